@@ -1,0 +1,32 @@
+// Rutinas compartidas de los campos numéricos: filtro de teclas, estado del texto, conversiones y avisos.
+#pragma once
+#include "Classes.h"
+#include "StdCtrls.h"
+
+struct DatosTecla {
+    WideChar Tecla = 0;
+    TCustomEdit* Edit = nullptr;
+    WideChar SeparadorDecimal = u',';
+};
+
+struct DatosEdit {
+    TControl* Edit = nullptr;
+    WideChar SeparadorDecimal = u',';
+};
+
+enum EstadoTexto { TextoVacio = 0, TextoIncompleto = 1, TextoCompleto = 2 };
+
+struct NumeroLeido {
+    bool Valido = false;
+    double Valor = 0.0;
+};
+
+// Devuelve la tecla que entra en el edit (quizá cambiada) o 0 para tragársela.
+WideChar FiltrarTeclaNumerica(DatosTecla& datos);
+EstadoTexto EstadoTextoEdit(DatosEdit& datos);
+double TextoADouble(const UnicodeString& texto, bool& error);
+NumeroLeido LeerNumero(const UnicodeString& texto);
+void MostrarNumeroNoValido(TCustomEdit* edit);
+void VaciarEdits(TComponent* duenio, int cuenta);
+// Separador decimal del usuario, leído ahora con GetLocaleInfoW.
+WideChar LeerSeparadorDecimal();

@@ -1,0 +1,288 @@
+// Clases de la biblioteca que las definiciones pueden nombrar, con sus propiedades.
+#include "Buttons.h"
+#include "ExtCtrls.h"
+#include "Formularios.h"
+#include "Menus.h"
+#include "StdCtrls.h"
+
+namespace {
+
+const std::vector<std::pair<const char*, int>> kAlign = {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
+                                                         {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient},
+                                                         {"alCustom", alCustom}};
+const std::vector<std::pair<const char*, int>> kAlignment = {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify},
+                                                             {"taCenter", taCenter}};
+const std::vector<std::pair<const char*, int>> kEstilos = {{"fsBold", fsBold}, {"fsItalic", fsItalic},
+                                                           {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
+const std::vector<std::pair<const char*, int>> kCursores = {
+    {"crDefault", crDefault}, {"crNone", crNone}, {"crArrow", crArrow}, {"crCross", crCross}, {"crIBeam", crIBeam},
+    {"crSizeAll", crSizeAll}, {"crSizeNS", crSizeNS}, {"crSizeWE", crSizeWE}, {"crHourGlass", crHourGlass},
+    {"crNo", crNo}, {"crHelp", crHelp}, {"crHandPoint", crHandPoint}, {"crDrag", crDrag}};
+const std::vector<std::pair<const char*, int>> kBevelCut = {{"bvNone", bvNone}, {"bvLowered", bvLowered},
+                                                            {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
+
+template <class C>
+void Fuente(TablaPropiedades& t) {
+    t.Texto<C>("Font.Name", [](C* c, const UnicodeString& v) { c->Font()->SetName(v); });
+    t.Entero<C>("Font.Height", [](C* c, int v) { c->Font()->SetHeight(v); });
+    t.Entero<C>("Font.Size", [](C* c, int v) { c->Font()->SetSize(v); });
+    t.Color<C>("Font.Color", [](C* c, TColor v) { c->Font()->SetColor(v); });
+    t.Conjunto<C>("Font.Style", kEstilos, [](C* c, unsigned v) { c->Font()->SetStyle(v); });
+    t.Ignorar("Font.Charset");
+    t.Ignorar("Font.Pitch");
+    t.Ignorar("Font.Quality");
+}
+
+void PropiedadesControl(TablaPropiedades& t) {
+    t.Entero<TControl>("Left", [](TControl* c, int v) { c->SetLeft(v); });
+    t.Entero<TControl>("Top", [](TControl* c, int v) { c->SetTop(v); });
+    t.Entero<TControl>("Width", [](TControl* c, int v) { c->SetWidth(v); });
+    t.Entero<TControl>("Height", [](TControl* c, int v) { c->SetHeight(v); });
+    t.Entero<TControl>("ClientWidth", [](TControl* c, int v) { c->SetClientWidth(v); });
+    t.Entero<TControl>("ClientHeight", [](TControl* c, int v) { c->SetClientHeight(v); });
+    t.Entero<TControl>("Tag", [](TControl* c, int v) { c->Tag = v; });
+    t.Texto<TControl>("Caption", [](TControl* c, const UnicodeString& v) { c->SetCaption(v); });
+    t.Texto<TControl>("Text", [](TControl* c, const UnicodeString& v) { c->SetText(v); });
+    t.Texto<TControl>("Hint", [](TControl* c, const UnicodeString& v) { c->SetHint(v); });
+    t.Logico<TControl>("ShowHint", [](TControl* c, bool v) { c->SetShowHint(v); });
+    t.Logico<TControl>("ParentShowHint", [](TControl* c, bool v) { c->SetParentShowHint(v); });
+    t.Logico<TControl>("Visible", [](TControl* c, bool v) { c->SetVisible(v); });
+    t.Logico<TControl>("Enabled", [](TControl* c, bool v) { c->SetEnabled(v); });
+    t.Color<TControl>("Color", [](TControl* c, TColor v) { c->SetColor(v); });
+    t.Logico<TControl>("ParentColor", [](TControl* c, bool v) { c->SetParentColor(v); });
+    t.Logico<TControl>("ParentFont", [](TControl* c, bool v) { c->SetParentFont(v); });
+    t.Enumerado<TControl>("Cursor", kCursores, [](TControl* c, int v) { c->SetCursor(v); });
+    t.Enumerado<TControl>("Align", kAlign, [](TControl* c, int v) { c->SetAlign(TAlign(v)); });
+    t.Referencia<TControl, TPopupMenu>("PopupMenu", [](TControl* c, TPopupMenu* p) { c->SetPopupMenu(p); });
+    t.Evento("OnClick", &TControl::OnClick);
+    t.Evento("OnDblClick", &TControl::OnDblClick);
+    t.Evento("OnMouseDown", &TControl::OnMouseDown);
+    t.Evento("OnMouseUp", &TControl::OnMouseUp);
+    t.Evento("OnMouseMove", &TControl::OnMouseMove);
+    Fuente<TControl>(t);
+    for (const char* n : {"Anchors", "DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight",
+                          "ParentBiDiMode", "BiDiMode", "ParentDoubleBuffered", "DoubleBuffered", "StyleElements",
+                          "HelpContext", "Constraints.MinWidth", "Constraints.MinHeight", "Constraints.MaxWidth",
+                          "Constraints.MaxHeight"})
+        t.Ignorar(n);
+}
+
+void PropiedadesWin(TablaPropiedades& t) {
+    t.Entero<TWinControl>("TabOrder", [](TWinControl* c, int v) { c->SetTabOrder(v); });
+    t.Logico<TWinControl>("TabStop", [](TWinControl* c, bool v) { c->SetTabStop(v); });
+    t.Evento("OnEnter", &TWinControl::OnEnter);
+    t.Evento("OnExit", &TWinControl::OnExit);
+    t.Evento("OnKeyDown", &TWinControl::OnKeyDown);
+    t.Evento("OnKeyUp", &TWinControl::OnKeyUp);
+    t.Evento("OnKeyPress", &TWinControl::OnKeyPress);
+    t.Ignorar("ParentBackground");
+    t.Ignorar("Ctl3D");
+    t.Ignorar("ParentCtl3D");
+    t.Ignorar("ImeName");
+}
+
+void PropiedadesForma(TablaPropiedades& t) {
+    t.Enumerado<TForm>("BorderStyle", {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
+                                       {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}},
+                       [](TForm* f, int v) { f->SetBorderStyle(TFormBorderStyle(v)); });
+    t.Conjunto<TForm>("BorderIcons", {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize},
+                                      {"biHelp", biHelp}},
+                      [](TForm* f, unsigned v) { f->SetBorderIcons(v); });
+    t.Enumerado<TForm>("Position", {{"poDesigned", poDesigned}, {"poDefault", poDefault}, {"poDefaultPosOnly", poDefaultPosOnly},
+                                    {"poDefaultSizeOnly", poDefaultSizeOnly}, {"poScreenCenter", poScreenCenter},
+                                    {"poDesktopCenter", poDesktopCenter}, {"poMainFormCenter", poMainFormCenter},
+                                    {"poOwnerFormCenter", poOwnerFormCenter}},
+                       [](TForm* f, int v) { f->SetPosition(TPosition(v)); });
+    t.Logico<TForm>("KeyPreview", [](TForm* f, bool v) { f->KeyPreview = v; });
+    t.Entero<TForm>("BorderWidth", [](TForm* f, int v) { f->BorderWidth = v; });
+    t.Referencia<TForm, TWinControl>("ActiveControl", [](TForm* f, TWinControl* c) { f->SetActiveControl(c); });
+    t.Referencia<TForm, TMainMenu>("Menu", [](TForm* f, TMainMenu* m) { f->SetMenu(m); });
+    t.Imagen<TForm>("Icon.Archivo", [](TForm* f) { return f->Icon(); });
+    t.Evento("OnCreate", &TForm::OnCreate);
+    t.Evento("OnShow", &TForm::OnShow);
+    t.Evento("OnHide", &TForm::OnHide);
+    t.Evento("OnActivate", &TForm::OnActivate);
+    t.Evento("OnDestroy", &TForm::OnDestroy);
+    t.Evento("OnResize", &TForm::OnResize);
+    t.Evento("OnPaint", &TForm::OnPaint);
+    t.Evento("OnClose", &TForm::OnClose);
+    t.Evento("OnCloseQuery", &TForm::OnCloseQuery);
+    t.Evento("OnShortCut", &TForm::OnShortCut);
+    t.Evento("OnCanResize", &TForm::OnCanResize);
+    for (const char* n : {"PixelsPerInch", "TextHeight", "OldCreateOrder", "FormStyle", "WindowState", "Scaled",
+                          "AutoScroll", "HorzScrollBar.Visible", "VertScrollBar.Visible"})
+        t.Ignorar(n);
+}
+
+const RegistroClaseVcl rControl(QStringLiteral("TControl"), QString(), nullptr, PropiedadesControl);
+const RegistroClaseVcl rWin(QStringLiteral("TWinControl"), QStringLiteral("TControl"), nullptr, PropiedadesWin);
+const RegistroClaseVcl rForm(QStringLiteral("TForm"), QStringLiteral("TWinControl"), nullptr, PropiedadesForma);
+
+const RegistroClaseVcl rEdit(QStringLiteral("TEdit"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TEdit(d); }, [](TablaPropiedades& t) {
+        t.Entero<TCustomEdit>("MaxLength", [](TCustomEdit* e, int v) { e->MaxLength = v; });
+        t.Logico<TCustomEdit>("ReadOnly", [](TCustomEdit* e, bool v) { e->SetReadOnly(v); });
+        t.Logico<TCustomEdit>("AutoSelect", [](TCustomEdit* e, bool v) { e->AutoSelect = v; });
+        t.Enumerado<TCustomEdit>("CharCase", {{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}},
+                                 [](TCustomEdit* e, int v) { e->SetCharCase(TEditCharCase(v)); });
+        t.Enumerado<TCustomEdit>("Alignment", kAlignment, [](TCustomEdit* e, int v) { e->SetAlignment(TAlignment(v)); });
+        t.Evento("OnChange", &TCustomEdit::OnChange);
+        t.Ignorar("BorderStyle");
+        t.Ignorar("AutoSize");
+        t.Ignorar("NumbersOnly");
+    });
+
+const RegistroClaseVcl rMemo(QStringLiteral("TMemo"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TMemo(d); }, [](TablaPropiedades& t) {
+        t.Lista<TMemo>("Lines.Strings", [](TMemo* m, const QStringList& l) { m->Lines()->Assign(l); });
+        t.Logico<TMemo>("ReadOnly", [](TMemo* m, bool v) { m->SetReadOnly(v); });
+        t.Logico<TMemo>("WordWrap", [](TMemo* m, bool v) { m->SetWordWrap(v); });
+        t.Entero<TMemo>("MaxLength", [](TMemo* m, int v) { m->MaxLength = v; });
+        t.Enumerado<TMemo>("ScrollBars", {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical},
+                                          {"ssBoth", ssBoth}},
+                           [](TMemo* m, int v) { m->SetScrollBars(TScrollStyle(v)); });
+        t.Enumerado<TMemo>("Alignment", kAlignment, [](TMemo* m, int v) { m->Alignment = TAlignment(v); });
+        t.Evento("OnChange", &TMemo::OnChange);
+        t.Ignorar("BorderStyle");
+    });
+
+const RegistroClaseVcl rLabel(QStringLiteral("TLabel"), QStringLiteral("TControl"),
+    [](TComponent* d) { return new TLabel(d); }, [](TablaPropiedades& t) {
+        t.Enumerado<TLabel>("Alignment", kAlignment, [](TLabel* l, int v) { l->SetAlignment(TAlignment(v)); });
+        t.Enumerado<TLabel>("Layout", {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}},
+                            [](TLabel* l, int v) { l->SetLayout(TTextLayout(v)); });
+        t.Logico<TLabel>("AutoSize", [](TLabel* l, bool v) { l->SetAutoSize(v); });
+        t.Logico<TLabel>("WordWrap", [](TLabel* l, bool v) { l->SetWordWrap(v); });
+        t.Logico<TLabel>("Transparent", [](TLabel* l, bool v) { l->SetTransparent(v); });
+        t.Logico<TLabel>("ShowAccelChar", [](TLabel* l, bool v) { l->ShowAccelChar = v; });
+        t.Referencia<TLabel, TWinControl>("FocusControl", [](TLabel* l, TWinControl* c) { l->FocusControl = c; });
+    });
+
+void PropiedadesBoton(TablaPropiedades& t) {
+    t.Logico<TButton>("Default", [](TButton* b, bool v) { b->Default = v; });
+    t.Logico<TButton>("Cancel", [](TButton* b, bool v) { b->Cancel = v; });
+    t.Entero<TButton>("ModalResult", [](TButton* b, int v) { b->ModalResult = v; });
+    t.Ignorar("WordWrap");
+}
+
+const RegistroClaseVcl rButton(QStringLiteral("TButton"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TButton(d); }, PropiedadesBoton);
+
+const std::vector<std::pair<const char*, int>> kLayoutBoton = {{"blGlyphLeft", blGlyphLeft}, {"blGlyphRight", blGlyphRight},
+                                                               {"blGlyphTop", blGlyphTop}, {"blGlyphBottom", blGlyphBottom}};
+
+const RegistroClaseVcl rBitBtn(QStringLiteral("TBitBtn"), QStringLiteral("TButton"),
+    [](TComponent* d) { return new TBitBtn(d); }, [](TablaPropiedades& t) {
+        t.Enumerado<TBitBtn>("Kind", {{"bkCustom", bkCustom}, {"bkOK", bkOK}, {"bkCancel", bkCancel}, {"bkHelp", bkHelp},
+                                      {"bkYes", bkYes}, {"bkNo", bkNo}, {"bkClose", bkClose}, {"bkAbort", bkAbort},
+                                      {"bkRetry", bkRetry}, {"bkIgnore", bkIgnore}, {"bkAll", bkAll}},
+                             [](TBitBtn* b, int v) { b->SetKind(TBitBtnKind(v)); });
+        t.Imagen<TBitBtn>("Glyph.Archivo", [](TBitBtn* b) { return b->Glyph(); });
+        t.Enumerado<TBitBtn>("Layout", kLayoutBoton, [](TBitBtn* b, int v) { b->Layout = TButtonLayout(v); });
+        t.Entero<TBitBtn>("Spacing", [](TBitBtn* b, int v) { b->Spacing = v; });
+        t.Entero<TBitBtn>("Margin", [](TBitBtn* b, int v) { b->Margin = v; });
+        t.Entero<TBitBtn>("NumGlyphs", [](TBitBtn* b, int v) { b->NumGlyphs = v; });
+    });
+
+const RegistroClaseVcl rSpeed(QStringLiteral("TSpeedButton"), QStringLiteral("TControl"),
+    [](TComponent* d) { return new TSpeedButton(d); }, [](TablaPropiedades& t) {
+        t.Logico<TSpeedButton>("Flat", [](TSpeedButton* b, bool v) { b->SetFlat(v); });
+        t.Imagen<TSpeedButton>("Glyph.Archivo", [](TSpeedButton* b) { return b->Glyph(); });
+        t.Entero<TSpeedButton>("GroupIndex", [](TSpeedButton* b, int v) { b->GroupIndex = v; });
+        t.Logico<TSpeedButton>("Down", [](TSpeedButton* b, bool v) { b->Down = v; });
+        t.Logico<TSpeedButton>("AllowAllUp", [](TSpeedButton* b, bool v) { b->AllowAllUp = v; });
+        t.Enumerado<TSpeedButton>("Layout", kLayoutBoton, [](TSpeedButton* b, int v) { b->Layout = TButtonLayout(v); });
+        t.Entero<TSpeedButton>("Spacing", [](TSpeedButton* b, int v) { b->Spacing = v; });
+        t.Entero<TSpeedButton>("Margin", [](TSpeedButton* b, int v) { b->Margin = v; });
+        t.Entero<TSpeedButton>("NumGlyphs", [](TSpeedButton* b, int v) { b->NumGlyphs = v; });
+    });
+
+const RegistroClaseVcl rCheck(QStringLiteral("TCheckBox"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TCheckBox(d); }, [](TablaPropiedades& t) {
+        t.Logico<TCheckBox>("Checked", [](TCheckBox* c, bool v) { c->SetChecked(v); });
+        t.Enumerado<TCheckBox>("Alignment", kAlignment, [](TCheckBox* c, int v) { c->Alignment = TAlignment(v); });
+        t.Ignorar("State");
+        t.Ignorar("WordWrap");
+    });
+
+const RegistroClaseVcl rRadio(QStringLiteral("TRadioButton"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TRadioButton(d); }, [](TablaPropiedades& t) {
+        t.Logico<TRadioButton>("Checked", [](TRadioButton* c, bool v) { c->SetChecked(v); });
+        t.Enumerado<TRadioButton>("Alignment", kAlignment, [](TRadioButton* c, int v) { c->Alignment = TAlignment(v); });
+        t.Ignorar("WordWrap");
+    });
+
+const RegistroClaseVcl rGroup(QStringLiteral("TGroupBox"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TGroupBox(d); }, nullptr);
+
+const RegistroClaseVcl rPanel(QStringLiteral("TPanel"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TPanel(d); }, [](TablaPropiedades& t) {
+        t.Enumerado<TPanel>("BevelOuter", kBevelCut, [](TPanel* p, int v) { p->SetBevelOuter(TBevelCut(v)); });
+        t.Enumerado<TPanel>("BevelInner", kBevelCut, [](TPanel* p, int v) { p->SetBevelInner(TBevelCut(v)); });
+        t.Entero<TPanel>("BorderWidth", [](TPanel* p, int v) { p->BorderWidth = v; });
+        t.Enumerado<TPanel>("Alignment", kAlignment, [](TPanel* p, int v) { p->Alignment = TAlignment(v); });
+        t.Logico<TPanel>("ParentBackground", [](TPanel* p, bool v) { p->ParentBackground = v; });
+        t.Ignorar("BevelWidth");
+        t.Ignorar("BorderStyle");
+        t.Ignorar("FullRepaint");
+    });
+
+const RegistroClaseVcl rBevel(QStringLiteral("TBevel"), QStringLiteral("TControl"),
+    [](TComponent* d) { return new TBevel(d); }, [](TablaPropiedades& t) {
+        t.Enumerado<TBevel>("Shape", {{"bsBox", bsBox}, {"bsFrame", bsFrame}, {"bsTopLine", bsTopLine},
+                                      {"bsBottomLine", bsBottomLine}, {"bsLeftLine", bsLeftLine},
+                                      {"bsRightLine", bsRightLine}, {"bsSpacer", bsSpacer}},
+                            [](TBevel* b, int v) { b->SetShape(TBevelShape(v)); });
+        t.Enumerado<TBevel>("Style", {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}},
+                            [](TBevel* b, int v) { b->SetStyle(TBevelStyle(v)); });
+    });
+
+const RegistroClaseVcl rImage(QStringLiteral("TImage"), QStringLiteral("TControl"),
+    [](TComponent* d) { return new TImage(d); }, [](TablaPropiedades& t) {
+        t.Imagen<TImage>("Picture.Archivo", [](TImage* i) { return i->Picture(); });
+        t.Logico<TImage>("Stretch", [](TImage* i, bool v) { i->SetStretch(v); });
+        t.Logico<TImage>("Center", [](TImage* i, bool v) { i->SetCenter(v); });
+        t.Logico<TImage>("Proportional", [](TImage* i, bool v) { i->SetProportional(v); });
+        t.Logico<TImage>("Transparent", [](TImage* i, bool v) { i->SetTransparent(v); });
+        t.Ignorar("AutoSize");
+    });
+
+const RegistroClaseVcl rLink(QStringLiteral("TLinkLabel"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TLinkLabel(d); }, [](TablaPropiedades& t) {
+        t.Evento("OnLinkClick", &TLinkLabel::OnLinkClick);
+        t.Ignorar("UseVisualStyle");
+    });
+
+const RegistroClaseVcl rItem(QStringLiteral("TMenuItem"), QString(),
+    [](TComponent* d) { return new TMenuItem(d); }, [](TablaPropiedades& t) {
+        t.Texto<TMenuItem>("Caption", [](TMenuItem* i, const UnicodeString& v) { i->SetCaption(v); });
+        t.Logico<TMenuItem>("Visible", [](TMenuItem* i, bool v) { i->SetVisible(v); });
+        t.Logico<TMenuItem>("Enabled", [](TMenuItem* i, bool v) { i->SetEnabled(v); });
+        t.Logico<TMenuItem>("Checked", [](TMenuItem* i, bool v) { i->SetChecked(v); });
+        t.Texto<TMenuItem>("Hint", [](TMenuItem* i, const UnicodeString& v) { i->Hint = v; });
+        t.Enumerado<TMenuItem>("Break", {{"mbNone", mbNone}, {"mbBreak", mbBreak}, {"mbBarBreak", mbBarBreak}},
+                               [](TMenuItem* i, int v) { i->Break = TMenuBreak(v); });
+        t.Imagen<TMenuItem>("Bitmap.Archivo", [](TMenuItem* i) { return i->Bitmap(); });
+        t.Evento("OnClick", &TMenuItem::OnClick);
+        t.Ignorar("ShortCut");
+        t.Ignorar("ImageIndex");
+        t.Ignorar("GroupIndex");
+        t.Ignorar("RadioItem");
+    });
+
+const RegistroClaseVcl rMain(QStringLiteral("TMainMenu"), QString(),
+    [](TComponent* d) { return new TMainMenu(d); }, [](TablaPropiedades& t) {
+        t.Ignorar("Left");
+        t.Ignorar("Top");
+        t.Ignorar("AutoHotkeys");
+    });
+
+const RegistroClaseVcl rPopup(QStringLiteral("TPopupMenu"), QString(),
+    [](TComponent* d) { return new TPopupMenu(d); }, [](TablaPropiedades& t) {
+        t.Logico<TPopupMenu>("AutoPopup", [](TPopupMenu* p, bool v) { p->AutoPopup = v; });
+        t.Evento("OnPopup", &TPopupMenu::OnPopup);
+        t.Ignorar("Left");
+        t.Ignorar("Top");
+        t.Ignorar("AutoHotkeys");
+    });
+}

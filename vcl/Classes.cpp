@@ -1,0 +1,107 @@
+#include "Classes.h"
+#include "Codificacion.h"
+#include "Sistema.h"
+#include <QFile>
+#include <algorithm>
+
+TComponent::TComponent(TComponent* AOwner) {
+    if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    estado_ |= csDestroying;
+    DestroyComponents();
+    if (owner_) owner_->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int i) const {
+    if (i < 0 || i >= int(componentes_.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return componentes_[size_t(i)];
+}
+
+TComponent* TComponent::FindComponent(const UnicodeString& nombre) const {
+    if (nombre.isEmpty()) return nullptr;
+    for (auto* c : componentes_)
+        if (c->Name.compare(nombre, Qt::CaseInsensitive) == 0) return c;
+    return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* c) {
+    if (c->owner_) c->owner_->RemoveComponent(c);
+    componentes_.push_back(c);
+    c->owner_ = this;
+}
+
+void TComponent::RemoveComponent(TComponent* c) {
+    auto it = std::find(componentes_.begin(), componentes_.end(), c);
+    if (it != componentes_.end()) componentes_.erase(it);
+    c->owner_ = nullptr;
+}
+
+void TComponent::DestroyComponents() {
+    // Del último al primero, como la biblioteca.
+    while (!componentes_.empty()) {
+        TComponent* c = componentes_.back();
+        componentes_.pop_back();
+        c->owner_ = nullptr;
+        delete c;
+    }
+}
+
+void TStringList::Insert(int i, const UnicodeString& s) {
+    if (i < 0 || i > lista_.size()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    lista_.insert(i, s);
+    Cambio();
+}
+
+void TStringList::Delete(int i) {
+    if (i < 0 || i >= lista_.size()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    lista_.removeAt(i);
+    Cambio();
+}
+
+int TStringList::IndexOf(const UnicodeString& s) const {
+    for (int i = 0; i < lista_.size(); ++i)
+        if (lista_[i].compare(s, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+UnicodeString TStringList::Get(int i) const {
+    if (i < 0 || i >= lista_.size()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return lista_[i];
+}
+
+void TStringList::Put(int i, const UnicodeString& s) {
+    if (i < 0 || i >= lista_.size()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    lista_[i] = s;
+    Cambio();
+}
+
+UnicodeString TStringList::Text() const {
+    UnicodeString t;
+    for (const auto& l : lista_) t += l + QStringLiteral("\r\n");
+    return t;
+}
+
+void TStringList::SetText(const UnicodeString& t) {
+    lista_.clear();
+    if (!t.isEmpty()) {
+        QString s = t;
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
+        lista_ = s.split(QLatin1Char('\n'));
+    }
+    Cambio();
+}
+
+void TStringList::SaveToFile(const UnicodeString& ruta) const {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, f.errorString()));
+    const QByteArray datos = CodificarWindows1252(Text());
+    if (f.write(datos) != datos.size())
+        throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, f.errorString()));
+    f.close();
+    SO().ArchivoEscrito(ruta);
+}

@@ -1,0 +1,7 @@
+// Codificación Windows-1252 propia (independiente de la codificación del sistema).
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Latin-1 más los caracteres 0x80..0x9F de Windows-1252; lo que no cabe se escribe como referencia &#nnnn;.
+QByteArray CodificarWindows1252(const QString& texto);

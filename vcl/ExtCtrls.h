@@ -1,0 +1,76 @@
+// Paneles, biseles, imágenes y etiqueta de enlace (unidad ExtCtrls).
+#pragma once
+#include "Controls.h"
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+enum TBevelStyle { bsLowered, bsRaised };
+enum TSysLinkType { sltURL, sltID };
+using TSysLinkEvent = std::function<void(TObject* Sender, const UnicodeString& Link, TSysLinkType LinkType)>;
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* AOwner);
+    TBevelCut BevelOuter() const { return bevelOuter_; }
+    void SetBevelOuter(TBevelCut b) { bevelOuter_ = b; Repaint(); }
+    TBevelCut BevelInner() const { return bevelInner_; }
+    void SetBevelInner(TBevelCut b) { bevelInner_ = b; Repaint(); }
+    int BorderWidth = 0;
+    TAlignment Alignment = taCenter;
+    bool ParentBackground = true;
+    void AplicarEstilo() override;
+
+protected:
+    void TextoCambiado() override { Repaint(); }
+
+private:
+    TBevelCut bevelOuter_ = bvRaised;
+    TBevelCut bevelInner_ = bvNone;
+};
+
+class TBevel : public TControl {
+public:
+    explicit TBevel(TComponent* AOwner);
+    TBevelShape Shape() const { return shape_; }
+    void SetShape(TBevelShape s) { shape_ = s; Repaint(); }
+    TBevelStyle Style() const { return style_; }
+    void SetStyle(TBevelStyle s) { style_ = s; Repaint(); }
+
+private:
+    TBevelShape shape_ = bsBox;
+    TBevelStyle style_ = bsLowered;
+};
+
+class TCanvas;
+
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* AOwner);
+    ~TImage() override;
+    TPicture* Picture() const { return picture_; }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool v) { stretch_ = v; Repaint(); }
+    bool Center() const { return center_; }
+    void SetCenter(bool v) { center_ = v; Repaint(); }
+    bool Proportional() const { return proportional_; }
+    void SetProportional(bool v) { proportional_ = v; Repaint(); }
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v) { transparent_ = v; Repaint(); }
+
+private:
+    TPicture* picture_ = nullptr;
+    bool stretch_ = false, center_ = false, proportional_ = false, transparent_ = false;
+};
+
+class TLinkLabel : public TWinControl {
+public:
+    explicit TLinkLabel(TComponent* AOwner);
+    TSysLinkEvent OnLinkClick;
+    // El clic en un enlace (de la persona o de las pruebas).
+    void ClicEnlace(const UnicodeString& enlace);
+    // Texto visible (sin marcas de enlace).
+    UnicodeString TextoVisible() const;
+
+protected:
+    void TextoCambiado() override;
+};

@@ -1,0 +1,166 @@
+// Ventanas y aplicación (unidad Forms).
+#pragma once
+#include "Controls.h"
+#include <functional>
+
+class TMainMenu;
+class TButton;
+class VentanaQt;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+                 poMainFormCenter, poOwnerFormCenter };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+                       mrNo = 7, mrClose = 8;
+
+struct TWMKey { WORD CharCode = 0; TShiftState Shift; };
+using TShortCutEvent = std::function<void(TWMKey& Msg, bool& Handled)>;
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TCanResizeEvent = std::function<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    HWND Handle() const { return Widget(); }
+    QWidget* AreaHijos() const override;
+
+    int ClientWidth() const override { return clientW_; }
+    int ClientHeight() const override { return clientH_; }
+    void SetClientWidth(int v) override;
+    void SetClientHeight(int v) override;
+    void SetBounds(int l, int t, int w, int h) override;
+    // Alto del marco y la barra de título (y del menú) que añade el sistema.
+    int AltoMarcoSuperior() const;
+    int AnchoMarco() const { return 3; }
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle b);
+    unsigned BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(unsigned b);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition p) { position_ = p; }
+    bool KeyPreview = false;
+    TWinControl* ActiveControl() const { return foco_; }
+    void SetActiveControl(TWinControl* c);
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* m);
+    TPicture* Icon() const { return icono_; }
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult r);
+    int BorderWidth = 0;
+
+    TNotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy, OnResize, OnPaint;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+    TShortCutEvent OnShortCut;
+    TCanResizeEvent OnCanResize;
+
+    virtual int ShowModal();
+    void Show();
+    void Hide();
+    void Close();
+    void Release();
+    bool EsModal() const { return modal_; }
+    void BringToFront();
+
+    // Foco propio de la ventana.
+    TWinControl* Foco() const { return foco_; }
+    // Cambia el control enfocado; 'seleccionar': seleccionar todo un edit (Tab o SetFocus, no un clic).
+    void CambiarFoco(TWinControl* nuevo, bool seleccionar);
+    // Teclas de diálogo (Intro, Esc, Tab); true si la ventana las consumió.
+    bool TeclaDialogo(WORD vk, TShiftState shift, TWinControl* origen);
+    // Atajos de la ventana (OnShortCut y menús); true si se consumió.
+    bool ProcesarAtajo(WORD vk, TShiftState shift);
+    TButton* BotonPorDefecto() const;
+    TButton* BotonCancelar() const;
+    void SelectNext(TWinControl* actual, bool adelante);
+    std::vector<TWinControl*> ControlesEnOrdenTab() const;
+    // Da el foco inicial (ActiveControl o el primero en orden de tabulación).
+    void FocoInicial();
+    // El cierre pedido por el sistema (botón de cierre).
+    void CierreDelSistema();
+    void AplicarEstilo() override;
+    void Loaded() override;
+
+protected:
+    UnicodeString GetTexto() const override;
+    void SetTexto(const UnicodeString& s) override;
+
+private:
+    void Colocar();
+    void AjustarTamanoVentana();
+    VentanaQt* ventana_ = nullptr;
+    QWidget* cliente_ = nullptr;
+    int clientW_ = 300, clientH_ = 200;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    TPosition position_ = poDesigned;
+    TWinControl* foco_ = nullptr;
+    TMainMenu* menu_ = nullptr;
+    TPicture* icono_ = nullptr;
+    TModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+    bool mostrada_ = false;
+};
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize() {}
+    bool MainFormOnTaskBar = false;
+    UnicodeString Title;
+    TForm* MainForm() const { return mainForm_; }
+    template <class T>
+    void CreateForm(T*& ref) {
+        ref = new T(this);
+        if (!mainForm_) mainForm_ = ref;
+    }
+    void SetMainForm(TForm* f) { mainForm_ = f; }
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminado_; }
+    void ProcessMessages();
+    void ShowException(const Exception* e);
+    UnicodeString ExeName() const;
+    TColor HintColor() const { return hintColor_; }
+    void SetHintColor(TColor c);
+    int HintPause = 500;
+    int HintHidePause = 2500;
+    int HintShortPause = 50;
+    HWND Handle() const { return nullptr; }
+
+    // Pila de ventanas modales y ventana activa.
+    TForm* FormaActiva() const;
+    void Activar(TForm* f);
+    void ApilarModal(TForm* f);
+    void DesapilarModal(TForm* f);
+    bool BloqueadaPorModal(const TForm* f) const;
+    void OlvidarForma(TForm* f);
+    // Bucle de una ventana modal; las pruebas lo sustituyen para seguir su guion dentro.
+    std::function<void(TForm*)> BucleModal;
+    // Teclas sintetizadas pendientes (keybd_event).
+    void EncolarTecla(WORD vk, bool abajo);
+    void EntregarTeclasPendientes();
+
+private:
+    TForm* mainForm_ = nullptr;
+    bool terminado_ = false;
+    TColor hintColor_ = clInfoBk;
+    std::vector<TForm*> modales_;
+    TForm* activa_ = nullptr;
+    struct TeclaPendiente { WORD vk; bool abajo; };
+    std::vector<TeclaPendiente> teclas_;
+    bool entregaProgramada_ = false;
+};
+
+extern TApplication* Application;

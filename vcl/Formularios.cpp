@@ -1,0 +1,225 @@
+#include "Formularios.h"
+#include "Numeros.h"
+#include "Menus.h"
+#include <QDirIterator>
+#include <QFile>
+
+namespace {
+std::map<QString, ClaseVcl>& Clases() {
+    static std::map<QString, ClaseVcl> m;
+    return m;
+}
+std::map<QString, FabricaVentana>& Ventanas() {
+    static std::map<QString, FabricaVentana> m;
+    return m;
+}
+}
+
+void RegistrarClaseVcl(const QString& nombre, const QString& base, FabricaComponente crear,
+                       const std::function<void(TablaPropiedades&)>& llenar) {
+    ClaseVcl c;
+    c.nombre = nombre;
+    c.base = base;
+    c.crear = std::move(crear);
+    if (llenar) llenar(c.propiedades);
+    Clases()[nombre.toLower()] = std::move(c);
+}
+
+const ClaseVcl* BuscarClaseVcl(const QString& nombre) {
+    auto it = Clases().find(nombre.toLower());
+    return it == Clases().end() ? nullptr : &it->second;
+}
+
+const AsignadorPropiedad* BuscarPropiedad(const ClaseVcl* clase, const QString& propiedad) {
+    for (const ClaseVcl* c = clase; c; c = c->base.isEmpty() ? nullptr : BuscarClaseVcl(c->base))
+        if (const auto* a = c->propiedades.Buscar(propiedad)) return a;
+    return nullptr;
+}
+
+void RegistrarVentana(const QString& clase, FabricaVentana f) { Ventanas()[clase] = std::move(f); }
+
+TForm* CrearVentana(const QString& clase, TComponent* duenio) {
+    auto it = Ventanas().find(clase);
+    if (it == Ventanas().end()) throw EClassNotFound(QStringLiteral("Class %1 not found").arg(clase));
+    return it->second(duenio);
+}
+
+QStringList VentanasRegistradas() {
+    QStringList r;
+    for (const auto& [k, v] : Ventanas()) r << k;
+    return r;
+}
+
+QStringList DefinicionesEmbebidas() {
+    QStringList r;
+    QDirIterator it(QStringLiteral(":/forms"), {QStringLiteral("*.dfm")}, QDir::Files);
+    while (it.hasNext()) r << it.next().section(QLatin1Char('/'), -1);
+    r.sort();
+    return r;
+}
+
+// ---- ContextoLectura ----
+
+void ContextoLectura::Error(int linea, const UnicodeString& motivo) const {
+    throw EReadError(QStringLiteral("%1:%2: %3%4").arg(archivo).arg(linea).arg(
+        objetoActual.isEmpty() ? QString() : QStringLiteral("%1: ").arg(objetoActual), motivo));
+}
+
+int ContextoLectura::Entero(const ValorDfm& v) const {
+    if (v.tipo != ValorDfm::Entero) Error(v.linea, QStringLiteral("se esperaba un entero"));
+    return int(v.entero);
+}
+
+double ContextoLectura::Real(const ValorDfm& v) const {
+    if (v.tipo == ValorDfm::Entero) return double(v.entero);
+    if (v.tipo != ValorDfm::Real) Error(v.linea, QStringLiteral("se esperaba un número"));
+    return v.real;
+}
+
+bool ContextoLectura::Logico(const ValorDfm& v) const {
+    if (v.tipo == ValorDfm::Identificador) {
+        if (v.texto.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+        if (v.texto.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    }
+    Error(v.linea, QStringLiteral("se esperaba True o False"));
+}
+
+UnicodeString ContextoLectura::Texto(const ValorDfm& v) const {
+    if (v.tipo != ValorDfm::Cadena && v.tipo != ValorDfm::Identificador) Error(v.linea, QStringLiteral("se esperaba un texto"));
+    return v.texto;
+}
+
+TColor ContextoLectura::Color(const ValorDfm& v) const {
+    if (v.tipo == ValorDfm::Entero) return TColor(v.entero);
+    TColor c = 0;
+    if (v.tipo == ValorDfm::Identificador && IdentAColor(v.texto, c)) return c;
+    Error(v.linea, QStringLiteral("color desconocido '%1'").arg(v.texto));
+}
+
+QStringList ContextoLectura::Lista(const ValorDfm& v) const {
+    if (v.tipo != ValorDfm::Lista) Error(v.linea, QStringLiteral("se esperaba una lista"));
+    QStringList r;
+    for (const auto& e : v.lista) r << (e.tipo == ValorDfm::Entero ? QString::number(e.entero) : Texto(e));
+    return r;
+}
+
+int ContextoLectura::Enumerado(const ValorDfm& v, const std::vector<std::pair<const char*, int>>& valores) const {
+    if (v.tipo == ValorDfm::Identificador)
+        for (const auto& [n, x] : valores)
+            if (v.texto.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return x;
+    Error(v.linea, QStringLiteral("valor desconocido '%1'").arg(v.texto));
+}
+
+unsigned ContextoLectura::Conjunto(const ValorDfm& v, const std::vector<std::pair<const char*, int>>& valores) const {
+    if (v.tipo != ValorDfm::Conjunto) Error(v.linea, QStringLiteral("se esperaba un conjunto"));
+    unsigned r = 0;
+    for (const auto& e : v.conjunto) {
+        bool hallado = false;
+        for (const auto& [n, x] : valores)
+            if (e.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) { r |= unsigned(x); hallado = true; }
+        if (!hallado) Error(v.linea, QStringLiteral("elemento desconocido '%1'").arg(e));
+    }
+    return r;
+}
+
+std::any ContextoLectura::Manejador(const ValorDfm& v) const {
+    if (v.tipo != ValorDfm::Identificador) Error(v.linea, QStringLiteral("se esperaba el nombre de un manejador"));
+    auto it = publicados->manejadores.find(v.texto);
+    if (it == publicados->manejadores.end())
+        Error(v.linea, QStringLiteral("manejador desconocido '%1' en %2").arg(v.texto, publicados->clase));
+    return it->second(forma);
+}
+
+void ContextoLectura::Imagen(TPicture* p, const ValorDfm& v) const {
+    const QString ruta = QStringLiteral(":/forms/") + Texto(v);
+    if (!QFile::exists(ruta)) Error(v.linea, QStringLiteral("falta la imagen '%1'").arg(v.texto));
+    try {
+        p->LoadFromFile(ruta);
+    } catch (const Exception& e) {
+        Error(v.linea, e.Message);
+    }
+}
+
+TComponent* ContextoLectura::Componente(const UnicodeString& nombre, int linea) const {
+    if (forma->Name.compare(nombre, Qt::CaseInsensitive) == 0) return forma;
+    TComponent* c = forma->FindComponent(nombre);
+    if (!c) Error(linea, QStringLiteral("componente desconocido '%1'").arg(nombre));
+    return c;
+}
+
+// ---- Lectura ----
+
+namespace {
+
+void AplicarPropiedades(TComponent* c, const ClaseVcl* clase, const std::vector<PropiedadDfm>& props, ContextoLectura& k) {
+    for (const auto& p : props) {
+        const AsignadorPropiedad* a = BuscarPropiedad(clase, p.nombre);
+        if (!a) k.Error(p.linea, QStringLiteral("propiedad desconocida '%1' de %2").arg(p.nombre, clase->nombre));
+        (*a)(c, p.valor, k);
+    }
+}
+
+void Colgar(TComponent* hijo, TComponent* padre) {
+    if (auto* ctl = dynamic_cast<TControl*>(hijo)) {
+        if (auto* wc = dynamic_cast<TWinControl*>(padre)) ctl->SetParent(wc);
+        return;
+    }
+    if (auto* item = dynamic_cast<TMenuItem*>(hijo)) {
+        if (auto* m = dynamic_cast<TMenu*>(padre)) m->Items()->Add(item);
+        else if (auto* pi = dynamic_cast<TMenuItem*>(padre)) pi->Add(item);
+    }
+}
+
+void CrearObjeto(const ObjetoDfm& o, TComponent* padre, ContextoLectura& k, std::vector<TComponent*>& creados) {
+    const QString previo = k.objetoActual;
+    k.objetoActual = o.nombre;
+    const ClaseVcl* clase = BuscarClaseVcl(o.clase);
+    if (!clase) k.Error(o.linea, QStringLiteral("clase desconocida '%1'").arg(o.clase));
+    if (k.forma->FindComponent(o.nombre)) k.Error(o.linea, QStringLiteral("nombre repetido"));
+    TComponent* c = clase->crear(k.forma);
+    c->Name = o.nombre;
+    c->FijarCargando(true);
+    creados.push_back(c);
+    auto campo = k.publicados->campos.find(o.nombre.toLower());
+    if (campo == k.publicados->campos.end())
+        k.Error(o.linea, QStringLiteral("campo desconocido '%1' en %2").arg(o.nombre, k.publicados->clase));
+    if (!campo->second(k.forma, c)) k.Error(o.linea, QStringLiteral("el campo '%1' no es de la clase %2").arg(o.nombre, o.clase));
+    Colgar(c, padre);
+    AplicarPropiedades(c, clase, o.propiedades, k);
+    for (const auto& h : o.hijos) CrearObjeto(h, c, k, creados);
+    k.objetoActual = previo;
+}
+}
+
+void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla) {
+    QFile f(QStringLiteral(":/forms/") + archivo);
+    if (!f.open(QIODevice::ReadOnly)) throw EReadError(QStringLiteral("%1: no se encuentra la definición").arg(archivo));
+    const ObjetoDfm raiz = LeerDfm(QString::fromUtf8(f.readAll()), archivo);
+
+    ContextoLectura k;
+    k.forma = forma;
+    k.archivo = archivo;
+    k.publicados = &tabla;
+    k.objetoActual = raiz.nombre;
+    if (raiz.clase != tabla.clase)
+        k.Error(raiz.linea, QStringLiteral("la definición es de %1, no de %2").arg(raiz.clase, tabla.clase));
+    const ClaseVcl* claseForma = BuscarClaseVcl(QStringLiteral("TForm"));
+    forma->FijarCargando(true);
+    forma->Name = raiz.nombre;
+    std::vector<TComponent*> creados;
+    try {
+        AplicarPropiedades(forma, claseForma, raiz.propiedades, k);
+        for (const auto& h : raiz.hijos) CrearObjeto(h, forma, k, creados);
+        for (auto& p : k.pendientes) p();
+        for (const auto& n : tabla.nombresCampos)
+            if (!forma->FindComponent(n)) k.Error(raiz.linea, QStringLiteral("el campo '%1' no está en la definición").arg(n));
+    } catch (...) {
+        forma->FijarCargando(false);
+        throw;
+    }
+    for (TComponent* c : creados) c->FijarCargando(false);
+    forma->FijarCargando(false);
+    for (TComponent* c : creados) c->Loaded();
+    forma->Loaded();
+    if (forma->OnCreate) forma->OnCreate(forma);
+}

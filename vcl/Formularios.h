@@ -1,0 +1,197 @@
+// Lectura de definiciones de ventana: registro de clases, tablas de propiedades y enlace por nombre
+// de campos y manejadores publicados.
+#pragma once
+#include "Forms.h"
+#include "LectorDfm.h"
+#include <any>
+#include <map>
+
+class TablaPublicada;
+
+// Estado de una lectura en curso.
+class ContextoLectura {
+public:
+    TForm* forma = nullptr;
+    UnicodeString archivo;
+    const TablaPublicada* publicados = nullptr;
+    UnicodeString objetoActual;
+    std::vector<std::function<void()>> pendientes;   // referencias a otros componentes
+
+    [[noreturn]] void Error(int linea, const UnicodeString& motivo) const;
+    int Entero(const ValorDfm& v) const;
+    double Real(const ValorDfm& v) const;
+    bool Logico(const ValorDfm& v) const;
+    UnicodeString Texto(const ValorDfm& v) const;
+    TColor Color(const ValorDfm& v) const;
+    QStringList Lista(const ValorDfm& v) const;
+    // Valor de una enumeración por su identificador.
+    int Enumerado(const ValorDfm& v, const std::vector<std::pair<const char*, int>>& valores) const;
+    unsigned Conjunto(const ValorDfm& v, const std::vector<std::pair<const char*, int>>& valores) const;
+    std::any Manejador(const ValorDfm& v) const;
+    // Carga una imagen vecina de la definición.
+    void Imagen(TPicture* p, const ValorDfm& v) const;
+    TComponent* Componente(const UnicodeString& nombre, int linea) const;
+};
+
+using AsignadorPropiedad = std::function<void(TComponent*, const ValorDfm&, ContextoLectura&)>;
+
+class TablaPropiedades {
+public:
+    void Poner(const QString& nombre, AsignadorPropiedad a) { props_[nombre.toLower()] = std::move(a); }
+    const AsignadorPropiedad* Buscar(const QString& nombre) const {
+        auto it = props_.find(nombre.toLower());
+        return it == props_.end() ? nullptr : &it->second;
+    }
+
+    template <class C>
+    void Entero(const char* n, std::function<void(C*, int)> set) {
+        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Entero(v)); });
+    }
+    template <class C>
+    void Real(const char* n, std::function<void(C*, double)> set) {
+        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Real(v)); });
+    }
+    template <class C>
+    void Logico(const char* n, std::function<void(C*, bool)> set) {
+        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Logico(v)); });
+    }
+    template <class C>
+    void Texto(const char* n, std::function<void(C*, const UnicodeString&)> set) {
+        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Texto(v)); });
+    }
+    template <class C>
+    void Color(const char* n, std::function<void(C*, TColor)> set) {
+        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Color(v)); });
+    }
+    template <class C>
+    void Lista(const char* n, std::function<void(C*, const QStringList&)> set) {
+        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Lista(v)); });
+    }
+    template <class C>
+    void Enumerado(const char* n, std::vector<std::pair<const char*, int>> valores, std::function<void(C*, int)> set) {
+        Poner(QLatin1String(n), [set, valores](TComponent* c, const ValorDfm& v, ContextoLectura& k) {
+            set(static_cast<C*>(c), k.Enumerado(v, valores));
+        });
+    }
+    template <class C>
+    void Conjunto(const char* n, std::vector<std::pair<const char*, int>> valores, std::function<void(C*, unsigned)> set) {
+        Poner(QLatin1String(n), [set, valores](TComponent* c, const ValorDfm& v, ContextoLectura& k) {
+            set(static_cast<C*>(c), k.Conjunto(v, valores));
+        });
+    }
+    template <class C, class E>
+    void Evento(const char* n, E C::*miembro) {
+        Poner(QLatin1String(n), [miembro, n](TComponent* c, const ValorDfm& v, ContextoLectura& k) {
+            const std::any a = k.Manejador(v);
+            const E* f = std::any_cast<E>(&a);
+            if (!f) k.Error(v.linea, QStringLiteral("el manejador '%1' no sirve para %2").arg(v.texto, QLatin1String(n)));
+            static_cast<C*>(c)->*miembro = *f;
+        });
+    }
+    template <class C, class T>
+    void Referencia(const char* n, std::function<void(C*, T*)> set) {
+        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) {
+            const UnicodeString nombre = k.Texto(v);
+            const int linea = v.linea;
+            k.pendientes.push_back([&k, c, nombre, linea, set] {
+                auto* t = dynamic_cast<T*>(k.Componente(nombre, linea));
+                if (!t) k.Error(linea, QStringLiteral("'%1' no es del tipo esperado").arg(nombre));
+                set(static_cast<C*>(c), t);
+            });
+        });
+    }
+    template <class C>
+    void Imagen(const char* n, std::function<TPicture*(C*)> get) {
+        Poner(QLatin1String(n), [get](TComponent* c, const ValorDfm& v, ContextoLectura& k) { k.Imagen(get(static_cast<C*>(c)), v); });
+    }
+    // Propiedad de diseño que no tiene efecto aquí.
+    void Ignorar(const char* n) { Poner(QLatin1String(n), [](TComponent*, const ValorDfm&, ContextoLectura&) {}); }
+
+private:
+    std::map<QString, AsignadorPropiedad> props_;
+};
+
+using FabricaComponente = std::function<TComponent*(TComponent* duenio)>;
+
+struct ClaseVcl {
+    QString nombre;
+    QString base;
+    FabricaComponente crear;
+    TablaPropiedades propiedades;
+};
+
+// Registra una clase de componente; 'llenar' pone sus propiedades propias (las de la base se heredan).
+void RegistrarClaseVcl(const QString& nombre, const QString& base, FabricaComponente crear,
+                       const std::function<void(TablaPropiedades&)>& llenar);
+const ClaseVcl* BuscarClaseVcl(const QString& nombre);
+const AsignadorPropiedad* BuscarPropiedad(const ClaseVcl* clase, const QString& propiedad);
+
+struct RegistroClaseVcl {
+    RegistroClaseVcl(const QString& nombre, const QString& base, FabricaComponente crear,
+                     const std::function<void(TablaPropiedades&)>& llenar) {
+        RegistrarClaseVcl(nombre, base, std::move(crear), llenar);
+    }
+};
+
+// ---- Campos y manejadores publicados de una ventana ----
+
+class TablaPublicada {
+public:
+    QString clase;
+    std::map<QString, std::function<bool(TForm*, TComponent*)>> campos;   // clave en minúsculas
+    std::map<QString, std::function<std::any(TForm*)>> manejadores;        // clave tal cual
+    std::vector<QString> nombresCampos;
+};
+
+template <class F>
+class Publicar {
+public:
+    explicit Publicar(const char* clase) { t_.clase = QLatin1String(clase); }
+    template <class C>
+    Publicar& Campo(const char* nombre, C* F::*campo) {
+        t_.campos[QString::fromLatin1(nombre).toLower()] = [campo](TForm* f, TComponent* c) {
+            auto* x = dynamic_cast<C*>(c);
+            if (!x) return false;
+            static_cast<F*>(f)->*campo = x;
+            return true;
+        };
+        t_.nombresCampos.push_back(QLatin1String(nombre));
+        return *this;
+    }
+    template <class... A>
+    Publicar& Manejador(const char* nombre, void (F::*m)(A...)) {
+        t_.manejadores[QLatin1String(nombre)] = [m](TForm* f) -> std::any {
+            F* v = static_cast<F*>(f);
+            return std::function<void(A...)>([v, m](A... a) { (v->*m)(std::forward<A>(a)...); });
+        };
+        return *this;
+    }
+    operator const TablaPublicada&() const { return t_; }
+    const TablaPublicada& Tabla() const { return t_; }
+
+private:
+    TablaPublicada t_;
+};
+
+#define CAMPO(nombre) Campo(#nombre, &Clase::nombre)
+#define MANEJADOR(nombre) Manejador(#nombre, &Clase::nombre)
+
+// Construye los controles de 'forma' desde su definición embebida (":/forms/<archivo>"), enlaza campos y
+// manejadores, y al final ejecuta OnCreate. Cualquier nombre que no enlaza es un error con archivo y línea.
+void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla);
+
+// ---- Registro de ventanas por nombre de clase ----
+
+using FabricaVentana = std::function<TForm*(TComponent* duenio)>;
+void RegistrarVentana(const QString& clase, FabricaVentana f);
+// Crea una ventana por su nombre de clase; EClassNotFound si no está registrada.
+TForm* CrearVentana(const QString& clase, TComponent* duenio);
+QStringList VentanasRegistradas();
+// Archivos de definición embebidos.
+QStringList DefinicionesEmbebidas();
+
+struct RegistroVentana {
+    RegistroVentana(const QString& clase, FabricaVentana f) { RegistrarVentana(clase, std::move(f)); }
+};
+#define REGISTRAR_VENTANA(Clase) \
+    static const RegistroVentana registro##Clase(QStringLiteral(#Clase), [](TComponent* d) -> TForm* { return new Clase(d); })

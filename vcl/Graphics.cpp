@@ -1,0 +1,192 @@
+#include "Graphics.h"
+#include "Sistema.h"
+#include <QBuffer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QImageWriter>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+#include <png.h>
+
+namespace {
+struct ColorNombrado { const char* nombre; TColor color; };
+const ColorNombrado kColores[] = {
+    {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
+    {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
+    {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
+    {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+    {"clMoneyGreen", clMoneyGreen}, {"clSkyBlue", clSkyBlue}, {"clCream", clCream}, {"clMedGray", clMedGray},
+    {"clScrollBar", clScrollBar}, {"clBackground", clBackground}, {"clActiveCaption", clActiveCaption},
+    {"clInactiveCaption", clInactiveCaption}, {"clMenu", clMenu}, {"clWindow", clWindow},
+    {"clWindowFrame", clWindowFrame}, {"clMenuText", clMenuText}, {"clWindowText", clWindowText},
+    {"clCaptionText", clCaptionText}, {"clActiveBorder", clActiveBorder}, {"clInactiveBorder", clInactiveBorder},
+    {"clAppWorkSpace", clAppWorkSpace}, {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
+    {"clBtnFace", clBtnFace}, {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText}, {"clBtnText", clBtnText},
+    {"clInactiveCaptionText", clInactiveCaptionText}, {"clBtnHighlight", clBtnHighlight},
+    {"cl3DDkShadow", cl3DDkShadow}, {"cl3DLight", cl3DLight}, {"clInfoText", clInfoText}, {"clInfoBk", clInfoBk},
+    {"clHotLight", clHotLight}, {"clGradientActiveCaption", clGradientActiveCaption},
+    {"clGradientInactiveCaption", clGradientInactiveCaption}, {"clMenuHighlight", clMenuHighlight},
+    {"clMenuBar", clMenuBar}, {"clNone", clNone}, {"clDefault", clDefault}};
+
+// Valores fijos de los colores del sistema (tema clásico).
+const TColor kSistema[31] = {
+    0xC8C8C8, 0x000000, 0xD1B499, 0xDBCDBF, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000,
+    0xB4B4B4, 0xFCF7F4, 0xABABAB, 0xD77800, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000,
+    0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000, 0xE1FFFF, 0x000000, 0xCC6600, 0xEAD1B9, 0xF2E4D7, 0xFF9933,
+    0xF0F0F0};
+}
+
+TColor ColorToRGB(TColor c) {
+    if (c == clDefault || c == clNone) return clWhite;
+    if (c & clSistema) {
+        const int i = c & 0xFF;
+        return (i >= 0 && i < 31) ? kSistema[i] : clBlack;
+    }
+    return c & 0xFFFFFF;
+}
+
+QColor AColorQt(TColor c) {
+    const TColor v = ColorToRGB(c);
+    return QColor(v & 255, (v >> 8) & 255, (v >> 16) & 255);
+}
+
+bool IdentAColor(const QString& nombre, TColor& c) {
+    for (const auto& k : kColores)
+        if (nombre.compare(QLatin1String(k.nombre), Qt::CaseInsensitive) == 0) { c = k.color; return true; }
+    return false;
+}
+
+TFont::TFont() = default;
+
+int TFont::Size() const { return altura_ < 0 ? (-altura_ * 72 + 48) / 96 : altura_; }
+void TFont::SetSize(int puntos) { altura_ = -((puntos * 96 + 36) / 72); Cambio(); }
+
+void TFont::Assign(const TFont& o) {
+    nombre_ = o.nombre_;
+    altura_ = o.altura_;
+    color_ = o.color_;
+    estilo_ = o.estilo_;
+    Cambio();
+}
+
+QFont TFont::AFuenteQt() const {
+    QFont f(nombre_);
+    if (nombre_.contains(QLatin1String("Semibold"), Qt::CaseInsensitive)) f.setWeight(QFont::DemiBold);
+    f.setPixelSize(altura_ < 0 ? -altura_ : qMax(1, altura_ * 96 / 72));
+    if (estilo_ & fsBold) f.setBold(true);
+    f.setItalic(estilo_ & fsItalic);
+    f.setUnderline(estilo_ & fsUnderline);
+    f.setStrikeOut(estilo_ & fsStrikeOut);
+    return f;
+}
+
+void InstalarSustitucionesDeFuentes() {
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    for (const char* n : {"Arial", "Segoe UI", "Segoe UI Semibold", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma",
+                          "Verdana", "Calibri"})
+        QFont::insertSubstitutions(QLatin1String(n), sans);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+// ---- JPEG con libjpeg ----
+namespace {
+struct ErrorJpeg {
+    jpeg_error_mgr base;
+    jmp_buf salto;
+};
+void SalidaErrorJpeg(j_common_ptr info) {
+    auto* e = reinterpret_cast<ErrorJpeg*>(info->err);
+    longjmp(e->salto, 1);
+}
+}
+
+QImage LeerJpeg(const QByteArray& datos) {
+    jpeg_decompress_struct info;
+    ErrorJpeg error;
+    info.err = jpeg_std_error(&error.base);
+    error.base.error_exit = SalidaErrorJpeg;
+    QImage imagen;
+    if (setjmp(error.salto)) {
+        jpeg_destroy_decompress(&info);
+        return QImage();
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(datos.constData()), static_cast<unsigned long>(datos.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    imagen = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW fila = imagen.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &fila, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return imagen;
+}
+
+// ---- PNG con libpng ----
+QImage LeerPng(const QByteArray& datos) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&img, datos.constData(), size_t(datos.size()))) return QImage();
+    img.format = PNG_FORMAT_RGBA;
+    QImage imagen(int(img.width), int(img.height), QImage::Format_RGBA8888);
+    if (!png_image_finish_read(&img, nullptr, imagen.bits(), png_int_32(imagen.bytesPerLine()), nullptr)) {
+        png_image_free(&img);
+        return QImage();
+    }
+    return imagen;
+}
+
+QByteArray EscribirPng(const QImage& imagen) {
+    const QImage rgba = imagen.convertToFormat(QImage::Format_RGBA8888);
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    img.width = png_uint_32(rgba.width());
+    img.height = png_uint_32(rgba.height());
+    img.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t tam = 0;
+    if (!png_image_write_get_memory_size(img, tam, 0, rgba.constBits(), png_int_32(rgba.bytesPerLine()), nullptr))
+        return QByteArray();
+    QByteArray salida(qsizetype(tam), '\0');
+    if (!png_image_write_to_memory(&img, salida.data(), &tam, 0, rgba.constBits(), png_int_32(rgba.bytesPerLine()), nullptr))
+        return QByteArray();
+    salida.resize(qsizetype(tam));
+    return salida;
+}
+
+void TPicture::LoadFromFile(const UnicodeString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(ruta, f.errorString()));
+    const QByteArray datos = f.readAll();
+    const QString ext = ruta.section(QLatin1Char('.'), -1).toLower();
+    QImage nueva;
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) nueva = LeerJpeg(datos);
+    else if (ext == QLatin1String("png")) nueva = LeerPng(datos);
+    else nueva = QImage::fromData(datos);
+    if (nueva.isNull()) throw EInvalidOperation(QStringLiteral("Unsupported image format: %1").arg(ruta));
+    Imagen = nueva;
+    if (OnChange) OnChange();
+}
+
+void TPicture::SaveToFile(const UnicodeString& ruta) const {
+    const QString ext = ruta.section(QLatin1Char('.'), -1).toLower();
+    QByteArray datos;
+    if (ext == QLatin1String("png")) {
+        datos = EscribirPng(Imagen);
+    } else {
+        QBuffer b(&datos);
+        b.open(QIODevice::WriteOnly);
+        QImageWriter w(&b, "bmp");
+        w.write(Imagen.convertToFormat(QImage::Format_RGB888));
+    }
+    QFile f(ruta);
+    if (datos.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size())
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, f.errorString()));
+    f.close();
+    SO().ArchivoEscrito(ruta);
+}

@@ -1,0 +1,689 @@
+#include "StdCtrls.h"
+#include "Forms.h"
+#include "Puente.h"
+#include "Sistema.h"
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QRegularExpression>
+
+namespace {
+
+// Edit de Qt que sólo muestra: cada tecla, pegado u orden contextual pasa por el camino de la biblioteca.
+class LineEditQt : public WidgetVcl<QLineEdit> {
+public:
+    LineEditQt() {
+        setAcceptDrops(false);
+        setDragEnabled(false);
+        clicAlSoltar = true;
+        connect(this, &QLineEdit::selectionChanged, this, [this] { Sincronizar(); });
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this] { Sincronizar(); });
+    }
+    bool actualizando = false;
+
+protected:
+    void Sincronizar() {
+        if (actualizando || !control) return;
+        const int cur = cursorPosition();
+        int ancla = cur;
+        if (hasSelectedText()) {
+            const int ini = selectionStart();
+            const int fin = ini + int(selectedText().size());
+            ancla = cur == ini ? fin : ini;
+        }
+        static_cast<TCustomEdit*>(control)->SelectionDesdeWidget(ancla, cur);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        // El pegado de la selección primaria con el botón central queda desactivado.
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
+        }
+        QLineEdit::mousePressEvent(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        const QString t = e->commitString();
+        e->accept();
+        if (!control) return;
+        auto* ed = static_cast<TCustomEdit*>(control);
+        for (QChar c : t) {
+            TeclaVcl tecla;
+            tecla.vk = 0xE5;
+            tecla.caracter = c.unicode();
+            Despachar([&] { ed->EntradaTecla(tecla); });
+        }
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        if (!control) return;
+        if (control->PopupMenu()) {
+            QLineEdit::event(e);
+            return;
+        }
+        auto* ed = static_cast<TCustomEdit*>(control);
+        QMenu menu;
+        const bool ro = ed->ReadOnly();
+        const bool sel = ed->SelLength() > 0;
+        auto orden = [&](const QString& texto, bool activa, WORD vk, TShiftState s, WideChar c) {
+            QAction* a = menu.addAction(texto);
+            a->setEnabled(activa);
+            connect(a, &QAction::triggered, this, [ed, vk, s, c] { Despachar([&] { ed->OrdenContextual(vk, s, c); }); });
+        };
+        orden(QStringLiteral("&Deshacer"), !ro, WORD('Z'), TShiftState{ssCtrl}, 26);
+        menu.addSeparator();
+        orden(QStringLiteral("Cor&tar"), !ro && sel, WORD('X'), TShiftState{ssCtrl}, 24);
+        orden(QStringLiteral("&Copiar"), sel, WORD('C'), TShiftState{ssCtrl}, 3);
+        orden(QStringLiteral("&Pegar"), !ro, WORD('V'), TShiftState{ssCtrl}, 22);
+        orden(QStringLiteral("&Eliminar"), !ro && sel, VK_DELETE, TShiftState(), 0);
+        menu.addSeparator();
+        orden(QStringLiteral("&Seleccionar todo"), true, WORD('A'), TShiftState{ssCtrl}, 1);
+        SO().MenuEmergente(&menu, e->globalPos().x(), e->globalPos().y());
+    }
+};
+
+class PlainTextQt : public WidgetVcl<QPlainTextEdit> {
+public:
+    PlainTextQt() {
+        setAcceptDrops(false);
+        clicAlSoltar = true;
+    }
+    void TeclaNativa(QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }
+};
+
+class LabelQt : public WidgetVcl<QLabel> {};
+
+class BotonQt : public WidgetVcl<QPushButton> {
+public:
+    BotonQt() {
+        clicAlSoltar = false;
+        setAutoDefault(false);
+        connect(this, &QPushButton::clicked, this, [this] {
+            if (control) Despachar([c = control] { c->Click(); });
+        });
+    }
+};
+
+class CheckQt : public WidgetVcl<QCheckBox> {
+public:
+    CheckQt() {
+        clicAlSoltar = false;
+        connect(this, &QCheckBox::clicked, this, [this](bool marcado) {
+            if (control) Despachar([c = control, marcado] { static_cast<TCheckBox*>(c)->SetChecked(marcado); });
+        });
+    }
+};
+
+class RadioQt : public WidgetVcl<QRadioButton> {
+public:
+    RadioQt() {
+        clicAlSoltar = false;
+        setAutoExclusive(false);
+        connect(this, &QRadioButton::clicked, this, [this] {
+            if (control) Despachar([c = control] { static_cast<TRadioButton*>(c)->SetChecked(true); });
+        });
+    }
+};
+
+class GroupBoxQt : public WidgetVcl<QGroupBox> {};
+
+QString SinAceleradores(const QString& s) {
+    QString r;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('&')) {
+            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) { r += QLatin1Char('&'); ++i; }
+            continue;
+        }
+        r += s[i];
+    }
+    return r;
+}
+
+Qt::Alignment AlineacionQt(TAlignment a) {
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+}
+
+// ---- TCustomEdit ----
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* w = new LineEditQt;
+    FijarWidget(w);
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetCursor(crIBeam);
+}
+
+TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) { SetBounds(0, 0, 121, 21); }
+
+void TCustomEdit::MostrarEstado() {
+    auto* w = static_cast<LineEditQt*>(Widget());
+    if (!w) return;
+    w->actualizando = true;
+    {
+        QSignalBlocker b(w);
+        if (w->text() != texto_) w->setText(texto_);
+        if (ancla_ == cursor_) {
+            w->deselect();
+            w->setCursorPosition(cursor_);
+        } else {
+            w->setSelection(ancla_, cursor_ - ancla_);
+        }
+    }
+    w->actualizando = false;
+}
+
+UnicodeString TCustomEdit::Convertir(const UnicodeString& s) const {
+    if (charCase_ == ecUpperCase) return s.toUpper();
+    if (charCase_ == ecLowerCase) return s.toLower();
+    return s;
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase c) {
+    charCase_ = c;
+    SetTexto(texto_);
+}
+
+void TCustomEdit::SetReadOnly(bool v) {
+    readOnly_ = v;
+    static_cast<QLineEdit*>(Widget())->setReadOnly(v);
+}
+
+void TCustomEdit::SetAlignment(TAlignment a) {
+    alignment_ = a;
+    static_cast<QLineEdit*>(Widget())->setAlignment(AlineacionQt(a) | Qt::AlignVCenter);
+}
+
+void TCustomEdit::SetTexto(const UnicodeString& s) {
+    const UnicodeString nuevo = Convertir(s);
+    if (nuevo == texto_) return;
+    texto_ = nuevo;
+    ancla_ = cursor_ = 0;
+    hayDeshacer_ = false;
+    MostrarEstado();
+    Change();
+}
+
+void TCustomEdit::Change() {
+    if (Cargando() || (Owner() && Owner()->Cargando())) return;
+    Modified = true;
+    if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::SetSelStart(int v) {
+    ancla_ = cursor_ = qBound(0, v, int(texto_.size()));
+    MostrarEstado();
+}
+
+void TCustomEdit::SetSelLength(int v) {
+    const int ini = SelStart();
+    ancla_ = ini;
+    cursor_ = qBound(0, ini + v, int(texto_.size()));
+    MostrarEstado();
+}
+
+void TCustomEdit::SelectAll() {
+    ancla_ = 0;
+    cursor_ = int(texto_.size());
+    MostrarEstado();
+}
+
+void TCustomEdit::ClearSelection() { ReemplazarSeleccion(QString(), false); }
+
+void TCustomEdit::SetSelText(const UnicodeString& s) { ReemplazarSeleccion(s, false); }
+
+void TCustomEdit::SelectionDesdeWidget(int ancla, int cursor) {
+    ancla_ = qBound(0, ancla, int(texto_.size()));
+    cursor_ = qBound(0, cursor, int(texto_.size()));
+}
+
+void TCustomEdit::CambiarTextoEditado(const UnicodeString& nuevo, int cursor) {
+    const UnicodeString t = Convertir(nuevo);
+    ancla_ = cursor_ = qBound(0, cursor, int(t.size()));
+    if (t == texto_) {
+        MostrarEstado();
+        return;
+    }
+    deshacer_ = texto_;
+    hayDeshacer_ = true;
+    texto_ = t;
+    MostrarEstado();
+    Change();
+}
+
+void TCustomEdit::ReemplazarSeleccion(const UnicodeString& s, bool limitar) {
+    UnicodeString ins = s;
+    const int ini = SelStart();
+    const int len = SelLength();
+    if (limitar && MaxLength > 0) {
+        const int cabe = MaxLength - (int(texto_.size()) - len);
+        if (cabe <= 0) {
+            ins.clear();
+            if (len == 0) return;
+        } else if (ins.size() > cabe) {
+            ins.truncate(cabe);
+        }
+    }
+    UnicodeString nuevo = texto_;
+    nuevo.replace(ini, len, ins);
+    CambiarTextoEditado(nuevo, ini + int(ins.size()));
+}
+
+void TCustomEdit::CopyToClipboard() {
+    if (SelLength() > 0) SO().PonerPortapapeles(SelText());
+}
+
+void TCustomEdit::CutToClipboard() {
+    if (readOnly_ || SelLength() == 0) return;
+    CopyToClipboard();
+    ReemplazarSeleccion(QString(), false);
+}
+
+void TCustomEdit::PasteFromClipboard() {
+    if (readOnly_) return;
+    QString t = SO().Portapapeles();
+    const int corte = t.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (corte >= 0) t.truncate(corte);
+    ReemplazarSeleccion(t, true);
+}
+
+void TCustomEdit::Undo() {
+    if (readOnly_ || !hayDeshacer_) return;
+    const UnicodeString previo = deshacer_;
+    CambiarTextoEditado(previo, int(previo.size()));
+}
+
+void TCustomEdit::AlEntrar(bool seleccionar) {
+    if (seleccionar && AutoSelect) SelectAll();
+}
+
+void TCustomEdit::OrdenContextual(WORD vk, TShiftState shift, WideChar c) {
+    TForm* f = GetParentForm(this);
+    if (f && f->Foco() != this) f->CambiarFoco(this, false);
+    TeclaVcl t;
+    t.vk = vk;
+    t.shift = shift;
+    t.caracter = c;
+    EntradaTecla(t);
+}
+
+bool TCustomEdit::AccionTecla(WORD vk, TShiftState shift) {
+    const int n = int(texto_.size());
+    const bool extender = shift.Contains(ssShift);
+    auto mover = [&](int destino) {
+        destino = qBound(0, destino, n);
+        if (extender) cursor_ = destino;
+        else ancla_ = cursor_ = destino;
+        MostrarEstado();
+    };
+    switch (vk) {
+    case VK_DELETE:
+        if (readOnly_) return true;
+        if (SelLength() > 0) ReemplazarSeleccion(QString(), false);
+        else if (cursor_ < n) {
+            UnicodeString nuevo = texto_;
+            nuevo.remove(cursor_, 1);
+            CambiarTextoEditado(nuevo, cursor_);
+        }
+        return true;
+    case VK_LEFT:
+        if (!extender && SelLength() > 0) mover(SelStart()); else mover(cursor_ - 1);
+        return true;
+    case VK_RIGHT:
+        if (!extender && SelLength() > 0) mover(SelStart() + SelLength()); else mover(cursor_ + 1);
+        return true;
+    case VK_HOME: case VK_UP: case VK_PRIOR:
+        mover(0);
+        return true;
+    case VK_END: case VK_DOWN: case VK_NEXT:
+        mover(n);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TCustomEdit::AccionCaracter(WideChar c) {
+    switch (c) {
+    case 1: SelectAll(); return;                 // Ctrl+A
+    case 3: CopyToClipboard(); return;           // Ctrl+C
+    case 22: PasteFromClipboard(); return;       // Ctrl+V
+    case 24: CutToClipboard(); return;           // Ctrl+X
+    case 26: Undo(); return;                     // Ctrl+Z
+    case 8:                                      // Retroceso
+        if (readOnly_) return;
+        if (SelLength() > 0) ReemplazarSeleccion(QString(), false);
+        else if (cursor_ > 0) {
+            UnicodeString nuevo = texto_;
+            nuevo.remove(cursor_ - 1, 1);
+            CambiarTextoEditado(nuevo, cursor_ - 1);
+        }
+        return;
+    default:
+        break;
+    }
+    if (c < 32 || readOnly_) return;
+    ReemplazarSeleccion(QString(QChar(c)), true);
+}
+
+// ---- TMemo ----
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lineas_(new TStringList) {
+    auto* w = new PlainTextQt;
+    FijarWidget(w);
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 185, 89);
+    lineas_->OnChange = [this] {
+        if (actualizando_) return;
+        Mostrar();
+        if (!Cargando() && !(Owner() && Owner()->Cargando()) && OnChange) OnChange(this);
+    };
+    QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, w] {
+        if (!actualizando_) Despachar([&] { TextoDesdeWidget(w->toPlainText()); });
+    });
+}
+
+TMemo::~TMemo() {
+    if (auto* w = Widget()) QObject::disconnect(static_cast<QPlainTextEdit*>(w), nullptr, nullptr, nullptr);
+    delete lineas_;
+}
+
+UnicodeString TMemo::GetTexto() const {
+    QString t = lineas_->Lista().join(QStringLiteral("\r\n"));
+    return t;
+}
+
+void TMemo::SetTexto(const UnicodeString& s) {
+    if (s == GetTexto()) return;
+    actualizando_ = true;
+    QString x = s;
+    x.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lineas_->Assign(x.split(QLatin1Char('\n')));
+    actualizando_ = false;
+    Mostrar();
+    if (!Cargando() && !(Owner() && Owner()->Cargando()) && OnChange) OnChange(this);
+}
+
+void TMemo::TextoDesdeWidget(const UnicodeString& t) {
+    actualizando_ = true;
+    lineas_->Assign(t.split(QLatin1Char('\n')));
+    actualizando_ = false;
+    if (OnChange) OnChange(this);
+}
+
+void TMemo::Mostrar() {
+    auto* w = static_cast<QPlainTextEdit*>(Widget());
+    actualizando_ = true;
+    w->setPlainText(lineas_->Lista().join(QLatin1Char('\n')));
+    actualizando_ = false;
+}
+
+void TMemo::SetReadOnly(bool v) {
+    readOnly_ = v;
+    static_cast<QPlainTextEdit*>(Widget())->setReadOnly(v);
+}
+
+void TMemo::SetScrollBars(TScrollStyle s) {
+    scroll_ = s;
+    auto* w = static_cast<QPlainTextEdit*>(Widget());
+    w->setVerticalScrollBarPolicy((s == ssVertical || s == ssBoth) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    w->setHorizontalScrollBarPolicy((s == ssHorizontal || s == ssBoth) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetWordWrap(bool v) {
+    wordWrap_ = v;
+    static_cast<QPlainTextEdit*>(Widget())->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(Widget())->selectAll(); }
+
+void TMemo::CopyToClipboard() {
+    const QString t = static_cast<QPlainTextEdit*>(Widget())->textCursor().selectedText();
+    if (!t.isEmpty()) SO().PonerPortapapeles(QString(t).replace(QChar(0x2029), QStringLiteral("\r\n")));
+}
+
+int TMemo::SelStart() const { return static_cast<QPlainTextEdit*>(Widget())->textCursor().selectionStart(); }
+int TMemo::SelLength() const {
+    const auto c = static_cast<QPlainTextEdit*>(Widget())->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+bool TMemo::AccionTecla(WORD vk, TShiftState shift) {
+    auto* w = static_cast<PlainTextQt*>(Widget());
+    Qt::Key k = Qt::Key_unknown;
+    switch (vk) {
+    case VK_LEFT: k = Qt::Key_Left; break;
+    case VK_RIGHT: k = Qt::Key_Right; break;
+    case VK_UP: k = Qt::Key_Up; break;
+    case VK_DOWN: k = Qt::Key_Down; break;
+    case VK_HOME: k = Qt::Key_Home; break;
+    case VK_END: k = Qt::Key_End; break;
+    case VK_PRIOR: k = Qt::Key_PageUp; break;
+    case VK_NEXT: k = Qt::Key_PageDown; break;
+    case VK_DELETE: k = Qt::Key_Delete; break;
+    default: return false;
+    }
+    Qt::KeyboardModifiers m;
+    if (shift.Contains(ssShift)) m |= Qt::ShiftModifier;
+    if (shift.Contains(ssCtrl)) m |= Qt::ControlModifier;
+    QKeyEvent e(QEvent::KeyPress, k, m);
+    w->TeclaNativa(&e);
+    return true;
+}
+
+void TMemo::AccionCaracter(WideChar c) {
+    auto* w = static_cast<PlainTextQt*>(Widget());
+    if (c == 3) { CopyToClipboard(); return; }
+    if (c == 1) { SelectAll(); return; }
+    if (readOnly_) return;
+    if (c == 22) { w->insertPlainText(SO().Portapapeles()); return; }
+    if (c == 8) { QKeyEvent e(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier); w->TeclaNativa(&e); return; }
+    if (c == 13) { w->insertPlainText(QStringLiteral("\n")); return; }
+    if (c < 32) return;
+    w->insertPlainText(QString(QChar(c)));
+}
+
+// ---- TLabel ----
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
+    auto* w = new LabelQt;
+    FijarWidget(w);
+    w->setTextFormat(Qt::PlainText);
+    SetBounds(0, 0, 65, 17);
+    SetParentColor(true);
+    SetAlignment(taLeftJustify);
+}
+
+void TLabel::TextoCambiado() {
+    auto* w = static_cast<QLabel*>(Widget());
+    w->setText(ShowAccelChar ? SinAceleradores(texto_) : texto_);
+    Ajustar();
+}
+
+void TLabel::Ajustar() {
+    if (!autoSize_ || Cargando() || (Owner() && Owner()->Cargando())) return;
+    auto* w = static_cast<QLabel*>(Widget());
+    const QFontMetrics fm(w->font());
+    const QString t = w->text();
+    if (wordWrap_) {
+        const QRect r = fm.boundingRect(QRect(0, 0, Width(), 10000), Qt::TextWordWrap, t);
+        TControl::SetBounds(Left(), Top(), Width(), qMax(r.height(), fm.height()));
+    } else {
+        int ancho = 0;
+        for (const auto& l : t.split(QLatin1Char('\n'))) ancho = qMax(ancho, fm.horizontalAdvance(l));
+        const int alto = fm.height() * int(qMax<qsizetype>(1, t.count(QLatin1Char('\n')) + 1));
+        int izq = Left();
+        if (alignment_ == taRightJustify) izq = Left() + Width() - ancho;
+        else if (alignment_ == taCenter) izq = Left() + (Width() - ancho) / 2;
+        TControl::SetBounds(izq, Top(), ancho, alto);
+    }
+}
+
+void TLabel::SetAlignment(TAlignment a) {
+    alignment_ = a;
+    SetLayout(layout_);
+}
+
+void TLabel::SetLayout(TTextLayout l) {
+    layout_ = l;
+    Qt::Alignment v = l == tlCenter ? Qt::AlignVCenter : (l == tlBottom ? Qt::AlignBottom : Qt::AlignTop);
+    static_cast<QLabel*>(Widget())->setAlignment(AlineacionQt(alignment_) | v);
+}
+
+void TLabel::SetAutoSize(bool v) {
+    autoSize_ = v;
+    Ajustar();
+}
+
+void TLabel::SetWordWrap(bool v) {
+    wordWrap_ = v;
+    static_cast<QLabel*>(Widget())->setWordWrap(v);
+    Ajustar();
+}
+
+void TLabel::SetTransparent(bool v) {
+    transparent_ = v;
+    AplicarEstilo();
+}
+
+void TLabel::AplicarEstilo() {
+    TControl::AplicarEstilo();
+    Widget()->setAutoFillBackground(!transparent_ && !ParentColor());
+}
+
+void TLabel::Loaded() {
+    TControl::Loaded();
+    Ajustar();
+}
+
+// ---- TButton ----
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
+    FijarWidget(new BotonQt);
+    SetTabStop(true);
+    SetBounds(0, 0, 75, 25);
+}
+
+void TButton::TextoCambiado() { static_cast<QPushButton*>(Widget())->setText(texto_); }
+
+void TButton::AplicarEstilo() { TControl::AplicarEstilo(); }
+
+void TButton::Click() {
+    if (TForm* f = GetParentForm(this)) f->SetModalResult(ModalResult ? ModalResult : f->ModalResult());
+    TControl::Click();
+}
+
+void TButton::AccionCaracter(WideChar c) {
+    if (c == u' ') Click();
+}
+
+// ---- TCheckBox ----
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
+    FijarWidget(new CheckQt);
+    SetTabStop(true);
+    SetBounds(0, 0, 97, 17);
+    SetParentColor(true);
+}
+
+void TCheckBox::TextoCambiado() { static_cast<QCheckBox*>(Widget())->setText(texto_); }
+void TCheckBox::AplicarEstilo() { TControl::AplicarEstilo(); }
+
+void TCheckBox::SetChecked(bool v) {
+    {
+        QSignalBlocker b(Widget());
+        static_cast<QCheckBox*>(Widget())->setChecked(v);
+    }
+    if (v == checked_) return;
+    checked_ = v;
+    if (!Cargando() && !(Owner() && Owner()->Cargando())) TControl::Click();
+}
+
+void TCheckBox::Click() { SetChecked(!checked_); }
+
+void TCheckBox::AccionCaracter(WideChar c) {
+    if (c == u' ') Click();
+}
+
+// ---- TRadioButton ----
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
+    FijarWidget(new RadioQt);
+    SetTabStop(true);
+    SetBounds(0, 0, 113, 17);
+    SetParentColor(true);
+}
+
+void TRadioButton::TextoCambiado() { static_cast<QRadioButton*>(Widget())->setText(texto_); }
+void TRadioButton::AplicarEstilo() { TControl::AplicarEstilo(); }
+
+void TRadioButton::SetChecked(bool v) {
+    {
+        QSignalBlocker b(Widget());
+        static_cast<QRadioButton*>(Widget())->setChecked(v);
+    }
+    if (v == checked_) return;
+    checked_ = v;
+    if (!v) return;
+    if (Parent())
+        for (int i = 0; i < Parent()->ControlCount(); ++i)
+            if (auto* r = dynamic_cast<TRadioButton*>(Parent()->Controls(i)); r && r != this) r->SetChecked(false);
+    if (!Cargando() && !(Owner() && Owner()->Cargando())) TControl::Click();
+}
+
+void TRadioButton::Loaded() {
+    TControl::Loaded();
+    QSignalBlocker b(Widget());
+    static_cast<QRadioButton*>(Widget())->setChecked(checked_);
+}
+
+bool TRadioButton::AccionTecla(WORD vk, TShiftState shift) {
+    (void)shift;
+    if (!Parent() || (vk != VK_LEFT && vk != VK_RIGHT && vk != VK_UP && vk != VK_DOWN)) return false;
+    std::vector<TRadioButton*> grupo;
+    for (auto* c : Parent()->HijosEnOrdenTab())
+        if (auto* r = dynamic_cast<TRadioButton*>(c); r && r->CanFocus()) grupo.push_back(r);
+    auto it = std::find(grupo.begin(), grupo.end(), this);
+    if (it == grupo.end() || grupo.size() < 2) return true;
+    int i = int(it - grupo.begin());
+    const int n = int(grupo.size());
+    i = (vk == VK_LEFT || vk == VK_UP) ? (i + n - 1) % n : (i + 1) % n;
+    TRadioButton* destino = grupo[size_t(i)];
+    if (TForm* f = GetParentForm(this)) f->CambiarFoco(destino, false);
+    destino->SetChecked(true);
+    return true;
+}
+
+void TRadioButton::AccionCaracter(WideChar c) {
+    if (c == u' ') SetChecked(true);
+}
+
+// ---- TGroupBox ----
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
+    FijarWidget(new GroupBoxQt);
+    SetBounds(0, 0, 185, 105);
+    SetParentColor(true);
+}
+
+void TGroupBox::TextoCambiado() { static_cast<QGroupBox*>(Widget())->setTitle(texto_); }
+void TGroupBox::AplicarEstilo() { TControl::AplicarEstilo(); }

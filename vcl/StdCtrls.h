@@ -1,0 +1,194 @@
+// Controles estándar (unidad StdCtrls).
+#pragma once
+#include "Controls.h"
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+// Edit de una línea: el texto, el cursor y la selección son nuestros; el widget sólo los muestra.
+class TCustomEdit : public TWinControl {
+public:
+    explicit TCustomEdit(TComponent* AOwner);
+    int MaxLength = 0;
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase c);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    bool AutoSelect = true;
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
+
+    int SelStart() const { return qMin(ancla_, cursor_); }
+    void SetSelStart(int v);
+    int SelLength() const { return qAbs(cursor_ - ancla_); }
+    void SetSelLength(int v);
+    UnicodeString SelText() const { return texto_.mid(SelStart(), SelLength()); }
+    void SetSelText(const UnicodeString& s);
+    void SelectAll();
+    void ClearSelection();
+    void Clear() { SetText(QString()); }
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+    void Undo();
+    bool Modified = false;
+
+    TNotifyEvent OnChange;
+
+    bool AccionTecla(WORD vk, TShiftState shift) override;
+    void AccionCaracter(WideChar c) override;
+    void AlEntrar(bool seleccionar) override;
+    // Sincroniza el cursor y la selección que la persona movió con el ratón.
+    void SelectionDesdeWidget(int ancla, int cursor);
+    // Ejecuta una orden del menú contextual por el camino de su tecla.
+    void OrdenContextual(WORD vk, TShiftState shift, WideChar c);
+
+protected:
+    void SetTexto(const UnicodeString& s) override;
+    virtual void Change();
+    void ReemplazarSeleccion(const UnicodeString& s, bool limitar);
+    void CambiarTextoEditado(const UnicodeString& nuevo, int cursor);
+    virtual void MostrarEstado();
+    UnicodeString Convertir(const UnicodeString& s) const;
+    int ancla_ = 0, cursor_ = 0;
+    UnicodeString deshacer_;
+    bool hayDeshacer_ = false;
+    TEditCharCase charCase_ = ecNormal;
+    bool readOnly_ = false;
+    TAlignment alignment_ = taLeftJustify;
+};
+
+class TEdit : public TCustomEdit {
+public:
+    explicit TEdit(TComponent* AOwner);
+};
+
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* AOwner);
+    ~TMemo() override;
+    TStringList* Lines() const { return lineas_; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    TScrollStyle ScrollBars() const { return scroll_; }
+    void SetScrollBars(TScrollStyle s);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v);
+    TAlignment Alignment = taLeftJustify;
+    int MaxLength = 0;
+    TNotifyEvent OnChange;
+    void Clear() { SetText(QString()); }
+    void SelectAll();
+    void CopyToClipboard();
+    int SelStart() const;
+    int SelLength() const;
+    bool AccionTecla(WORD vk, TShiftState shift) override;
+    void AccionCaracter(WideChar c) override;
+    bool QuiereTecla(WORD vk) const override { return vk == VK_RETURN && !readOnly_; }
+    // Texto escrito por la persona en el widget.
+    void TextoDesdeWidget(const UnicodeString& t);
+
+protected:
+    UnicodeString GetTexto() const override;
+    void SetTexto(const UnicodeString& s) override;
+
+private:
+    void Mostrar();
+    TStringList* lineas_ = nullptr;
+    bool readOnly_ = false;
+    bool wordWrap_ = true;
+    TScrollStyle scroll_ = ssNone;
+    bool actualizando_ = false;
+};
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
+    TTextLayout Layout() const { return layout_; }
+    void SetLayout(TTextLayout l);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v);
+    bool ShowAccelChar = true;
+    TWinControl* FocusControl = nullptr;
+    void AplicarEstilo() override;
+    void Loaded() override;
+
+protected:
+    void TextoCambiado() override;
+
+private:
+    void Ajustar();
+    TAlignment alignment_ = taLeftJustify;
+    TTextLayout layout_ = tlTop;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+    bool transparent_ = false;
+};
+using TCustomLabel = TLabel;
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* AOwner);
+    bool Default = false;
+    bool Cancel = false;
+    int ModalResult = 0;
+    void Click() override;
+    void AccionCaracter(WideChar c) override;
+    void AplicarEstilo() override;
+
+protected:
+    void TextoCambiado() override;
+};
+
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* AOwner);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool v);
+    TCheckBoxState State() const { return checked_ ? cbChecked : cbUnchecked; }
+    TAlignment Alignment = taRightJustify;
+    void Click() override;
+    void AccionCaracter(WideChar c) override;
+    void AplicarEstilo() override;
+
+protected:
+    void TextoCambiado() override;
+
+private:
+    bool checked_ = false;
+};
+
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TComponent* AOwner);
+    bool Checked() const { return checked_; }
+    // Marcar uno desmarca a sus hermanos; OnClick corre cuando pasa a marcado.
+    void SetChecked(bool v);
+    TAlignment Alignment = taRightJustify;
+    bool AccionTecla(WORD vk, TShiftState shift) override;
+    void AccionCaracter(WideChar c) override;
+    void AplicarEstilo() override;
+    void Loaded() override;
+
+protected:
+    void TextoCambiado() override;
+
+private:
+    bool checked_ = false;
+};
+
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TComponent* AOwner);
+    void AplicarEstilo() override;
+
+protected:
+    void TextoCambiado() override;
+};

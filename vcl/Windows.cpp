@@ -1,0 +1,76 @@
+#include "Windows.h"
+#include "Dialogs.h"
+#include "Forms.h"
+#include "Sistema.h"
+
+int MessageBoxW(HWND dueno, const UnicodeString& texto, const UnicodeString& titulo, unsigned tipo) {
+    IconoCaja icono = IconoCaja::Ninguno;
+    switch (tipo & 0xF0) {
+    case MB_ICONHAND: icono = IconoCaja::Error; break;
+    case MB_ICONQUESTION: icono = IconoCaja::Pregunta; break;
+    case MB_ICONEXCLAMATION: icono = IconoCaja::Aviso; break;
+    case MB_ICONASTERISK: icono = IconoCaja::Informacion; break;
+    default: break;
+    }
+    GuardaEmergente g;
+    return SO().CajaMensaje(dueno, texto, titulo, icono, tipo & 0xF);
+}
+
+bool MessageBeep(unsigned tipo) {
+    SO().Pitido(tipo);
+    return true;
+}
+
+void Sleep(unsigned ms) { SO().Pausa(ms); }
+
+void keybd_event(unsigned char vk, unsigned char, unsigned flags, unsigned long) {
+    if (Application) Application->EncolarTecla(vk, (flags & KEYEVENTF_KEYUP) == 0);
+}
+
+int GetLocaleInfoW(int, int tipo, char16_t* buffer, int tamano) {
+    if (tipo != LOCALE_SDECIMAL || tamano < 2 || !buffer) return 0;
+    buffer[0] = SO().SeparadorDecimal().unicode();
+    buffer[1] = 0;
+    return 2;
+}
+
+long ShellExecuteW(HWND, const UnicodeString&, const UnicodeString& archivo, const UnicodeString&,
+                   const UnicodeString&, int) {
+    return SO().AbrirDocumento(archivo);
+}
+
+unsigned GetTempPathW(unsigned tamano, char16_t* buffer) {
+    const QString ruta = SO().CarpetaTemporal();
+    if (unsigned(ruta.size()) + 1 > tamano) return unsigned(ruta.size()) + 1;
+    for (int i = 0; i < ruta.size(); ++i) buffer[i] = ruta[i].unicode();
+    buffer[ruta.size()] = 0;
+    return unsigned(ruta.size());
+}
+
+int Rand() { return SO().Aleatorio(); }
+void Srand(unsigned semilla) { SO().Semilla(semilla); }
+
+UnicodeString TextoDeBufer(const char16_t* buffer) {
+    int n = 0;
+    while (buffer[n]) ++n;
+    return QString::fromUtf16(buffer, n);
+}
+
+void ShowMessage(const UnicodeString& texto) {
+    GuardaEmergente g;
+    SO().MostrarMensaje(Application ? Application->Title : QString(), texto);
+}
+
+bool TSaveDialog::Execute() {
+    GuardaEmergente g;
+    QWidget* dueno = nullptr;
+    if (auto* f = dynamic_cast<TForm*>(Owner())) dueno = f->Widget();
+    QString inicial = FileName;
+    if (!InitialDir.isEmpty() && !inicial.isEmpty()) inicial = InitialDir + QLatin1Char('/') + inicial;
+    const QString r = SO().DialogoGuardar(dueno, Title, Filter, inicial);
+    if (r.isEmpty()) return false;
+    FileName = r;
+    if (!DefaultExt.isEmpty() && !FileName.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
+        FileName += QLatin1Char('.') + DefaultExt;
+    return true;
+}
