@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Instala en Debian 12 lo que falte para compilar, ejecutar y probar Tolvan.
+set -euo pipefail
+paquetes=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins
+          libjpeg62-turbo-dev libpng-dev zlib1g-dev libgtest-dev fonts-liberation fonts-dejavu-core
+          xvfb xauth)
+faltan=()
+for p in "${paquetes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
+done
+if [ ${#faltan[@]} -gt 0 ]; then
+  echo "Instalando: ${faltan[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
