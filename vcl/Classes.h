@@ -71,6 +71,7 @@ public:
     void DestroyComponents();
     bool Cargando() const { return (estado_ & csLoading) != 0; }
     bool Destruyendo() const { return (estado_ & csDestroying) != 0; }
+    void MarcarDestruyendo() { estado_ |= csDestroying; }
     void FijarCargando(bool si) { if (si) estado_ |= csLoading; else estado_ &= ~unsigned(csLoading); }
     // Se llama al terminar de leer la definición.
     virtual void Loaded() {}

@@ -84,6 +84,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), icono_(new TPicture) {
 }
 
 TForm::~TForm() {
+    MarcarDestruyendo();
     if (OnDestroy) {
         try { OnDestroy(this); } catch (...) {}
     }
@@ -216,9 +217,11 @@ void TForm::Show() {
         Colocar();
         ventana_->show();
         if (OnShow) OnShow(this);
+        Application->Activar(this);
+        FocoInicial();
+        return;
     }
     Application->Activar(this);
-    if (!foco_ || !Application->BloqueadaPorModal(this)) FocoInicial();
 }
 
 void TForm::Hide() {
@@ -467,9 +470,7 @@ void TApplication::DesapilarModal(TForm* f) {
 }
 
 bool TApplication::BloqueadaPorModal(const TForm* f) const {
-    if (modales_.empty()) return false;
-    return std::find(modales_.begin(), modales_.end(), f) == modales_.end() ||
-           (f != modales_.back());
+    return !modales_.empty() && f != modales_.back();
 }
 
 void TApplication::OlvidarForma(TForm* f) {

@@ -63,7 +63,9 @@ TMenu::~TMenu() {
 void TMenu::Loaded() { Reconstruir(); }
 
 void TMenu::CambioPendiente() {
-    if (!Cargando() && !(Owner() && Owner()->Cargando())) Reconstruir();
+    if (Cargando() || Destruyendo()) return;
+    if (Owner() && (Owner()->Cargando() || Owner()->Destruyendo())) return;
+    Reconstruir();
 }
 
 namespace {
