@@ -51,7 +51,7 @@ object FLeame: TFLeame
   object LinkLabel1: TLinkLabel
     Left = 35
     Top = 423
-    Width = 130
+    Width = 170
     Height = 19
     Caption = '<a href="https://www.tolvan.example.com/">www.tolvan.example.com</a>'
     TabOrder = 2

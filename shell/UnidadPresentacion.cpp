@@ -73,6 +73,8 @@ TFormPrincipal::TFormPrincipal(TComponent* Owner) : TForm(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadPresentacion.dfm"), Publicados());
     LineasPagina = nullptr;
     ArchivoPersonalizar.clear();
+    ProgramaCalculadora = BuscarCalculadora();
+    if (!ProgramaCalculadora.isEmpty()) Calculadora1->SetVisible(true);
     SetColor(RGB(0xF8, 0xF6, 0xF7));
     Label1->Font()->SetColor(RGB(0x04, 0x06, 0x03));
     GetTempPathW(260, RutaTemporal);

@@ -116,11 +116,22 @@ public:
     char16_t RutaTemporal[260] = {};
     TStringList* LineasPagina = nullptr;
     UnicodeString ArchivoPersonalizar;
+    // Calculadora de escritorio hallada al arrancar (vacío si ninguna).
+    UnicodeString ProgramaCalculadora;
 
 private:
     // Crea la ventana de esa clase, la muestra modal y la destruye (también si la muestra falla).
     void AbrirVentana(const QString& clase);
 };
+
+// Calculadora y páginas generadas (UnidadPresentacionWeb.cpp).
+// Primera calculadora de escritorio de la lista de preferencia que está en el PATH; vacío si ninguna.
+UnicodeString BuscarCalculadora();
+// Restaura la ventana "Calculadora" si está abierta; si no, arranca la calculadora.
+void AbrirCalculadora(TFormPrincipal* Forma);
+// Añaden su página como una sola línea a LineasPagina (que debe existir y estar vacía).
+void PaginaPersonalizar(TFormPrincipal* Forma);
+void PaginaDonaciones(TFormPrincipal* Forma);
 
 // Lemas que muestra la ventana principal.
 extern const QStringList Lemas;

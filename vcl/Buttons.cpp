@@ -41,6 +41,8 @@ void TBitBtn::SetKind(TBitBtnKind k) {
 
 void TBitBtn::MostrarGlifo() {
     auto* w = static_cast<QPushButton*>(Widget());
+    // Glifo a la derecha del texto (Layout se lee antes que el glifo).
+    w->setLayoutDirection(Layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
     if (glyph_->Vacia()) { w->setIcon(QIcon()); return; }
     QImage img = glyph_->Imagen;
     if (NumGlyphs > 1) img = img.copy(0, 0, img.width() / NumGlyphs, img.height());
@@ -67,6 +69,7 @@ void TSpeedButton::AplicarEstilo() { TControl::AplicarEstilo(); }
 
 void TSpeedButton::MostrarGlifo() {
     auto* w = static_cast<QToolButton*>(Widget());
+    w->setLayoutDirection(Layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
     if (glyph_->Vacia()) { w->setIcon(QIcon()); return; }
     QImage img = glyph_->Imagen;
     if (NumGlyphs > 1) img = img.copy(0, 0, img.width() / NumGlyphs, img.height());

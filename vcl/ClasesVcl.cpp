@@ -59,6 +59,8 @@ void PropiedadesControl(TablaPropiedades& t) {
     t.Evento("OnMouseDown", &TControl::OnMouseDown);
     t.Evento("OnMouseUp", &TControl::OnMouseUp);
     t.Evento("OnMouseMove", &TControl::OnMouseMove);
+    t.Evento("OnMouseEnter", &TControl::OnMouseEnter);
+    t.Evento("OnMouseLeave", &TControl::OnMouseLeave);
     Fuente<TControl>(t);
     for (const char* n : {"Anchors", "DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight",
                           "ParentBiDiMode", "BiDiMode", "ParentDoubleBuffered", "DoubleBuffered", "StyleElements",

@@ -27,3 +27,16 @@ QByteArray CodificarWindows1252(const QString& texto) {
     }
     return r;
 }
+
+QString DecodificarWindows1252(const QByteArray& datos) {
+    QString r;
+    r.reserve(datos.size());
+    for (char b : datos) {
+        const auto u = uchar(b);
+        if (u >= 0x80 && u <= 0x9F && kAltos[u - 0x80] != 0)
+            r.append(QChar(kAltos[u - 0x80]));
+        else
+            r.append(QChar(u));
+    }
+    return r;
+}

@@ -182,6 +182,12 @@ bool EventoComun(QWidget* w, PuenteBase* p, QEvent* e, bool& consumido) {
         Despachar([&] { c->RatonMovido(EstadoRaton(me->modifiers(), me->buttons()), pos.x(), pos.y()); });
         return false;
     }
+    case QEvent::Enter:
+        Despachar([&] { c->RatonEntra(); });
+        return false;
+    case QEvent::Leave:
+        Despachar([&] { c->RatonSale(); });
+        return false;
     case QEvent::ContextMenu: {
         auto* ce = static_cast<QContextMenuEvent*>(e);
         TPopupMenu* pm = c->PopupMenu();
@@ -367,6 +373,14 @@ void TControl::RatonMovido(TShiftState s, int x, int y) {
 }
 void TControl::RatonDoble() {
     if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::RatonEntra() {
+    if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TControl::RatonSale() {
+    if (OnMouseLeave) OnMouseLeave(this);
 }
 
 void TControl::AplicarEstilo() {

@@ -106,6 +106,8 @@ public:
     TNotifyEvent OnClick, OnDblClick;
     TMouseEvent OnMouseDown, OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    // El puntero del ratón entra en el control o sale de él.
+    TNotifyEvent OnMouseEnter, OnMouseLeave;
 
     virtual void Click();
     void Repaint();
@@ -122,6 +124,8 @@ public:
     virtual void RatonArriba(TMouseButton b, TShiftState s, int x, int y);
     virtual void RatonMovido(TShiftState s, int x, int y);
     virtual void RatonDoble();
+    virtual void RatonEntra();
+    virtual void RatonSale();
 
     // Aplica al widget el estado de fuente y colores.
     virtual void AplicarEstilo();

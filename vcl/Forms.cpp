@@ -486,18 +486,33 @@ void TApplication::EncolarTecla(WORD vk, bool abajo) {
     }
 }
 
+namespace {
+// Mayús, Ctrl y Alt que las teclas sintetizadas dejan pulsadas, como el estado del teclado del sistema.
+TShiftState& ModificadoresSintetizados() {
+    static TShiftState m;
+    return m;
+}
+}
+
 void TApplication::EntregarTeclasPendientes() {
     entregaProgramada_ = false;
     while (!teclas_.empty()) {
         const TeclaPendiente t = teclas_.front();
         teclas_.erase(teclas_.begin());
+        TShiftState& mods = ModificadoresSintetizados();
+        const int m = t.vk == VK_SHIFT ? ssShift : t.vk == VK_CONTROL ? ssCtrl : t.vk == VK_MENU ? ssAlt : 0;
+        if (m != 0) {
+            if (t.abajo) mods << TShiftStateItem(m);
+            else mods >> TShiftStateItem(m);
+        }
         TForm* f = FormaActiva();
         TWinControl* destino = f ? f->Foco() : nullptr;
         if (!destino) destino = f;
         if (!destino) continue;
         TeclaVcl tecla;
         tecla.vk = t.vk;
-        tecla.caracter = CaracterDeTecla(t.vk, TShiftState());
+        tecla.shift = mods;
+        tecla.caracter = CaracterDeTecla(t.vk, mods);
         Despachar([&] {
             if (t.abajo) destino->EntradaTecla(tecla); else destino->TeclaSoltada(tecla);
         });

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -111,12 +113,21 @@ public:
         f.replace(QLatin1Char('|'), QStringLiteral(";;"));
         return QFileDialog::getSaveFileName(dueno, titulo, nombreInicial, QString());
     }
-    bool DialogoImprimir(QWidget*) override { return false; }
+    bool DialogoImprimir(QWidget* dueno) override {
+        if (!impresora_) impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrintDialog dialogo(impresora_.get(), dueno);
+        dialogo.setWindowModality(Qt::ApplicationModal);
+        return dialogo.exec() == QDialog::Accepted;
+    }
+    QPrinter* Impresora() override { return impresora_.get(); }
     void ArchivoEscrito(const QString&) override {}
     QString BuscarPrograma(const QString& nombre) override { return QStandardPaths::findExecutable(nombre); }
     void MenuEmergente(QMenu* menu, int x, int y) override {
         if (menu) menu->exec(QPoint(x, y));
     }
+
+private:
+    std::unique_ptr<QPrinter> impresora_;
 };
 }
 
@@ -220,6 +231,7 @@ QString SistemaRegistro::DialogoGuardar(QWidget*, const QString&, const QString&
 }
 
 bool SistemaRegistro::DialogoImprimir(QWidget*) {
+    registro << QStringLiteral("imprimir");
     const QString r = SiguienteRespuesta();
     return r != QLatin1String("Cancelar") && r != QLatin1String("No");
 }

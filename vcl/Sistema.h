@@ -7,6 +7,7 @@
 
 class QWidget;
 class QMenu;
+class QPrinter;
 
 // Iconos de las cajas de mensaje (los valores MB_ICON* de Windows).
 enum class IconoCaja { Ninguno, Informacion, Aviso, Error, Pregunta };
@@ -41,6 +42,8 @@ public:
                                    const QString& nombreInicial) = 0;
     // Diálogo de impresión: true si la persona acepta imprimir.
     virtual bool DialogoImprimir(QWidget* dueno) = 0;
+    // Impresora configurada en el último diálogo de impresión aceptado (nula si no hay ninguna).
+    virtual QPrinter* Impresora() { return nullptr; }
     // Aviso de un archivo escrito por el programa (la implementación real no hace nada).
     virtual void ArchivoEscrito(const QString& ruta) = 0;
     // Menú emergente en coordenadas de pantalla (la real lo abre y espera; la de pruebas sólo lo anota).

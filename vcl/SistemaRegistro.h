@@ -17,6 +17,7 @@ public:
     long resultadoArrancar = 42;
     QStringList programasEnPath;      // nombres que BuscarPrograma encuentra
     int menusAbiertos = 0;
+    QPrinter* impresora = nullptr;    // lo que devuelve Impresora() (p. ej. una salida PDF)
 
     int CajaMensaje(QWidget* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
                     unsigned botones) override;
@@ -35,6 +36,7 @@ public:
     QString DialogoGuardar(QWidget* dueno, const QString& titulo, const QString& filtro,
                            const QString& nombreInicial) override;
     bool DialogoImprimir(QWidget* dueno) override;
+    QPrinter* Impresora() override { return impresora; }
     void ArchivoEscrito(const QString& ruta) override;
     QString BuscarPrograma(const QString& nombre) override;
     void MenuEmergente(QMenu* menu, int x, int y) override;

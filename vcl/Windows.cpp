@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "Sistema.h"
+#include <QApplication>
 
 int MessageBoxW(HWND dueno, const UnicodeString& texto, const UnicodeString& titulo, unsigned tipo) {
     IconoCaja icono = IconoCaja::Ninguno;
@@ -37,6 +38,33 @@ int GetLocaleInfoW(int, int tipo, char16_t* buffer, int tamano) {
 long ShellExecuteW(HWND, const UnicodeString&, const UnicodeString& archivo, const UnicodeString&,
                    const UnicodeString&, int) {
     return SO().AbrirDocumento(archivo);
+}
+
+HWND FindWindowW(const UnicodeString& clase, const UnicodeString& titulo) {
+    if (!clase.isEmpty()) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType tipo = w->windowType();
+        if ((tipo == Qt::Window || tipo == Qt::Dialog) && w->windowTitle() == titulo) return w;
+    }
+    return nullptr;
+}
+
+bool ShowWindow(HWND ventana, int mostrar) {
+    if (!ventana) return false;
+    const bool eraVisible = ventana->isVisible();
+    switch (mostrar) {
+    case SW_HIDE: ventana->hide(); break;
+    case SW_SHOW: ventana->show(); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        ventana->setWindowState(ventana->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        ventana->show();
+        ventana->raise();
+        ventana->activateWindow();
+        break;
+    default: break;
+    }
+    return eraVisible;
 }
 
 unsigned GetTempPathW(unsigned tamano, char16_t* buffer) {

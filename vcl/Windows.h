@@ -24,6 +24,11 @@ int GetLocaleInfoW(int locale, int tipo, char16_t* buffer, int tamano);
 // "open" de un documento o URL; devuelve un valor > 32 si va bien, o el código de error.
 long ShellExecuteW(HWND dueno, const UnicodeString& verbo, const UnicodeString& archivo,
                    const UnicodeString& parametros, const UnicodeString& carpeta, int mostrar);
+// Ventana de primer nivel con ese título exacto, o nullptr. Sólo ve las ventanas de este programa; las
+// ventanas de la capa no tienen clase de Win32, así que con una clase no vacía no encuentra nada.
+HWND FindWindowW(const UnicodeString& clase, const UnicodeString& titulo);
+// SW_HIDE, SW_SHOW, SW_SHOWNORMAL o SW_RESTORE (muestra, devuelve al tamaño normal y activa); true si era visible.
+bool ShowWindow(HWND ventana, int mostrar);
 // Carpeta temporal terminada en separador; devuelve su longitud.
 unsigned GetTempPathW(unsigned tamano, char16_t* buffer);
 // rand() y srand() del runtime C, por la costura.

@@ -1,0 +1,118 @@
+#include "Unidadtemp.h"
+#include "mecanica/Conversor.h"
+
+using namespace FormulasTemp;
+
+REGISTRAR_VENTANA(TFormTemp);
+
+namespace {
+// Todo texto de la ventana lleva cinco decimales como mucho.
+UnicodeString Texto5(double x) { return TextoRedondeado(x, 5); }
+}
+
+const TablaPublicada& TFormTemp::Publicados() {
+    using Clase = TFormTemp;
+    static const TablaPublicada t = Publicar<Clase>("TFormTemp")
+        .CAMPO(Panel1).CAMPO(BitBtn1).CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5)
+        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5)
+        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
+        .MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change);
+    return t;
+}
+
+TFormTemp::TFormTemp(TComponent* Owner) : TForm(Owner) {
+    CargarDefinicion(this, QStringLiteral("Unidadtemp.dfm"), Publicados());
+    BloqueoRecalculo = false;
+    ErrorConversion = false;
+    EditActivo = Edit1;
+}
+
+void TFormTemp::Edit1KeyPress(TObject* Sender, WideChar& Key) {
+    BloqueoRecalculo = false;
+    EditActivo = EditDe(Sender);
+    FiltrarTeclaConversor(Sender, Key);
+}
+
+void TFormTemp::Edit1KeyDown(TObject* Sender, WORD&, TShiftState) {
+    BloqueoRecalculo = false;
+    EditActivo = EditDe(Sender);
+}
+
+// Vacía Edit1..Edit<ComponentCount>; el error de conversión lo limpia quien llama.
+void TFormTemp::LimpiarEdits() { LimpiarEditsSegunComponentes(this); }
+
+// Rojo bajo el cero absoluto; cero y NaN quedan en azul marino.
+void TFormTemp::ColorKelvin() { Label4->Font()->SetColor(ValorKelvin < 0 ? clRed : clNavy); }
+
+void TFormTemp::Edit1Change(TObject* Sender) {
+    if (BloqueoRecalculo) return;
+    BloqueoRecalculo = true;
+    switch (EstadoTextoDe(Sender)) {
+    case TextoIncompleto: return;
+    case TextoVacio: LimpiarEdits(); return;
+    case TextoCompleto: break;
+    }
+    if (Edit1->Focused()) ValorCelsius = TextoADouble(Edit1->Text(), ErrorConversion);
+    if (ErrorConversion) {
+        LimpiarEdits();
+        ErrorConversion = false;
+        return;
+    }
+    if (EditActivo != Edit2) {
+        ValorFahrenheit = ComprobarDouble(CelsiusAFahrenheit(ValorCelsius));
+        Edit2->SetText(Texto5(ValorFahrenheit));
+    }
+    if (EditActivo != Edit3) {
+        ValorReaumur = ComprobarDouble(CelsiusAReaumur(ValorCelsius));
+        Edit3->SetText(Texto5(ValorReaumur));
+    }
+    if (EditActivo != Edit4) {
+        ValorKelvin = ComprobarDouble(CelsiusAKelvin(ValorCelsius));
+        Edit4->SetText(Texto5(ValorKelvin));
+        ColorKelvin();
+    }
+    if (EditActivo != Edit5) {
+        // Rankine sale del Fahrenheit guardado: el de esta pasada o el tecleado.
+        ValorRankine = ComprobarDouble(FahrenheitARankine(ValorFahrenheit));
+        Edit5->SetText(Texto5(ValorRankine));
+    }
+}
+
+bool TFormTemp::LeerUnidad(TObject* Sender, TEdit* edit, double& valor) {
+    switch (EstadoTextoDe(Sender)) {
+    case TextoIncompleto: return false;
+    case TextoVacio: LimpiarEdits(); return false;
+    case TextoCompleto: break;
+    }
+    if (edit->Focused()) valor = TextoADouble(edit->Text(), ErrorConversion);
+    if (ErrorConversion) {
+        LimpiarEdits();
+        ErrorConversion = false;
+        return false;
+    }
+    return EditActivo != Edit1 && !BloqueoRecalculo;
+}
+
+bool TFormTemp::EscribirCelsius(double celsius) {
+    ValorCelsius = ComprobarDouble(celsius);
+    Edit1->SetText(Texto5(ValorCelsius));
+    return true;
+}
+
+void TFormTemp::Edit2Change(TObject* Sender) {
+    if (LeerUnidad(Sender, Edit2, ValorFahrenheit)) EscribirCelsius(FahrenheitACelsius(ValorFahrenheit));
+}
+
+void TFormTemp::Edit3Change(TObject* Sender) {
+    if (LeerUnidad(Sender, Edit3, ValorReaumur)) EscribirCelsius(ReaumurACelsius(ValorReaumur));
+}
+
+void TFormTemp::Edit4Change(TObject* Sender) {
+    if (!LeerUnidad(Sender, Edit4, ValorKelvin)) return;
+    EscribirCelsius(KelvinACelsius(ValorKelvin));
+    ColorKelvin();
+}
+
+void TFormTemp::Edit5Change(TObject* Sender) {
+    if (LeerUnidad(Sender, Edit5, ValorRankine)) EscribirCelsius(RankineACelsius(ValorRankine));
+}

@@ -1,0 +1,336 @@
+#include "UnidadLongitud.h"
+#include "Numeros.h"
+#include "Windows.h"
+#include "fields/CamposNumericos.h"
+
+// Árbol de edits: el centímetro (Edit3) y la braza (Edit7) son las bases; metro, kilómetro y pulgada
+// cuelgan de una base y escriben a sus hojas; las demás hojas escriben a su padre.
+
+REGISTRAR_VENTANA(TForm3);
+
+namespace {
+const char* const Imagen7 = "0.#######";
+const char* const Imagen8 = "0.########";
+}
+
+const TablaPublicada& TForm3::Publicados() {
+    using Clase = TForm3;
+    static const TablaPublicada t = Publicar<Clase>("TForm3")
+        .CAMPO(BitBtn1).CAMPO(Panel1)
+        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7)
+        .CAMPO(Label8).CAMPO(Label9).CAMPO(Label10).CAMPO(Label11).CAMPO(Label12).CAMPO(Label13).CAMPO(Label14)
+        .CAMPO(Label15).CAMPO(Label16).CAMPO(Label17).CAMPO(Label18).CAMPO(Label19)
+        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8)
+        .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15)
+        .CAMPO(Edit16).CAMPO(Edit17).CAMPO(Edit18).CAMPO(Edit19)
+        .MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change).MANEJADOR(Edit4Change)
+        .MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(Edit7Change).MANEJADOR(Edit8Change)
+        .MANEJADOR(Edit9Change).MANEJADOR(Edit10Change).MANEJADOR(Edit11Change).MANEJADOR(Edit12Change)
+        .MANEJADOR(Edit13Change).MANEJADOR(Edit14Change).MANEJADOR(Edit15Change).MANEJADOR(Edit16Change)
+        .MANEJADOR(Edit17Change).MANEJADOR(Edit18Change).MANEJADOR(Edit19Change)
+        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit15KeyDown);
+    return t;
+}
+
+TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
+    CargarDefinicion(this, QStringLiteral("UnidadLongitud.dfm"), Publicados());
+    EditActivo = Edit1;
+    PonerBloqueos(false);
+}
+
+void TForm3::PonerBloqueos(bool valor) {
+    BloqueoEdit3 = BloqueoEdit7 = BloqueoEdit11 = valor;
+    BloqueoEdit16 = BloqueoEdit17 = BloqueoEdit19 = BloqueoEdit18 = valor;
+    BloqueoEdit15 = BloqueoEdit12 = BloqueoEdit13 = BloqueoEdit14 = valor;
+}
+
+bool TForm3::LeerTecleado(TEdit* edit, double& valor) {
+    DatosEdit datos;
+    datos.Edit = edit;
+    datos.SeparadorDecimal = LeerSeparadorDecimal();
+    switch (EstadoTextoEdit(datos)) {
+    case TextoIncompleto:
+        return false;
+    case TextoVacio:
+        LimpiarEdits();
+        return false;
+    case TextoCompleto:
+        break;
+    }
+    const NumeroLeido n = LeerNumero(edit->Text());
+    if (!n.Valido) return false;
+    valor = n.Valor;
+    return true;
+}
+
+void TForm3::Escribir(TEdit* edit, double& almacen, double valor, const char* imagen) {
+    // Un resultado fuera del rango del double es un desbordamiento en el paso que lo calcula.
+    almacen = ComprobarDouble(valor);
+    edit->SetText(FormatFloat(QString::fromLatin1(imagen), almacen));
+}
+
+// ---- Teclas ----
+
+void TForm3::Edit15KeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
+    (void)Key;
+    (void)Shift;
+    PonerBloqueos(false);
+    EditActivo = dynamic_cast<TEdit*>(Sender);
+}
+
+void TForm3::Edit1KeyPress(TObject* Sender, WideChar& Key) {
+    char16_t separador[2] = {0, 0};
+    GetLocaleInfoW(0, LOCALE_SDECIMAL, separador, 2);
+    DatosTecla datos;
+    datos.Tecla = Key;
+    datos.Edit = dynamic_cast<TCustomEdit*>(Sender);
+    datos.SeparadorDecimal = separador[0];
+    Key = FiltrarTeclaNumerica(datos);
+}
+
+// ---- Bases ----
+
+void TForm3::Edit3Change(TObject* Sender) {
+    (void)Sender;
+    if (BloqueoEdit3) return;
+    BloqueoEdit3 = true;
+    if (EditActivo == Edit3 && !LeerTecleado(Edit3, Centimetro)) return;
+    if (EditActivo != Edit2) Escribir(Edit2, Metro, Centimetro / 100, Imagen7);
+    if (EditActivo != Edit1) Escribir(Edit1, Kilometro, Centimetro / 100000, Imagen7);
+    if (!BloqueoEdit7) Escribir(Edit7, Braza, Centimetro / 182.88, Imagen7);
+    if (!BloqueoEdit11) Escribir(Edit11, Milimetro, Centimetro * 10, Imagen7);
+}
+
+void TForm3::Edit7Change(TObject* Sender) {
+    (void)Sender;
+    if (BloqueoEdit7) return;
+    if (EditActivo == Edit7 && !LeerTecleado(Edit7, Braza)) return;
+    if (EditActivo != Edit8) Escribir(Edit8, Cadena, Braza / 11, Imagen7);
+    if (EditActivo != Edit9) Escribir(Edit9, MillaEstatuto, Braza / 880, Imagen7);
+    if (EditActivo != Edit10) {
+        // Una milla náutica exacta se muestra como 1.
+        const NumeroLeido braza = LeerNumero(Edit7->Text());
+        if (braza.Valor == 1012.69) {
+            MillaNautica = 1;
+            Edit10->SetText(QStringLiteral("1"));
+        } else {
+            Escribir(Edit10, MillaNautica, Braza * 1.8288 / 1852, Imagen7);
+        }
+    }
+    if (EditActivo != Edit6) Escribir(Edit6, Yarda, Braza * 2, Imagen7);
+    if (EditActivo != Edit5) {
+        if (Edit10->Text() == QLatin1String("1")) {
+            // Pies de una milla náutica, con el separador del usuario para poder releerlo.
+            Pie = 6076.12;
+            Edit5->SetText(FormatFloat(QString::fromLatin1(Imagen7), Pie));
+        } else {
+            Escribir(Edit5, Pie, Braza * 1.8288 / 0.3048, Imagen7);
+        }
+    }
+    if (EditActivo != Edit4) Escribir(Edit4, Pulgada, Pie * 12, Imagen7);
+    BloqueoEdit7 = true;
+    if (!BloqueoEdit3) Escribir(Edit3, Centimetro, Braza * 182.88, Imagen7);
+}
+
+// ---- Intermedios ----
+
+void TForm3::Edit2Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo == Edit2) {
+        if (!LeerTecleado(Edit2, Metro)) return;
+        Escribir(Edit3, Centimetro, Metro * 100, Imagen7);
+    }
+    if (EditActivo != Edit12 && !BloqueoEdit12) Escribir(Edit12, Hectometro, Metro / 100, Imagen7);
+    if (EditActivo != Edit13 && !BloqueoEdit13) Escribir(Edit13, Decametro, Metro / 10, Imagen7);
+    if (EditActivo != Edit14 && !BloqueoEdit14) Escribir(Edit14, Decimetro, Metro * 10, Imagen7);
+}
+
+void TForm3::Edit1Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo == Edit1) {
+        if (!LeerTecleado(Edit1, Kilometro)) return;
+        Escribir(Edit3, Centimetro, Kilometro * 100000, Imagen7);
+    }
+    if (EditActivo != Edit15 && !BloqueoEdit15) Escribir(Edit15, Miriametro, Kilometro / 10, Imagen8);
+    if (!BloqueoEdit16) {
+        UnidadAstronomica = ComprobarDouble(Miriametro * 6.684581e-08);
+        Edit16->SetText(FloatToStr(UnidadAstronomica));
+    }
+    if (!BloqueoEdit17) {
+        AnioLuz = ComprobarDouble(Miriametro * 1.057021e-12);
+        Edit17->SetText(FloatToStr(AnioLuz));
+    }
+    if (!BloqueoEdit19) {
+        Parsec = ComprobarDouble(Miriametro * 3.240735e-13);
+        Edit19->SetText(FloatToStr(Parsec));
+    }
+}
+
+void TForm3::Edit4Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo == Edit4) {
+        if (!LeerTecleado(Edit4, Pulgada)) return;
+        Escribir(Edit7, Braza, Pulgada / 72, Imagen7);
+    }
+    if (!BloqueoEdit18) Escribir(Edit18, Mil, Pulgada * 1000, Imagen7);
+}
+
+// ---- Hojas que escriben una base ----
+
+void TForm3::Edit5Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit5) return;
+    if (!LeerTecleado(Edit5, Pie)) return;
+    Escribir(Edit7, Braza, Pie / 6, Imagen7);
+}
+
+void TForm3::Edit6Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit6) return;
+    if (!LeerTecleado(Edit6, Yarda)) return;
+    Escribir(Edit7, Braza, Yarda * 0.5, Imagen7);
+}
+
+void TForm3::Edit8Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit8) return;
+    if (!LeerTecleado(Edit8, Cadena)) return;
+    Escribir(Edit7, Braza, Cadena * 11, Imagen7);
+}
+
+void TForm3::Edit9Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit9) return;
+    if (!LeerTecleado(Edit9, MillaEstatuto)) return;
+    Escribir(Edit7, Braza, MillaEstatuto * 880, Imagen7);
+}
+
+void TForm3::Edit10Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit10) return;
+    if (!LeerTecleado(Edit10, MillaNautica)) return;
+    BloqueoEdit3 = false;
+    Escribir(Edit3, Centimetro, MillaNautica * 185200, Imagen7);
+}
+
+void TForm3::Edit11Change(TObject* Sender) {
+    (void)Sender;
+    if (BloqueoEdit11) return;
+    BloqueoEdit11 = true;
+    if (EditActivo == Edit11 && !LeerTecleado(Edit11, Milimetro)) return;
+    if (Milimetro > 1e300) ReiniciarPorDesborde();
+    if (!BloqueoEdit3) Escribir(Edit3, Centimetro, Milimetro / 10, Imagen7);
+}
+
+// ---- Hojas que suben por su padre ----
+// El padre recibe el texto como si se tecleara: lo relee y sigue desde el valor redondeado.
+
+void TForm3::Edit15Change(TObject* Sender) {
+    (void)Sender;
+    if (BloqueoEdit15) return;
+    BloqueoEdit15 = true;
+    if (EditActivo != Edit15) return;
+    if (!LeerTecleado(Edit15, Miriametro)) return;
+    Kilometro = ComprobarDouble(Miriametro * 10);
+    EditActivo = Edit1;
+    Edit1->SetText(FormatFloat(QString::fromLatin1(Imagen8), Kilometro));
+}
+
+void TForm3::Edit12Change(TObject* Sender) {
+    (void)Sender;
+    if (BloqueoEdit12) return;
+    BloqueoEdit12 = true;
+    if (EditActivo != Edit12) return;
+    if (!LeerTecleado(Edit12, Hectometro)) return;
+    Metro = ComprobarDouble(Hectometro * 100);
+    EditActivo = Edit2;
+    Edit2->SetText(FormatFloat(QString::fromLatin1(Imagen8), Metro));
+}
+
+void TForm3::Edit13Change(TObject* Sender) {
+    (void)Sender;
+    if (BloqueoEdit13) return;
+    BloqueoEdit13 = true;
+    if (EditActivo != Edit13) return;
+    if (!LeerTecleado(Edit13, Decametro)) return;
+    Metro = ComprobarDouble(Decametro * 10);
+    EditActivo = Edit2;
+    Edit2->SetText(FormatFloat(QString::fromLatin1(Imagen8), Metro));
+}
+
+void TForm3::Edit14Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit14 || BloqueoEdit14) return;
+    BloqueoEdit14 = true;
+    if (!LeerTecleado(Edit14, Decimetro)) return;
+    Metro = ComprobarDouble(Decimetro / 10);
+    EditActivo = Edit2;
+    Edit2->SetText(FormatFloat(QString::fromLatin1(Imagen8), Metro));
+}
+
+void TForm3::Edit18Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit18 || BloqueoEdit18) return;
+    BloqueoEdit18 = true;
+    if (!LeerTecleado(Edit18, Mil)) return;
+    if (Mil > 1e300) {
+        ReiniciarPorDesborde();
+        return;
+    }
+    Pulgada = ComprobarDouble(Mil / 1000);
+    EditActivo = Edit4;
+    Edit4->SetText(FormatFloat(QString::fromLatin1(Imagen8), Pulgada));
+}
+
+void TForm3::Edit16Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit16 || BloqueoEdit16) return;
+    BloqueoEdit16 = true;
+    if (!LeerTecleado(Edit16, UnidadAstronomica)) return;
+    Miriametro = ComprobarDouble(UnidadAstronomica / 6.684581e-08);
+    EditActivo = Edit15;
+    Edit15->SetText(FormatFloat(QString::fromLatin1(Imagen8), Miriametro));
+}
+
+void TForm3::Edit17Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit17 || BloqueoEdit17) return;
+    BloqueoEdit17 = true;
+    if (!LeerTecleado(Edit17, AnioLuz)) return;
+    Miriametro = ComprobarDouble(AnioLuz / 1.057021e-12);
+    EditActivo = Edit15;
+    Edit15->SetText(FormatFloat(QString::fromLatin1(Imagen8), Miriametro));
+}
+
+void TForm3::Edit19Change(TObject* Sender) {
+    (void)Sender;
+    if (EditActivo != Edit19 || BloqueoEdit19) return;
+    BloqueoEdit19 = true;
+    if (!LeerTecleado(Edit19, Parsec)) return;
+    Miriametro = ComprobarDouble(Parsec / 3.240735e-13);
+    EditActivo = Edit15;
+    Edit15->SetText(FormatFloat(QString::fromLatin1(Imagen8), Miriametro));
+}
+
+// ---- Vaciado y desborde ----
+
+void TForm3::LimpiarEdits() {
+    EditActivo = nullptr;
+    PonerBloqueos(true);
+    for (int i = 1; i <= 19; ++i) {
+        if (auto* c = dynamic_cast<TControl*>(FindComponent(Sprintf("Edit%i", i)))) c->SetText(QString());
+    }
+}
+
+void TForm3::ReiniciarPorDesborde() {
+    MessageBoxW(Handle(), QStringLiteral("¡Qué número más grande tienes...!"), QStringLiteral("Vaya!"),
+                MB_OK | MB_ICONEXCLAMATION);
+    EditActivo = Edit2;
+    Edit2->SetFocus();
+    Edit2->SetText(QString());
+    Sleep(500);
+    // Un 1 del teclado numérico vuelve a llenar la ventana con un metro.
+    keybd_event(VK_NUMPAD1, 0, 0, 0);
+    keybd_event(VK_NUMPAD1, 0, KEYEVENTF_KEYUP, 0);
+    MessageBeep(0xFFFFFFFF);
+}

@@ -1,0 +1,387 @@
+// Ventana de unidades de superficie: trece unidades enlazadas por una cadena de cinco edits base
+// (km², ha, m², cm², pulgada²); cada edit base escribe a sus vecinos de la cadena y a los edits que cuelgan de él.
+#include "Unidadsup.h"
+#include "fields/CamposNumericos.h"
+#include "Dialogs.h"
+#include "Numeros.h"
+#include "Windows.h"
+#include <cmath>
+#include <new>
+
+REGISTRAR_VENTANA(TFormSup);
+
+const TablaPublicada& TFormSup::Publicados() {
+    using Clase = TFormSup;
+    static const TablaPublicada t = Publicar<Clase>("TFormSup")
+        .CAMPO(Panel1)
+        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label5).CAMPO(Label8).CAMPO(Label11).CAMPO(Label12).CAMPO(Label13)
+        .CAMPO(Label14).CAMPO(Label15).CAMPO(Label18).CAMPO(Label3).CAMPO(Label4).CAMPO(Label6)
+        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8)
+        .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit12).CAMPO(Edit11).CAMPO(Edit13)
+        .CAMPO(BitBtn1)
+        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown)
+        .MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change).MANEJADOR(Edit4Change)
+        .MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(Edit7Change).MANEJADOR(Edit8Change)
+        .MANEJADOR(Edit9Change).MANEJADOR(Edit10Change).MANEJADOR(Edit11Change).MANEJADOR(Edit12Change)
+        .MANEJADOR(Edit13Change)
+        .MANEJADOR(FormShortCut);
+    return t;
+}
+
+TFormSup::TFormSup(TComponent* Owner) : TForm(Owner) {
+    CargarDefinicion(this, QStringLiteral("Unidadsup.dfm"), Publicados());
+    QuitarBloqueos();
+    EditActivo = Edit1;
+}
+
+void TFormSup::QuitarBloqueos() {
+    BloqueoRecalculo.KilometroCuadrado = false;
+    BloqueoRecalculo.Hectarea = false;
+    BloqueoRecalculo.MetroCuadrado = false;
+    BloqueoRecalculo.CentimetroCuadrado = false;
+    BloqueoRecalculo.PulgadaCuadrada = false;
+}
+
+// ---- Teclas ----
+
+void TFormSup::Edit1KeyPress(TObject* Sender, WideChar& Key) {
+    QuitarBloqueos();
+    EditActivo = static_cast<TEdit*>(Sender);
+    DatosTecla datos;
+    datos.Tecla = Key;
+    datos.Edit = EditActivo;
+    datos.SeparadorDecimal = LeerSeparadorDecimal();
+    Key = FiltrarTeclaNumerica(datos);
+}
+
+// Supr no pasa por OnKeyPress: también empieza un recorrido nuevo.
+void TFormSup::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState) {
+    if (Key != VK_DELETE) return;
+    QuitarBloqueos();
+    EditActivo = static_cast<TEdit*>(Sender);
+}
+
+void TFormSup::FormShortCut(TWMKey& Msg, bool& Handled) {
+    if (Msg.CharCode != VK_ESCAPE) return;
+    Handled = true;
+    Close();
+}
+
+// ---- Escrituras ----
+
+// Vacío: se vacían todos los edits; un "-" solo o un separador al final: se espera a la siguiente tecla.
+bool TFormSup::TextoConvertible(TEdit* Edit) {
+    DatosEdit datos;
+    datos.Edit = Edit;
+    datos.SeparadorDecimal = LeerSeparadorDecimal();
+    switch (EstadoTextoEdit(datos)) {
+    case TextoVacio:
+        LimpiarEdits();
+        return false;
+    case TextoIncompleto:
+        return false;
+    case TextoCompleto:
+        break;
+    }
+    return true;
+}
+
+// Una escritura hasta su texto: se omite si el destino es el edit activo o si su indicador está puesto;
+// si no, guarda el valor completo y deja en Redondeado el valor con siete decimales.
+bool TFormSup::Calcular(TEdit* Destino, bool Bloqueado, double& Valor, double Nuevo, double& Redondeado) {
+    if (Destino == EditActivo || Bloqueado) return false;
+    Valor = ComprobarDouble(Nuevo);
+    Redondeado = std::round(ComprobarDouble(Valor * 1e7)) / 1e7;
+    return true;
+}
+
+void TFormSup::Escribir(TEdit* Destino, bool Bloqueado, double& Valor, double Nuevo) {
+    double redondeado = 0.0;
+    if (Calcular(Destino, Bloqueado, Valor, Nuevo, redondeado)) Destino->SetText(FloatToStr(redondeado));
+}
+
+// Metro cuadrado y centiárea se copian el texto tal cual, sin convertir ni redondear.
+void TFormSup::CopiarTexto(TEdit* Destino, bool Bloqueado, double& Valor, TEdit* Origen, double ValorOrigen) {
+    if (Destino == EditActivo || Bloqueado) return;
+    Valor = ValorOrigen;
+    Destino->SetText(Origen->Text());
+}
+
+// ---- Edits base ----
+// Con el foco, una guarda cubre la conversión del propio texto y el cálculo de la primera escritura de la lista
+// hasta su texto; un error ahí se avisa y vacía los edits. Sin el foco, el error sigue hacia quien escribió.
+
+void TFormSup::Edit1Change(TObject*) {
+    if (BloqueoRecalculo.KilometroCuadrado) return;
+    BloqueoRecalculo.KilometroCuadrado = true;
+    if (!TextoConvertible(Edit1)) return;
+    const bool conFoco = Edit1->Focused();
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        if (conFoco) ValorKilometroCuadrado = StrToFloat(Edit1->Text());
+        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorKilometroCuadrado * 100, redondeado);
+    } catch (const Exception&) {
+        if (!conFoco) throw;
+        AvisoNumeroInvalido(Edit1);
+        return;
+    }
+    if (escribe) Edit2->SetText(FloatToStr(redondeado));
+    Escribir(Edit9, false, ValorMillaCuadrada, ValorKilometroCuadrado / 2.589988110336);
+}
+
+void TFormSup::Edit2Change(TObject*) {
+    if (BloqueoRecalculo.Hectarea) return;
+    BloqueoRecalculo.Hectarea = true;
+    if (!TextoConvertible(Edit2)) return;
+    const bool conFoco = Edit2->Focused();
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        if (conFoco) ValorHectarea = StrToFloat(Edit2->Text());
+        escribe = Calcular(Edit1, BloqueoRecalculo.KilometroCuadrado, ValorKilometroCuadrado, ValorHectarea / 100,
+                           redondeado);
+    } catch (const Exception&) {
+        if (!conFoco) throw;
+        AvisoNumeroInvalido(Edit2);
+        return;
+    }
+    if (escribe) Edit1->SetText(FloatToStr(redondeado));
+    Escribir(Edit3, BloqueoRecalculo.MetroCuadrado, ValorMetroCuadrado, ValorHectarea * 10000);
+    Escribir(Edit8, false, ValorAcre, ValorHectarea / 0.40468564224);
+    Escribir(Edit12, false, ValorArea, ValorHectarea * 100);
+}
+
+void TFormSup::Edit3Change(TObject*) {
+    if (BloqueoRecalculo.MetroCuadrado) return;
+    BloqueoRecalculo.MetroCuadrado = true;
+    if (!TextoConvertible(Edit3)) return;
+    const bool conFoco = Edit3->Focused();
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        if (conFoco) ValorMetroCuadrado = StrToFloat(Edit3->Text());
+        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorMetroCuadrado / 10000, redondeado);
+    } catch (const Exception&) {
+        if (!conFoco) throw;
+        AvisoNumeroInvalido(Edit3);
+        return;
+    }
+    if (escribe) Edit2->SetText(FloatToStr(redondeado));
+    if (Calcular(Edit4, BloqueoRecalculo.CentimetroCuadrado, ValorCentimetroCuadrado, ValorMetroCuadrado * 10000,
+                 redondeado)) {
+        // Si el texto de los cm² no se puede poner, se vuelve a empezar desde 100 m².
+        try {
+            Edit4->SetText(FloatToStr(redondeado));
+        } catch (const Exception&) {
+            ReiniciarPorDesborde();
+        } catch (const std::bad_alloc&) {
+            ReiniciarPorDesborde();
+        }
+    }
+    CopiarTexto(Edit10, false, ValorCentiarea, Edit3, ValorMetroCuadrado);
+    Escribir(Edit11, false, ValorDunam, ValorMetroCuadrado / 1000);
+    Escribir(Edit13, false, ValorMarjal, ValorMetroCuadrado / 528.42);
+}
+
+void TFormSup::Edit4Change(TObject*) {
+    if (BloqueoRecalculo.CentimetroCuadrado) return;
+    BloqueoRecalculo.CentimetroCuadrado = true;
+    if (!TextoConvertible(Edit4)) return;
+    const bool conFoco = Edit4->Focused();
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        if (conFoco) ValorCentimetroCuadrado = StrToFloat(Edit4->Text());
+        escribe = Calcular(Edit3, BloqueoRecalculo.MetroCuadrado, ValorMetroCuadrado, ValorCentimetroCuadrado / 10000,
+                           redondeado);
+    } catch (const Exception&) {
+        if (!conFoco) throw;
+        AvisoNumeroInvalido(Edit4);
+        return;
+    }
+    if (escribe) Edit3->SetText(FloatToStr(redondeado));
+    Escribir(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorCentimetroCuadrado / 6.4516);
+}
+
+void TFormSup::Edit5Change(TObject*) {
+    if (BloqueoRecalculo.PulgadaCuadrada) return;
+    BloqueoRecalculo.PulgadaCuadrada = true;
+    if (!TextoConvertible(Edit5)) return;
+    const bool conFoco = Edit5->Focused();
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        if (conFoco) ValorPulgadaCuadrada = StrToFloat(Edit5->Text());
+        escribe = Calcular(Edit4, BloqueoRecalculo.CentimetroCuadrado, ValorCentimetroCuadrado,
+                           ValorPulgadaCuadrada * 6.4516, redondeado);
+    } catch (const Exception&) {
+        if (!conFoco) throw;
+        AvisoNumeroInvalido(Edit5);
+        return;
+    }
+    if (escribe) Edit4->SetText(FloatToStr(redondeado));
+    // Pie y yarda salen de los cm², no de las pulgadas.
+    Escribir(Edit6, false, ValorPieCuadrado, ValorCentimetroCuadrado / 929.0304);
+    Escribir(Edit7, false, ValorYardaCuadrada, ValorCentimetroCuadrado / 8361.2736);
+}
+
+// ---- Edits de unidad: sólo reaccionan con el foco y escriben su edit base ----
+
+void TFormSup::Edit6Change(TObject*) {
+    if (!Edit6->Focused()) return;
+    if (!TextoConvertible(Edit6)) return;
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        ValorPieCuadrado = StrToFloat(Edit6->Text());
+        escribe = Calcular(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorPieCuadrado * 144,
+                           redondeado);
+    } catch (const Exception&) {
+        AvisoNumeroInvalido(Edit6);
+        return;
+    }
+    if (escribe) Edit5->SetText(FloatToStr(redondeado));
+}
+
+void TFormSup::Edit7Change(TObject*) {
+    if (!Edit7->Focused()) return;
+    if (!TextoConvertible(Edit7)) return;
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        ValorYardaCuadrada = StrToFloat(Edit7->Text());
+        escribe = Calcular(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorYardaCuadrada * 1296,
+                           redondeado);
+    } catch (const Exception&) {
+        AvisoNumeroInvalido(Edit7);
+        return;
+    }
+    if (escribe) Edit5->SetText(FloatToStr(redondeado));
+}
+
+void TFormSup::Edit8Change(TObject*) {
+    if (!Edit8->Focused()) return;
+    if (!TextoConvertible(Edit8)) return;
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        ValorAcre = StrToFloat(Edit8->Text());
+        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorAcre * 0.40468564224, redondeado);
+    } catch (const Exception&) {
+        AvisoNumeroInvalido(Edit8);
+        return;
+    }
+    if (escribe) Edit2->SetText(FloatToStr(redondeado));
+}
+
+void TFormSup::Edit9Change(TObject*) {
+    if (!Edit9->Focused()) return;
+    if (!TextoConvertible(Edit9)) return;
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        ValorMillaCuadrada = StrToFloat(Edit9->Text());
+        escribe = Calcular(Edit1, BloqueoRecalculo.KilometroCuadrado, ValorKilometroCuadrado,
+                           ValorMillaCuadrada * 2.589988110336, redondeado);
+    } catch (const Exception&) {
+        AvisoNumeroInvalido(Edit9);
+        return;
+    }
+    if (escribe) Edit1->SetText(FloatToStr(redondeado));
+    Escribir(Edit8, false, ValorAcre, ValorMillaCuadrada * 640);
+}
+
+void TFormSup::Edit10Change(TObject*) {
+    if (!Edit10->Focused()) return;
+    if (!TextoConvertible(Edit10)) return;
+    try {
+        ValorCentiarea = StrToFloat(Edit10->Text());
+    } catch (const Exception&) {
+        AvisoNumeroInvalido(Edit10);
+        return;
+    }
+    CopiarTexto(Edit3, BloqueoRecalculo.MetroCuadrado, ValorMetroCuadrado, Edit10, ValorCentiarea);
+}
+
+// Dunam y marjal escriben los m² sin mirar su indicador.
+void TFormSup::Edit11Change(TObject*) {
+    if (!Edit11->Focused()) return;
+    if (!TextoConvertible(Edit11)) return;
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        ValorDunam = StrToFloat(Edit11->Text());
+        escribe = Calcular(Edit3, false, ValorMetroCuadrado, ValorDunam * 1000, redondeado);
+    } catch (const Exception&) {
+        AvisoNumeroInvalido(Edit11);
+        return;
+    }
+    if (escribe) Edit3->SetText(FloatToStr(redondeado));
+}
+
+void TFormSup::Edit12Change(TObject*) {
+    if (!Edit12->Focused()) return;
+    if (!TextoConvertible(Edit12)) return;
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        ValorArea = StrToFloat(Edit12->Text());
+        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorArea / 100, redondeado);
+    } catch (const Exception&) {
+        AvisoNumeroInvalido(Edit12);
+        return;
+    }
+    if (escribe) Edit2->SetText(FloatToStr(redondeado));
+}
+
+void TFormSup::Edit13Change(TObject*) {
+    if (!Edit13->Focused()) return;
+    if (!TextoConvertible(Edit13)) return;
+    double redondeado = 0.0;
+    bool escribe = false;
+    try {
+        ValorMarjal = StrToFloat(Edit13->Text());
+        escribe = Calcular(Edit3, false, ValorMetroCuadrado, ValorMarjal * 528.42, redondeado);
+    } catch (const Exception&) {
+        AvisoNumeroInvalido(Edit13);
+        return;
+    }
+    if (escribe) Edit3->SetText(FloatToStr(redondeado));
+}
+
+// ---- Vaciado, aviso y reinicio ----
+
+// Prueba los nombres "Edit1" en adelante mientras el número sea menor que la cuenta de componentes.
+// Los valores y los indicadores no se tocan.
+void TFormSup::LimpiarEdits() {
+    for (int i = 1; i < ComponentCount(); ++i) {
+        if (auto* c = dynamic_cast<TControl*>(FindComponent(Sprintf("Edit%i", i)))) c->SetText(UnicodeString());
+    }
+}
+
+// Muestra el texto del edit cuya conversión falló.
+void TFormSup::AvisoNumeroInvalido(TEdit* Edit) {
+    const UnicodeString texto = Edit->Text();
+    MessageBoxW(Handle(), texto + QStringLiteral("\nno es un número válido."), QStringLiteral("Error"),
+                MB_OK | MB_ICONINFORMATION);
+    LimpiarEdits();
+}
+
+// Vacía los m², les da el foco y teclea 100 con el teclado numérico.
+void TFormSup::ReiniciarPorDesborde() {
+    ShowMessage(QStringLiteral("Esto así no funciona... "));
+    ValorMetroCuadrado = 0;
+    EditActivo = Edit3;
+    Edit3->SetFocus();
+    Edit3->SetText(UnicodeString());
+    Sleep(100);
+    keybd_event(VK_NUMPAD1, 0, 0, 0);
+    keybd_event(VK_NUMPAD1, 0, KEYEVENTF_KEYUP, 0);
+    Sleep(100);
+    keybd_event(VK_NUMPAD0, 0, 0, 0);
+    keybd_event(VK_NUMPAD0, 0, KEYEVENTF_KEYUP, 0);
+    Sleep(100);
+    keybd_event(VK_NUMPAD0, 0, 0, 0);
+    keybd_event(VK_NUMPAD0, 0, KEYEVENTF_KEYUP, 0);
+}

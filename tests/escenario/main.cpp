@@ -1,0 +1,41 @@
+// escenario [ARCHIVO ...]: ejecuta guiones de casos (sin archivo, la entrada estándar).
+#include "Conductor.h"
+#include "Graphics.h"
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstalarSustitucionesDeFuentes();
+    Application = new TApplication;
+    Application->Title = QStringLiteral("Tolvan - conversor de unidades");
+
+    QStringList archivos;
+    for (int i = 1; i < argc; ++i) archivos << QString::fromLocal8Bit(argv[i]);
+    int resultado = Conductor::Bien;
+    auto correr = [&](const QString& nombre, const QByteArray& datos) {
+        Conductor c;
+        const int r = c.Ejecutar(nombre, QString::fromUtf8(datos));
+        resultado = qMax(resultado, r);
+    };
+    if (archivos.isEmpty()) {
+        QFile entrada;
+        if (!entrada.open(stdin, QIODevice::ReadOnly)) return Conductor::ErrorDeGuion;
+        correr(QStringLiteral("-"), entrada.readAll());
+    }
+    for (const QString& a : archivos) {
+        QFile f(a);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stdout, "%s:0: error de guion: no se puede leer el archivo\n", a.toLocal8Bit().constData());
+            resultado = Conductor::ErrorDeGuion;
+            continue;
+        }
+        correr(a, f.readAll());
+    }
+    delete Application;
+    Application = nullptr;
+    return resultado;
+}

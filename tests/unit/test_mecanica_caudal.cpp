@@ -1,0 +1,161 @@
+// Ventanas de caudal y de velocidad de filtrado: el manejador común que convierte el edit enfocado.
+#include "test_mecanica_ayuda.h"
+#include "Numeros.h"
+#include "mecanica/U_caudal.h"
+#include "mecanica/Unidad_filtrado.h"
+
+namespace {
+
+class Caudal : public PruebaVentana {
+protected:
+    TFormCaudal* c = nullptr;
+    void Abre(QChar sep = QLatin1Char(',')) { c = Abrir<TFormCaudal>("TFormCaudal", sep); }
+};
+
+TEST_F(Caudal, Definicion) {
+    Abre();
+    EXPECT_EQ(f->Caption(), QStringLiteral("Caudal"));
+    EXPECT_EQ(f->Foco(), c->BitBtn1);
+    EXPECT_TRUE(c->BitBtn1->Default);
+    EXPECT_TRUE(c->BitBtn1->Cancel);
+    for (int i = 1; i <= 24; ++i) {
+        EXPECT_EQ(E(i)->MaxLength, 310) << i;
+        EXPECT_EQ(T(i), QStringLiteral("0"));
+    }
+    EXPECT_EQ(c->Label14->Caption(), QStringLiteral("galón/minuto (USGPM)"));
+}
+
+TEST_F(Caudal, UnLitroPorSegundo) {
+    Abre();
+    Escribir(c->Edit1, QStringLiteral("1"));
+    const double m3s = 1.0 / 1000, cm3s = m3s * 1000000, gals = cm3s / 3785.411784;
+    const std::pair<int, QString> esperado[] = {
+        {2, "60"}, {3, "3600"}, {4, "86400"}, {5, "0,001"}, {6, "0,06"}, {7, "3,6"}, {8, "86,4"}, {21, "1000"},
+        {22, "60000"}, {24, "86400000"}, {9, FloatToStr(cm3s / 28316.846592)}, {13, FloatToStr(gals)},
+        {17, FloatToStr(gals / 42)}, {14, FloatToStr(gals * 60)}};
+    for (const auto& [n, t] : esperado) EXPECT_EQ(T(n), t) << "Edit" << n;
+    EXPECT_TRUE(Registro().isEmpty());
+}
+
+TEST_F(Caudal, DesdeUnidades) {
+    struct Caso { int edit; double litroSeg; };
+    const Caso casos[] = {{14, 3.785411784 / 60}, {6, 1.0 / 6 * 100}, {10, 1 / 2.1188800032893154},
+                          {12, 0.00032774128}, {17, 158.987294928}, {23, 1.0 / 3600000}};
+    Abre();
+    for (const Caso& k : casos) {
+        Escribir(E(k.edit), QStringLiteral("1"));
+        EXPECT_EQ(T(1), FloatToStr(k.litroSeg)) << k.edit;
+        EXPECT_EQ(T(k.edit), QStringLiteral("1"));
+        EXPECT_EQ(T(2), FloatToStr(k.litroSeg * 60)) << k.edit;
+    }
+}
+
+TEST_F(Caudal, CadaEditCambiaUnaVezPorTecla) {
+    Abre();
+    std::vector<int> todos;
+    for (int i = 1; i <= 24; ++i) todos.push_back(i);
+    ContarCambios({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+    Escribir(c->Edit15, QStringLiteral("7"));
+    for (int i : todos) EXPECT_EQ(cuentas[i], 1) << i;
+}
+
+TEST_F(Caudal, ReinicioPorDesborde) {
+    Abre();
+    Enfocar(c->Edit5);
+    Pegar(QStringLiteral("1E200"));   // 1E203 l/s
+    EXPECT_EQ(Registro(), (QStringList{QStringLiteral("mensaje | Probemos con un número más chico..."),
+                                       QStringLiteral("pausa | 200")}));
+    for (int i = 1; i <= 24; ++i) EXPECT_EQ(T(i), QString()) << i;
+    EXPECT_EQ(f->Foco(), c->Edit1);
+    AtenderEventos();
+    EXPECT_EQ(T(1), QStringLiteral("1"));
+    EXPECT_EQ(T(5), QStringLiteral("0,001"));
+    EXPECT_EQ(T(3), QStringLiteral("3600"));
+    // El umbral exacto pasa.
+    Enfocar(c->Edit1);
+    Pegar(QStringLiteral("1E200"));
+    EXPECT_TRUE(Registro().isEmpty());
+    EXPECT_EQ(T(2), FloatToStr(1e200 * 60));
+}
+
+TEST_F(Caudal, TextoQueNoConvierteYSupr) {
+    Abre();
+    Escribir(c->Edit3, QStringLiteral("36"));
+    Pegar(QStringLiteral("E5"));
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Error | \"E5\"\\nNo es un número válido. | informacion")});
+    EXPECT_EQ(T(1), QStringLiteral("0,01"));
+    EXPECT_EQ(c->Edit3->SelLength(), 2);
+    Escribir(c->Edit3, QStringLiteral("360"));
+    Tecla(Qt::Key_Home);
+    Supr();
+    EXPECT_EQ(T(1), QStringLiteral("0,0166666666666667"));
+    Tecla(Qt::Key_End);
+    Retroceso();
+    Retroceso();
+    for (int i = 1; i <= 24; ++i) EXPECT_EQ(T(i), QString()) << i;
+}
+
+class Filtrado : public PruebaVentana {
+protected:
+    TForm_filtrado* v = nullptr;
+    void Abre(QChar sep = QLatin1Char('.')) { v = Abrir<TForm_filtrado>("TForm_filtrado", sep); }
+};
+
+TEST_F(Filtrado, AbreVacia) {
+    Abre();
+    EXPECT_EQ(f->Caption(), QStringLiteral(" Velocidad de Filtrado (Filtration Speed)"));
+    EXPECT_EQ(f->Foco(), v->BitBtn1);
+    EXPECT_TRUE(v->BitBtn1->Default);
+    EXPECT_TRUE(v->BitBtn1->Cancel);
+    EXPECT_FALSE(v->BitBtn1->Glyph()->Vacia());
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(T(i), QString()) << i;
+}
+
+TEST_F(Filtrado, UnLmhYUnGfh) {
+    Abre();
+    Escribir(v->Edit1, QStringLiteral("1"));
+    EXPECT_EQ(T(2), QStringLiteral("24"));
+    EXPECT_EQ(T(3), QStringLiteral("8766"));
+    EXPECT_EQ(T(4), FloatToStr(1 / 40.74585320172653));
+    EXPECT_EQ(T(5), FloatToStr(24 / 40.74585320172653));
+    EXPECT_EQ(T(6), FloatToStr(8766 / 40.74585320172653));
+    Escribir(v->Edit4, QStringLiteral("1"));
+    EXPECT_EQ(T(1), QStringLiteral("40.7458532017265"));
+    EXPECT_EQ(T(5), QStringLiteral("24"));
+    EXPECT_EQ(T(6), QStringLiteral("8766"));
+    EXPECT_EQ(T(2), FloatToStr(40.74585320172653 * 24));
+    EXPECT_EQ(T(4), QStringLiteral("1"));
+}
+
+TEST_F(Filtrado, ReinicioYUmbral) {
+    Abre();
+    Enfocar(v->Edit4);
+    Pegar(QStringLiteral("1E199"));
+    EXPECT_EQ(Registro(), (QStringList{QStringLiteral("mensaje | Realmente, ¿necesitas este número...?"),
+                                       QStringLiteral("pausa | 200")}));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(T(i), QString()) << i;
+    AtenderEventos();
+    EXPECT_EQ(T(1), QStringLiteral("1"));
+    EXPECT_EQ(T(3), QStringLiteral("8766"));
+    Enfocar(v->Edit1);
+    Pegar(QStringLiteral("1E200"));
+    EXPECT_TRUE(Registro().isEmpty());
+    EXPECT_EQ(T(2), FloatToStr(1e200 * 24));
+}
+
+TEST_F(Filtrado, DesbordeEnLaUnidadComoTextoInvalido) {
+    Abre();
+    Escribir(v->Edit4, QStringLiteral("2"));
+    Pegar(QStringLiteral("1E308"));
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Error | \"1E308\"\\nNo es un número válido. | informacion")});
+    EXPECT_EQ(T(1), FloatToStr(2 * 40.74585320172653));
+}
+
+TEST_F(Filtrado, CadaEditCambiaUnaVezPorTecla) {
+    Abre();
+    ContarCambios({1, 2, 3, 4, 5, 6});
+    Escribir(v->Edit6, QStringLiteral("8"));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(cuentas[i], 1) << i;
+}
+
+}  // namespace

@@ -1,0 +1,671 @@
+// Calculadora, enlaces web, páginas generadas y ventana del navegador.
+#include "Codificacion.h"
+#include "Entorno.h"
+#include "shell/UnidadPersonalizar.h"
+#include "shell/UnidadPresentacion.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <cfenv>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<no se pudo leer>");
+    return f.readAll();
+}
+
+void Escribir(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(datos);
+}
+
+// Clic de una persona en un botón rápido: pasa por el despacho que presenta las excepciones.
+void ClicPersona(TSpeedButton* b) { static_cast<QAbstractButton*>(b->Widget())->click(); }
+
+// Lo que se vio de la ventana del navegador mientras estaba abierta.
+struct Vista {
+    int veces = 0;
+    QString clase, titulo, ruta, tituloPagina, texto;
+    int left = 0, top = 0, ancho = 0, alto = 0, anchoCliente = 0, altoCliente = 0;
+    bool listaViva = false;
+};
+
+class PaginasWeb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EntornoPruebas::Reiniciar();
+        r = EntornoPruebas::registro;
+        ASSERT_TRUE(tmp.isValid());
+        carpeta = tmp.path() + QLatin1Char('/');
+        r->carpetaTemporal = carpeta;
+    }
+    void TearDown() override {
+        Application->BucleModal = nullptr;
+        principal.reset();
+    }
+
+    void CrearPrincipal() {
+        principal = std::make_unique<TFormPrincipal>(nullptr);
+        base = principal->ComponentCount();
+        r->Tomar();
+    }
+
+    // Anota la ventana modal y, si se da, hace algo dentro antes de cerrarla.
+    void Observar(std::function<void(TFormPersonalizar*)> dentro = nullptr) {
+        Application->BucleModal = [this, dentro](TForm* f) {
+            ++vista.veces;
+            auto* p = dynamic_cast<TFormPersonalizar*>(f);
+            vista.clase = p ? QStringLiteral("TFormPersonalizar") : QStringLiteral("otra");
+            vista.titulo = f->Caption();
+            vista.left = f->Left();
+            vista.top = f->Top();
+            vista.ancho = f->Width();
+            vista.alto = f->Height();
+            vista.anchoCliente = f->ClientWidth();
+            vista.altoCliente = f->ClientHeight();
+            vista.listaViva = principal->LineasPagina != nullptr;
+            if (p) {
+                vista.ruta = p->CppWebBrowser1->LocationURL();
+                vista.tituloPagina = p->CppWebBrowser1->LocationName();
+                vista.texto = p->CppWebBrowser1->TextoVisible();
+                if (dentro) dentro(p);
+            }
+        };
+    }
+
+    // Tras cada orden no queda ventana ni lista.
+    void SinRestos() {
+        EXPECT_EQ(principal->ComponentCount(), base);
+        for (int i = 0; i < principal->ComponentCount(); ++i)
+            EXPECT_EQ(dynamic_cast<TFormPersonalizar*>(principal->Components(i)), nullptr);
+        EXPECT_EQ(principal->LineasPagina, nullptr);
+    }
+
+    SistemaRegistro* r = nullptr;
+    QTemporaryDir tmp;
+    QString carpeta;
+    std::unique_ptr<TFormPrincipal> principal;
+    int base = 0;
+    Vista vista;
+};
+
+// ---- Páginas, byte a byte ----
+
+const QByteArray kPersonalizarEsperada =
+    "<html><head>"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=windows-1252\">"
+    "<meta http-equiv=\"Content-Language\" content=\"es\">"
+    "<title>C&oacute;mo personalizar Tolvan</title></head>"
+    "<body bgcolor=\"#F8F6F7\">"
+    "<table width=\"650\" align=\"center\" bgcolor=\"#FFFFFF\" cellspacing=\"0\" cellpadding=\"2\" "
+    "style=\"border: 1px solid rgb(0, 102, 255); border-collapse: collapse\" "
+    "bordercolorlight=\"#000000\" bordercolordark=\"#FFFFFF\">"
+    "<tr><td width=\"30\" height=\"10\"></td><td height=\"10\"></td><td height=\"10\"></td></tr>"
+    "<tr><td width=\"30\"></td><td>"
+    "<h3><font color=\"#FF00FF\">Gracias por interesarse en Tolvan</font></h3>"
+    "<h2><font color=\"#000080\" face=\"Comic Sans MS\">C&oacute;mo personalizar Tolvan:</font></h2>"
+    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
+    "Esta es una edici&oacute;n gratuita de Tolvan: puede usarla y regalarla libremente.</font></p>"
+    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
+    "Ofrezco personalizar el programa para su empresa: el aspecto de la ventana principal, con una imagen, "
+    "enlaces a su sitio web, una direcci&oacute;n de correo y los textos publicitarios que usted elija.</font></p>"
+    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
+    "Puede ver personalizaciones ya terminadas en mi sitio web: "
+    "<a href=\"https://www.tolvan.example.com/ejemplos/\" target=\"_blank\" "
+    "title=\"https://www.tolvan.example.com/ejemplos/\">Ejemplos</a>.</font></p>"
+    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
+    "Una edici&oacute;n personalizada llega a sus clientes como una herramienta &uacute;til y gratuita, "
+    "y para su empresa es una publicidad duradera y cort&eacute;s.</font></p>"
+    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
+    "Tambi&eacute;n puede incluir informaci\xF3n o alg&uacute;n c&aacute;lculo propio de su oficio.</font></p>"
+    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
+    "Escr&iacute;bame y le preparar&eacute; una propuesta sin compromiso.</font></p>"
+    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">Ramiro Tolosa Vidal<br>"
+    "<a href=\"mailto:ramiro@tolvan.example.com\">ramiro@tolvan.example.com</a></font></p>"
+    "</td><td width=\"30\"></td></tr>"
+    "<tr><td width=\"30\" height=\"10\"></td><td height=\"10\"></td><td height=\"10\"></td></tr>"
+    "</table></body></html>\r\n";
+
+const QByteArray kDonacionesInicio =
+    "<html><head>"
+    "<meta http-equiv=\"Content-Language\" content=\"es\">"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+    "<meta name=\"GENERATOR\" content=\"Tolvan - conversor de unidades\">"
+    "<title>Donaciones</title></head>"
+    "<body bgcolor=\"#F8F6F7\">"
+    "<table width=\"650\" align=\"center\" bgcolor=\"#FFFFFF\" style=\"border-collapse: collapse\" "
+    "cellspacing=\"0\" cellpadding=\"3\">"
+    "<tr><td style=\"border: 1px solid rgb(0, 102, 255)\" bgcolor=\"#0099ff\" align=\"center\" height=\"8\" nowrap>"
+    "<b><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">Donaciones Tolvan</font></b></td></tr>"
+    "<tr><td style=\"border: 1px solid rgb(0, 102, 255)\"><dl><dd><dl>"
+    "<dd>&nbsp;</dd>"
+    "<dd><p><font face=\"Arial\" size=\"2\" color=\"#333333\">Tolvan es un programa gratuito. Ofrezco ediciones "
+    "personalizadas a las empresas que lo regalan a sus clientes, y eso ha pagado su mantenimiento.</font></p></dd>"
+    "<dd>&nbsp;</dd>"
+    "<dd><p><font face=\"Arial\" size=\"2\" color=\"#333333\">Tambi&eacute;n ayudan quienes no son empresas ni "
+    "millonarios, con donaciones que mantienen el programa gratuito y al d&iacute;a.</font></p></dd>"
+    "<dd>&nbsp;</dd>"
+    "<dd><div align=\"center\"><p><b><font face=\"Arial\" color=\"#FF6600\" style=\"font-size: 14px\">"
+    "&iquest;Me invita a un caf&eacute; con un pago en l&iacute;nea?</font></b></p>"
+    "<a href=\"https://www.pagos.example.com/donar/tolvan\" target=\"_blank\"><img src=\"";
+
+const QByteArray kDonacionesFin =
+    "\" border=\"0\" name=\"submit\" "
+    "alt=\"Inv&iacute;teme a un caf&eacute; (o a una cerveza) con un pago en l&iacute;nea\"></a>"
+    "<p></p></div></dd>"
+    "<dd>&nbsp;</dd>"
+    "<dd><p><font face=\"Arial\" size=\"2\" color=\"#333333\">&iexcl;Muchas gracias por su ayuda!</font></p>"
+    "<p><i><font face=\"serif\">R. T. V.</font></i></p></dd>"
+    "</dl></dd></dl></td></tr></table></body></html>\r\n";
+
+// Forma común de los dos archivos: empieza por "<", sin BOM, una sola línea terminada en CR LF.
+void FormaDeArchivo(const QByteArray& b) {
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_EQ(b.at(0), '<');
+    EXPECT_TRUE(b.endsWith("\r\n"));
+    EXPECT_EQ(b.count('\r'), 1);
+    EXPECT_EQ(b.count('\n'), 1);
+}
+
+TEST_F(PaginasWeb, PersonalizarEscribeSuPaginaByteAByteCadaVez) {
+    CrearPrincipal();
+    const QString ruta = carpeta + QStringLiteral("temp___3.html");
+    Escribir(ruta, QByteArray(5000, 'x'));   // una versión anterior, más larga
+    Observar();
+    principal->Cmopersonalizar1->Click();
+    const QByteArray b = Leer(ruta);
+    EXPECT_EQ(b, kPersonalizarEsperada);
+    FormaDeArchivo(b);
+    // La única letra no ASCII, la "ó" de "información", es un solo byte.
+    EXPECT_EQ(b.count('\xF3'), 1);
+    for (char c : b) {
+        if (uchar(c) >= 0x80) {
+            EXPECT_EQ(uchar(c), 0xF3);
+        }
+    }
+    EXPECT_TRUE(b.contains("informaci\xF3n"));
+    EXPECT_EQ(principal->ArchivoPersonalizar, ruta);
+    EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
+
+    // Otra vez: se reescribe.
+    Escribir(ruta, "vieja");
+    principal->Cmopersonalizar1->Click();
+    EXPECT_EQ(Leer(ruta), kPersonalizarEsperada);
+    EXPECT_EQ(vista.veces, 2);
+    SinRestos();
+}
+
+TEST_F(PaginasWeb, DonacionesEscribeImagenYPaginaConUrlDeArchivo) {
+    // Carpeta temporal con espacio, letras de Windows-1252, una que no está en él y un "&".
+    const QString sub = QString::fromUtf8("Año € Ω & x");
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(sub));
+    carpeta = tmp.path() + QLatin1Char('/') + sub + QLatin1Char('/');
+    r->carpetaTemporal = carpeta;
+    CrearPrincipal();
+    const QString png = carpeta + QStringLiteral("donacion_paypal.png");
+    const QString html = carpeta + QStringLiteral("Donaciones_Tolvan.html");
+    Escribir(png, "vieja");
+    Escribir(html, "vieja");
+    Observar();
+    principal->Donaciones1->Click();
+
+    const QByteArray url = "file://" + QFile::encodeName(tmp.path()) +
+                           "/A%C3%B1o%20%E2%82%AC%20%CE%A9%20&amp;%20x/donacion_paypal.png";
+    const QByteArray b = Leer(html);
+    EXPECT_EQ(b, kDonacionesInicio + url + kDonacionesFin);
+    FormaDeArchivo(b);
+    for (char c : b) EXPECT_LT(uchar(c), 0x80);
+    // La URL, ya sin las marcas de HTML, lleva al PNG guardado.
+    EXPECT_EQ(QUrl(QString::fromLatin1(url).replace(QStringLiteral("&amp;"), QStringLiteral("&"))).toLocalFile(), png);
+
+    const QByteArray datosPng = Leer(png);
+    ASSERT_TRUE(datosPng.startsWith("\x89PNG\r\n\x1A\n"));
+    const QImage img = LeerPng(datosPng);
+    EXPECT_EQ(img.size(), QSize(128, 47));
+    EXPECT_TRUE(img.convertToFormat(QImage::Format_RGBA8888) ==
+                principal->Image3->Picture()->Imagen.convertToFormat(QImage::Format_RGBA8888));
+    EXPECT_EQ(r->Tomar(), (QStringList{QStringLiteral("archivo | ") + png, QStringLiteral("archivo | ") + html}));
+    // La ruta de la página no se guarda en ArchivoPersonalizar.
+    EXPECT_TRUE(principal->ArchivoPersonalizar.isEmpty());
+    SinRestos();
+}
+
+TEST_F(PaginasWeb, LaListaSeGuardaEnWindows1252ExactoConReferencias) {
+    CrearPrincipal();
+    const QString ruta = carpeta + QStringLiteral("lista.html");
+    principal->LineasPagina = new TStringList;
+    principal->LineasPagina->Add(QString::fromUtf8("<p>ó é ñ € Š “x” Ω 😀</p>"));
+    principal->LineasPagina->SaveToFile(ruta);
+    delete principal->LineasPagina;
+    principal->LineasPagina = nullptr;
+    EXPECT_EQ(Leer(ruta), QByteArray("<p>\xF3 \xE9 \xF1 \x80 \x8A \x93x\x94 &#937; &#128512;</p>\r\n"));
+}
+
+TEST_F(PaginasWeb, ConstructoresDePaginaAnadenUnaLinea) {
+    CrearPrincipal();
+    principal->LineasPagina = new TStringList;
+    PaginaPersonalizar(principal.get());
+    EXPECT_EQ(principal->LineasPagina->Count(), 1);
+    PaginaDonaciones(principal.get());
+    EXPECT_EQ(principal->LineasPagina->Count(), 2);
+    EXPECT_FALSE(principal->LineasPagina->Get(1).contains(QLatin1Char('\\')));
+    delete principal->LineasPagina;
+    principal->LineasPagina = nullptr;
+}
+
+// ---- Entradas que llevan a las órdenes ----
+
+TEST_F(PaginasWeb, CuatroEntradasYDosBotonesLleganASuOrden) {
+    CrearPrincipal();
+    struct Caso {
+        const char* entrada;
+        std::function<void(TFormPrincipal*)> clic;
+        const char* titulo;
+        const char* archivo;
+    };
+    const Caso casos[] = {
+        {"Ayuda > Cómo personalizar...", [](TFormPrincipal* p) { p->Cmopersonalizar1->Click(); },
+         "Cómo personalizar Tolvan", "temp___3.html"},
+        {"Archivo > Cómo personalizar...", [](TFormPrincipal* p) { p->Cmopersonalizar2->Click(); },
+         "Cómo personalizar Tolvan", "temp___3.html"},
+        {"botón ¿Cómo personalizar Tolvan?", [](TFormPrincipal* p) { ClicPersona(p->SpeedButton1); },
+         "Cómo personalizar Tolvan", "temp___3.html"},
+        {"Archivo > Donaciones", [](TFormPrincipal* p) { p->Donaciones1->Click(); }, "Donaciones",
+         "Donaciones_Tolvan.html"},
+        {"Ayuda > Donaciones", [](TFormPrincipal* p) { p->Donaciones2->Click(); }, "Donaciones",
+         "Donaciones_Tolvan.html"},
+        {"botón de donar", [](TFormPrincipal* p) { ClicPersona(p->SpeedButton2); }, "Donaciones",
+         "Donaciones_Tolvan.html"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        vista = Vista();
+        Observar();
+        c.clic(principal.get());
+        EXPECT_EQ(vista.veces, 1);
+        EXPECT_EQ(S(vista.clase), "TFormPersonalizar");
+        EXPECT_EQ(S(vista.titulo), c.titulo);
+        EXPECT_EQ(vista.ruta, carpeta + QLatin1String(c.archivo));
+        EXPECT_TRUE(r->Tomar().contains(QStringLiteral("archivo | ") + carpeta + QLatin1String(c.archivo)));
+        SinRestos();
+    }
+}
+
+// ---- La ventana del navegador ----
+
+TEST_F(PaginasWeb, VentanaDelNavegadorTituloTamanoYPagina) {
+    CrearPrincipal();
+    Observar();
+    principal->Cmopersonalizar1->Click();
+    EXPECT_EQ(S(vista.titulo), "Cómo personalizar Tolvan");
+    EXPECT_EQ(vista.anchoCliente, 694);
+    EXPECT_EQ(vista.altoCliente, 552);
+    EXPECT_EQ(vista.left, 280);
+    EXPECT_EQ(vista.top, 121);
+    // La lista de la página vive hasta que se cierra la ventana.
+    EXPECT_TRUE(vista.listaViva);
+    // La página se lee como Windows-1252: referencias y el byte de la "ó".
+    EXPECT_EQ(S(vista.tituloPagina), "Cómo personalizar Tolvan");
+    EXPECT_TRUE(vista.texto.contains(QStringLiteral("Cómo personalizar Tolvan:")));
+    EXPECT_TRUE(vista.texto.contains(QStringLiteral("puede incluir información o algún cálculo")));
+
+    vista = Vista();
+    principal->Donaciones1->Click();
+    EXPECT_EQ(S(vista.titulo), "Donaciones");
+    EXPECT_EQ(vista.ancho, 734);
+    EXPECT_EQ(vista.alto, 590);
+    EXPECT_FALSE(vista.listaViva);
+    EXPECT_EQ(S(vista.tituloPagina), "Donaciones");
+    EXPECT_TRUE(vista.texto.contains(QStringLiteral("¿Me invita a un café")));
+    SinRestos();
+}
+
+TEST_F(PaginasWeb, DefinicionDeLaVentanaDelNavegador) {
+    std::unique_ptr<TFormPersonalizar> f(new TFormPersonalizar(nullptr));
+    EXPECT_EQ(S(f->Caption()), "Cómo personalizar...");
+    EXPECT_EQ(f->ClientWidth(), 694);
+    EXPECT_EQ(f->ClientHeight(), 552);
+    EXPECT_EQ(f->BorderStyle(), bsSizeable);
+    EXPECT_EQ(f->BorderIcons(), unsigned(biSystemMenu | biMaximize));
+    EXPECT_FALSE(f->Icon()->Vacia());
+    EXPECT_EQ(f->ToolBar1->Align(), alTop);
+    EXPECT_EQ(f->ToolBar1->Height(), 28);
+    EXPECT_EQ(f->ToolBar1->ButtonWidth, 41);
+    EXPECT_EQ(f->CppWebBrowser1->Align(), alClient);
+    EXPECT_EQ(f->CppWebBrowser1->Top(), 28);
+    EXPECT_EQ(f->CppWebBrowser1->Width(), 694);
+    EXPECT_EQ(f->CppWebBrowser1->Height(), 552 - 28);
+    EXPECT_EQ(f->ToolButton1->Style(), tbsSeparator);
+    EXPECT_EQ(f->ToolButton3->Style(), tbsSeparator);
+    struct Pieza { TControl* c; int left, width; };
+    const Pieza piezas[] = {{f->ToolButton1, 0, 8}, {f->SpeedButton1, 8, 23}, {f->ToolButton3, 31, 1}, {f->SpeedButton2, 32, 23}};
+    for (const Pieza& p : piezas) {
+        SCOPED_TRACE(S(p.c->Name));
+        EXPECT_EQ(p.c->Parent(), f->ToolBar1);
+        EXPECT_EQ(p.c->Left(), p.left);
+        EXPECT_EQ(p.c->Width(), p.width);
+    }
+    for (TSpeedButton* b : {f->SpeedButton1, f->SpeedButton2}) {
+        EXPECT_TRUE(b->Flat());
+        EXPECT_EQ(b->Height(), 22);
+        EXPECT_EQ(b->Glyph()->Width(), 16);
+        EXPECT_EQ(b->Glyph()->Height(), 16);
+    }
+    // El navegador sigue el tamaño de la ventana.
+    f->SetBounds(f->Left(), f->Top(), 734, 590);
+    EXPECT_EQ(f->CppWebBrowser1->Width(), f->ClientWidth());
+    EXPECT_EQ(f->CppWebBrowser1->Height(), f->ClientHeight() - 28);
+}
+
+TEST_F(PaginasWeb, LaImagenDeLaDonacionSeCargaEnElNavegador) {
+    CrearPrincipal();
+    bool cargada = false;
+    Observar([&](TFormPersonalizar* p) {
+        const QUrl url = QUrl::fromLocalFile(carpeta + QStringLiteral("donacion_paypal.png"));
+        const QVariant v = p->CppWebBrowser1->Documento()->resource(QTextDocument::ImageResource, url);
+        QImage img;
+        if (v.typeId() == QMetaType::QImage) img = v.value<QImage>();
+        else if (v.typeId() == QMetaType::QPixmap) img = v.value<QPixmap>().toImage();
+        else img = QImage::fromData(v.toByteArray());
+        cargada = img.size() == QSize(128, 47);
+
+    });
+    principal->Donaciones1->Click();
+    EXPECT_TRUE(cargada);
+}
+
+TEST_F(PaginasWeb, LosEnlacesDeLaPaginaSeAbrenConElEscritorio) {
+    CrearPrincipal();
+    QStringList abiertos;
+    Observar([&](TFormPersonalizar* p) {
+        r->Tomar();
+        auto* vistaQt = qobject_cast<QTextBrowser*>(p->CppWebBrowser1->Widget());
+        ASSERT_NE(vistaQt, nullptr);
+        emit vistaQt->anchorClicked(QUrl(QStringLiteral("https://www.tolvan.example.com/ejemplos/")));
+        emit vistaQt->anchorClicked(QUrl(QStringLiteral("mailto:ramiro@tolvan.example.com")));
+        emit vistaQt->anchorClicked(QUrl(QStringLiteral("otra.html")));
+        abiertos = r->Tomar();
+        // La ventana sigue mostrando su página.
+        EXPECT_EQ(p->CppWebBrowser1->LocationURL(), carpeta + QStringLiteral("temp___3.html"));
+    });
+    principal->Cmopersonalizar1->Click();
+    EXPECT_EQ(abiertos, (QStringList{QStringLiteral("abrir | https://www.tolvan.example.com/ejemplos/"),
+                                     QStringLiteral("abrir | mailto:ramiro@tolvan.example.com"),
+                                     QStringLiteral("abrir | ") + carpeta + QStringLiteral("otra.html")}));
+}
+
+TEST_F(PaginasWeb, GuardarPideNombreYEscribeLaPagina) {
+    CrearPrincipal();
+    const QString destino = carpeta + QStringLiteral("copia.html");
+    QStringList dentro;
+    Observar([&](TFormPersonalizar* p) {
+        r->Tomar();
+        // Cancelado: nada.
+        r->respuestas = {QStringLiteral("Cancelar")};
+        ClicPersona(p->SpeedButton1);
+        dentro << r->Tomar();
+        // Aceptado: la página, tal cual, en la ruta elegida.
+        r->respuestas = {destino};
+        ClicPersona(p->SpeedButton1);
+        dentro << r->Tomar();
+    });
+    principal->Cmopersonalizar1->Click();
+    EXPECT_EQ(dentro, QStringList{QStringLiteral("archivo | ") + destino});
+    EXPECT_EQ(Leer(destino), kPersonalizarEsperada);
+    EXPECT_TRUE(r->respuestas.empty());
+    SinRestos();
+}
+
+TEST_F(PaginasWeb, GuardarEnUnaRutaImposibleLoDiceConElNombre) {
+    CrearPrincipal();
+    const QString destino = QStringLiteral("/no-existe-tolvan/copia.html");
+    QStringList dentro;
+    Observar([&](TFormPersonalizar* p) {
+        r->Tomar();
+        r->respuestas = {destino};
+        ClicPersona(p->SpeedButton1);
+        dentro << r->Tomar();
+    });
+    principal->Donaciones1->Click();
+    ASSERT_EQ(dentro.size(), 1);
+    EXPECT_TRUE(dentro[0].startsWith(QStringLiteral("excepcion | Cannot create file \"") + destino + QLatin1Char('"')))
+        << S(dentro[0]);
+    EXPECT_EQ(vista.veces, 1);
+    SinRestos();
+}
+
+TEST_F(PaginasWeb, ImprimirAbreElDialogoEImprimeLaPagina) {
+    CrearPrincipal();
+    QPrinter impresora;
+    const QString pdf = carpeta + QStringLiteral("salida.pdf");
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    r->impresora = &impresora;
+    QStringList cancelado, aceptado;
+    bool pdfTrasCancelar = true;
+    Observar([&](TFormPersonalizar* p) {
+        r->Tomar();
+        r->respuestas = {QStringLiteral("Cancelar")};
+        ClicPersona(p->SpeedButton2);
+        cancelado = r->Tomar();
+        pdfTrasCancelar = QFile::exists(pdf);
+        r->respuestas = {QStringLiteral("Aceptar")};
+        ClicPersona(p->SpeedButton2);
+        aceptado = r->Tomar();
+    });
+    principal->Cmopersonalizar1->Click();
+    EXPECT_EQ(cancelado, QStringList{QStringLiteral("imprimir")});
+    EXPECT_FALSE(pdfTrasCancelar);
+    EXPECT_EQ(aceptado, QStringList{QStringLiteral("imprimir")});
+    const QByteArray salida = Leer(pdf);
+    EXPECT_TRUE(salida.startsWith("%PDF"));
+    EXPECT_EQ(S(impresora.docName()), "Cómo personalizar Tolvan");
+    r->impresora = nullptr;
+    SinRestos();
+}
+
+TEST_F(PaginasWeb, MostrarUnaPaginaNoTocaLaComaFlotante) {
+    CrearPrincipal();
+    const int redondeo = std::fegetround();
+    int redondeoDentro = -1;
+    Observar([&](TFormPersonalizar*) { redondeoDentro = std::fegetround(); });
+    principal->Donaciones1->Click();
+    principal->Cmopersonalizar1->Click();
+    EXPECT_EQ(redondeoDentro, redondeo);
+    EXPECT_EQ(std::fegetround(), redondeo);
+    volatile double grande = 1e308;
+    EXPECT_THROW(ComprobarDouble(grande * 10.0), EOverflow);
+}
+
+// ---- Fallos: el mensaje nombra el archivo y no queda ventana ----
+
+TEST_F(PaginasWeb, EscrituraFallidaSeInformaSinDejarVentana) {
+    struct Caso { const char* orden; bool donar; const char* archivo; };
+    const Caso casos[] = {
+        {"personalizar", false, "temp___3.html"},
+        {"donar", true, "donacion_paypal.png"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.orden);
+        r->carpetaTemporal = QStringLiteral("/no-existe-tolvan/tmp/");
+        CrearPrincipal();
+        Observar();
+        ClicPersona(c.donar ? principal->SpeedButton2 : principal->SpeedButton1);
+        const QStringList l = r->Tomar();
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_TRUE(l[0].startsWith(QStringLiteral("excepcion | Cannot create file \"/no-existe-tolvan/tmp/") +
+                                    QLatin1String(c.archivo) + QLatin1Char('"')))
+            << S(l[0]);
+        EXPECT_EQ(vista.veces, 0);
+        SinRestos();
+    }
+
+    // La imagen se escribe pero la página no: una carpeta ocupa su nombre.
+    r->carpetaTemporal = carpeta;
+    CrearPrincipal();
+    ASSERT_TRUE(QDir(carpeta).mkdir(QStringLiteral("Donaciones_Tolvan.html")));
+    Observar();
+    EXPECT_THROW(principal->Donaciones2->Click(), EFCreateError);   // sin despacho, la excepción llega aquí
+    EXPECT_EQ(vista.veces, 0);
+    SinRestos();
+    r->Tomar();
+    ClicPersona(principal->SpeedButton2);
+    const QStringList l = r->Tomar();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0], QStringLiteral("archivo | ") + carpeta + QStringLiteral("donacion_paypal.png"));
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("excepcion | Cannot create file \"") + carpeta +
+                                QStringLiteral("Donaciones_Tolvan.html\"")))
+        << S(l[1]);
+    SinRestos();
+}
+
+TEST_F(PaginasWeb, UnaMuestraQueFallaNoDejaVentana) {
+    CrearPrincipal();
+    Application->BucleModal = [](TForm*) { throw Exception(QStringLiteral("falla al mostrar")); };
+    ClicPersona(principal->SpeedButton1);
+    ClicPersona(principal->SpeedButton2);
+    EXPECT_EQ(r->Tomar(), (QStringList{QStringLiteral("archivo | ") + carpeta + QStringLiteral("temp___3.html"),
+                                       QStringLiteral("excepcion | falla al mostrar."),
+                                       QStringLiteral("archivo | ") + carpeta + QStringLiteral("donacion_paypal.png"),
+                                       QStringLiteral("archivo | ") + carpeta + QStringLiteral("Donaciones_Tolvan.html"),
+                                       QStringLiteral("excepcion | falla al mostrar.")}));
+    SinRestos();
+}
+
+// ---- Calculadora ----
+
+TEST_F(PaginasWeb, CalculadoraVisibleSoloSiHayUnaEnElPath) {
+    struct Caso { QStringList enPath; const char* elegida; };
+    const Caso casos[] = {
+        {{}, ""},
+        {{QStringLiteral("xcalc")}, "xcalc"},
+        {{QStringLiteral("xcalc"), QStringLiteral("kcalc"), QStringLiteral("qalculate-gtk")}, "kcalc"},
+        {{QStringLiteral("qalculate-gtk"), QStringLiteral("gnome-calculator")}, "gnome-calculator"},
+        {{QStringLiteral("calc"), QStringLiteral("calc.exe")}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(S(c.enPath.join(QLatin1Char(','))));
+        r->programasEnPath = c.enPath;
+        CrearPrincipal();
+        EXPECT_EQ(principal->Calculadora1->Visible(), *c.elegida != 0);
+        EXPECT_EQ(S(principal->ProgramaCalculadora), c.elegida);
+    }
+    // Se decide una vez: una calculadora instalada después no muestra el ítem.
+    r->programasEnPath.clear();
+    CrearPrincipal();
+    r->programasEnPath = {QStringLiteral("kcalc")};
+    EXPECT_FALSE(principal->Calculadora1->Visible());
+}
+
+TEST_F(PaginasWeb, CalculadoraArrancaLaHalladaOElNombrePelado) {
+    r->programasEnPath = {QStringLiteral("mate-calc")};
+    CrearPrincipal();
+    principal->Calculadora1->Click();
+    EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("abrir | /usr/bin/mate-calc")});
+
+    // Desaparecida desde el arranque: el nombre pelado, que el sistema no encuentra.
+    r->programasEnPath.clear();
+    r->resultadoArrancar = 2;
+    principal->Calculadora1->Click();
+    EXPECT_EQ(r->Tomar(), (QStringList{QStringLiteral("abrir | gnome-calculator"),
+                                       QStringLiteral("caja | Calculadora | Lo siento, no encuentro la calculadora. | ninguno")}));
+    // El ítem sigue visible tras el fallo.
+    EXPECT_TRUE(principal->Calculadora1->Visible());
+}
+
+TEST_F(PaginasWeb, CodigosDeResultadoDeLaCalculadora) {
+    struct Caso { long codigo; const char* mensaje; };
+    const Caso casos[] = {
+        {0, "El sistema operativo está escaso de recursos o de memoria."},
+        {2, "Lo siento, no encuentro la calculadora."},
+        {3, "Lo siento, no encuentro el directorio donde debería estar la calculadora."},
+        {5, "Windows niega el acceso a la calculadora."},
+        {8, "No hay suficiente memoria para completar la operación."},
+        {11, "Calc.exe no es un archivo válido."},
+        {26, "Ocurrió una infracción de recurso compartido."},
+        {27, "La asociación con el nombre Calc.exe es inválida o está incompleta."},
+        {28, "Transacción DDE fallida por timeout."},
+        {29, "Transacción DDE fallida."},
+        {30, "La transacción DDE no puede completarse porque existe otra en curso."},
+        {31, "No hay una aplicación asociada a la extensión exe."},
+        {32, "DLL no encontrada."},
+        // Silenciosos: los demás de 0 a 32, los negativos y los de éxito.
+        {1, nullptr}, {4, nullptr}, {6, nullptr}, {7, nullptr}, {9, nullptr}, {10, nullptr}, {12, nullptr},
+        {13, nullptr}, {17, nullptr}, {20, nullptr}, {25, nullptr}, {33, nullptr}, {42, nullptr}, {-1, nullptr},
+        {-32, nullptr},
+    };
+    r->programasEnPath = {QStringLiteral("galculator")};
+    CrearPrincipal();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        r->resultadoArrancar = c.codigo;
+        principal->Calculadora1->Click();
+        QStringList esperado{QStringLiteral("abrir | /usr/bin/galculator")};
+        if (c.mensaje) esperado << QStringLiteral("caja | Calculadora | %1 | ninguno").arg(QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(r->Tomar(), esperado);
+    }
+}
+
+TEST_F(PaginasWeb, CalculadoraAbiertaSeRestauraSinArrancarOtra) {
+    r->programasEnPath = {QStringLiteral("kcalc")};
+    CrearPrincipal();
+    std::unique_ptr<TForm> calc(new TForm(nullptr));
+    calc->SetCaption(QStringLiteral("Calculadora"));
+    calc->Show();
+    calc->Widget()->showMinimized();
+    AtenderEventos();
+    r->Tomar();
+    principal->Calculadora1->Click();
+    EXPECT_TRUE(r->Tomar().isEmpty());
+    EXPECT_FALSE(calc->Widget()->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(calc->Widget()->isVisible());
+
+    // Con otro título (otro idioma) no se reconoce y se arranca una nueva.
+    calc->SetCaption(QStringLiteral("Calculator"));
+    principal->Calculadora1->Click();
+    EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("abrir | /usr/bin/kcalc")});
+    calc->Hide();
+}
+
+// ---- Enlaces web ----
+
+TEST_F(PaginasWeb, EnlacesWebLleganAlEscritorio) {
+    CrearPrincipal();
+    struct Caso {
+        const char* entrada;
+        std::function<void(TFormPrincipal*)> clic;
+        const char* url;
+    };
+    const Caso casos[] = {
+        {"Divisas > Conversor \"on-line\"", [](TFormPrincipal* p) { p->Conversoronline1->Click(); },
+         "https://www.tolvan.example.com/divisas/"},
+        {"etiqueta Divisas", [](TFormPrincipal* p) { p->Label4->Click(); }, "https://www.tolvan.example.com/divisas/"},
+        {"etiqueta de la dirección", [](TFormPrincipal* p) { p->Label2->Click(); }, "https://www.tolvan.example.com/"},
+    };
+    for (long resultado : {42L, 2L, 31L}) {
+        r->resultadoAbrir = resultado;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.entrada);
+            c.clic(principal.get());
+            // Un fallo no muestra nada.
+            EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("abrir | ") + QLatin1String(c.url)});
+        }
+    }
+}
+
+}

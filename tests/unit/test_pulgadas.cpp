@@ -1,0 +1,343 @@
+// Ventana de pulgadas y milímetros: conversiones, pasos de fracción, precisión, barra de estado,
+// campos vacíos, avisos y límites.
+#include "Entorno.h"
+#include "lineales/Unidadpulgadasamm.h"
+
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+class Pulgadas : public ::testing::Test {
+protected:
+    TForm1* f = nullptr;
+
+    void SetUp() override {
+        EntornoPruebas::Reiniciar();
+        Abrir(QLatin1Char(','));
+    }
+    void TearDown() override { delete f; }
+
+    void Abrir(QChar separador) {
+        delete f;
+        FijarSeparador(separador);
+        f = new TForm1(nullptr);
+        f->Show();
+        AtenderEventos();
+        Registro();
+    }
+    QStringList Registro() { return EntornoPruebas::registro->Tomar(); }
+    QString N(const char* s) const {
+        QString t = QString::fromUtf8(s);
+        t.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
+        return t;
+    }
+    void Pulsar(TControl* c) {
+        auto* b = qobject_cast<QAbstractButton*>(c->Widget());
+        ASSERT_NE(b, nullptr);
+        b->click();
+        AtenderEventos();
+    }
+    void Campos(const char* enteras, const char* num, const char* den, const char* mm) {
+        f->Edit1->SetText(N(enteras));
+        f->Edit2->SetText(QString::fromUtf8(num));
+        f->Edit3->SetText(QString::fromUtf8(den));
+        f->Edit4->SetText(N(mm));
+    }
+    std::string Vistos() const {
+        return S(f->Edit1->Text() + QLatin1Char(' ') + f->Edit2->Text() + QLatin1Char('/') + f->Edit3->Text() +
+                 QStringLiteral(" = ") + f->Edit4->Text());
+    }
+    std::string Esperado(const char* s) const { return S(N(s)); }
+    std::string Precision() const { return S(f->StatusBar1->Panels()->Items(1)->Text()); }
+    void Tecla(int tecla, Qt::KeyboardModifiers m, const QString& texto) {
+        QKeyEvent abajo(QEvent::KeyPress, tecla, m, texto);
+        QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
+        QKeyEvent arriba(QEvent::KeyRelease, tecla, m, texto);
+        QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
+    }
+    TRadioButton* Boton(int p) const {
+        switch (p) {
+        case 0: return f->RadioButton1;
+        case 2: return f->RadioButton2;
+        case 4: return f->RadioButton3;
+        case 8: return f->RadioButton4;
+        case 16: return f->RadioButton5;
+        case 32: return f->RadioButton6;
+        default: return f->RadioButton7;
+        }
+    }
+};
+
+TEST_F(Pulgadas, EstadoInicial) {
+    EXPECT_EQ(S(f->Caption()), " Pulgadas <--> milímetros");
+    EXPECT_EQ(f->ClientWidth(), 540);
+    EXPECT_EQ(f->ClientHeight(), 333);
+    EXPECT_EQ(Vistos(), "0 0/1 = 0");
+    EXPECT_EQ(f->PrecisionFraccion, 64);
+    EXPECT_TRUE(f->RadioButton7->Checked());
+    EXPECT_EQ(Precision(), "Precisión actual: 1/64");
+    ASSERT_EQ(f->StatusBar1->Panels()->Count(), 2);
+    EXPECT_EQ(f->StatusBar1->Panels()->Items(0)->Width(), 176);
+    EXPECT_EQ(f->StatusBar1->Panels()->Items(0)->Alignment(), taCenter);
+    EXPECT_EQ(f->StatusBar1->Panels()->Items(1)->Width(), 300);
+    EXPECT_TRUE(f->StatusBar1->AutoHint());
+    EXPECT_EQ(f->Edit1->MaxLength, 10);
+    EXPECT_EQ(S(f->RadioButton2->Caption()), "1/2 \"");
+    EXPECT_EQ(S(f->RadioButton7->Caption()), "1/64 \"");
+    EXPECT_EQ(S(f->BitBtn1->Caption()), "\" a mm");
+    EXPECT_EQ(S(f->BitBtn2->Caption()), "mm a \"");
+    EXPECT_EQ(S(f->BitBtn1->Hint()), "Convertir a mm");
+    EXPECT_EQ(S(f->BitBtn2->Hint()), "Convertir a pulgadas");
+    EXPECT_EQ(S(f->Label5->Caption()), "1 pulgada [inch, (\"), in] =");
+    EXPECT_EQ(S(f->Label6->Caption()), "25,4 mm");
+    EXPECT_EQ(f->BitBtn3->ModalResult, mrOk);
+}
+
+TEST_F(Pulgadas, PulgadasAMilimetros) {
+    struct Caso { int precision; const char *enteras, *num, *den; const char* vistos; };
+    const Caso casos[] = {
+        {64, "1", "0", "1", "1 0/1 = 25.4"},
+        {64, "0", "3", "8", "0 3/8 = 9.525"},
+        {64, "2.5", "1", "2", "2.5 1/2 = 63.5"},      // la fracción no cuenta
+        {64, "2.5", "0", "1", "2.5 0/1 = 63.5"},      // rama decimal
+        {64, "3", "00", "4", "3 0/4 = 76.2"},         // "00" no es "0": rama de fracción
+        {64, "2", "1", "64", "2 1/64 = 51.1969"},
+        {64, "", "0", "1", "0 0/1 = 0"},
+        {64, "1", "", "", "1 0/1 = 25.4"},
+        {64, "-2", "1", "2", "-2 1/2 = -38.1"},
+        {0, "10", "0", "1", "10 0/1 = 254"},
+        {0, "0.1", "0", "1", "0.1 0/1 = 2.54"},
+    };
+    for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
+        for (const Caso& c : casos) {
+            Abrir(sep);
+            SCOPED_TRACE(testing::Message() << c.enteras << " " << c.num << "/" << c.den << " sep " << char(sep.unicode()));
+            Pulsar(Boton(c.precision));
+            Campos(c.enteras, c.num, c.den, "7");
+            Pulsar(f->BitBtn1);
+            EXPECT_EQ(Vistos(), Esperado(c.vistos));
+            EXPECT_TRUE(Registro().isEmpty());
+        }
+    }
+}
+
+TEST_F(Pulgadas, DenominadorCeroSoloSeRepone) {
+    for (TControl* b : {static_cast<TControl*>(f->BitBtn1), static_cast<TControl*>(f->SpeedButton1),
+                        static_cast<TControl*>(f->SpeedButton2)}) {
+        SCOPED_TRACE(S(b->Name));
+        Campos("3", "1", "0", "8");
+        Pulsar(b);
+        EXPECT_EQ(Vistos(), "3 1/1 = 8");
+    }
+}
+
+TEST_F(Pulgadas, LimiteDeLaRamaDecimal) {
+    Pulsar(f->RadioButton1);
+    Campos("1E299", "0", "1", "5");
+    Pulsar(f->BitBtn1);
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | mm | ¿Hasta dónde quieres llegar hoy? | aviso")});
+    EXPECT_EQ(Vistos(), "1 0/1 = 5");
+    // Un resultado fuera del rango de un double: error sin atrapar.
+    Campos("1E308", "0", "1", "5");
+    Pulsar(f->BitBtn1);
+    const QStringList r = Registro();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(Vistos(), "1E308 0/1 = 5");
+}
+
+TEST_F(Pulgadas, ParteEnteraNoValidaSinAtrapar) {
+    Campos("-", "1", "2", "5");
+    Pulsar(f->BitBtn1);
+    const QStringList r = Registro();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(Vistos(), "- 1/2 = 5");
+}
+
+TEST_F(Pulgadas, MilimetrosAPulgadas) {
+    struct Caso { int precision; const char* mm; const char* vistos; };
+    const Caso casos[] = {
+        {64, "25.39", "1 0/1 = 25.4"},
+        {64, "279.4", "11 0/1 = 279.4"},
+        {64, "12.7", "0 1/2 = 12.7"},
+        {64, "-10", "-1 39/64 = -9.9219"},
+        {64, "0", "0 0/1 = 0"},
+        {64, "25.4", "1 0/1 = 25.4"},
+        {4, "3.1", "0 0/1 = 0"},
+        {4, "3.2", "0 1/4 = 6.35"},
+        {2, "38", "1 1/2 = 38.1"},
+        {32, "1", "0 1/32 = 0.7938"},
+        {0, "10", "0.3937 0/1 = 10"},
+        {0, "25.4", "1 0/1 = 25.4"},
+    };
+    for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
+        for (const Caso& c : casos) {
+            Abrir(sep);
+            SCOPED_TRACE(testing::Message() << c.precision << " " << c.mm << " sep " << char(sep.unicode()));
+            Pulsar(Boton(c.precision));
+            Campos("5", "0", "1", c.mm);
+            if (c.precision == 0) f->Edit1->SetText(QStringLiteral("5"));
+            Pulsar(f->BitBtn2);
+            EXPECT_EQ(Vistos(), Esperado(c.vistos));
+            EXPECT_TRUE(Registro().isEmpty());
+        }
+    }
+}
+
+TEST_F(Pulgadas, MilimetrosVaciosReponenTodo) {
+    Campos("4", "3", "8", "");
+    Pulsar(f->BitBtn2);
+    EXPECT_EQ(Vistos(), "0 0/1 = 0");
+}
+
+TEST_F(Pulgadas, LimiteDeMilimetros) {
+    Campos("4", "3", "8", "1E21");
+    Pulsar(f->BitBtn2);
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | mm | ¿Hasta dónde quieres llegar hoy?  \\n\\n | aviso")});
+    EXPECT_EQ(Vistos(), "1 0/1 = 25,4");
+    // En modo decimal sólo cambia la parte entera.
+    Pulsar(f->RadioButton1);
+    Campos("4", "0", "1", "1E21");
+    Pulsar(f->BitBtn2);
+    EXPECT_EQ(Registro().size(), 1);
+    EXPECT_EQ(Vistos(), "1 0/1 = 1E21");
+}
+
+TEST_F(Pulgadas, MilimetrosNoValidos) {
+    Campos("2", "1", "4", "-");
+    Pulsar(f->BitBtn2);
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("mensaje | \"-\" no es un núnero válido.")});
+    EXPECT_EQ(Vistos(), "2 1/4 = 57,15");
+    EXPECT_EQ(f->Foco(), f->Edit4);
+    // Con la parte entera tampoco válida, tras el mensaje llega el error sin atrapar.
+    Campos("-", "1", "4", "x");
+    Pulsar(f->BitBtn2);
+    const QStringList r = Registro();
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0], QStringLiteral("mensaje | \"x\" no es un núnero válido."));
+    EXPECT_TRUE(r[1].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(Vistos(), "- 1/4 = x");
+}
+
+TEST_F(Pulgadas, PulgadasFueraDe64Bits) {
+    Campos("4", "3", "8", "-1E21");
+    Pulsar(f->BitBtn2);
+    const QStringList r = Registro();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(Vistos(), "4 3/8 = -1E21");
+}
+
+TEST_F(Pulgadas, PasosDeFraccion) {
+    struct Caso { int precision; const char *enteras, *num, *den; bool siguiente; const char* vistos; };
+    const Caso casos[] = {
+        {64, "0", "0", "1", true, "0 1/64 = 0.3969"},
+        {64, "0", "63", "64", true, "1 0/1 = 25.4"},
+        {64, "0", "0", "1", false, "0 0/1 = 0"},
+        {2, "0", "1", "64", false, "0 0/1 = 0"},
+        {2, "1", "1", "2", true, "2 0/1 = 50.8"},
+        {4, "1", "0", "1", false, "0 3/4 = 19.05"},
+        {64, "", "", "", true, "0 1/64 = 0.3969"},
+        {64, "2.5", "0", "1", true, "0 1/64 = 0.3969"},   // parte entera con decimales: cuenta 0
+    };
+    for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
+        for (const Caso& c : casos) {
+            Abrir(sep);
+            SCOPED_TRACE(testing::Message() << c.precision << " " << c.enteras << " " << c.num << "/" << c.den
+                                            << (c.siguiente ? " Sig" : " Ant") << " sep " << char(sep.unicode()));
+            Pulsar(Boton(c.precision));
+            Campos(c.enteras, c.num, c.den, "9");
+            f->Edit1->SetFocus();
+            Pulsar(c.siguiente ? f->SpeedButton2 : f->SpeedButton1);
+            EXPECT_EQ(Vistos(), Esperado(c.vistos));
+            EXPECT_EQ(f->Foco(), f->BitBtn2);
+            EXPECT_TRUE(Registro().isEmpty());
+        }
+    }
+}
+
+TEST_F(Pulgadas, IntroTrasUnPasoConvierte) {
+    Pulsar(f->SpeedButton2);
+    ASSERT_EQ(f->Foco(), f->BitBtn2);
+    f->Edit4->SetText(QStringLiteral("12,7"));
+    Tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    AtenderEventos();
+    EXPECT_EQ(Vistos(), "0 1/2 = 12,7");
+    EXPECT_EQ(f->ModalResult(), mrNone);
+}
+
+TEST_F(Pulgadas, PrecisionYBarraDeEstado) {
+    struct Caso { int boton; int precision; const char* texto; };
+    const Caso casos[] = {
+        {2, 2, "Precisión actual: 1/2 "}, {4, 4, "Precisión actual: 1/4"},   {8, 8, "Precisión actual: 1/8"},
+        {16, 16, "Precisión actual: 1/16"}, {32, 32, "Precisión actual: 1/32"}, {64, 64, "Precisión actual: 1/64"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Pulsar(Boton(c.boton));
+        EXPECT_EQ(f->PrecisionFraccion, c.precision);
+        EXPECT_EQ(Precision(), c.texto);
+        // Decimal: guarda la precisión, limpia y deshabilita la fracción.
+        Campos("3", "5", "8", "1");
+        Pulsar(f->RadioButton1);
+        EXPECT_EQ(f->PrecisionFraccion, c.precision);
+        EXPECT_EQ(Precision(), "Precisión actual: decimal.");
+        EXPECT_EQ(Vistos(), "3 0/1 = 1");
+        for (TEdit* e : {f->Edit2, f->Edit3}) {
+            EXPECT_FALSE(e->Enabled());
+            EXPECT_EQ(e->Color(), clBtnFace);
+        }
+        EXPECT_FALSE(f->SpeedButton1->Enabled());
+        EXPECT_FALSE(f->SpeedButton2->Enabled());
+        // Volver a una fracción habilita sin cambiar los textos.
+        f->Edit2->SetText(QStringLiteral("0"));
+        Pulsar(Boton(c.boton));
+        for (TEdit* e : {f->Edit2, f->Edit3}) {
+            EXPECT_TRUE(e->Enabled());
+            EXPECT_EQ(e->Color(), clWindow);
+        }
+        EXPECT_TRUE(f->SpeedButton1->Enabled());
+        EXPECT_TRUE(f->SpeedButton2->Enabled());
+        EXPECT_EQ(Vistos(), "3 0/1 = 1");
+    }
+}
+
+TEST_F(Pulgadas, TamanoMinimo) {
+    struct Caso { int w, h, w2, h2; };
+    const Caso casos[] = {{500, 300, 554, 358}, {553, 357, 554, 358}, {554, 358, 554, 358}, {800, 200, 800, 358}};
+    for (const Caso& c : casos) {
+        int w = c.w, h = c.h;
+        bool redimensionar = false;
+        f->FormCanResize(f, w, h, redimensionar);
+        EXPECT_EQ(w, c.w2);
+        EXPECT_EQ(h, c.h2);
+        EXPECT_TRUE(redimensionar);
+    }
+}
+
+TEST_F(Pulgadas, TeclasDeLaFraccion) {
+    for (TEdit* e : {f->Edit2, f->Edit3}) {
+        SCOPED_TRACE(S(e->Name));
+        e->SetFocus();
+        e->SetText(QStringLiteral("1"));
+        e->SetSelStart(1);
+        EntornoPruebas::registro->portapapeles = QStringLiteral("99");
+        Tecla(Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+        Tecla(Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        Tecla(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        Tecla(Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        EXPECT_EQ(S(e->Text()), "1");
+        Tecla(Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+        EXPECT_EQ(S(e->Text()), "13");
+    }
+    // La parte entera no pasa de 10 caracteres tecleados.
+    f->Edit1->SetFocus();
+    for (int i = 0; i < 12; ++i) Tecla(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    EXPECT_EQ(S(f->Edit1->Text()), "1111111111");
+}
+
+}

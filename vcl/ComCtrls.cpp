@@ -1,0 +1,357 @@
+#include "ComCtrls.h"
+#include "Formularios.h"
+#include "Forms.h"
+#include "Puente.h"
+#include <QApplication>
+#include <QCursor>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QWheelEvent>
+
+namespace {
+
+class SliderQt : public WidgetVcl<QSlider> {
+public:
+    SliderQt() {
+        clicAlSoltar = false;
+        setFocusPolicy(Qt::StrongFocus);
+        // Lo que mueve la persona (ratón o rueda) pasa por Position, dentro del despacho exterior.
+        connect(this, &QSlider::valueChanged, this, [this](int v) {
+            if (actualizando || !control) return;
+            auto* tb = static_cast<TTrackBar*>(control);
+            Despachar([tb, v] { tb->SetPosition(v); });
+        });
+    }
+    bool actualizando = false;
+
+protected:
+    // La rueda sólo mueve la barra que tiene el foco.
+    void wheelEvent(QWheelEvent* e) override {
+        if (!hasFocus()) {
+            e->ignore();
+            return;
+        }
+        QSlider::wheelEvent(e);
+    }
+};
+
+class BarraEstadoQt : public WidgetVcl<QWidget> {
+public:
+    BarraEstadoQt() { clicAlSoltar = true; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        auto* sb = static_cast<TStatusBar*>(control);
+        if (!sb) return;
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        const QColor sombra(160, 160, 160);
+        p.setPen(sombra);
+        p.drawLine(0, 0, width() - 1, 0);
+        p.setFont(font());
+        const QColor tinta = isEnabled() ? palette().color(QPalette::WindowText) : sombra;
+        auto texto = [&](const QRect& r, const QString& s, TAlignment a) {
+            Qt::Alignment al = Qt::AlignVCenter;
+            al |= a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+            p.setPen(tinta);
+            p.drawText(r.adjusted(3, 1, -3, 0), int(al), s);
+        };
+        if (sb->MuestraTextoSimple()) {
+            texto(rect(), sb->SimpleText(), taLeftJustify);
+            return;
+        }
+        int x = 0;
+        const int n = sb->Panels()->Count();
+        for (int i = 0; i < n; ++i) {
+            const TStatusPanel* pa = sb->Panels()->Items(i);
+            // El último panel llega hasta el borde derecho.
+            const int w = i == n - 1 ? qMax(pa->Width(), width() - x) : pa->Width();
+            const QRect r(x, 2, w - 2, height() - 3);
+            p.setPen(sombra);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            texto(r, pa->Text(), pa->Alignment());
+            x += w;
+        }
+    }
+};
+
+// Sigue al ratón por toda la aplicación para el AutoHint de una barra.
+class VigiaRaton : public QObject {
+public:
+    explicit VigiaRaton(TStatusBar* b) : barra(b) {}
+    TStatusBar* barra;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+            (void)o;
+            TControl* c = nullptr;
+            for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w && !c; w = w->parentWidget())
+                if (PuenteBase* p = PuenteDe(w)) c = p->control;
+            if (c && GetParentForm(c) == GetParentForm(barra)) Despachar([&] { barra->RatonSobre(c); });
+        }
+        return false;
+    }
+};
+
+const std::vector<std::pair<const char*, int>> kAlineacion = {
+    {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+
+void LeerPaneles(TComponent* c, const ValorDfm& v, ContextoLectura& k) {
+    if (v.tipo != ValorDfm::Coleccion) k.Error(v.linea, QStringLiteral("se esperaba una colección"));
+    TStatusPanels* ps = static_cast<TStatusBar*>(c)->Panels();
+    ps->Clear();
+    for (const auto& item : v.items) {
+        TStatusPanel* pa = ps->Add();
+        for (const PropiedadDfm& p : item) {
+            if (p.nombre.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0) pa->SetWidth(k.Entero(p.valor));
+            else if (p.nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0) pa->SetText(k.Texto(p.valor));
+            else if (p.nombre.compare(QLatin1String("Alignment"), Qt::CaseInsensitive) == 0)
+                pa->SetAlignment(TAlignment(k.Enumerado(p.valor, kAlineacion)));
+            else if (p.nombre.compare(QLatin1String("Bevel"), Qt::CaseInsensitive) == 0 ||
+                     p.nombre.compare(QLatin1String("Style"), Qt::CaseInsensitive) == 0)
+                continue;
+            else
+                k.Error(p.linea, QStringLiteral("propiedad desconocida '%1' de TStatusPanel").arg(p.nombre));
+        }
+    }
+}
+
+const RegistroClaseVcl rTrackBar(QStringLiteral("TTrackBar"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TTrackBar(d); }, [](TablaPropiedades& t) {
+        t.Entero<TTrackBar>("Min", [](TTrackBar* b, int v) { b->SetMin(v); });
+        t.Entero<TTrackBar>("Max", [](TTrackBar* b, int v) { b->SetMax(v); });
+        t.Entero<TTrackBar>("Position", [](TTrackBar* b, int v) { b->SetPosition(v); });
+        t.Entero<TTrackBar>("Frequency", [](TTrackBar* b, int v) { b->SetFrequency(v); });
+        t.Entero<TTrackBar>("LineSize", [](TTrackBar* b, int v) { b->LineSize = v; });
+        t.Entero<TTrackBar>("PageSize", [](TTrackBar* b, int v) { b->PageSize = v; });
+        t.Enumerado<TTrackBar>("Orientation", {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}},
+                               [](TTrackBar* b, int v) { b->SetOrientation(TTrackBarOrientation(v)); });
+        t.Enumerado<TTrackBar>("TickMarks", {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}},
+                               [](TTrackBar* b, int v) { b->SetTickMarks(TTickMark(v)); });
+        t.Enumerado<TTrackBar>("TickStyle", {{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}},
+                               [](TTrackBar* b, int v) { b->SetTickStyle(TTickStyle(v)); });
+        t.Evento("OnChange", &TTrackBar::OnChange);
+        t.Ignorar("ThumbLength");
+        t.Ignorar("SelStart");
+        t.Ignorar("SelEnd");
+        t.Ignorar("ShowSelRange");
+        t.Ignorar("SliderVisible");
+    });
+
+const RegistroClaseVcl rStatusBar(QStringLiteral("TStatusBar"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TStatusBar(d); }, [](TablaPropiedades& t) {
+        t.Poner(QStringLiteral("Panels"), LeerPaneles);
+        t.Texto<TStatusBar>("SimpleText", [](TStatusBar* b, const UnicodeString& v) { b->SetSimpleText(v); });
+        t.Logico<TStatusBar>("SimplePanel", [](TStatusBar* b, bool v) { b->SetSimplePanel(v); });
+        t.Logico<TStatusBar>("AutoHint", [](TStatusBar* b, bool v) { b->SetAutoHint(v); });
+        t.Logico<TStatusBar>("SizeGrip", [](TStatusBar* b, bool v) { b->SizeGrip = v; });
+        t.Ignorar("UseSystemFont");
+    });
+}
+
+// ---- TTrackBar ----
+
+TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
+    FijarWidget(new SliderQt);
+    // Opaca: tapa lo que haya detrás (el rótulo de un panel, p. ej.).
+    Widget()->setAutoFillBackground(true);
+    SetTabStop(true);
+    SetBounds(0, 0, 150, 45);
+    Mostrar();
+}
+
+bool TTrackBar::EnLectura() const { return Cargando() || (Owner() && Owner()->Cargando()); }
+
+int TTrackBar::Recortar(int v) const { return qBound(min_, v, qMax(min_, max_)); }
+
+void TTrackBar::Mostrar() {
+    auto* s = static_cast<SliderQt*>(Widget());
+    if (!s) return;
+    s->actualizando = true;
+    {
+        QSignalBlocker b(s);
+        s->setOrientation(orientacion_ == trHorizontal ? Qt::Horizontal : Qt::Vertical);
+        s->setRange(min_, qMax(min_, max_));
+        s->setValue(posicion_);
+        s->setSingleStep(LineSize);
+        s->setPageStep(PageSize);
+        if (estiloMarcas_ == tsNone) {
+            s->setTickPosition(QSlider::NoTicks);
+        } else {
+            const bool horizontal = orientacion_ == trHorizontal;
+            s->setTickPosition(marcas_ == tmBoth ? QSlider::TicksBothSides
+                               : marcas_ == tmTopLeft ? (horizontal ? QSlider::TicksAbove : QSlider::TicksLeft)
+                                                      : (horizontal ? QSlider::TicksBelow : QSlider::TicksRight));
+            // Las marcas manuales sólo muestran los extremos.
+            s->setTickInterval(estiloMarcas_ == tsManual ? qMax(1, max_ - min_) : qMax(1, frecuencia_));
+        }
+    }
+    s->actualizando = false;
+}
+
+void TTrackBar::Changed() {
+    if (EnLectura()) return;
+    if (OnChange) OnChange(this);
+}
+
+void TTrackBar::SetPosition(int v) {
+    if (!EnLectura()) v = Recortar(v);
+    if (v == posicion_) return;
+    posicion_ = v;
+    Mostrar();
+    Changed();
+}
+
+void TTrackBar::SetMin(int v) {
+    min_ = v;
+    if (EnLectura()) return;
+    if (max_ < min_) max_ = min_;
+    Mostrar();
+    SetPosition(posicion_);
+}
+
+void TTrackBar::SetMax(int v) {
+    max_ = v;
+    if (EnLectura()) return;
+    if (min_ > max_) min_ = max_;
+    Mostrar();
+    SetPosition(posicion_);
+}
+
+void TTrackBar::SetFrequency(int v) { frecuencia_ = v; Mostrar(); }
+void TTrackBar::SetOrientation(TTrackBarOrientation o) { orientacion_ = o; Mostrar(); }
+void TTrackBar::SetTickMarks(TTickMark m) { marcas_ = m; Mostrar(); }
+void TTrackBar::SetTickStyle(TTickStyle s) { estiloMarcas_ = s; Mostrar(); }
+
+void TTrackBar::Loaded() {
+    TWinControl::Loaded();
+    if (max_ < min_) max_ = min_;
+    posicion_ = Recortar(posicion_);
+    Mostrar();
+}
+
+UnicodeString TTrackBar::GetTexto() const { return QString::number(posicion_); }
+
+bool TTrackBar::AccionTecla(WORD vk, TShiftState shift) {
+    (void)shift;
+    switch (vk) {
+    case VK_LEFT: case VK_UP: SetPosition(posicion_ - LineSize); return true;
+    case VK_RIGHT: case VK_DOWN: SetPosition(posicion_ + LineSize); return true;
+    case VK_PRIOR: SetPosition(posicion_ - PageSize); return true;
+    case VK_NEXT: SetPosition(posicion_ + PageSize); return true;
+    case VK_HOME: SetPosition(min_); return true;
+    case VK_END: SetPosition(max_); return true;
+    default: return false;
+    }
+}
+
+// ---- Paneles ----
+
+void TStatusPanel::SetText(const UnicodeString& t) {
+    if (t == texto_) return;
+    texto_ = t;
+    if (barra_) barra_->Repaint();
+}
+
+void TStatusPanel::SetWidth(int w) {
+    ancho_ = w;
+    if (barra_) barra_->Repaint();
+}
+
+void TStatusPanel::SetAlignment(TAlignment a) {
+    alineacion_ = a;
+    if (barra_) barra_->Repaint();
+}
+
+TStatusPanel* TStatusPanels::Items(int i) const {
+    if (i < 0 || i >= Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return paneles_[size_t(i)];
+}
+
+TStatusPanel* TStatusPanels::Add() {
+    auto* p = new TStatusPanel;
+    p->barra_ = barra_;
+    paneles_.push_back(p);
+    barra_->Repaint();
+    return p;
+}
+
+void TStatusPanels::Delete(int i) {
+    TStatusPanel* p = Items(i);
+    paneles_.erase(paneles_.begin() + i);
+    delete p;
+    barra_->Repaint();
+}
+
+void TStatusPanels::Clear() {
+    for (TStatusPanel* p : paneles_) delete p;
+    paneles_.clear();
+}
+
+// ---- TStatusBar ----
+
+TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), paneles_(new TStatusPanels(this)) {
+    FijarWidget(new BarraEstadoQt);
+    SetBounds(0, 0, 150, 19);
+    SetAlign(alBottom);
+    SetParentColor(false);
+}
+
+TStatusBar::~TStatusBar() {
+    SetAutoHint(false);
+    delete paneles_;
+    paneles_ = nullptr;
+}
+
+void TStatusBar::SetSimpleText(const UnicodeString& t) {
+    if (t == textoSimple_) return;
+    textoSimple_ = t;
+    Repaint();
+}
+
+void TStatusBar::SetSimplePanel(bool v) {
+    simple_ = v;
+    Repaint();
+}
+
+void TStatusBar::SetAutoHint(bool v) {
+    autoHint_ = v;
+    if (v && !vigia_) {
+        vigia_ = new VigiaRaton(this);
+        qApp->installEventFilter(vigia_);
+    } else if (!v && vigia_) {
+        qApp->removeEventFilter(vigia_);
+        delete vigia_;
+        vigia_ = nullptr;
+    }
+}
+
+UnicodeString TStatusBar::GetTexto() const {
+    if (MuestraTextoSimple()) return textoSimple_;
+    QStringList textos;
+    for (int i = 0; i < paneles_->Count(); ++i) textos << paneles_->Items(i)->Text();
+    return textos.join(QStringLiteral(" | "));
+}
+
+void TStatusBar::RatonSobre(TControl* c) {
+    if (!autoHint_) return;
+    UnicodeString h;
+    for (const TControl* x = c; x; x = x->Parent()) {
+        if (!x->Hint().isEmpty()) {
+            // El Hint largo: lo que sigue a '|' (o todo si no hay).
+            h = x->Hint().section(QLatin1Char('|'), -1);
+            break;
+        }
+    }
+    PonerHint(h);
+}
+
+void TStatusBar::PonerHint(const UnicodeString& h) {
+    // Como el Hint de la aplicación: sólo se escribe cuando cambia.
+    if (h == hintActual_) return;
+    hintActual_ = h;
+    if (MuestraTextoSimple()) SetSimpleText(h);
+    else Panels()->Items(0)->SetText(h);
+}

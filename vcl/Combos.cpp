@@ -1,0 +1,350 @@
+#include "Combos.h"
+#include "Formularios.h"
+#include "Puente.h"
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr WORD VK_F4 = 0x73;
+
+class ComboQt : public WidgetVcl<QComboBox> {
+public:
+    ComboQt() {
+        clicAlSoltar = false;
+        // activated sólo llega por una persona: un clic en la lista desplegada o la rueda.
+        connect(this, &QComboBox::activated, this, [this](int i) {
+            if (control) Despachar([c = control, i] { static_cast<TComboBox*>(c)->Elegir(i); });
+        });
+    }
+    void showPopup() override {
+        if (control) Despachar([c = control] { static_cast<TComboBox*>(c)->DesplegadaDesdeWidget(true); });
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (control) Despachar([c = control] { static_cast<TComboBox*>(c)->DesplegadaDesdeWidget(false); });
+    }
+};
+
+class ListaQt : public WidgetVcl<QListWidget> {
+public:
+    ListaQt() {
+        clicAlSoltar = false;
+        connect(this, &QListWidget::itemPressed, this, [this](QListWidgetItem* it) {
+            if (control && it) Despachar([c = control, i = row(it)] { static_cast<TListBox*>(c)->Elegir(i); });
+        });
+    }
+};
+
+// Siguiente elemento que empieza por la letra dada, a partir del actual, dando la vuelta.
+int BuscarInicial(const QStringList& l, int desde, QChar c) {
+    const int n = int(l.size());
+    for (int k = 1; k <= n; ++k) {
+        const int i = (desde + k + n) % n;
+        if (!l[i].isEmpty() && l[i].at(0).toLower() == c.toLower()) return i;
+    }
+    return -1;
+}
+
+// Nuevo índice para una tecla de movimiento; -2 si la tecla no mueve.
+int Mover(WORD vk, int actual, int n, int pagina) {
+    if (n <= 0) return -2;
+    switch (vk) {
+    case VK_UP: case VK_LEFT: return actual < 0 ? 0 : qMax(0, actual - 1);
+    case VK_DOWN: case VK_RIGHT: return actual < 0 ? 0 : qMin(n - 1, actual + 1);
+    case VK_HOME: return 0;
+    case VK_END: return n - 1;
+    case VK_PRIOR: return qMax(0, (actual < 0 ? 0 : actual) - pagina);
+    case VK_NEXT: return qMin(n - 1, (actual < 0 ? 0 : actual) + pagina);
+    default: return -2;
+    }
+}
+}
+
+// ---- TComboBox ----
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList) {
+    FijarWidget(new ComboQt);
+    items_->OnChange = [this] { ItemsCambiados(); };
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 145, 21);
+}
+
+TComboBox::~TComboBox() {
+    items_->OnChange = nullptr;
+    delete items_;
+}
+
+void TComboBox::ItemsCambiados() {
+    if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+    Mostrar();
+}
+
+void TComboBox::Mostrar() {
+    auto* w = static_cast<ComboQt*>(Widget());
+    if (!w || mostrando_) return;
+    mostrando_ = true;
+    {
+        QSignalBlocker b(w);
+        const bool editable = style_ == csDropDown || style_ == csSimple;
+        if (w->isEditable() != editable) {
+            w->setEditable(editable);
+            if (editable && w->lineEdit()) {
+                // Las teclas siguen el camino de la biblioteca: el combo conserva el foco.
+                w->lineEdit()->setReadOnly(true);
+                w->lineEdit()->setFocusPolicy(Qt::NoFocus);
+                w->setFocusProxy(nullptr);
+            }
+        }
+        QStringList actuales;
+        for (int i = 0; i < w->count(); ++i) actuales << w->itemText(i);
+        if (actuales != items_->Lista()) {
+            w->clear();
+            w->addItems(items_->Lista());
+        }
+        w->setMaxVisibleItems(qMax(1, dropDownCount_));
+        w->setCurrentIndex(itemIndex_);
+        if (editable && w->lineEdit()) w->lineEdit()->setText(GetTexto());
+    }
+    mostrando_ = false;
+}
+
+void TComboBox::SetItemIndex(int i) {
+    if (i < -1 || i >= items_->Count()) i = -1;
+    itemIndex_ = i;
+    if (i >= 0) textoEditado_ = items_->Get(i);
+    Mostrar();
+}
+
+void TComboBox::SetStyle(TComboBoxStyle s) {
+    style_ = s;
+    Mostrar();
+}
+
+void TComboBox::SetDropDownCount(int n) {
+    dropDownCount_ = n;
+    Mostrar();
+}
+
+bool TComboBox::DroppedDown() const {
+    auto* w = static_cast<ComboQt*>(Widget());
+    return w && w->view() && w->view()->isVisible();
+}
+
+void TComboBox::SetDroppedDown(bool v) {
+    auto* w = static_cast<ComboQt*>(Widget());
+    if (!w) return;
+    if (v) w->showPopup(); else w->hidePopup();
+}
+
+void TComboBox::DesplegadaDesdeWidget(bool abierta) {
+    if (abierta) {
+        if (OnDropDown) OnDropDown(this);
+    } else if (OnCloseUp) {
+        OnCloseUp(this);
+    }
+}
+
+void TComboBox::Clear() {
+    items_->Clear();
+    itemIndex_ = -1;
+    textoEditado_.clear();
+    Mostrar();
+}
+
+UnicodeString TComboBox::GetTexto() const {
+    if (style_ == csDropDownList || style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable)
+        return itemIndex_ >= 0 ? items_->Get(itemIndex_) : UnicodeString();
+    return textoEditado_;
+}
+
+void TComboBox::SetTexto(const UnicodeString& s) {
+    if (style_ == csDropDownList || style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable) {
+        // En una lista fija el texto sólo puede ser el de un elemento.
+        const int i = items_->IndexOf(s);
+        if (i >= 0) SetItemIndex(i);
+        return;
+    }
+    if (s == textoEditado_) return;
+    textoEditado_ = s;
+    itemIndex_ = items_->Lista().indexOf(s);
+    Mostrar();
+    if (!Cargando() && !(Owner() && Owner()->Cargando()) && OnChange) OnChange(this);
+}
+
+void TComboBox::Elegir(int i) {
+    if (i < 0 || i >= items_->Count()) return;
+    itemIndex_ = i;
+    textoEditado_ = items_->Get(i);
+    Mostrar();
+    Click();
+    if (OnSelect) OnSelect(this);
+    else if (OnChange) OnChange(this);
+}
+
+bool TComboBox::AccionTecla(WORD vk, TShiftState shift) {
+    if ((vk == VK_DOWN && shift.Contains(ssAlt)) || vk == VK_F4) {
+        SetDroppedDown(!DroppedDown());
+        return true;
+    }
+    const int nuevo = Mover(vk, itemIndex_, items_->Count(), qMax(1, dropDownCount_ - 1));
+    if (nuevo == -2) return false;
+    if (nuevo != itemIndex_) Elegir(nuevo);
+    return true;
+}
+
+void TComboBox::AccionCaracter(WideChar c) {
+    if (style_ == csDropDown || style_ == csSimple) {
+        UnicodeString t = textoEditado_;
+        if (c == 8) t.chop(1);
+        else if (c >= 32) t += QChar(c);
+        else return;
+        if (MaxLength > 0 && t.size() > MaxLength) return;
+        SetTexto(t);
+        return;
+    }
+    if (c < 32) return;
+    const int i = BuscarInicial(items_->Lista(), itemIndex_, QChar(c));
+    if (i >= 0 && i != itemIndex_) Elegir(i);
+}
+
+void TComboBox::AplicarEstilo() {
+    TWinControl::AplicarEstilo();
+}
+
+void TComboBox::Loaded() {
+    TWinControl::Loaded();
+    Mostrar();
+}
+
+// ---- TListBox ----
+
+TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList) {
+    FijarWidget(new ListaQt);
+    items_->OnChange = [this] {
+        if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+        Mostrar();
+    };
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 121, 97);
+}
+
+TListBox::~TListBox() {
+    items_->OnChange = nullptr;
+    delete items_;
+}
+
+void TListBox::Mostrar() {
+    auto* w = static_cast<ListaQt*>(Widget());
+    if (!w || mostrando_) return;
+    mostrando_ = true;
+    {
+        QSignalBlocker b(w);
+        QStringList actuales;
+        for (int i = 0; i < w->count(); ++i) actuales << w->item(i)->text();
+        if (actuales != items_->Lista()) {
+            w->clear();
+            w->addItems(items_->Lista());
+        }
+        w->setCurrentRow(itemIndex_);
+        if (itemIndex_ < 0) w->clearSelection();
+    }
+    mostrando_ = false;
+}
+
+void TListBox::SetItemIndex(int i) {
+    if (i < -1 || i >= items_->Count()) i = -1;
+    itemIndex_ = i;
+    Mostrar();
+}
+
+int TListBox::TopIndex() const {
+    auto* w = static_cast<ListaQt*>(Widget());
+    if (!w || w->count() == 0) return 0;
+    QListWidgetItem* it = w->itemAt(2, 2);
+    return it ? w->row(it) : 0;
+}
+
+void TListBox::Clear() {
+    items_->Clear();
+    itemIndex_ = -1;
+    Mostrar();
+}
+
+void TListBox::Elegir(int i) {
+    if (i < 0 || i >= items_->Count()) return;
+    itemIndex_ = i;
+    Mostrar();
+    Click();
+}
+
+bool TListBox::AccionTecla(WORD vk, TShiftState shift) {
+    (void)shift;
+    int alto = 1;
+    if (auto* w = Widget(); w && ItemHeight > 0) alto = qMax(1, w->height() / ItemHeight - 1);
+    const int nuevo = Mover(vk, itemIndex_, items_->Count(), alto);
+    if (nuevo == -2) return false;
+    if (nuevo != itemIndex_) Elegir(nuevo);
+    return true;
+}
+
+void TListBox::AccionCaracter(WideChar c) {
+    if (c < 32) return;
+    const int i = BuscarInicial(items_->Lista(), itemIndex_, QChar(c));
+    if (i >= 0 && i != itemIndex_) Elegir(i);
+}
+
+void TListBox::AplicarEstilo() {
+    TWinControl::AplicarEstilo();
+}
+
+void TListBox::Loaded() {
+    TWinControl::Loaded();
+    Mostrar();
+}
+
+// ---- Registro para el lector de definiciones ----
+
+namespace {
+
+const RegistroClaseVcl rCombo(QStringLiteral("TComboBox"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TComboBox(d); }, [](TablaPropiedades& t) {
+        t.Enumerado<TComboBox>("Style", {{"csDropDown", csDropDown}, {"csSimple", csSimple},
+                                         {"csDropDownList", csDropDownList}, {"csOwnerDrawFixed", csOwnerDrawFixed},
+                                         {"csOwnerDrawVariable", csOwnerDrawVariable}},
+                               [](TComboBox* c, int v) { c->SetStyle(TComboBoxStyle(v)); });
+        t.Lista<TComboBox>("Items.Strings", [](TComboBox* c, const QStringList& l) { c->Items()->Assign(l); });
+        t.Entero<TComboBox>("ItemIndex", [](TComboBox* c, int v) { c->SetItemIndex(v); });
+        t.Entero<TComboBox>("DropDownCount", [](TComboBox* c, int v) { c->SetDropDownCount(v); });
+        t.Entero<TComboBox>("MaxLength", [](TComboBox* c, int v) { c->MaxLength = v; });
+        t.Logico<TComboBox>("Sorted", [](TComboBox* c, bool v) { c->Sorted = v; });
+        t.Evento("OnChange", &TComboBox::OnChange);
+        t.Evento("OnSelect", &TComboBox::OnSelect);
+        t.Evento("OnDropDown", &TComboBox::OnDropDown);
+        t.Evento("OnCloseUp", &TComboBox::OnCloseUp);
+        t.Ignorar("ItemHeight");
+        t.Ignorar("AutoComplete");
+        t.Ignorar("AutoDropDown");
+        t.Ignorar("CharCase");
+    });
+
+const RegistroClaseVcl rLista(QStringLiteral("TListBox"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TListBox(d); }, [](TablaPropiedades& t) {
+        t.Lista<TListBox>("Items.Strings", [](TListBox* c, const QStringList& l) { c->Items()->Assign(l); });
+        t.Entero<TListBox>("ItemIndex", [](TListBox* c, int v) { c->SetItemIndex(v); });
+        t.Entero<TListBox>("ItemHeight", [](TListBox* c, int v) { c->ItemHeight = v; });
+        t.Logico<TListBox>("Sorted", [](TListBox* c, bool v) { c->Sorted = v; });
+        t.Ignorar("BorderStyle");
+        t.Ignorar("Columns");
+        t.Ignorar("MultiSelect");
+        t.Ignorar("ExtendedSelect");
+        t.Ignorar("IntegralHeight");
+    });
+}

@@ -1,0 +1,84 @@
+// Listas desplegables y cuadros de lista (unidad StdCtrls): TComboBox y TListBox.
+#pragma once
+#include "Controls.h"
+
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+
+// Lista desplegable. La lista, el elemento elegido y el texto son nuestros; el widget sólo los muestra.
+// OnChange corre sólo cuando una persona elige (ratón, rueda o teclado), nunca al escribir ItemIndex,
+// Text o Items desde el código.
+class TComboBox : public TWinControl {
+public:
+    explicit TComboBox(TComponent* AOwner);
+    ~TComboBox() override;
+
+    TStringList* Items() const { return items_; }
+    int ItemIndex() const { return itemIndex_; }
+    // Fuera de rango deja la lista sin elemento elegido (-1).
+    void SetItemIndex(int i);
+    TComboBoxStyle Style() const { return style_; }
+    void SetStyle(TComboBoxStyle s);
+    int DropDownCount() const { return dropDownCount_; }
+    void SetDropDownCount(int n);
+    bool DroppedDown() const;
+    void SetDroppedDown(bool v);
+    int MaxLength = 0;
+    bool Sorted = false;
+    void Clear();
+
+    TNotifyEvent OnChange, OnSelect, OnDropDown, OnCloseUp;
+
+    // La elección de una persona: cambia el elemento y corre OnSelect y OnChange.
+    void Elegir(int i);
+
+    bool AccionTecla(WORD vk, TShiftState shift) override;
+    void AccionCaracter(WideChar c) override;
+    void AplicarEstilo() override;
+    void Loaded() override;
+    // Avisos del widget (la lista desplegada se abrió o se cerró).
+    void DesplegadaDesdeWidget(bool abierta);
+
+protected:
+    UnicodeString GetTexto() const override;
+    void SetTexto(const UnicodeString& s) override;
+
+private:
+    void Mostrar();
+    void ItemsCambiados();
+    TStringList* items_ = nullptr;
+    int itemIndex_ = -1;
+    TComboBoxStyle style_ = csDropDown;
+    int dropDownCount_ = 8;
+    UnicodeString textoEditado_;   // texto propio de un estilo editable
+    bool mostrando_ = false;
+};
+
+// Cuadro de lista de una sola selección.
+class TListBox : public TWinControl {
+public:
+    explicit TListBox(TComponent* AOwner);
+    ~TListBox() override;
+
+    TStringList* Items() const { return items_; }
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int i);
+    int Count() const { return items_->Count(); }
+    int TopIndex() const;
+    void Clear();
+    bool Sorted = false;
+    int ItemHeight = 13;
+
+    // La elección de una persona: cambia el elemento y corre OnClick.
+    void Elegir(int i);
+
+    bool AccionTecla(WORD vk, TShiftState shift) override;
+    void AccionCaracter(WideChar c) override;
+    void AplicarEstilo() override;
+    void Loaded() override;
+
+private:
+    void Mostrar();
+    TStringList* items_ = nullptr;
+    int itemIndex_ = -1;
+    bool mostrando_ = false;
+};

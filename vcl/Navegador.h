@@ -1,0 +1,61 @@
+// Vista de páginas HTML locales en una ventana y barra de herramientas.
+#pragma once
+#include "Controls.h"
+
+class QTextDocument;
+
+// Órdenes de ExecWB (los valores OLECMDID_* y OLECMDEXECOPT_* del control original).
+constexpr int OLECMDID_SAVEAS = 4, OLECMDID_PRINT = 6;
+constexpr int OLECMDEXECOPT_DODEFAULT = 0, OLECMDEXECOPT_PROMPTUSER = 1, OLECMDEXECOPT_DONTPROMPTUSER = 2;
+
+// Vista HTML sencilla: muestra archivos locales (sin red ni guiones), guarda e imprime la página mostrada.
+class TWebBrowser : public TWinControl {
+public:
+    explicit TWebBrowser(TComponent* AOwner);
+    // Muestra un archivo local (ruta o URL file:). Un archivo que no se puede leer deja la vista vacía.
+    void Navigate(const UnicodeString& destino);
+    // OLECMDID_SAVEAS: pide un nombre (diálogo de guardar) y escribe ahí la página tal como se leyó.
+    // OLECMDID_PRINT: abre el diálogo de impresión e imprime la página si se acepta.
+    // Un diálogo cancelado no hace nada; otras órdenes se ignoran.
+    void ExecWB(int orden, int opcion);
+    // Ruta del archivo mostrado (vacía si no se navegó a ninguno).
+    UnicodeString LocationURL() const { return ruta_; }
+    // Título de la página mostrada.
+    UnicodeString LocationName() const;
+    // Texto visible de la página.
+    UnicodeString TextoVisible() const;
+    QTextDocument* Documento() const;
+    // Bytes del archivo tal como se leyó.
+    const QByteArray& Bytes() const { return bytes_; }
+    void AplicarEstilo() override;
+
+private:
+    void GuardarComo();
+    void Imprimir();
+    UnicodeString ruta_;
+    QByteArray bytes_;
+};
+using TCppWebBrowser = TWebBrowser;
+
+// Barra de herramientas: un contenedor alineado arriba; sus botones van donde dice la definición.
+class TToolBar : public TWinControl {
+public:
+    explicit TToolBar(TComponent* AOwner);
+    int ButtonWidth = 23;
+    int ButtonHeight = 22;
+    bool Flat = true;
+    void AplicarEstilo() override;
+};
+
+enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider };
+
+// Botón de barra; los separadores sólo ocupan su ancho.
+class TToolButton : public TControl {
+public:
+    explicit TToolButton(TComponent* AOwner);
+    TToolButtonStyle Style() const { return style_; }
+    void SetStyle(TToolButtonStyle s) { style_ = s; Repaint(); }
+
+private:
+    TToolButtonStyle style_ = tbsButton;
+};

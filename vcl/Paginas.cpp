@@ -1,0 +1,351 @@
+#include "Paginas.h"
+#include "Forms.h"
+#include "Formularios.h"
+#include "Puente.h"
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace {
+
+// Mientras la capa cambia la visibilidad de las hojas, los avisos del widget no cuentan:
+// la capa corre OnShow/OnHide ella misma para que una excepción viaje a quien cambió la página.
+int suprimirAvisos = 0;
+
+struct Supresion {
+    Supresion() { ++suprimirAvisos; }
+    ~Supresion() { --suprimirAvisos; }
+};
+
+constexpr int kAltoPestania = 22;
+
+class HojaQt : public WidgetVcl<QWidget> {
+public:
+    HojaQt() { clicAlSoltar = true; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+    }
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        if (control && suprimirAvisos == 0) Despachar([c = control] { static_cast<TTabSheet*>(c)->Mostrada(); });
+    }
+    void hideEvent(QHideEvent* e) override {
+        QWidget::hideEvent(e);
+        if (control && suprimirAvisos == 0) Despachar([c = control] { static_cast<TTabSheet*>(c)->Ocultada(); });
+    }
+};
+
+class PaginasQt : public WidgetVcl<QWidget> {
+public:
+    PaginasQt() {
+        clicAlSoltar = false;
+        setFocusPolicy(Qt::StrongFocus);
+        barra = new QTabBar(this);
+        barra->setFocusPolicy(Qt::NoFocus);
+        barra->setDrawBase(false);
+        barra->setExpanding(false);
+        // El clic de la persona: la barra no cambia sola, la capa decide.
+        connect(barra, &QTabBar::tabBarClicked, this, [this](int pestania) {
+            if (!control || pestania < 0) return;
+            const QVariant v = barra->tabData(pestania);
+            Despachar([c = control, i = v.toInt()] { static_cast<TPageControl*>(c)->Elegir(i); });
+        });
+    }
+    QTabBar* barra = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        auto* pc = static_cast<TPageControl*>(control);
+        if (!pc) return;
+        QPainter p(this);
+        const TRect r = pc->DisplayRect();
+        QRect marco(r.Left - 2, r.Top - 2, r.Width() + 3, r.Height() + 3);
+        p.fillRect(marco, palette().color(QPalette::Window));
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(marco);
+    }
+};
+}
+
+// ---- TTabSheet ----
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
+    FijarWidget(new HojaQt);
+    visible_ = false;
+}
+
+TTabSheet::~TTabSheet() {
+    if (pageControl_) pageControl_->QuitarHoja(this);
+}
+
+void TTabSheet::SetParent(TWinControl* p) {
+    Supresion s;
+    TWinControl::SetParent(p);
+    auto* pc = dynamic_cast<TPageControl*>(p);
+    if (pc != pageControl_) {
+        if (pageControl_) pageControl_->QuitarHoja(this);
+        pageControl_ = pc;
+        if (pc) pc->InsertarHoja(this);
+    }
+}
+
+void TTabSheet::SetPageControl(TPageControl* p) { SetParent(p); }
+
+int TTabSheet::PageIndex() const {
+    if (!pageControl_) return -1;
+    const auto& v = pageControl_->paginas_;
+    auto it = std::find(v.begin(), v.end(), this);
+    return it == v.end() ? -1 : int(it - v.begin());
+}
+
+void TTabSheet::SetPageIndex(int i) {
+    if (!pageControl_) return;
+    auto& v = pageControl_->paginas_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    i = qBound(0, i, int(v.size()));
+    v.insert(v.begin() + i, this);
+    pageControl_->ActualizarPestanias();
+}
+
+void TTabSheet::SetTabVisible(bool v) {
+    tabVisible_ = v;
+    if (pageControl_) {
+        if (!v && pageControl_->ActivePage() == this)
+            pageControl_->SetActivePage(pageControl_->FindNextPage(this, true, true));
+        pageControl_->ActualizarPestanias();
+    }
+}
+
+void TTabSheet::TextoCambiado() {
+    if (pageControl_) pageControl_->ActualizarPestanias();
+}
+
+void TTabSheet::Mostrada() {
+    if (OnShow) OnShow(this);
+}
+
+void TTabSheet::Ocultada() {
+    if (OnHide) OnHide(this);
+}
+
+// ---- TPageControl ----
+
+TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
+    FijarWidget(new PaginasQt);
+    SetTabStop(true);
+    SetBounds(0, 0, 289, 193);
+}
+
+TPageControl::~TPageControl() {
+    for (TTabSheet* h : paginas_) h->pageControl_ = nullptr;
+}
+
+void TPageControl::InsertarHoja(TTabSheet* h) {
+    paginas_.push_back(h);
+    ActualizarPestanias();
+    ColocarHojas();
+    if (!activa_ && !Cargando() && !(Owner() && Owner()->Cargando())) SetActivePage(h);
+}
+
+void TPageControl::QuitarHoja(TTabSheet* h) {
+    paginas_.erase(std::remove(paginas_.begin(), paginas_.end(), h), paginas_.end());
+    if (activa_ == h) activa_ = nullptr;
+    ActualizarPestanias();
+}
+
+TRect TPageControl::DisplayRect() const {
+    const int alto = TabHeight > 0 ? TabHeight + 2 : kAltoPestania + 2;
+    return Rect(4, alto, qMax(4, Width() - 4), qMax(alto, Height() - 4));
+}
+
+void TPageControl::ColocarHojas() {
+    const TRect r = DisplayRect();
+    for (TTabSheet* h : paginas_) h->TControl::SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    if (auto* w = static_cast<PaginasQt*>(Widget())) {
+        w->barra->setGeometry(2, 0, qMax(0, Width() - 4), r.Top);
+        w->update();
+    }
+}
+
+void TPageControl::AjustarAlineado() {
+    ColocarHojas();
+    TWinControl::AjustarAlineado();
+}
+
+void TPageControl::ActualizarPestanias() {
+    auto* w = static_cast<PaginasQt*>(Widget());
+    if (!w) return;
+    QSignalBlocker b(w->barra);
+    while (w->barra->count() > 0) w->barra->removeTab(0);
+    for (size_t i = 0; i < paginas_.size(); ++i) {
+        TTabSheet* h = paginas_[i];
+        if (!h->TabVisible()) continue;
+        const int t = w->barra->addTab(h->Caption());
+        w->barra->setTabData(t, int(i));
+        if (h == activa_) w->barra->setCurrentIndex(t);
+    }
+}
+
+int TPageControl::ActivePageIndex() const {
+    if (!activa_) return -1;
+    auto it = std::find(paginas_.begin(), paginas_.end(), activa_);
+    return it == paginas_.end() ? -1 : int(it - paginas_.begin());
+}
+
+void TPageControl::SetActivePageIndex(int i) {
+    SetActivePage(i >= 0 && i < PageCount() ? paginas_[size_t(i)] : nullptr);
+}
+
+int TPageControl::TabIndex() const {
+    int t = 0;
+    for (TTabSheet* h : paginas_) {
+        if (!h->TabVisible()) continue;
+        if (h == activa_) return t;
+        ++t;
+    }
+    return -1;
+}
+
+TTabSheet* TPageControl::FindNextPage(TTabSheet* actual, bool adelante, bool soloVisibles) const {
+    const int n = PageCount();
+    if (n == 0) return nullptr;
+    auto it = std::find(paginas_.begin(), paginas_.end(), actual);
+    int i = it == paginas_.end() ? (adelante ? n - 1 : 0) : int(it - paginas_.begin());
+    for (int k = 0; k < n; ++k) {
+        i = adelante ? (i + 1) % n : (i - 1 + n) % n;
+        TTabSheet* h = paginas_[size_t(i)];
+        if (!soloVisibles || h->TabVisible()) return h;
+    }
+    return nullptr;
+}
+
+void TPageControl::SetActivePage(TTabSheet* p) {
+    if (p && p->pageControl_ != this) return;
+    CambiarPagina(p);
+}
+
+void TPageControl::CambiarPagina(TTabSheet* nueva) {
+    if (nueva == activa_) return;
+    TTabSheet* vieja = activa_;
+    activa_ = nueva;
+    // El foco que estaba en la hoja que se oculta pasa al control de páginas.
+    TForm* f = GetParentForm(this);
+    if (f && vieja && f->Foco()) {
+        for (const TControl* c = f->Foco(); c; c = c->Parent())
+            if (c == vieja) {
+                f->CambiarFoco(CanFocus() ? this : nullptr, false);
+                break;
+            }
+    }
+    const bool enPantalla = Widget() && Widget()->isVisible();
+    bool viejaSeVeia = false, nuevaSeVe = false;
+    {
+        Supresion s;
+        if (vieja) {
+            viejaSeVeia = vieja->Widget() && vieja->Widget()->isVisible();
+            vieja->SetVisible(false);
+        }
+        if (nueva) {
+            nueva->SetVisible(true);
+            nueva->BringToFront();
+            nuevaSeVe = enPantalla && nueva->Widget() && nueva->Widget()->isVisible();
+        }
+    }
+    ActualizarPestanias();
+    if (Cargando() || (Owner() && Owner()->Cargando())) return;
+    if (vieja && viejaSeVeia) vieja->Ocultada();
+    if (nueva && nuevaSeVe && activa_ == nueva) nueva->Mostrada();
+}
+
+void TPageControl::Elegir(int indicePagina) {
+    if (indicePagina < 0 || indicePagina >= PageCount()) return;
+    TTabSheet* nueva = paginas_[size_t(indicePagina)];
+    if (TForm* f = GetParentForm(this); f && CanFocus() && f->Foco() != this) f->CambiarFoco(this, false);
+    if (nueva == activa_) {
+        ActualizarPestanias();
+        return;
+    }
+    bool permitir = true;
+    if (OnChanging) OnChanging(this, permitir);
+    if (!permitir) {
+        ActualizarPestanias();
+        return;
+    }
+    CambiarPagina(nueva);
+    if (OnChange) OnChange(this);
+}
+
+void TPageControl::SelectNextPage(bool adelante, bool soloVisibles) {
+    if (TTabSheet* h = FindNextPage(activa_, adelante, soloVisibles)) Elegir(h->PageIndex());
+}
+
+bool TPageControl::AccionTecla(WORD vk, TShiftState shift) {
+    (void)shift;
+    if (vk != VK_LEFT && vk != VK_RIGHT && vk != VK_HOME && vk != VK_END) return false;
+    std::vector<TTabSheet*> visibles;
+    for (TTabSheet* h : paginas_)
+        if (h->TabVisible()) visibles.push_back(h);
+    if (visibles.empty()) return true;
+    auto it = std::find(visibles.begin(), visibles.end(), activa_);
+    int i = it == visibles.end() ? 0 : int(it - visibles.begin());
+    const int n = int(visibles.size());
+    if (vk == VK_LEFT) i = qMax(0, i - 1);
+    else if (vk == VK_RIGHT) i = qMin(n - 1, i + 1);
+    else if (vk == VK_HOME) i = 0;
+    else i = n - 1;
+    if (visibles[size_t(i)] != activa_) Elegir(visibles[size_t(i)]->PageIndex());
+    return true;
+}
+
+void TPageControl::Loaded() {
+    TWinControl::Loaded();
+    if (!activa_) {
+        for (TTabSheet* h : paginas_)
+            if (h->TabVisible()) { CambiarPagina(h); break; }
+    }
+    ColocarHojas();
+    ActualizarPestanias();
+}
+
+void TPageControl::AplicarEstilo() {
+    TWinControl::AplicarEstilo();
+    if (auto* w = static_cast<PaginasQt*>(Widget())) w->barra->setFont(Font()->AFuenteQt());
+}
+
+// ---- Registro para el lector de definiciones ----
+
+namespace {
+
+const RegistroClaseVcl rPaginas(QStringLiteral("TPageControl"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TPageControl(d); }, [](TablaPropiedades& t) {
+        t.Referencia<TPageControl, TTabSheet>("ActivePage", [](TPageControl* p, TTabSheet* h) { p->SetActivePage(h); });
+        t.Logico<TPageControl>("MultiLine", [](TPageControl* p, bool v) { p->MultiLine = v; });
+        t.Logico<TPageControl>("HotTrack", [](TPageControl* p, bool v) { p->HotTrack = v; });
+        t.Entero<TPageControl>("TabHeight", [](TPageControl* p, int v) { p->TabHeight = v; p->AjustarAlineado(); });
+        t.Entero<TPageControl>("TabWidth", [](TPageControl* p, int v) { p->TabWidth = v; });
+        t.Enumerado<TPageControl>("TabPosition", {{"tpTop", tpTop}, {"tpBottom", tpBottom}, {"tpLeft", tpLeft},
+                                                  {"tpRight", tpRight}},
+                                  [](TPageControl* p, int v) { p->TabPosition = TTabPosition(v); });
+        t.Enumerado<TPageControl>("Style", {{"tsTabs", tsTabs}, {"tsButtons", tsButtons}, {"tsFlatButtons", tsFlatButtons}},
+                                  [](TPageControl* p, int v) { p->Style = TTabStyle(v); });
+        t.Evento("OnChange", &TPageControl::OnChange);
+        t.Evento("OnChanging", &TPageControl::OnChanging);
+        t.Ignorar("TabIndex");
+        t.Ignorar("Images");
+        t.Ignorar("RaggedRight");
+        t.Ignorar("ScrollOpposite");
+    });
+
+const RegistroClaseVcl rHoja(QStringLiteral("TTabSheet"), QStringLiteral("TWinControl"),
+    [](TComponent* d) { return new TTabSheet(d); }, [](TablaPropiedades& t) {
+        t.Logico<TTabSheet>("TabVisible", [](TTabSheet* h, bool v) { h->SetTabVisible(v); });
+        t.Entero<TTabSheet>("PageIndex", [](TTabSheet* h, int v) { h->SetPageIndex(v); });
+        t.Entero<TTabSheet>("ImageIndex", [](TTabSheet* h, int v) { h->ImageIndex = v; });
+        t.Logico<TTabSheet>("Highlighted", [](TTabSheet* h, bool v) { h->Highlighted = v; });
+        t.Evento("OnShow", &TTabSheet::OnShow);
+        t.Evento("OnHide", &TTabSheet::OnHide);
+    });
+}

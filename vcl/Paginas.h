@@ -1,0 +1,90 @@
+// Control de páginas con pestañas (unidad ComCtrls): TPageControl y sus hojas TTabSheet.
+#pragma once
+#include "Controls.h"
+
+class TPageControl;
+
+using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+
+// Hoja de un control de páginas. Sólo la hoja activa es visible; OnShow corre cuando la hoja
+// aparece en pantalla (al mostrarse la ventana o al pasar a ser la activa) y OnHide cuando deja de verse.
+class TTabSheet : public TWinControl {
+public:
+    explicit TTabSheet(TComponent* AOwner);
+    ~TTabSheet() override;
+
+    TPageControl* PageControl() const { return pageControl_; }
+    void SetPageControl(TPageControl* p);
+    int PageIndex() const;
+    void SetPageIndex(int i);
+    bool TabVisible() const { return tabVisible_; }
+    void SetTabVisible(bool v);
+    int ImageIndex = -1;
+    bool Highlighted = false;
+
+    TNotifyEvent OnShow, OnHide;
+
+    void SetParent(TWinControl* p) override;
+    // Avisos de la hoja: se hizo visible o invisible en pantalla.
+    void Mostrada();
+    void Ocultada();
+
+protected:
+    void TextoCambiado() override;
+
+private:
+    friend class TPageControl;
+    TPageControl* pageControl_ = nullptr;
+    bool tabVisible_ = true;
+};
+
+class TPageControl : public TWinControl {
+public:
+    explicit TPageControl(TComponent* AOwner);
+    ~TPageControl() override;
+
+    int PageCount() const { return int(paginas_.size()); }
+    TTabSheet* Pages(int i) const { return paginas_.at(size_t(i)); }
+    TTabSheet* ActivePage() const { return activa_; }
+    // Cambia la hoja activa desde el código: corre OnShow/OnHide de las hojas, no OnChanging ni OnChange.
+    void SetActivePage(TTabSheet* p);
+    int ActivePageIndex() const;
+    void SetActivePageIndex(int i);
+    // Índice de la pestaña elegida entre las visibles (-1 si ninguna).
+    int TabIndex() const;
+    void SetTabIndex(int i) { SetActivePageIndex(i); }
+    TTabSheet* FindNextPage(TTabSheet* actual, bool adelante, bool soloVisibles) const;
+    void SelectNextPage(bool adelante, bool soloVisibles = true);
+
+    bool MultiLine = false;
+    bool HotTrack = false;
+    int TabHeight = 0;
+    int TabWidth = 0;
+    TTabPosition TabPosition = tpTop;
+    TTabStyle Style = tsTabs;
+
+    TTabChangingEvent OnChanging;
+    TNotifyEvent OnChange;
+
+    // La elección de una persona (clic en la pestaña o flechas): OnChanging, cambio, OnShow, OnChange.
+    void Elegir(int indicePagina);
+
+    bool AccionTecla(WORD vk, TShiftState shift) override;
+    void AjustarAlineado() override;
+    void Loaded() override;
+    void AplicarEstilo() override;
+    // Rectángulo de la zona de las hojas, en coordenadas del control.
+    TRect DisplayRect() const;
+
+private:
+    friend class TTabSheet;
+    void InsertarHoja(TTabSheet* h);
+    void QuitarHoja(TTabSheet* h);
+    void CambiarPagina(TTabSheet* nueva);
+    void ActualizarPestanias();
+    void ColocarHojas();
+    std::vector<TTabSheet*> paginas_;
+    TTabSheet* activa_ = nullptr;
+};
