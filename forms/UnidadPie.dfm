@@ -278,8 +278,8 @@ object FormPie: TFormPie
         Font.Height = -12
         Font.Name = 'Segoe UI'
         Font.Style = []
-        Glyph.Archivo = 'UnidadPie_SpeedButton2.png'
         Layout = blGlyphRight
+        Glyph.Archivo = 'UnidadPie_SpeedButton2.png'
         ParentFont = False
         OnClick = SpeedButton2Click
       end
@@ -295,8 +295,8 @@ object FormPie: TFormPie
       Font.Height = -12
       Font.Name = 'Segoe UI'
       Font.Style = []
-      Glyph.Archivo = 'UnidadPie_BitBtn1.png'
       Layout = blGlyphRight
+      Glyph.Archivo = 'UnidadPie_BitBtn1.png'
       ParentFont = False
       TabOrder = 1
       OnClick = BitBtn1Click

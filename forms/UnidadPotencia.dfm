@@ -26,7 +26,7 @@ object FormPotencia: TFormPotencia
     object Label1: TLabel
       Left = 6
       Top = 16
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -40,7 +40,7 @@ object FormPotencia: TFormPotencia
     object Label2: TLabel
       Left = 6
       Top = 48
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -54,7 +54,7 @@ object FormPotencia: TFormPotencia
     object Label3: TLabel
       Left = 6
       Top = 80
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -68,7 +68,7 @@ object FormPotencia: TFormPotencia
     object Label4: TLabel
       Left = 6
       Top = 112
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -82,7 +82,7 @@ object FormPotencia: TFormPotencia
     object Label5: TLabel
       Left = 6
       Top = 144
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -96,7 +96,7 @@ object FormPotencia: TFormPotencia
     object Label6: TLabel
       Left = 6
       Top = 176
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -110,7 +110,7 @@ object FormPotencia: TFormPotencia
     object Label7: TLabel
       Left = 6
       Top = 208
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -124,7 +124,7 @@ object FormPotencia: TFormPotencia
     object Label8: TLabel
       Left = 6
       Top = 240
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -138,7 +138,7 @@ object FormPotencia: TFormPotencia
     object Label9: TLabel
       Left = 6
       Top = 272
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -152,7 +152,7 @@ object FormPotencia: TFormPotencia
     object Label10: TLabel
       Left = 251
       Top = 16
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -166,7 +166,7 @@ object FormPotencia: TFormPotencia
     object Label11: TLabel
       Left = 251
       Top = 48
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -180,7 +180,7 @@ object FormPotencia: TFormPotencia
     object Label12: TLabel
       Left = 251
       Top = 80
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -194,7 +194,7 @@ object FormPotencia: TFormPotencia
     object Label13: TLabel
       Left = 251
       Top = 112
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -208,7 +208,7 @@ object FormPotencia: TFormPotencia
     object Label14: TLabel
       Left = 251
       Top = 144
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -222,7 +222,7 @@ object FormPotencia: TFormPotencia
     object Label15: TLabel
       Left = 251
       Top = 176
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -236,7 +236,7 @@ object FormPotencia: TFormPotencia
     object Label16: TLabel
       Left = 251
       Top = 208
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -250,7 +250,7 @@ object FormPotencia: TFormPotencia
     object Label17: TLabel
       Left = 251
       Top = 240
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -264,7 +264,7 @@ object FormPotencia: TFormPotencia
     object Label18: TLabel
       Left = 496
       Top = 16
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -278,7 +278,7 @@ object FormPotencia: TFormPotencia
     object Label19: TLabel
       Left = 496
       Top = 48
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -292,7 +292,7 @@ object FormPotencia: TFormPotencia
     object Label20: TLabel
       Left = 496
       Top = 80
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -306,7 +306,7 @@ object FormPotencia: TFormPotencia
     object Label21: TLabel
       Left = 496
       Top = 112
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -320,7 +320,7 @@ object FormPotencia: TFormPotencia
     object Label22: TLabel
       Left = 496
       Top = 144
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -334,7 +334,7 @@ object FormPotencia: TFormPotencia
     object Label23: TLabel
       Left = 496
       Top = 176
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -348,7 +348,7 @@ object FormPotencia: TFormPotencia
     object Label24: TLabel
       Left = 496
       Top = 208
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -362,7 +362,7 @@ object FormPotencia: TFormPotencia
     object Label25: TLabel
       Left = 496
       Top = 240
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -376,7 +376,7 @@ object FormPotencia: TFormPotencia
     object Label26: TLabel
       Left = 496
       Top = 272
-      Width = 104
+      Width = 96
       Height = 15
       Alignment = taRightJustify
       AutoSize = False
@@ -388,9 +388,9 @@ object FormPotencia: TFormPotencia
       ParentFont = False
     end
     object Edit1: TEdit
-      Left = 116
+      Left = 108
       Top = 12
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 0
       Text = '0'
@@ -399,9 +399,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit2: TEdit
-      Left = 116
+      Left = 108
       Top = 44
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 1
       Text = '0'
@@ -410,9 +410,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit3: TEdit
-      Left = 116
+      Left = 108
       Top = 76
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 2
       Text = '0'
@@ -421,9 +421,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit4: TEdit
-      Left = 116
+      Left = 108
       Top = 108
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 3
       Text = '0'
@@ -432,9 +432,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit5: TEdit
-      Left = 116
+      Left = 108
       Top = 140
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 4
       Text = '0'
@@ -443,9 +443,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit6: TEdit
-      Left = 116
+      Left = 108
       Top = 172
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 5
       Text = '0'
@@ -454,9 +454,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit7: TEdit
-      Left = 116
+      Left = 108
       Top = 204
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 6
       Text = '0'
@@ -465,9 +465,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit8: TEdit
-      Left = 116
+      Left = 108
       Top = 236
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 7
       Text = '0'
@@ -476,9 +476,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit9: TEdit
-      Left = 116
+      Left = 108
       Top = 268
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 8
       Text = '0'
@@ -487,9 +487,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit10: TEdit
-      Left = 361
+      Left = 353
       Top = 12
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 9
       Text = '0'
@@ -498,9 +498,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit11: TEdit
-      Left = 361
+      Left = 353
       Top = 44
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 10
       Text = '0'
@@ -509,9 +509,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit12: TEdit
-      Left = 361
+      Left = 353
       Top = 76
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 11
       Text = '0'
@@ -520,9 +520,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit13: TEdit
-      Left = 361
+      Left = 353
       Top = 108
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 12
       Text = '0'
@@ -531,9 +531,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit14: TEdit
-      Left = 361
+      Left = 353
       Top = 140
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 13
       Text = '0'
@@ -542,9 +542,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit15: TEdit
-      Left = 361
+      Left = 353
       Top = 172
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 14
       Text = '0'
@@ -553,9 +553,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit16: TEdit
-      Left = 361
+      Left = 353
       Top = 204
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 15
       Text = '0'
@@ -564,9 +564,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit17: TEdit
-      Left = 361
+      Left = 353
       Top = 236
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 16
       Text = '0'
@@ -575,9 +575,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit18: TEdit
-      Left = 606
+      Left = 598
       Top = 12
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 17
       Text = '0'
@@ -586,9 +586,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit19: TEdit
-      Left = 606
+      Left = 598
       Top = 44
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 18
       Text = '0'
@@ -597,9 +597,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit20: TEdit
-      Left = 606
+      Left = 598
       Top = 76
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 19
       Text = '0'
@@ -608,9 +608,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit21: TEdit
-      Left = 606
+      Left = 598
       Top = 108
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 20
       Text = '0'
@@ -619,9 +619,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit22: TEdit
-      Left = 606
+      Left = 598
       Top = 140
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 21
       Text = '0'
@@ -630,9 +630,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit23: TEdit
-      Left = 606
+      Left = 598
       Top = 172
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 22
       Text = '0'
@@ -641,9 +641,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit24: TEdit
-      Left = 606
+      Left = 598
       Top = 204
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 23
       Text = '0'
@@ -652,9 +652,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit25: TEdit
-      Left = 606
+      Left = 598
       Top = 236
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 24
       Text = '0'
@@ -663,9 +663,9 @@ object FormPotencia: TFormPotencia
       OnKeyPress = Edit1KeyPress
     end
     object Edit26: TEdit
-      Left = 606
+      Left = 598
       Top = 268
-      Width = 125
+      Width = 138
       Height = 23
       TabOrder = 25
       Text = '0'

@@ -243,8 +243,8 @@ object Form1: TForm1
         Hint = 'Medida siguiente'
         Caption = 'Sig'
         Flat = True
-        Glyph.Archivo = 'Unidadpulgadasamm_SpeedButton2.png'
         Layout = blGlyphRight
+        Glyph.Archivo = 'Unidadpulgadasamm_SpeedButton2.png'
         OnClick = SpeedButton2Click
       end
     end
@@ -255,8 +255,8 @@ object Form1: TForm1
       Height = 30
       Hint = 'Convertir a mm'
       Caption = '" a mm'
-      Glyph.Archivo = 'Unidadpulgadasamm_BitBtn1.png'
       Layout = blGlyphRight
+      Glyph.Archivo = 'Unidadpulgadasamm_BitBtn1.png'
       ParentShowHint = False
       ShowHint = True
       TabOrder = 1

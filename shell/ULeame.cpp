@@ -1,19 +1,18 @@
 #include "ULeame.h"
 #include "Windows.h"
 
-#ifndef TOLVAN_VERSION_MAYOR
-#define TOLVAN_VERSION_MAYOR 0
-#define TOLVAN_VERSION_MENOR 0
-#define TOLVAN_VERSION_REVISION 0
-#define TOLVAN_VERSION_COMPILACION 0
-#endif
-
 REGISTRAR_VENTANA(TFLeame);
 
+// Compilado sin números de versión, el programa se comporta como uno sin recurso de versión.
 const NumerosVersion* VersionDeCompilacion() {
+#if defined(TOLVAN_VERSION_MAYOR) && defined(TOLVAN_VERSION_MENOR) && defined(TOLVAN_VERSION_REVISION) && \
+    defined(TOLVAN_VERSION_COMPILACION)
     static const NumerosVersion v{TOLVAN_VERSION_MAYOR, TOLVAN_VERSION_MENOR, TOLVAN_VERSION_REVISION,
                                   TOLVAN_VERSION_COMPILACION};
     return &v;
+#else
+    return nullptr;
+#endif
 }
 
 InfoVersion::InfoVersion() { Llenar(VersionDeCompilacion()); }

@@ -14,7 +14,7 @@ struct NumerosVersion {
     int Compilacion = 0;
 };
 
-// Números de versión con que se compiló el programa.
+// Números de versión con que se compiló el programa; nullptr si se compiló sin ellos.
 const NumerosVersion* VersionDeCompilacion();
 
 // Lee la versión de archivo del programa y compone su texto.

@@ -1,4 +1,5 @@
 #include "Combos.h"
+#include "Forms.h"
 #include "Formularios.h"
 #include "Puente.h"
 #include <QAbstractItemView>
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +31,18 @@ public:
         QComboBox::hidePopup();
         if (control) Despachar([c = control] { static_cast<TComboBox*>(c)->DesplegadaDesdeWidget(false); });
     }
+
+protected:
+    // La rueda sólo elige en la lista que tiene el foco, como en el sistema.
+    void wheelEvent(QWheelEvent* e) override {
+        auto* c = static_cast<TComboBox*>(control);
+        TForm* f = c ? GetParentForm(c) : nullptr;
+        if (!f || f->Foco() != c) {
+            e->ignore();
+            return;
+        }
+        QComboBox::wheelEvent(e);
+    }
 };
 
 class ListaQt : public WidgetVcl<QListWidget> {
@@ -49,6 +63,20 @@ int BuscarInicial(const QStringList& l, int desde, QChar c) {
         if (!l[i].isEmpty() && l[i].at(0).toLower() == c.toLower()) return i;
     }
     return -1;
+}
+
+// Ordena la lista sin distinguir mayúsculas conservando el elemento elegido.
+void Ordenar(TStringList* l, int& indice, bool& ordenando) {
+    QStringList v = l->Lista();
+    const QString elegido = indice >= 0 && indice < v.size() ? v[indice] : QString();
+    std::stable_sort(v.begin(), v.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    if (v == l->Lista()) return;
+    ordenando = true;
+    l->Assign(v);
+    ordenando = false;
+    if (indice >= 0) indice = int(v.indexOf(elegido));
 }
 
 // Nuevo índice para una tecla de movimiento; -2 si la tecla no mueve.
@@ -82,8 +110,15 @@ TComboBox::~TComboBox() {
 }
 
 void TComboBox::ItemsCambiados() {
+    if (ordenando_) return;
     if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+    if (sorted_) Ordenar(items_, itemIndex_, ordenando_);
     Mostrar();
+}
+
+void TComboBox::SetSorted(bool v) {
+    sorted_ = v;
+    ItemsCambiados();
 }
 
 void TComboBox::Mostrar() {
@@ -227,13 +262,22 @@ void TComboBox::Loaded() {
 
 TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList) {
     FijarWidget(new ListaQt);
-    items_->OnChange = [this] {
-        if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
-        Mostrar();
-    };
+    items_->OnChange = [this] { ItemsCambiados(); };
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
+}
+
+void TListBox::ItemsCambiados() {
+    if (ordenando_) return;
+    if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+    if (sorted_) Ordenar(items_, itemIndex_, ordenando_);
+    Mostrar();
+}
+
+void TListBox::SetSorted(bool v) {
+    sorted_ = v;
+    ItemsCambiados();
 }
 
 TListBox::~TListBox() {
@@ -324,7 +368,7 @@ const RegistroClaseVcl rCombo(QStringLiteral("TComboBox"), QStringLiteral("TWinC
         t.Entero<TComboBox>("ItemIndex", [](TComboBox* c, int v) { c->SetItemIndex(v); });
         t.Entero<TComboBox>("DropDownCount", [](TComboBox* c, int v) { c->SetDropDownCount(v); });
         t.Entero<TComboBox>("MaxLength", [](TComboBox* c, int v) { c->MaxLength = v; });
-        t.Logico<TComboBox>("Sorted", [](TComboBox* c, bool v) { c->Sorted = v; });
+        t.Logico<TComboBox>("Sorted", [](TComboBox* c, bool v) { c->SetSorted(v); });
         t.Evento("OnChange", &TComboBox::OnChange);
         t.Evento("OnSelect", &TComboBox::OnSelect);
         t.Evento("OnDropDown", &TComboBox::OnDropDown);
@@ -340,7 +384,7 @@ const RegistroClaseVcl rLista(QStringLiteral("TListBox"), QStringLiteral("TWinCo
         t.Lista<TListBox>("Items.Strings", [](TListBox* c, const QStringList& l) { c->Items()->Assign(l); });
         t.Entero<TListBox>("ItemIndex", [](TListBox* c, int v) { c->SetItemIndex(v); });
         t.Entero<TListBox>("ItemHeight", [](TListBox* c, int v) { c->ItemHeight = v; });
-        t.Logico<TListBox>("Sorted", [](TListBox* c, bool v) { c->Sorted = v; });
+        t.Logico<TListBox>("Sorted", [](TListBox* c, bool v) { c->SetSorted(v); });
         t.Ignorar("BorderStyle");
         t.Ignorar("Columns");
         t.Ignorar("MultiSelect");

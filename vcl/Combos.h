@@ -23,7 +23,9 @@ public:
     bool DroppedDown() const;
     void SetDroppedDown(bool v);
     int MaxLength = 0;
-    bool Sorted = false;
+    // Con Sorted la lista se mantiene ordenada alfabéticamente (sin distinguir mayúsculas).
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool v);
     void Clear();
 
     TNotifyEvent OnChange, OnSelect, OnDropDown, OnCloseUp;
@@ -51,6 +53,8 @@ private:
     int dropDownCount_ = 8;
     UnicodeString textoEditado_;   // texto propio de un estilo editable
     bool mostrando_ = false;
+    bool sorted_ = false;
+    bool ordenando_ = false;
 };
 
 // Cuadro de lista de una sola selección.
@@ -65,7 +69,8 @@ public:
     int Count() const { return items_->Count(); }
     int TopIndex() const;
     void Clear();
-    bool Sorted = false;
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool v);
     int ItemHeight = 13;
 
     // La elección de una persona: cambia el elemento y corre OnClick.
@@ -78,7 +83,10 @@ public:
 
 private:
     void Mostrar();
+    void ItemsCambiados();
     TStringList* items_ = nullptr;
     int itemIndex_ = -1;
     bool mostrando_ = false;
+    bool sorted_ = false;
+    bool ordenando_ = false;
 };

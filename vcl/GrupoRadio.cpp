@@ -7,6 +7,9 @@ TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner), items_(new TSt
 }
 
 TRadioGroup::~TRadioGroup() {
+    // Los botones se van mientras el grupo aún es un control entero.
+    for (auto* b : botones_) delete b;
+    botones_.clear();
     items_->OnChange = nullptr;
     delete items_;
 }

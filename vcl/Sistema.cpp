@@ -111,7 +111,7 @@ public:
                            const QString& nombreInicial) override {
         QString f = filtro;
         f.replace(QLatin1Char('|'), QStringLiteral(";;"));
-        return QFileDialog::getSaveFileName(dueno, titulo, nombreInicial, QString());
+        return QFileDialog::getSaveFileName(dueno, titulo, nombreInicial, f);
     }
     bool DialogoImprimir(QWidget* dueno) override {
         if (!impresora_) impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);

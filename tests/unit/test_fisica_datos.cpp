@@ -8,7 +8,7 @@ namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
 
-class Datos : public PruebaVentana {
+class VentanaDatos : public PruebaVentana {
 protected:
     TFormDatos* v = nullptr;
     void Abrir(QChar sep = QLatin1Char(',')) { v = PruebaVentana::Abrir<TFormDatos>("TFormDatos", sep); }
@@ -28,7 +28,7 @@ const Referencia Referencias[] = {
     {19, std::ldexp(1.0, 30)}, {20, std::ldexp(8.0, 30)}, {21, std::ldexp(1.0, 40)}, {22, std::ldexp(8.0, 40)},
 };
 
-TEST_F(Datos, EtiquetasOrdenDeTabulacionYFocoInicial) {
+TEST_F(VentanaDatos, EtiquetasOrdenDeTabulacionYFocoInicial) {
     Abrir();
     EXPECT_EQ(f->Foco(), E(1));
     EXPECT_EQ(E(9)->Tag, 0);
@@ -38,7 +38,7 @@ TEST_F(Datos, EtiquetasOrdenDeTabulacionYFocoInicial) {
     EXPECT_EQ(S(f->Caption()), " Datos");
 }
 
-TEST_F(Datos, CadaUnidadContraSuDefinicion) {
+TEST_F(VentanaDatos, CadaUnidadContraSuDefinicion) {
     for (const Referencia& r : Referencias) {
         SCOPED_TRACE(r.edit);
         Abrir();
@@ -71,7 +71,7 @@ TEST_F(Datos, CadaUnidadContraSuDefinicion) {
     EXPECT_EQ(S(T(1)), "0,008");
 }
 
-TEST_F(Datos, LimiteDeUnaUnidad) {
+TEST_F(VentanaDatos, LimiteDeUnaUnidad) {
     Abrir();
     Escribir(E(3), QStringLiteral("2"));
     Pegar(QStringLiteral("1,6E287"));
@@ -82,7 +82,7 @@ TEST_F(Datos, LimiteDeUnaUnidad) {
     EXPECT_EQ(S(T(9)), "2000000");
 }
 
-TEST_F(Datos, LimiteDeLosBitsReiniciaConUnBit) {
+TEST_F(VentanaDatos, LimiteDeLosBitsReiniciaConUnBit) {
     Abrir();
     Escribir(E(7), QStringLiteral("5"));
     Pegar(QStringLiteral("1,3E287"));   // terabit: 1,3E299 bits, pasa
@@ -105,7 +105,7 @@ TEST_F(Datos, LimiteDeLosBitsReiniciaConUnBit) {
     EXPECT_EQ(S(T(9)), "1");
 }
 
-TEST_F(Datos, PegadoSinTeclaEnLaBaseNoEscribeElKilobit) {
+TEST_F(VentanaDatos, PegadoSinTeclaEnLaBaseNoEscribeElKilobit) {
     Abrir();
     E(9)->SetFocus();
     EntornoPruebas::registro->portapapeles = QStringLiteral("16");
@@ -116,7 +116,7 @@ TEST_F(Datos, PegadoSinTeclaEnLaBaseNoEscribeElKilobit) {
     EXPECT_EQ(S(T(1)), "0");   // EditActivo sigue siendo el kilobit
 }
 
-TEST_F(Datos, TextoNoValidoVacioEIncompleto) {
+TEST_F(VentanaDatos, TextoNoValidoVacioEIncompleto) {
     Abrir();
     Escribir(E(16), QStringLiteral("1"));
     EXPECT_EQ(S(T(9)), "8192");

@@ -157,11 +157,16 @@ TEST_F(Sensacion, LaBarraDeEstadoConservaElAvisoConUnIndiceBajo) {
     f->ComboBox1->Elegir(0);   // de nuevo 16: la barra no se limpia
     EXPECT_EQ(S(f->Panel1->Caption()), "Bueno:");
     EXPECT_EQ(S(f->StatusBar1->SimpleText()), S(aviso));
+    // Con AutoHint la barra muestra la ayuda del control bajo el ratón.
+    f->StatusBar1->RatonSobre(f->ComboBox2);
+    EXPECT_EQ(S(f->StatusBar1->SimpleText()), "Humedad relativa ambiente, en %");
+    f->ComboBox1->Elegir(30);
+    EXPECT_EQ(S(f->StatusBar1->SimpleText()), S(aviso));
     // El invierno no toca la barra ni el verano.
     f->PageControl1->Elegir(1);
     f->ComboBox4->Elegir(60);
     EXPECT_EQ(S(f->StatusBar1->SimpleText()), S(aviso));
-    EXPECT_EQ(S(f->Edit1->Text()), "16");
+    EXPECT_EQ(S(f->Edit1->Text()), "42");
 }
 
 TEST_F(Sensacion, SensacionPorVientoYSuCategoria) {
@@ -310,7 +315,7 @@ TEST_F(Sensacion, LasPestaniasCambianDePaginaYElFoco) {
 
 // ---- Control de páginas construido desde el código ----
 
-TEST(Paginas, OnShowAlMostrarseYOnChangeSoloPorLaPersona) {
+TEST(ControlPaginas, OnShowAlMostrarseYOnChangeSoloPorLaPersona) {
     EntornoPruebas::Reiniciar();
     auto f = std::make_unique<TForm>(nullptr);
     auto* pc = new TPageControl(f.get());
@@ -345,6 +350,83 @@ TEST(Paginas, OnShowAlMostrarseYOnChangeSoloPorLaPersona) {
     // Una excepción de OnShow por un cambio desde el código viaja a quien lo pidió.
     h2->OnShow = [](TObject*) { throw Exception(QStringLiteral("fallo")); };
     EXPECT_THROW(pc->SetActivePage(h2), Exception);
+    f->Hide();
+}
+
+// ---- Listas construidas desde el código ----
+
+TEST(ListasDesplegables, ComboDeListaFijaYCuadroDeLista) {
+    EntornoPruebas::Reiniciar();
+    auto f = std::make_unique<TForm>(nullptr);
+    auto* c = new TComboBox(f.get());
+    c->SetParent(f.get());
+    auto* l = new TListBox(f.get());
+    l->SetParent(f.get());
+    int cambios = 0, clics = 0;
+    c->OnChange = [&](TObject*) { ++cambios; };
+    l->OnClick = [&](TObject*) { ++clics; };
+    c->SetStyle(csDropDownList);
+    c->SetDropDownCount(4);
+    for (const char* t : {"uno", "dos", "tres"}) {
+        c->Items()->Add(QString::fromLatin1(t));
+        l->Items()->Add(QString::fromLatin1(t));
+    }
+    EXPECT_EQ(c->ItemIndex(), -1);
+    EXPECT_EQ(S(c->Text()), "");
+    c->SetItemIndex(7);   // fuera de rango: sin elemento
+    EXPECT_EQ(c->ItemIndex(), -1);
+    c->SetItemIndex(2);
+    EXPECT_EQ(S(c->Text()), "tres");
+    c->SetText(QStringLiteral("nada"));   // en una lista fija sólo vale el texto de un elemento
+    EXPECT_EQ(c->ItemIndex(), 2);
+    c->Items()->Delete(2);                 // el elegido desaparece
+    EXPECT_EQ(c->ItemIndex(), -1);
+    EXPECT_EQ(cambios, 0);
+    auto* w = static_cast<QComboBox*>(c->Widget());
+    EXPECT_EQ(w->count(), 2);
+    EXPECT_EQ(w->maxVisibleItems(), 4);
+    c->Elegir(1);
+    EXPECT_EQ(cambios, 1);
+    EXPECT_EQ(w->currentIndex(), 1);
+
+    l->SetItemIndex(1);
+    EXPECT_EQ(clics, 0);
+    l->Elegir(2);
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(l->ItemIndex(), 2);
+    f->Show();
+    l->SetFocus();
+    Tecla(f.get(), Qt::Key_Home);
+    EXPECT_EQ(l->ItemIndex(), 0);
+    EXPECT_EQ(clics, 2);
+    Tecla(f.get(), Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+    EXPECT_EQ(l->ItemIndex(), 2);
+    // Ordenada: el elegido se conserva y lo añadido entra en su sitio.
+    l->SetSorted(true);
+    EXPECT_EQ(l->Items()->Lista(), QStringList({"dos", "tres", "uno"}));
+    EXPECT_EQ(S(l->Items()->Get(l->ItemIndex())), "tres");
+    l->Items()->Add(QStringLiteral("Cuatro"));
+    EXPECT_EQ(l->Items()->Lista(), QStringList({"Cuatro", "dos", "tres", "uno"}));
+    EXPECT_EQ(l->ItemIndex(), 2);
+    f->Hide();
+}
+
+TEST(ListasDesplegables, ComboEditable) {
+    EntornoPruebas::Reiniciar();
+    auto f = std::make_unique<TForm>(nullptr);
+    auto* c = new TComboBox(f.get());
+    c->SetParent(f.get());
+    QStringList textos;
+    c->OnChange = [&](TObject*) { textos << c->Text(); };
+    c->Items()->Add(QStringLiteral("Madrid"));
+    c->SetText(QStringLiteral("Madrid"));   // desde el código en un combo editable: OnChange
+    EXPECT_EQ(c->ItemIndex(), 0);
+    f->Show();
+    c->SetFocus();
+    Tecla(f.get(), Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    EXPECT_EQ(S(c->Text()), "Madri");
+    EXPECT_EQ(c->ItemIndex(), -1);
+    EXPECT_EQ(textos, QStringList({"Madrid", "Madri"}));
     f->Hide();
 }
 }

@@ -7,7 +7,7 @@ namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
 
-class Temp : public PruebaVentana {
+class VentanaTemp : public PruebaVentana {
 protected:
     TFormTemp* v = nullptr;
     void Abrir(QChar sep = QLatin1Char(',')) { v = PruebaVentana::Abrir<TFormTemp>("TFormTemp", sep); }
@@ -38,7 +38,7 @@ TEST(TempFormulas, PuntosFijosDeLasEscalas) {
     }
 }
 
-TEST_F(Temp, ValoresTecleadosYTextosDeLosOtros) {
+TEST_F(VentanaTemp, ValoresTecleadosYTextosDeLosOtros) {
     struct Caso { int edit; const char* texto; const char* c; const char* f; const char* re; const char* k; const char* r; };
     const Caso casos[] = {
         {1, "100", "100", "212", "80", "373,15", "671,67"},
@@ -62,7 +62,7 @@ TEST_F(Temp, ValoresTecleadosYTextosDeLosOtros) {
     }
 }
 
-TEST_F(Temp, ConPuntoComoSeparador) {
+TEST_F(VentanaTemp, ConPuntoComoSeparador) {
     Abrir(QLatin1Char('.'));
     Escribir(E(1), QStringLiteral("37,5"));   // la coma tecleada entra como punto
     EXPECT_EQ(S(T(1)), "37.5");
@@ -70,7 +70,7 @@ TEST_F(Temp, ConPuntoComoSeparador) {
     EXPECT_EQ(S(T(4)), "310.65");
 }
 
-TEST_F(Temp, EtiquetaKelvinEnRojoBajoCero) {
+TEST_F(VentanaTemp, EtiquetaKelvinEnRojoBajoCero) {
     Abrir();
     EXPECT_EQ(ColorKelvin(), clNavy);
     Escribir(E(1), QStringLiteral("-300"));
@@ -96,7 +96,7 @@ TEST_F(Temp, EtiquetaKelvinEnRojoBajoCero) {
     EXPECT_EQ(ColorKelvin(), clNavy);
 }
 
-TEST_F(Temp, VacioEIncompletoYElTecleadoNoSeReescribe) {
+TEST_F(VentanaTemp, VacioEIncompletoYElTecleadoNoSeReescribe) {
     Abrir();
     Escribir(E(2), QStringLiteral("1,50"));
     EXPECT_EQ(S(T(2)), "1,50");
@@ -109,7 +109,7 @@ TEST_F(Temp, VacioEIncompletoYElTecleadoNoSeReescribe) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(S(T(i)), "") << i;
 }
 
-TEST_F(Temp, RedondeoACincoDecimalesSinDesborde) {
+TEST_F(VentanaTemp, RedondeoACincoDecimalesSinDesborde) {
     Abrir();
     // 1E304 °C da 1,8E304 °F: redondear con ×100000 saldría del double; el texto va sin redondear.
     Escribir(E(1), QStringLiteral("1E304"));
@@ -124,7 +124,7 @@ TEST_F(Temp, RedondeoACincoDecimalesSinDesborde) {
     EXPECT_EQ(RedondearDecimales(-0.125, 2), -0.12);
 }
 
-TEST_F(Temp, UnaFormulaFueraDelDoubleLlegaAlManejadorDeExcepciones) {
+TEST_F(VentanaTemp, UnaFormulaFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
     Escribir(E(2), QStringLiteral("1E308"));   // (F - 32) × 10 ya no cabe
     const QStringList r = Registro();
@@ -132,7 +132,7 @@ TEST_F(Temp, UnaFormulaFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     EXPECT_TRUE(r.last().startsWith(QStringLiteral("excepcion | "))) << S(r.join(QLatin1Char('\n')));
 }
 
-TEST_F(Temp, TextoQueNoConvierteVaciaTodo) {
+TEST_F(VentanaTemp, TextoQueNoConvierteVaciaTodo) {
     Abrir();
     Escribir(E(1), QStringLiteral("25"));
     Pegar(QStringLiteral("abc"));

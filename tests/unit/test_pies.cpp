@@ -90,6 +90,19 @@ TEST_F(Pies, EstadoInicial) {
     EXPECT_EQ(f->BitBtn3->ModalResult, mrOk);
 }
 
+// La barra de estado muestra la ayuda del control bajo el ratón, también tras cambiar de unidad.
+TEST_F(Pies, BarraDeEstadoConLaAyuda) {
+    f->StatusBar1->RatonSobre(f->SpeedButton1);
+    EXPECT_EQ(S(f->StatusBar1->SimpleText()), "Medida anterior");
+    f->StatusBar1->RatonSobre(f->BitBtn2);
+    EXPECT_EQ(S(f->StatusBar1->SimpleText()), "Convertir a pies");
+    Pulsar(f->RadioButton11);
+    f->StatusBar1->RatonSobre(f->BitBtn1);
+    EXPECT_EQ(S(f->StatusBar1->SimpleText()), "Convertir a milímetro");
+    f->StatusBar1->RatonSobre(f->Edit1);
+    EXPECT_EQ(S(f->StatusBar1->SimpleText()), "");
+}
+
 // Pies, pulgadas y fracción a la unidad métrica, con los dos separadores.
 TEST_F(Pies, AUnidadMetrica) {
     struct Caso { const char *pies, *pulg, *num, *den; TRadioButton* TFormPie::*unidad; const char* metrico; };

@@ -306,6 +306,15 @@ TEST_F(Pulgadas, PrecisionYBarraDeEstado) {
     }
 }
 
+// La ayuda va al primer panel; la precisión se queda en el segundo.
+TEST_F(Pulgadas, BarraDeEstadoConLaAyuda) {
+    f->StatusBar1->RatonSobre(f->SpeedButton2);
+    EXPECT_EQ(S(f->StatusBar1->Panels()->Items(0)->Text()), "Medida siguiente");
+    f->StatusBar1->RatonSobre(f->BitBtn1);
+    EXPECT_EQ(S(f->StatusBar1->Panels()->Items(0)->Text()), "Convertir a mm");
+    EXPECT_EQ(Precision(), "Precisión actual: 1/64");
+}
+
 TEST_F(Pulgadas, TamanoMinimo) {
     struct Caso { int w, h, w2, h2; };
     const Caso casos[] = {{500, 300, 554, 358}, {553, 357, 554, 358}, {554, 358, 554, 358}, {800, 200, 800, 358}};
