@@ -426,6 +426,11 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int v) {
+    // Durante la lectura se guarda: los hermanos que siguen aún no existen.
+    if (Cargando()) {
+        tabOrderLeido_ = v;
+        return;
+    }
     if (!Parent()) return;
     auto& o = Parent()->ordenTab_;
     o.erase(std::remove(o.begin(), o.end(), this), o.end());
@@ -435,6 +440,18 @@ void TWinControl::SetTabOrder(int v) {
 }
 
 std::vector<TWinControl*> TWinControl::HijosEnOrdenTab() const { return ordenTab_; }
+
+void TWinControl::AplicarOrdenTabLeido() {
+    // Sin TabOrder leído, un hijo conserva el puesto en que se creó.
+    std::vector<std::pair<int, TWinControl*>> claves;
+    for (size_t i = 0; i < ordenTab_.size(); ++i) {
+        TWinControl* c = ordenTab_[i];
+        claves.emplace_back(c->tabOrderLeido_ >= 0 ? c->tabOrderLeido_ : int(i), c);
+    }
+    std::stable_sort(claves.begin(), claves.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < claves.size(); ++i) ordenTab_[i] = claves[i].second;
+    for (TWinControl* c : ordenTab_) c->tabOrderLeido_ = -1;
+}
 
 bool TWinControl::Focused() const {
     TForm* f = GetParentForm(this);

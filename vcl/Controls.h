@@ -168,6 +168,8 @@ public:
     TControl* Controls(int i) const { return hijos_.at(size_t(i)); }
     int TabOrder() const;
     void SetTabOrder(int v);
+    // Ordena los hijos por el TabOrder leído de la definición (se aplica al terminar la lectura).
+    void AplicarOrdenTabLeido();
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool v) { tabStop_ = v; }
     bool Focused() const;
@@ -202,6 +204,7 @@ private:
     friend class TControl;
     std::vector<TControl*> hijos_;
     std::vector<TWinControl*> ordenTab_;
+    int tabOrderLeido_ = -1;
     bool tabStop_ = false;
 };
 

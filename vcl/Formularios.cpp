@@ -217,6 +217,9 @@ void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada
         forma->FijarCargando(false);
         throw;
     }
+    forma->AplicarOrdenTabLeido();
+    for (TComponent* c : creados)
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->AplicarOrdenTabLeido();
     for (TComponent* c : creados) c->FijarCargando(false);
     forma->FijarCargando(false);
     for (TComponent* c : creados) c->Loaded();

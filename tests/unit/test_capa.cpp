@@ -1,6 +1,7 @@
 // Pruebas de la capa de clases: eventos de cambio, excepciones, camino de teclas, foco y botones de diálogo.
 #include "Buttons.h"
 #include "Entorno.h"
+#include "ExtCtrls.h"
 #include "Formularios.h"
 #include "Menus.h"
 #include "StdCtrls.h"
@@ -479,3 +480,36 @@ TEST_F(Capa, ElRatonEntregaElEstadoDeCtrlAlManejador) {
 }
 
 }  // namespace
+
+namespace {
+// Ventana cuya definición da TabOrder que nombran a hermanos aún no leídos.
+class TFormPruebaOrden : public TForm {
+public:
+    explicit TFormPruebaOrden(TComponent* Owner) : TForm(Owner) {
+        CargarDefinicion(this, QStringLiteral("PruebaOrdenTab.dfm"), Publicados());
+    }
+    static const TablaPublicada& Publicados() {
+        using Clase = TFormPruebaOrden;
+        static const TablaPublicada t =
+            Publicar<Clase>("TFormPruebaOrden").CAMPO(Panel1).CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3);
+        return t;
+    }
+    TPanel* Panel1 = nullptr;
+    TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
+};
+REGISTRAR_VENTANA(TFormPruebaOrden);
+}
+
+TEST_F(Capa, ElOrdenDeTabulacionLeidoSeAplicaAlTerminarLaLectura) {
+    TFormPruebaOrden v(nullptr);
+    EXPECT_EQ(v.Edit1->TabOrder(), 2);
+    EXPECT_EQ(v.Edit2->TabOrder(), 0);
+    EXPECT_EQ(v.Edit3->TabOrder(), 1);
+    v.Show();
+    EXPECT_EQ(v.Foco(), v.Edit2);
+    v.Edit2->EntradaTecla(TeclaVcl{VK_TAB, TShiftState(), 0});
+    EXPECT_EQ(v.Foco(), v.Edit3);
+    v.Edit3->EntradaTecla(TeclaVcl{VK_TAB, TShiftState(), 0});
+    EXPECT_EQ(v.Foco(), v.Edit1);
+    v.Hide();
+}
