@@ -1,5 +1,5 @@
 // Pruebas de la ventana de unidades de iluminación.
-#include "test_mecanica_ayuda.h"
+#include "PruebaVentana.h"
 #include "fisica/U_iluminacion.h"
 
 namespace {

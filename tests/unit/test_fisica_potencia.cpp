@@ -1,5 +1,5 @@
 // Pruebas de la ventana de unidades de potencia.
-#include "test_mecanica_ayuda.h"
+#include "PruebaVentana.h"
 #include "fisica/UnidadPotencia.h"
 
 namespace {

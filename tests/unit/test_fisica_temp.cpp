@@ -1,5 +1,5 @@
 // Pruebas de la ventana de unidades de temperatura.
-#include "test_mecanica_ayuda.h"
+#include "PruebaVentana.h"
 #include "fisica/Unidadtemp.h"
 #include "mecanica/Conversor.h"
 

@@ -1,84 +1,33 @@
 // Ventana de unidades gráficas, y la barra deslizante y la barra de estado de la capa.
 #include "ComCtrls.h"
-#include "Entorno.h"
 #include "ExtCtrls.h"
-#include "Formularios.h"
 #include "LectorDfm.h"
-#include "StdCtrls.h"
+#include "PruebaVentana.h"
 #include "lineales/UnidadGraf.h"
-#include <gtest/gtest.h>
-#include <map>
 #include <utility>
 #include <vector>
 
 namespace {
 
-class Graficas : public ::testing::Test {
+class Graficas : public PruebaVentana {
 protected:
-    TFormGraf* f = nullptr;
-    std::map<int, int> cambios;
+    TFormGraf* v = nullptr;
 
-    void SetUp() override { EntornoPruebas::Reiniciar(); }
-    void TearDown() override { delete f; }
-
+    // Abre la ventana y cuenta cada OnChange de cada edit.
     void Abrir(QChar separador = QLatin1Char(',')) {
-        FijarSeparador(separador);
-        f = static_cast<TFormGraf*>(CrearVentana(QStringLiteral("TFormGraf"), nullptr));
-        f->Show();
-        AtenderEventos();
-        for (int i = 1; i <= 7; ++i) {
-            TEdit* e = E(i);
-            auto original = e->OnChange;
-            e->OnChange = [this, i, original](TObject* s) {
-                ++cambios[i];
-                original(s);
-            };
-        }
+        v = PruebaVentana::Abrir<TFormGraf>("TFormGraf", separador);
+        ContarCambiosHasta(7);
     }
 
-    TEdit* E(int n) const { return dynamic_cast<TEdit*>(f->FindComponent(QStringLiteral("Edit%1").arg(n))); }
-    QString T(int n) const { return E(n)->Text(); }
-    QStringList Textos() const {
-        QStringList r;
-        for (int i = 1; i <= 7; ++i) r << T(i);
-        return r;
-    }
+    QStringList Textos() const { return PruebaVentana::Textos(7); }
 
-    void Tecla(int tecla, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = QString()) {
-        ASSERT_NE(f->Foco(), nullptr);
-        QKeyEvent abajo(QEvent::KeyPress, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
-        if (!f->Foco()) return;
-        QKeyEvent arriba(QEvent::KeyRelease, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
-    }
-
-    void Teclear(const QString& s) {
-        for (QChar c : s) {
-            int k = Qt::Key_X;
-            if (c.isDigit()) k = Qt::Key_0 + (c.unicode() - u'0');
-            else if (c == QLatin1Char(',')) k = Qt::Key_Comma;
-            else if (c == QLatin1Char('.')) k = Qt::Key_Period;
-            else if (c == QLatin1Char('-')) k = Qt::Key_Minus;
-            else if (c == QLatin1Char(' ')) k = Qt::Key_Space;
-            else if (c.toUpper() == QLatin1Char('E')) k = Qt::Key_E;
-            else if (c.toUpper() == QLatin1Char('N')) k = Qt::Key_N;
-            Tecla(k, Qt::NoModifier, QString(c));
-        }
-    }
+    // Los casos se escriben con coma.
+    static QString ConSeparador(const char* texto) { return PruebaVentana::ConSeparador(texto, QLatin1Char(',')); }
 
     // Entra con el tabulador (corre su OnEnter), selecciona todo y teclea.
     void Escribir(int n, const QString& s) {
-        E(n)->SetFocus();
-        E(n)->SelectAll();
-        cambios.clear();
-        Teclear(s);
-    }
-
-    QString ConSeparador(const char* texto) const {
-        QString t = QString::fromUtf8(texto);
-        t.replace(QLatin1Char(','), FormatSettings().DecimalSeparator);
-        return t;
+        cuentas.clear();
+        PruebaVentana::Escribir(n, s);
     }
 };
 
@@ -106,7 +55,7 @@ TEST_F(Graficas, ValorTecleadoEnCadaEdit) {
             Escribir(c.edit, ConSeparador(c.texto));
             for (int i = 1; i <= 7; ++i) EXPECT_EQ(T(i), ConSeparador(c.esperado[size_t(i - 1)])) << "Edit" << i;
             // Cada edit se escribió como mucho una vez con la última tecla.
-            EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+            EXPECT_TRUE(Registro().isEmpty());
             delete f;
             f = nullptr;
         }
@@ -117,21 +66,21 @@ TEST_F(Graficas, ValorTecleadoEnCadaEdit) {
 TEST_F(Graficas, BloqueoYTwipsQueNoCambian) {
     Abrir();
     Escribir(2, QStringLiteral("1,2"));
-    cambios.clear();
+    cuentas.clear();
     Teclear(QStringLiteral("3"));
-    for (int i = 1; i <= 7; ++i) EXPECT_LE(cambios[i], 1) << "Edit" << i;
-    EXPECT_EQ(cambios[1], 1);
-    EXPECT_EQ(cambios[7], 1);
+    for (int i = 1; i <= 7; ++i) EXPECT_LE(cuentas[i], 1) << "Edit" << i;
+    EXPECT_EQ(cuentas[1], 1);
+    EXPECT_EQ(cuentas[7], 1);
     // 1,231 puntos son 24,62 twips: también "25"; ningún otro edit cambia.
     const QStringList antes = Textos();
-    cambios.clear();
+    cuentas.clear();
     Teclear(QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("1,231"));
     QStringList ahora = Textos();
     ahora[1] = antes[1];
     EXPECT_EQ(ahora, antes);
-    EXPECT_EQ(cambios[1], 0);
-    EXPECT_EQ(cambios[2], 1);
+    EXPECT_EQ(cuentas[1], 0);
+    EXPECT_EQ(cuentas[2], 1);
 }
 
 // Punto y coma ponen el separador una sola vez; una "n" en el texto los traga.
@@ -147,7 +96,7 @@ TEST_F(Graficas, SeparadorDecimal) {
         Escribir(4, QStringLiteral(","));
         EXPECT_EQ(T(4), QStringLiteral("38") + sep + QStringLiteral("1"));
         E(4)->SelectAll();
-        Tecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        Retroceso();
         Teclear(QStringLiteral(","));
         EXPECT_EQ(T(4), QString(sep));
         delete f;
@@ -188,11 +137,11 @@ TEST_F(Graficas, SignoMenos) {
 
     E(5)->SetFocus();
     E(5)->SelectAll();
-    Tecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    Retroceso();
     EXPECT_EQ(T(5), QString());
     Teclear(QStringLiteral("-"));
     EXPECT_EQ(T(5), QStringLiteral("-"));
-    EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+    EXPECT_TRUE(Registro().isEmpty());
 }
 
 // Letras, "e", espacio, Esc y las teclas del portapapeles se tragan; Retroceso funciona; Intro cierra.
@@ -208,16 +157,16 @@ TEST_F(Graficas, TeclasTragadasRetrocesoEIntro) {
     Tecla(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(T(1), QStringLiteral("14"));
     EXPECT_EQ(EntornoPruebas::registro->portapapeles, QStringLiteral("99"));
-    Tecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    Retroceso();
     EXPECT_EQ(T(1), QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("0,05"));
     // El menú contextual va por el camino de teclas: su "Pegar" también se traga.
     E(1)->SelectAll();
     E(1)->OrdenContextual(WORD('V'), TShiftState{ssCtrl}, 22);
     EXPECT_EQ(T(1), QStringLiteral("1"));
-    EXPECT_EQ(f->ModalResult(), mrNone);
+    EXPECT_EQ(v->ModalResult(), mrNone);
     Tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_EQ(v->ModalResult(), mrOk);
 }
 
 // Vaciar, dejar "12," o "-" solo no cambia ningún otro edit (esta ventana nunca los vacía).
@@ -247,7 +196,7 @@ TEST_F(Graficas, TextoIncompletoNoCambiaNada) {
     Escribir(6, QStringLiteral("2"));
     const QStringList con2 = Textos();
     Tecla(Qt::Key_Home);
-    Tecla(Qt::Key_Delete);
+    Supr();
     EXPECT_EQ(T(6), QString());
     QStringList ahora = Textos();
     ahora[5] = con2[5];
@@ -257,42 +206,42 @@ TEST_F(Graficas, TextoIncompletoNoCambiaNada) {
 // La regla: al final da 133 píxeles y una línea de 122; a la mitad, 66.
 TEST_F(Graficas, Regla) {
     Abrir();
-    EXPECT_EQ(f->TrackBar1->Max(), 122);
-    EXPECT_FALSE(f->Panel3->Visible());
-    f->TrackBar1->SetFocus();
-    Tecla(Qt::Key_End);
-    EXPECT_EQ(f->TrackBar1->Position(), 122);
-    EXPECT_TRUE(f->Panel3->Visible());
-    EXPECT_EQ(f->Panel3->Width(), 122);
+    EXPECT_EQ(v->TrackBar1->Max(), 122);
+    EXPECT_FALSE(v->Panel3->Visible());
+    v->TrackBar1->SetFocus();
+    Fin();
+    EXPECT_EQ(v->TrackBar1->Position(), 122);
+    EXPECT_TRUE(v->Panel3->Visible());
+    EXPECT_EQ(v->Panel3->Width(), 122);
     const std::vector<const char*> fin = {"1995", "99,75", "16,625", "35,19", "3,519", "1,385", "133"};
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(T(i), QString::fromLatin1(fin[size_t(i - 1)])) << "Edit" << i;
 
-    f->TrackBar1->SetPosition(61);
+    v->TrackBar1->SetPosition(61);
     EXPECT_EQ(T(7), QStringLiteral("66"));
     EXPECT_EQ(T(1), QStringLiteral("990"));
-    EXPECT_EQ(f->Panel3->Width(), 61);
+    EXPECT_EQ(v->Panel3->Width(), 61);
     // Entrar en el edit de píxeles devuelve la regla a 0: todo queda en "0".
     E(7)->SetFocus();
-    EXPECT_EQ(f->TrackBar1->Position(), 0);
-    EXPECT_EQ(f->Panel3->Width(), 0);
-    EXPECT_TRUE(f->Panel3->Visible());
+    EXPECT_EQ(v->TrackBar1->Position(), 0);
+    EXPECT_EQ(v->Panel3->Width(), 0);
+    EXPECT_TRUE(v->Panel3->Visible());
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(T(i), QStringLiteral("0")) << "Edit" << i;
     // Teclear en los píxeles no mueve la regla.
     E(7)->SelectAll();
     Teclear(QStringLiteral("5"));
     EXPECT_EQ(T(1), QStringLiteral("75"));
-    EXPECT_EQ(f->TrackBar1->Position(), 0);
-    EXPECT_EQ(f->Panel3->Width(), 0);
+    EXPECT_EQ(v->TrackBar1->Position(), 0);
+    EXPECT_EQ(v->Panel3->Width(), 0);
 }
 
 // Tras mover la regla, la primera tecla en otro edit la devuelve a 0 y pone "0" en los píxeles.
 TEST_F(Graficas, PrimeraTeclaTrasLaRegla) {
     Abrir();
-    f->TrackBar1->SetFocus();
-    Tecla(Qt::Key_End);
+    v->TrackBar1->SetFocus();
+    Fin();
     E(2)->SetFocus();
     Teclear(QStringLiteral("x"));
-    EXPECT_EQ(f->TrackBar1->Position(), 0);
+    EXPECT_EQ(v->TrackBar1->Position(), 0);
     EXPECT_EQ(T(7), QStringLiteral("0"));
     EXPECT_EQ(T(1), QStringLiteral("1995"));
     EXPECT_EQ(T(2), QStringLiteral("99,75"));
@@ -302,13 +251,13 @@ TEST_F(Graficas, PrimeraTeclaTrasLaRegla) {
     EXPECT_EQ(T(1), QStringLiteral("100"));
     EXPECT_EQ(T(7), QStringLiteral("6,667"));
     // Supr en otro edit también devuelve la regla a 0.
-    f->TrackBar1->SetFocus();
-    Tecla(Qt::Key_End);
+    v->TrackBar1->SetFocus();
+    Fin();
     E(6)->SetFocus();
-    Tecla(Qt::Key_End);
-    EXPECT_EQ(f->TrackBar1->Position(), 122);
-    Tecla(Qt::Key_Delete);
-    EXPECT_EQ(f->TrackBar1->Position(), 0);
+    Fin();
+    EXPECT_EQ(v->TrackBar1->Position(), 122);
+    Supr();
+    EXPECT_EQ(v->TrackBar1->Position(), 0);
 }
 
 // Un dígito delante del signo (3-5) no convierte: el error llega a la presentación de excepciones.
@@ -322,17 +271,17 @@ TEST_F(Graficas, TextoQueNoConvierte) {
     QStringList ahora = Textos();
     ahora[1] = antes[1];
     EXPECT_EQ(ahora, antes);
-    const QStringList r = EntornoPruebas::registro->Tomar();
+    const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0], QStringLiteral("excepcion | '3-5' is not a valid floating point value."));
     // En el edit base el bloqueo queda puesto hasta la tecla siguiente.
     E(1)->SetFocus();
     E(1)->SelectAll();
-    Tecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    Retroceso();
     Teclear(QStringLiteral("-5"));
     Tecla(Qt::Key_Home);
     Teclear(QStringLiteral("3"));
-    EXPECT_EQ(EntornoPruebas::registro->Tomar().size(), 1);
+    EXPECT_EQ(Registro().size(), 1);
     E(1)->SelectAll();
     Teclear(QStringLiteral("20"));
     EXPECT_EQ(T(2), QStringLiteral("1"));

@@ -1,10 +1,6 @@
 // Ventana de longitud: el árbol de edits, sus bloqueos, el vaciado y el reinicio por desborde.
-#include "Entorno.h"
-#include "Formularios.h"
-#include "StdCtrls.h"
+#include "PruebaVentana.h"
 #include "lineales/UnidadLongitud.h"
-#include <gtest/gtest.h>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -12,65 +8,18 @@ namespace {
 
 using Esperado = std::vector<std::pair<int, const char*>>;
 
-class Longitud : public ::testing::Test {
+class Longitud : public PruebaVentana {
 protected:
-    TForm3* f = nullptr;
-    std::map<int, int> cambios;   // edit -> veces que corrió su OnChange
-
-    void SetUp() override { EntornoPruebas::Reiniciar(); }
-    void TearDown() override { delete f; }
-
+    // Abre la ventana y cuenta cada OnChange de cada edit, sin cambiar lo que hace.
     void Abrir(QChar separador) {
-        FijarSeparador(separador);
-        f = static_cast<TForm3*>(CrearVentana(QStringLiteral("TForm3"), nullptr));
-        f->Show();
-        AtenderEventos();
-        // Cuenta cada OnChange de cada edit, sin cambiar lo que hace.
-        for (int i = 1; i <= 19; ++i) {
-            TEdit* e = E(i);
-            auto original = e->OnChange;
-            e->OnChange = [this, i, original](TObject* s) {
-                ++cambios[i];
-                original(s);
-            };
-        }
-    }
-
-    TEdit* E(int n) const { return dynamic_cast<TEdit*>(f->FindComponent(QStringLiteral("Edit%1").arg(n))); }
-    QString T(int n) const { return E(n)->Text(); }
-
-    void Tecla(int tecla, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = QString()) {
-        ASSERT_NE(f->Foco(), nullptr);
-        QKeyEvent abajo(QEvent::KeyPress, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
-        QKeyEvent arriba(QEvent::KeyRelease, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
-    }
-
-    void Teclear(const QString& s) {
-        for (QChar c : s) {
-            int k = Qt::Key_X;
-            if (c.isDigit()) k = Qt::Key_0 + (c.unicode() - u'0');
-            else if (c == QLatin1Char(',')) k = Qt::Key_Comma;
-            else if (c == QLatin1Char('.')) k = Qt::Key_Period;
-            else if (c == QLatin1Char('-')) k = Qt::Key_Minus;
-            else if (c.toUpper() == QLatin1Char('E')) k = Qt::Key_E;
-            Tecla(k, Qt::NoModifier, QString(c));
-        }
+        PruebaVentana::Abrir<TForm3>("TForm3", separador);
+        ContarCambiosHasta(19);
     }
 
     // Como una persona: entra en el edit con el tabulador (todo seleccionado) y teclea.
     void Escribir(int n, const QString& s) {
-        E(n)->SetFocus();
-        E(n)->SelectAll();
-        cambios.clear();
-        Teclear(s);
-    }
-
-    QString ConSeparador(const char* texto) const {
-        QString t = QString::fromUtf8(texto);
-        t.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
-        return t;
+        cuentas.clear();
+        PruebaVentana::Escribir(n, s);
     }
 
     void Comprobar(const Esperado& esperado) {
@@ -78,11 +27,7 @@ protected:
             EXPECT_EQ(T(n), ConSeparador(texto)) << "Edit" << n;
     }
 
-    QStringList Textos() const {
-        QStringList r;
-        for (int i = 1; i <= 19; ++i) r << T(i);
-        return r;
-    }
+    QStringList Textos() const { return PruebaVentana::Textos(19); }
 };
 
 const Esperado UnMetro = {
@@ -128,7 +73,7 @@ TEST_F(Longitud, ValorTecleadoEnCadaClaseDeEdit) {
             Abrir(sep);
             Escribir(c.edit, ConSeparador(c.texto));
             Comprobar(c.esperado);
-            EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+            EXPECT_TRUE(Registro().isEmpty());
             delete f;
             f = nullptr;
         }
@@ -141,12 +86,12 @@ TEST_F(Longitud, CadaEditSeEscribeUnaVezPorTecla) {
         SCOPED_TRACE(edit);
         Abrir(QLatin1Char(','));
         Escribir(edit, QStringLiteral("3"));
-        for (int i = 1; i <= 19; ++i) EXPECT_LE(cambios[i], 1) << "Edit" << i;
+        for (int i = 1; i <= 19; ++i) EXPECT_LE(cuentas[i], 1) << "Edit" << i;
         // Un segundo dígito: de nuevo una vez cada uno como mucho.
-        cambios.clear();
+        cuentas.clear();
         Teclear(QStringLiteral("7"));
-        for (int i = 1; i <= 19; ++i) EXPECT_LE(cambios[i], 1) << "Edit" << i;
-        EXPECT_EQ(cambios[edit], 1);
+        for (int i = 1; i <= 19; ++i) EXPECT_LE(cuentas[i], 1) << "Edit" << i;
+        EXPECT_EQ(cuentas[edit], 1);
         delete f;
         f = nullptr;
     }
@@ -158,17 +103,17 @@ TEST_F(Longitud, EditEscritoConSuPropioTextoNoIniciaNada) {
     Escribir(18, QStringLiteral("1"));
     Comprobar({{4, "0.001"}, {3, "0.00254"}, {2, "0.0000254"}, {11, "0.0254"}});
     // El kilómetro redondea a 0, que ya mostraba: ni él ni lo que cuelga de él se toca.
-    EXPECT_EQ(cambios[1], 0);
+    EXPECT_EQ(cuentas[1], 0);
     for (int n : {1, 15, 16, 17, 19}) EXPECT_EQ(T(n), QStringLiteral("0")) << "Edit" << n;
-    for (int n : {15, 16, 17, 19}) EXPECT_EQ(cambios[n], 0) << "Edit" << n;
+    for (int n : {15, 16, 17, 19}) EXPECT_EQ(cuentas[n], 0) << "Edit" << n;
 
     // Teclear en el metro el mismo texto que ya tiene no cambia nada.
     Escribir(2, QStringLiteral("1"));
-    cambios.clear();
+    cuentas.clear();
     const QStringList antes = Textos();
     E(2)->SelectAll();
     Teclear(QStringLiteral("1"));
-    EXPECT_TRUE(cambios.empty());
+    EXPECT_TRUE(cuentas.empty());
     EXPECT_EQ(Textos(), antes);
 }
 
@@ -178,7 +123,7 @@ TEST_F(Longitud, TextoVacioLimpiaTodoYUnDigitoRellena) {
         SCOPED_TRACE(edit);
         Abrir(QLatin1Char(','));
         Escribir(edit, QStringLiteral("5"));
-        Tecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        Retroceso();
         for (int i = 1; i <= 19; ++i) EXPECT_EQ(T(i), QString()) << "Edit" << i;
         Teclear(QStringLiteral("1"));
         for (int i = 1; i <= 19; ++i) EXPECT_FALSE(T(i).isEmpty()) << "Edit" << i;
@@ -189,7 +134,7 @@ TEST_F(Longitud, TextoVacioLimpiaTodoYUnDigitoRellena) {
     Abrir(QLatin1Char(','));
     Escribir(2, QStringLiteral("5"));
     Tecla(Qt::Key_Home);
-    Tecla(Qt::Key_Delete);
+    Supr();
     for (int i = 1; i <= 19; ++i) EXPECT_EQ(T(i), QString()) << "Edit" << i;
 }
 
@@ -216,7 +161,7 @@ TEST_F(Longitud, TextoIncompletoEsperaAlSiguienteDigito) {
         EXPECT_EQ(ahora, con12);
         Teclear(QStringLiteral("5"));
         EXPECT_EQ(T(3), QStringLiteral("1250"));
-        EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+        EXPECT_TRUE(Registro().isEmpty());
         delete f;
         f = nullptr;
     }
@@ -227,14 +172,13 @@ TEST_F(Longitud, TextoPegadoQueNoConvierte) {
     Abrir(QLatin1Char(','));
     Escribir(2, QStringLiteral("1"));
     const QStringList antes = Textos();
-    E(1)->SetFocus();
-    EntornoPruebas::registro->portapapeles = QStringLiteral("abc");
-    Tecla(Qt::Key_V, Qt::ControlModifier);
+    Enfocar(E(1));
+    Pegar(QStringLiteral("abc"));
     EXPECT_EQ(T(1), QStringLiteral("abc"));
     QStringList ahora = Textos();
     ahora[0] = antes[0];
     EXPECT_EQ(ahora, antes);
-    EXPECT_EQ(EntornoPruebas::registro->Tomar(),
+    EXPECT_EQ(Registro(),
               QStringList{QStringLiteral("caja | Error de conversión | abc\\nno es un número válido. | informacion")});
 }
 
@@ -249,11 +193,11 @@ TEST_F(Longitud, PieDeLaMillaNauticaConElSeparadorDelUsuario) {
     EXPECT_EQ(T(18), QStringLiteral("72913440"));
     // Seguir tecleando en el pie relee su texto sin error.
     E(5)->SetFocus();
-    Tecla(Qt::Key_End);
+    Fin();
     Teclear(QStringLiteral("0"));
     EXPECT_EQ(T(5), QStringLiteral("6076,120"));
     EXPECT_EQ(T(7), QStringLiteral("1012,6866667"));
-    EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+    EXPECT_TRUE(Registro().isEmpty());
 }
 
 // Más de 1e300 en el milímetro o en el mil: mensaje, vaciado, pausa, un 1 sintetizado y pitido.
@@ -263,7 +207,7 @@ TEST_F(Longitud, ReinicioPorDesborde) {
             SCOPED_TRACE(QStringLiteral("Edit%1 %2").arg(edit).arg(sep).toStdString());
             Abrir(sep);
             Escribir(edit, QStringLiteral("1E301"));
-            EXPECT_EQ(EntornoPruebas::registro->Tomar(),
+            EXPECT_EQ(Registro(),
                       (QStringList{QStringLiteral("caja | Vaya! | ¡Qué número más grande tienes...! | aviso"),
                                    QStringLiteral("pausa | 500"), QStringLiteral("pitido")}));
             // Antes de llegar la tecla sintetizada: todo vacío y el foco en el metro.
@@ -271,7 +215,7 @@ TEST_F(Longitud, ReinicioPorDesborde) {
             for (int i = 1; i <= 19; ++i) EXPECT_EQ(T(i), QString()) << "Edit" << i;
             AtenderEventos();
             Comprobar(UnMetro);
-            EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+            EXPECT_TRUE(Registro().isEmpty());
             delete f;
             f = nullptr;
         }
@@ -283,7 +227,7 @@ TEST_F(Longitud, NegativoEnormeNoReinicia) {
     Abrir(QLatin1Char(','));
     Escribir(11, QStringLiteral("-1E301"));
     AtenderEventos();
-    EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+    EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(T(11), QStringLiteral("-1E301"));
     EXPECT_FALSE(T(3).isEmpty());
     EXPECT_EQ(T(3).left(1), QStringLiteral("-"));
@@ -294,13 +238,13 @@ TEST_F(Longitud, DesbordamientoAlCalcularElCentimetro) {
     Abrir(QLatin1Char(','));
     Escribir(1, QStringLiteral("1E30"));
     const QStringList antes = Textos();
-    EntornoPruebas::registro->Tomar();
+    Registro();
     Teclear(QStringLiteral("4"));
     EXPECT_EQ(T(1), QStringLiteral("1E304"));
     QStringList ahora = Textos();
     ahora[0] = antes[0];
     EXPECT_EQ(ahora, antes);
-    const QStringList r = EntornoPruebas::registro->Tomar();
+    const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << r[0].toStdString();
 }
@@ -311,10 +255,10 @@ TEST_F(Longitud, ExcepcionEnUnaEscrituraAnidadaLlegaAlQueEscribe) {
     Abrir(QLatin1Char(','));
     Escribir(7, QStringLiteral("1E30"));
     const QStringList antes = Textos();
-    EntornoPruebas::registro->Tomar();
+    Registro();
     Teclear(QStringLiteral("4"));
     AtenderEventos();
-    const QStringList r = EntornoPruebas::registro->Tomar();
+    const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << r[0].toStdString();
     // La pulgada ya tiene su texto nuevo; el mil y el centímetro, no.

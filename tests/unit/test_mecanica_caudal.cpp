@@ -1,5 +1,5 @@
 // Ventanas de caudal y de velocidad de filtrado: el manejador común que convierte el edit enfocado.
-#include "test_mecanica_ayuda.h"
+#include "PruebaVentana.h"
 #include "Numeros.h"
 #include "mecanica/U_caudal.h"
 #include "mecanica/Unidad_filtrado.h"

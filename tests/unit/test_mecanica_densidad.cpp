@@ -1,5 +1,5 @@
 // Ventanas de densidad y de torque.
-#include "test_mecanica_ayuda.h"
+#include "PruebaVentana.h"
 #include "Numeros.h"
 #include "mecanica/UnidadDensidad.h"
 #include "mecanica/Unidadtorque.h"

@@ -1,5 +1,5 @@
 // Ventana de masa: unidades, subbase del quilate, límite de la uma - O16 y su vaciado.
-#include "test_mecanica_ayuda.h"
+#include "PruebaVentana.h"
 #include "Numeros.h"
 #include "mecanica/UnidadMasa.h"
 

@@ -1,6 +1,6 @@
 // Ventana de fuerza (peso): la libra como base, los grupos métrico y troy, límites por unidad y el
 // reinicio del grano.
-#include "test_mecanica_ayuda.h"
+#include "PruebaVentana.h"
 #include "Numeros.h"
 #include "mecanica/UnidadPeso.h"
 #include <cmath>

@@ -1,5 +1,5 @@
 // Ventana de presión: la atmósfera como base, el pascal como segunda base, su límite y su reinicio.
-#include "test_mecanica_ayuda.h"
+#include "PruebaVentana.h"
 #include "Numeros.h"
 #include "mecanica/Unidadpresion.h"
 

@@ -1,5 +1,5 @@
 // Ventana de velocidad: el camino de una tecla, formatos, error de conversión y reinicio por desborde.
-#include "test_mecanica_ayuda.h"
+#include "PruebaVentana.h"
 #include "Numeros.h"
 #include "mecanica/Conversor.h"
 #include "mecanica/Unidadvel.h"

@@ -1,106 +1,78 @@
 // Ventana de pies y pulgadas: conversiones en los dos sentidos, pasos de fracción, precisión, unidad métrica,
 // campos vacíos, errores y límites.
-#include "Entorno.h"
+#include "PruebaVentana.h"
 #include "lineales/UnidadPie.h"
-
-#include <QAbstractButton>
-#include <gtest/gtest.h>
 
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
 
-class Pies : public ::testing::Test {
+class Pies : public PruebaVentana {
 protected:
-    TFormPie* f = nullptr;
+    TFormPie* v = nullptr;
 
     void SetUp() override {
-        EntornoPruebas::Reiniciar();
+        PruebaVentana::SetUp();
         Abrir(QLatin1Char(','));
     }
-    void TearDown() override { delete f; }
 
     void Abrir(QChar separador) {
-        delete f;
-        FijarSeparador(separador);
-        f = new TFormPie(nullptr);
-        f->Show();
-        AtenderEventos();
+        v = PruebaVentana::Abrir<TFormPie>("TFormPie", separador);
         Registro();
     }
-    QStringList Registro() { return EntornoPruebas::registro->Tomar(); }
-    // Número escrito con el separador del usuario.
-    QString N(const char* s) const {
-        QString t = QString::fromUtf8(s);
-        t.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
-        return t;
-    }
-    // Clic de una persona: pasa por el despacho exterior.
-    void Pulsar(TControl* c) {
-        auto* b = qobject_cast<QAbstractButton*>(c->Widget());
-        ASSERT_NE(b, nullptr);
-        b->click();
-        AtenderEventos();
-    }
     void Campos(const char* pies, const char* pulgadas, const char* num, const char* den) {
-        f->Edit2->SetText(N(pies));
-        f->Edit3->SetText(QString::fromUtf8(pulgadas));
-        f->Edit4->SetText(QString::fromUtf8(num));
-        f->Edit5->SetText(QString::fromUtf8(den));
+        v->Edit2->SetText(ConSeparador(pies));
+        v->Edit3->SetText(QString::fromUtf8(pulgadas));
+        v->Edit4->SetText(QString::fromUtf8(num));
+        v->Edit5->SetText(QString::fromUtf8(den));
     }
     std::string Vistos() const {
-        return S(f->Edit2->Text() + QLatin1Char(' ') + f->Edit3->Text() + QLatin1Char(' ') + f->Edit4->Text() +
-                 QLatin1Char('/') + f->Edit5->Text() + QStringLiteral(" = ") + f->Edit1->Text());
+        return S(v->Edit2->Text() + QLatin1Char(' ') + v->Edit3->Text() + QLatin1Char(' ') + v->Edit4->Text() +
+                 QLatin1Char('/') + v->Edit5->Text() + QStringLiteral(" = ") + v->Edit1->Text());
     }
-    std::string Esperado(const char* s) const { return S(N(s)); }
-    void Tecla(int tecla, Qt::KeyboardModifiers m, const QString& texto) {
-        QKeyEvent abajo(QEvent::KeyPress, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
-        QKeyEvent arriba(QEvent::KeyRelease, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
-    }
+    std::string Esperado(const char* s) const { return S(ConSeparador(s)); }
 };
 
 TEST_F(Pies, EstadoInicial) {
-    EXPECT_EQ(S(f->Caption()), " Pies <--> centímetros");
-    EXPECT_EQ(f->ClientWidth(), 570);
-    EXPECT_EQ(f->ClientHeight(), 334);
+    EXPECT_EQ(S(v->Caption()), " Pies <--> centímetros");
+    EXPECT_EQ(v->ClientWidth(), 570);
+    EXPECT_EQ(v->ClientHeight(), 334);
     EXPECT_EQ(Vistos(), "0 0 0/1 = 0");
-    EXPECT_TRUE(f->RadioButton8->Checked());
-    EXPECT_TRUE(f->RadioButton10->Checked());
-    EXPECT_EQ(f->UnidadMetrica, 2);
-    EXPECT_EQ(f->PrecisionFraccion, 64);
-    EXPECT_EQ(f->Denominador, 1u);
-    for (TEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5}) {
+    EXPECT_TRUE(v->RadioButton8->Checked());
+    EXPECT_TRUE(v->RadioButton10->Checked());
+    EXPECT_EQ(v->UnidadMetrica, 2);
+    EXPECT_EQ(v->PrecisionFraccion, 64);
+    EXPECT_EQ(v->Denominador, 1u);
+    for (TEdit* e : {v->Edit1, v->Edit2, v->Edit3, v->Edit4, v->Edit5}) {
         EXPECT_TRUE(e->Enabled());
         EXPECT_EQ(e->Color(), clWindow);
     }
-    EXPECT_TRUE(f->SpeedButton1->Enabled());
-    EXPECT_TRUE(f->SpeedButton2->Enabled());
-    EXPECT_EQ(S(f->BitBtn1->Caption()), "' a cm");
-    EXPECT_EQ(S(f->BitBtn2->Caption()), "cm a '");
-    EXPECT_EQ(S(f->BitBtn1->Hint()), "Convertir a centímetros");
-    EXPECT_EQ(S(f->BitBtn2->Hint()), "Convertir a pies");
-    EXPECT_EQ(S(f->SpeedButton1->Hint()), "Medida anterior");
-    EXPECT_EQ(S(f->SpeedButton2->Hint()), "Medida siguiente");
-    EXPECT_EQ(S(f->RadioButton3->Caption()), "1/2 \"");
-    EXPECT_EQ(S(f->RadioButton8->Caption()), "1/64 \"");
-    EXPECT_EQ(S(f->RadioGroup1->Caption()), "Ajustar a:");
-    EXPECT_TRUE(f->StatusBar1->AutoHint());
-    EXPECT_EQ(f->BitBtn3->ModalResult, mrOk);
+    EXPECT_TRUE(v->SpeedButton1->Enabled());
+    EXPECT_TRUE(v->SpeedButton2->Enabled());
+    EXPECT_EQ(S(v->BitBtn1->Caption()), "' a cm");
+    EXPECT_EQ(S(v->BitBtn2->Caption()), "cm a '");
+    EXPECT_EQ(S(v->BitBtn1->Hint()), "Convertir a centímetros");
+    EXPECT_EQ(S(v->BitBtn2->Hint()), "Convertir a pies");
+    EXPECT_EQ(S(v->SpeedButton1->Hint()), "Medida anterior");
+    EXPECT_EQ(S(v->SpeedButton2->Hint()), "Medida siguiente");
+    EXPECT_EQ(S(v->RadioButton3->Caption()), "1/2 \"");
+    EXPECT_EQ(S(v->RadioButton8->Caption()), "1/64 \"");
+    EXPECT_EQ(S(v->RadioGroup1->Caption()), "Ajustar a:");
+    EXPECT_TRUE(v->StatusBar1->AutoHint());
+    EXPECT_EQ(v->BitBtn3->ModalResult, mrOk);
 }
 
 // La barra de estado muestra la ayuda del control bajo el ratón, también tras cambiar de unidad.
 TEST_F(Pies, BarraDeEstadoConLaAyuda) {
-    f->StatusBar1->RatonSobre(f->SpeedButton1);
-    EXPECT_EQ(S(f->StatusBar1->SimpleText()), "Medida anterior");
-    f->StatusBar1->RatonSobre(f->BitBtn2);
-    EXPECT_EQ(S(f->StatusBar1->SimpleText()), "Convertir a pies");
-    Pulsar(f->RadioButton11);
-    f->StatusBar1->RatonSobre(f->BitBtn1);
-    EXPECT_EQ(S(f->StatusBar1->SimpleText()), "Convertir a milímetro");
-    f->StatusBar1->RatonSobre(f->Edit1);
-    EXPECT_EQ(S(f->StatusBar1->SimpleText()), "");
+    v->StatusBar1->RatonSobre(v->SpeedButton1);
+    EXPECT_EQ(S(v->StatusBar1->SimpleText()), "Medida anterior");
+    v->StatusBar1->RatonSobre(v->BitBtn2);
+    EXPECT_EQ(S(v->StatusBar1->SimpleText()), "Convertir a pies");
+    Pulsar(v->RadioButton11);
+    v->StatusBar1->RatonSobre(v->BitBtn1);
+    EXPECT_EQ(S(v->StatusBar1->SimpleText()), "Convertir a milímetro");
+    v->StatusBar1->RatonSobre(v->Edit1);
+    EXPECT_EQ(S(v->StatusBar1->SimpleText()), "");
 }
 
 // Pies, pulgadas y fracción a la unidad métrica, con los dos separadores.
@@ -123,10 +95,10 @@ TEST_F(Pies, AUnidadMetrica) {
             Abrir(sep);
             SCOPED_TRACE(testing::Message() << c.pies << " " << c.pulg << " " << c.num << "/" << c.den << " sep "
                                             << char(sep.unicode()));
-            Pulsar(f->*c.unidad);
+            Pulsar(v->*c.unidad);
             Campos(c.pies, c.pulg, c.num, c.den);
-            Pulsar(f->BitBtn1);
-            EXPECT_EQ(S(f->Edit1->Text()), Esperado(c.metrico));
+            Pulsar(v->BitBtn1);
+            EXPECT_EQ(S(v->Edit1->Text()), Esperado(c.metrico));
             EXPECT_TRUE(Registro().isEmpty());
         }
     }
@@ -134,21 +106,21 @@ TEST_F(Pies, AUnidadMetrica) {
 
 TEST_F(Pies, AUnidadMetricaConCamposVaciosYDenominadorCero) {
     Campos("", "", "", "");
-    Pulsar(f->BitBtn1);
+    Pulsar(v->BitBtn1);
     EXPECT_EQ(Vistos(), "0 0 0/1 = 0");
 
     // Denominador 0: pasa a "1" y la fracción cuenta como n/1.
     Campos("0", "0", "2", "0");
-    Pulsar(f->BitBtn1);
+    Pulsar(v->BitBtn1);
     EXPECT_EQ(Vistos(), "0 0 2/1 = 5,08");
 }
 
 TEST_F(Pies, AUnidadMetricaConPiesNoValidos) {
-    f->Edit1->SetText(QStringLiteral("12"));
+    v->Edit1->SetText(QStringLiteral("12"));
     for (const char* malo : {"-", "abc", "1E309"}) {
         SCOPED_TRACE(malo);
         Campos(malo, "3", "0", "1");
-        Pulsar(f->BitBtn1);
+        Pulsar(v->BitBtn1);
         EXPECT_EQ(Vistos(), "0 3 0/1 = 12");
         EXPECT_TRUE(Registro().isEmpty());
     }
@@ -157,8 +129,8 @@ TEST_F(Pies, AUnidadMetricaConPiesNoValidos) {
 // Pulgadas pegadas que no convierten: error sin atrapar, nada cambia.
 TEST_F(Pies, AUnidadMetricaConPulgadasNoValidas) {
     Campos("1", "x", "0", "1");
-    f->Edit1->SetText(QStringLiteral("7"));
-    Pulsar(f->BitBtn1);
+    v->Edit1->SetText(QStringLiteral("7"));
+    Pulsar(v->BitBtn1);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << S(r[0]);
@@ -187,10 +159,10 @@ TEST_F(Pies, APiesYPulgadas) {
         for (const Caso& c : casos) {
             Abrir(sep);
             SCOPED_TRACE(testing::Message() << c.metrico << " -> " << c.vistos << " sep " << char(sep.unicode()));
-            Pulsar(f->*c.precision);
-            Pulsar(f->*c.unidad);
-            f->Edit1->SetText(N(c.metrico));
-            Pulsar(f->BitBtn2);
+            Pulsar(v->*c.precision);
+            Pulsar(v->*c.unidad);
+            v->Edit1->SetText(ConSeparador(c.metrico));
+            Pulsar(v->BitBtn2);
             EXPECT_EQ(Vistos(), Esperado(c.vistos));
             EXPECT_TRUE(Registro().isEmpty());
         }
@@ -199,43 +171,43 @@ TEST_F(Pies, APiesYPulgadas) {
 
 // Medidas negativas: los pies se redondean hacia abajo y la fracción queda positiva.
 TEST_F(Pies, MedidaNegativa) {
-    f->Edit1->SetText(QStringLiteral("-10"));
-    Pulsar(f->BitBtn2);
-    EXPECT_EQ(S(f->Edit2->Text()), "-1");
-    EXPECT_EQ(S(f->Edit3->Text()), "8");
-    EXPECT_EQ(S(f->Edit4->Text()), "1");
-    EXPECT_EQ(S(f->Edit5->Text()), "16");
-    EXPECT_EQ(f->Pies, -1.0);
-    EXPECT_EQ(f->Pulgadas, 8.0);
-    EXPECT_EQ(f->Numerador, 1u);
-    EXPECT_EQ(f->Denominador, 16u);
+    v->Edit1->SetText(QStringLiteral("-10"));
+    Pulsar(v->BitBtn2);
+    EXPECT_EQ(S(v->Edit2->Text()), "-1");
+    EXPECT_EQ(S(v->Edit3->Text()), "8");
+    EXPECT_EQ(S(v->Edit4->Text()), "1");
+    EXPECT_EQ(S(v->Edit5->Text()), "16");
+    EXPECT_EQ(v->Pies, -1.0);
+    EXPECT_EQ(v->Pulgadas, 8.0);
+    EXPECT_EQ(v->Numerador, 1u);
+    EXPECT_EQ(v->Denominador, 16u);
 }
 
 TEST_F(Pies, DecimalNoTocaLoDemas) {
     Campos("0", "5", "1", "2");
-    Pulsar(f->RadioButton1);
+    Pulsar(v->RadioButton1);
     EXPECT_EQ(Vistos(), "0 0 0/1 = 0");
-    f->Edit1->SetText(QStringLiteral("100"));
-    Pulsar(f->BitBtn2);
+    v->Edit1->SetText(QStringLiteral("100"));
+    Pulsar(v->BitBtn2);
     EXPECT_EQ(Vistos(), "3,28084 0 0/1 = 100");
 }
 
 TEST_F(Pies, MetricoNoValidoAvisaYEnfocaElCampo) {
     Campos("2", "3", "1", "4");
-    f->Edit2->SetFocus();
+    v->Edit2->SetFocus();
     for (const char* malo : {"-", "abc", "1E309"}) {
         SCOPED_TRACE(malo);
-        f->Edit1->SetText(QString::fromUtf8(malo));
-        f->Edit2->SetFocus();
-        Pulsar(f->BitBtn2);
+        v->Edit1->SetText(QString::fromUtf8(malo));
+        v->Edit2->SetFocus();
+        Pulsar(v->BitBtn2);
         EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | pie | \"%1\" no es un número válido. | aviso")
                                               .arg(QString::fromUtf8(malo))});
-        EXPECT_EQ(f->Foco(), f->Edit1);
+        EXPECT_EQ(v->Foco(), v->Edit1);
         EXPECT_EQ(Vistos(), "2 3 1/4 = " + std::string(malo));
     }
     // Vacío: pasa a "0" y convierte.
-    f->Edit1->SetText(QString());
-    Pulsar(f->BitBtn2);
+    v->Edit1->SetText(QString());
+    Pulsar(v->BitBtn2);
     EXPECT_EQ(Vistos(), "0 0 0/1 = 0");
 }
 
@@ -256,52 +228,52 @@ TEST_F(Pies, PasosDeFraccion) {
             SCOPED_TRACE(testing::Message() << c.pies << " " << c.pulg << " " << c.num << "/" << c.den
                                             << (c.siguiente ? " Sig" : " Ant") << " sep " << char(sep.unicode()));
             Campos(c.pies, c.pulg, c.num, c.den);
-            f->Edit2->SetFocus();
-            Pulsar(c.siguiente ? f->SpeedButton2 : f->SpeedButton1);
+            v->Edit2->SetFocus();
+            Pulsar(c.siguiente ? v->SpeedButton2 : v->SpeedButton1);
             EXPECT_EQ(Vistos(), Esperado(c.vistos));
-            EXPECT_EQ(f->Foco(), f->BitBtn2);
+            EXPECT_EQ(v->Foco(), v->BitBtn2);
             EXPECT_TRUE(Registro().isEmpty());
         }
     }
 }
 
 TEST_F(Pies, PasoDePulgadaEntera) {
-    Pulsar(f->RadioButton2);
+    Pulsar(v->RadioButton2);
     Campos("0", "11", "0", "1");
-    Pulsar(f->SpeedButton2);
+    Pulsar(v->SpeedButton2);
     EXPECT_EQ(Vistos(), "1 0 0/1 = 30,48");
-    Pulsar(f->SpeedButton1);
+    Pulsar(v->SpeedButton1);
     EXPECT_EQ(Vistos(), "0 11 0/1 = 27,94");
 }
 
 TEST_F(Pies, PasoEnMetrosFijaLaUnidad) {
-    Pulsar(f->RadioButton9);
-    f->Edit1->SetText(QStringLiteral("0"));
+    Pulsar(v->RadioButton9);
+    v->Edit1->SetText(QStringLiteral("0"));
     Campos("1", "0", "0", "1");
-    Pulsar(f->SpeedButton2);
-    EXPECT_EQ(f->UnidadMetrica, 1);
+    Pulsar(v->SpeedButton2);
+    EXPECT_EQ(v->UnidadMetrica, 1);
     EXPECT_EQ(Vistos(), "1 0 1/64 = 0,3052");
 }
 
 TEST_F(Pies, PasoConDenominadorCeroSoloLoRepone) {
     Campos("3", "0", "1", "0");
-    f->Edit1->SetText(QStringLiteral("9"));
-    Pulsar(f->SpeedButton2);
+    v->Edit1->SetText(QStringLiteral("9"));
+    Pulsar(v->SpeedButton2);
     EXPECT_EQ(Vistos(), "3 0 1/1 = 9");
     Campos("3", "0", "1", "0");
-    Pulsar(f->SpeedButton1);
+    Pulsar(v->SpeedButton1);
     EXPECT_EQ(Vistos(), "3 0 1/1 = 9");
 }
 
 TEST_F(Pies, PasoConTextosQueNoSonEnteros) {
     // Pulgadas y fracción que no son enteros cuentan como 0 y 1, y se reescriben.
     Campos("1", "2,5", "x", "y");
-    Pulsar(f->SpeedButton2);
+    Pulsar(v->SpeedButton2);
     EXPECT_EQ(Vistos(), "1 0 1/64 = 30,5197");
     // Pies que no convierten: error sin atrapar, nada cambia.
     Campos("-", "0", "0", "1");
-    f->Edit1->SetText(QStringLiteral("4"));
-    Pulsar(f->SpeedButton2);
+    v->Edit1->SetText(QStringLiteral("4"));
+    Pulsar(v->SpeedButton2);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
@@ -310,13 +282,13 @@ TEST_F(Pies, PasoConTextosQueNoSonEnteros) {
 
 // Tras un paso, Intro ejecuta la conversión a pies y pulgadas.
 TEST_F(Pies, IntroTrasUnPasoConvierte) {
-    Pulsar(f->SpeedButton2);
-    ASSERT_EQ(f->Foco(), f->BitBtn2);
-    f->Edit1->SetText(QStringLiteral("100"));
+    Pulsar(v->SpeedButton2);
+    ASSERT_EQ(v->Foco(), v->BitBtn2);
+    v->Edit1->SetText(QStringLiteral("100"));
     Tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     AtenderEventos();
     EXPECT_EQ(Vistos(), "3 3 3/8 = 100,0125");
-    EXPECT_EQ(f->ModalResult(), mrNone);
+    EXPECT_EQ(v->ModalResult(), mrNone);
 }
 
 TEST_F(Pies, Precision) {
@@ -330,116 +302,116 @@ TEST_F(Pies, Precision) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.precision);
         Campos("2", "5", "3", "8");
-        f->Edit1->SetText(QStringLiteral("77"));
-        Pulsar(f->*c.boton);
-        EXPECT_EQ(f->PrecisionFraccion, c.precision);
-        EXPECT_EQ(f->Edit3->Enabled(), c.pulgadas);
-        EXPECT_EQ(f->Edit3->Color(), c.pulgadas ? clWindow : clBtnFace);
-        EXPECT_EQ(S(f->Edit3->Text()), c.pulgadas ? "5" : "0");
-        for (TEdit* e : {f->Edit4, f->Edit5}) {
+        v->Edit1->SetText(QStringLiteral("77"));
+        Pulsar(v->*c.boton);
+        EXPECT_EQ(v->PrecisionFraccion, c.precision);
+        EXPECT_EQ(v->Edit3->Enabled(), c.pulgadas);
+        EXPECT_EQ(v->Edit3->Color(), c.pulgadas ? clWindow : clBtnFace);
+        EXPECT_EQ(S(v->Edit3->Text()), c.pulgadas ? "5" : "0");
+        for (TEdit* e : {v->Edit4, v->Edit5}) {
             EXPECT_EQ(e->Enabled(), c.fraccion);
             EXPECT_EQ(e->Color(), c.fraccion ? clWindow : clBtnFace);
         }
-        EXPECT_EQ(S(f->Edit4->Text()), c.fraccion ? "3" : "0");
-        EXPECT_EQ(S(f->Edit5->Text()), c.fraccion ? "8" : "1");
-        EXPECT_EQ(f->SpeedButton1->Enabled(), c.pulgadas);
-        EXPECT_EQ(f->SpeedButton2->Enabled(), c.pulgadas);
+        EXPECT_EQ(S(v->Edit4->Text()), c.fraccion ? "3" : "0");
+        EXPECT_EQ(S(v->Edit5->Text()), c.fraccion ? "8" : "1");
+        EXPECT_EQ(v->SpeedButton1->Enabled(), c.pulgadas);
+        EXPECT_EQ(v->SpeedButton2->Enabled(), c.pulgadas);
         // Nunca se deshabilitan, y elegir precisión no convierte.
-        EXPECT_TRUE(f->Edit1->Enabled());
-        EXPECT_TRUE(f->Edit2->Enabled());
-        EXPECT_EQ(S(f->Edit2->Text()), "2");
-        EXPECT_EQ(S(f->Edit1->Text()), "77");
+        EXPECT_TRUE(v->Edit1->Enabled());
+        EXPECT_TRUE(v->Edit2->Enabled());
+        EXPECT_EQ(S(v->Edit2->Text()), "2");
+        EXPECT_EQ(S(v->Edit1->Text()), "77");
     }
 }
 
 TEST_F(Pies, CambioDeUnidad) {
-    f->Edit1->SetText(QStringLiteral("2,54"));
-    Pulsar(f->RadioButton11);
-    EXPECT_EQ(S(f->Edit1->Text()), "25,4");
-    EXPECT_EQ(S(f->Label2->Caption()), "milímetros");
-    EXPECT_EQ(S(f->BitBtn1->Caption()), "' a mm");
-    EXPECT_EQ(S(f->BitBtn2->Caption()), "mm a '");
-    EXPECT_EQ(S(f->BitBtn1->Hint()), "Convertir a milímetro");
-    EXPECT_EQ(f->UnidadMetrica, 3);
-    Pulsar(f->RadioButton9);
-    EXPECT_EQ(S(f->Edit1->Text()), "0,0254");
-    EXPECT_EQ(S(f->Label2->Caption()), "metros");
-    EXPECT_EQ(S(f->BitBtn1->Caption()), "' a m ");
-    EXPECT_EQ(S(f->BitBtn2->Caption()), " m a '");
-    EXPECT_EQ(S(f->BitBtn1->Hint()), "Convertir a metro");
-    EXPECT_EQ(S(f->BitBtn2->Hint()), "Convertir a pies");
-    EXPECT_EQ(f->UnidadMetrica, 1);
-    Pulsar(f->RadioButton11);
-    EXPECT_EQ(S(f->Edit1->Text()), "25,4");
-    Pulsar(f->RadioButton10);
-    EXPECT_EQ(S(f->Edit1->Text()), "2,54");
-    EXPECT_EQ(S(f->Label2->Caption()), "centímetros");
-    EXPECT_EQ(S(f->BitBtn1->Caption()), "' a cm");
-    EXPECT_EQ(S(f->BitBtn1->Hint()), "Convertir a centímetro");
-    Pulsar(f->RadioButton9);
-    EXPECT_EQ(S(f->Edit1->Text()), "0,0254");
-    Pulsar(f->RadioButton10);
-    EXPECT_EQ(S(f->Edit1->Text()), "2,54");
+    v->Edit1->SetText(QStringLiteral("2,54"));
+    Pulsar(v->RadioButton11);
+    EXPECT_EQ(S(v->Edit1->Text()), "25,4");
+    EXPECT_EQ(S(v->Label2->Caption()), "milímetros");
+    EXPECT_EQ(S(v->BitBtn1->Caption()), "' a mm");
+    EXPECT_EQ(S(v->BitBtn2->Caption()), "mm a '");
+    EXPECT_EQ(S(v->BitBtn1->Hint()), "Convertir a milímetro");
+    EXPECT_EQ(v->UnidadMetrica, 3);
+    Pulsar(v->RadioButton9);
+    EXPECT_EQ(S(v->Edit1->Text()), "0,0254");
+    EXPECT_EQ(S(v->Label2->Caption()), "metros");
+    EXPECT_EQ(S(v->BitBtn1->Caption()), "' a m ");
+    EXPECT_EQ(S(v->BitBtn2->Caption()), " m a '");
+    EXPECT_EQ(S(v->BitBtn1->Hint()), "Convertir a metro");
+    EXPECT_EQ(S(v->BitBtn2->Hint()), "Convertir a pies");
+    EXPECT_EQ(v->UnidadMetrica, 1);
+    Pulsar(v->RadioButton11);
+    EXPECT_EQ(S(v->Edit1->Text()), "25,4");
+    Pulsar(v->RadioButton10);
+    EXPECT_EQ(S(v->Edit1->Text()), "2,54");
+    EXPECT_EQ(S(v->Label2->Caption()), "centímetros");
+    EXPECT_EQ(S(v->BitBtn1->Caption()), "' a cm");
+    EXPECT_EQ(S(v->BitBtn1->Hint()), "Convertir a centímetro");
+    Pulsar(v->RadioButton9);
+    EXPECT_EQ(S(v->Edit1->Text()), "0,0254");
+    Pulsar(v->RadioButton10);
+    EXPECT_EQ(S(v->Edit1->Text()), "2,54");
     // Vacío: pasa a "0".
-    f->Edit1->SetText(QString());
-    Pulsar(f->RadioButton11);
-    EXPECT_EQ(S(f->Edit1->Text()), "0");
+    v->Edit1->SetText(QString());
+    Pulsar(v->RadioButton11);
+    EXPECT_EQ(S(v->Edit1->Text()), "0");
     EXPECT_TRUE(Registro().isEmpty());
 }
 
 // Un texto métrico que no convierte rechaza el cambio de unidad: todo sigue en la unidad anterior.
 TEST_F(Pies, CambioDeUnidadConTextoNoValidoSeRechaza) {
-    f->Edit1->SetText(QStringLiteral("-"));
-    Pulsar(f->RadioButton11);
+    v->Edit1->SetText(QStringLiteral("-"));
+    Pulsar(v->RadioButton11);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
-    EXPECT_TRUE(f->RadioButton10->Checked());
-    EXPECT_FALSE(f->RadioButton11->Checked());
-    EXPECT_EQ(f->UnidadMetrica, 2);
-    EXPECT_EQ(S(f->Label2->Caption()), "centímetros");
-    EXPECT_EQ(S(f->BitBtn1->Caption()), "' a cm");
-    EXPECT_EQ(S(f->BitBtn2->Caption()), "cm a '");
-    EXPECT_EQ(S(f->BitBtn1->Hint()), "Convertir a centímetro");
-    EXPECT_EQ(S(f->Edit1->Text()), "-");
+    EXPECT_TRUE(v->RadioButton10->Checked());
+    EXPECT_FALSE(v->RadioButton11->Checked());
+    EXPECT_EQ(v->UnidadMetrica, 2);
+    EXPECT_EQ(S(v->Label2->Caption()), "centímetros");
+    EXPECT_EQ(S(v->BitBtn1->Caption()), "' a cm");
+    EXPECT_EQ(S(v->BitBtn2->Caption()), "cm a '");
+    EXPECT_EQ(S(v->BitBtn1->Hint()), "Convertir a centímetro");
+    EXPECT_EQ(S(v->Edit1->Text()), "-");
     // Con un texto bueno, el cambio sigue funcionando.
-    f->Edit1->SetText(QStringLiteral("1"));
-    Pulsar(f->RadioButton9);
-    EXPECT_EQ(S(f->Edit1->Text()), "0,01");
-    EXPECT_EQ(f->UnidadMetrica, 1);
+    v->Edit1->SetText(QStringLiteral("1"));
+    Pulsar(v->RadioButton9);
+    EXPECT_EQ(S(v->Edit1->Text()), "0,01");
+    EXPECT_EQ(v->UnidadMetrica, 1);
 }
 
 TEST_F(Pies, DesbordesSinAtrapar) {
     // Pies que no caben en centímetros.
     Campos("1E307", "0", "0", "1");
-    f->Edit1->SetText(QStringLiteral("5"));
-    Pulsar(f->BitBtn1);
+    v->Edit1->SetText(QStringLiteral("5"));
+    Pulsar(v->BitBtn1);
     QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
-    EXPECT_EQ(S(f->Edit1->Text()), "5");
+    EXPECT_EQ(S(v->Edit1->Text()), "5");
     // Metros que no caben en centímetros.
-    Pulsar(f->RadioButton9);
-    f->Edit1->SetText(QStringLiteral("1E307"));
-    Pulsar(f->BitBtn2);
+    Pulsar(v->RadioButton9);
+    v->Edit1->SetText(QStringLiteral("1E307"));
+    Pulsar(v->BitBtn2);
     r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
     // Pies enteros fuera de un entero de 64 bits en precisión de pulgada.
-    Pulsar(f->RadioButton10);
+    Pulsar(v->RadioButton10);
     Registro();
-    Pulsar(f->RadioButton2);
-    f->Edit1->SetText(QStringLiteral("1E300"));
+    Pulsar(v->RadioButton2);
+    v->Edit1->SetText(QStringLiteral("1E300"));
     Campos("7", "0", "0", "1");
-    Pulsar(f->BitBtn2);
+    Pulsar(v->BitBtn2);
     r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
-    EXPECT_EQ(S(f->Edit2->Text()), "7");
+    EXPECT_EQ(S(v->Edit2->Text()), "7");
 }
 
 TEST_F(Pies, TeclasDeLosCamposEnteros) {
-    for (TEdit* e : {f->Edit3, f->Edit4, f->Edit5}) {
+    for (TEdit* e : {v->Edit3, v->Edit4, v->Edit5}) {
         SCOPED_TRACE(S(e->Name));
         e->SetFocus();
         e->SetText(QStringLiteral("1"));
@@ -457,14 +429,14 @@ TEST_F(Pies, TeclasDeLosCamposEnteros) {
         EXPECT_EQ(S(e->Text()), "1");
     }
     // Los campos reales admiten signo y separador.
-    f->Edit2->SetFocus();
+    v->Edit2->SetFocus();
     Tecla(Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
     Tecla(Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
     Tecla(Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
     Tecla(Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
-    EXPECT_EQ(S(f->Edit2->Text()), "-5,5");
+    EXPECT_EQ(S(v->Edit2->Text()), "-5,5");
     // Teclear no convierte.
-    EXPECT_EQ(S(f->Edit1->Text()), "0");
+    EXPECT_EQ(S(v->Edit1->Text()), "0");
 }
 
 }

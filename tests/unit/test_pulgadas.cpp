@@ -1,99 +1,73 @@
 // Ventana de pulgadas y milímetros: conversiones, pasos de fracción, precisión, barra de estado,
 // campos vacíos, avisos y límites.
-#include "Entorno.h"
+#include "PruebaVentana.h"
 #include "lineales/Unidadpulgadasamm.h"
-
-#include <QAbstractButton>
-#include <gtest/gtest.h>
 
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
 
-class Pulgadas : public ::testing::Test {
+class Pulgadas : public PruebaVentana {
 protected:
-    TForm1* f = nullptr;
+    TForm1* v = nullptr;
 
     void SetUp() override {
-        EntornoPruebas::Reiniciar();
+        PruebaVentana::SetUp();
         Abrir(QLatin1Char(','));
     }
-    void TearDown() override { delete f; }
 
     void Abrir(QChar separador) {
-        delete f;
-        FijarSeparador(separador);
-        f = new TForm1(nullptr);
-        f->Show();
-        AtenderEventos();
+        v = PruebaVentana::Abrir<TForm1>("TForm1", separador);
         Registro();
     }
-    QStringList Registro() { return EntornoPruebas::registro->Tomar(); }
-    QString N(const char* s) const {
-        QString t = QString::fromUtf8(s);
-        t.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
-        return t;
-    }
-    void Pulsar(TControl* c) {
-        auto* b = qobject_cast<QAbstractButton*>(c->Widget());
-        ASSERT_NE(b, nullptr);
-        b->click();
-        AtenderEventos();
-    }
     void Campos(const char* enteras, const char* num, const char* den, const char* mm) {
-        f->Edit1->SetText(N(enteras));
-        f->Edit2->SetText(QString::fromUtf8(num));
-        f->Edit3->SetText(QString::fromUtf8(den));
-        f->Edit4->SetText(N(mm));
+        v->Edit1->SetText(ConSeparador(enteras));
+        v->Edit2->SetText(QString::fromUtf8(num));
+        v->Edit3->SetText(QString::fromUtf8(den));
+        v->Edit4->SetText(ConSeparador(mm));
     }
     std::string Vistos() const {
-        return S(f->Edit1->Text() + QLatin1Char(' ') + f->Edit2->Text() + QLatin1Char('/') + f->Edit3->Text() +
-                 QStringLiteral(" = ") + f->Edit4->Text());
+        return S(v->Edit1->Text() + QLatin1Char(' ') + v->Edit2->Text() + QLatin1Char('/') + v->Edit3->Text() +
+                 QStringLiteral(" = ") + v->Edit4->Text());
     }
-    std::string Esperado(const char* s) const { return S(N(s)); }
-    std::string Precision() const { return S(f->StatusBar1->Panels()->Items(1)->Text()); }
-    void Tecla(int tecla, Qt::KeyboardModifiers m, const QString& texto) {
-        QKeyEvent abajo(QEvent::KeyPress, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
-        QKeyEvent arriba(QEvent::KeyRelease, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
-    }
+    std::string Esperado(const char* s) const { return S(ConSeparador(s)); }
+    std::string Precision() const { return S(v->StatusBar1->Panels()->Items(1)->Text()); }
     TRadioButton* Boton(int p) const {
         switch (p) {
-        case 0: return f->RadioButton1;
-        case 2: return f->RadioButton2;
-        case 4: return f->RadioButton3;
-        case 8: return f->RadioButton4;
-        case 16: return f->RadioButton5;
-        case 32: return f->RadioButton6;
-        default: return f->RadioButton7;
+        case 0: return v->RadioButton1;
+        case 2: return v->RadioButton2;
+        case 4: return v->RadioButton3;
+        case 8: return v->RadioButton4;
+        case 16: return v->RadioButton5;
+        case 32: return v->RadioButton6;
+        default: return v->RadioButton7;
         }
     }
 };
 
 TEST_F(Pulgadas, EstadoInicial) {
-    EXPECT_EQ(S(f->Caption()), " Pulgadas <--> milímetros");
-    EXPECT_EQ(f->ClientWidth(), 540);
-    EXPECT_EQ(f->ClientHeight(), 333);
+    EXPECT_EQ(S(v->Caption()), " Pulgadas <--> milímetros");
+    EXPECT_EQ(v->ClientWidth(), 540);
+    EXPECT_EQ(v->ClientHeight(), 333);
     EXPECT_EQ(Vistos(), "0 0/1 = 0");
-    EXPECT_EQ(f->PrecisionFraccion, 64);
-    EXPECT_TRUE(f->RadioButton7->Checked());
+    EXPECT_EQ(v->PrecisionFraccion, 64);
+    EXPECT_TRUE(v->RadioButton7->Checked());
     EXPECT_EQ(Precision(), "Precisión actual: 1/64");
-    ASSERT_EQ(f->StatusBar1->Panels()->Count(), 2);
-    EXPECT_EQ(f->StatusBar1->Panels()->Items(0)->Width(), 176);
-    EXPECT_EQ(f->StatusBar1->Panels()->Items(0)->Alignment(), taCenter);
-    EXPECT_EQ(f->StatusBar1->Panels()->Items(1)->Width(), 300);
-    EXPECT_TRUE(f->StatusBar1->AutoHint());
-    EXPECT_EQ(f->Edit1->MaxLength, 10);
-    EXPECT_EQ(S(f->RadioButton2->Caption()), "1/2 \"");
-    EXPECT_EQ(S(f->RadioButton7->Caption()), "1/64 \"");
-    EXPECT_EQ(S(f->BitBtn1->Caption()), "\" a mm");
-    EXPECT_EQ(S(f->BitBtn2->Caption()), "mm a \"");
-    EXPECT_EQ(S(f->BitBtn1->Hint()), "Convertir a mm");
-    EXPECT_EQ(S(f->BitBtn2->Hint()), "Convertir a pulgadas");
-    EXPECT_EQ(S(f->Label5->Caption()), "1 pulgada [inch, (\"), in] =");
-    EXPECT_EQ(S(f->Label6->Caption()), "25,4 mm");
-    EXPECT_EQ(f->BitBtn3->ModalResult, mrOk);
+    ASSERT_EQ(v->StatusBar1->Panels()->Count(), 2);
+    EXPECT_EQ(v->StatusBar1->Panels()->Items(0)->Width(), 176);
+    EXPECT_EQ(v->StatusBar1->Panels()->Items(0)->Alignment(), taCenter);
+    EXPECT_EQ(v->StatusBar1->Panels()->Items(1)->Width(), 300);
+    EXPECT_TRUE(v->StatusBar1->AutoHint());
+    EXPECT_EQ(v->Edit1->MaxLength, 10);
+    EXPECT_EQ(S(v->RadioButton2->Caption()), "1/2 \"");
+    EXPECT_EQ(S(v->RadioButton7->Caption()), "1/64 \"");
+    EXPECT_EQ(S(v->BitBtn1->Caption()), "\" a mm");
+    EXPECT_EQ(S(v->BitBtn2->Caption()), "mm a \"");
+    EXPECT_EQ(S(v->BitBtn1->Hint()), "Convertir a mm");
+    EXPECT_EQ(S(v->BitBtn2->Hint()), "Convertir a pulgadas");
+    EXPECT_EQ(S(v->Label5->Caption()), "1 pulgada [inch, (\"), in] =");
+    EXPECT_EQ(S(v->Label6->Caption()), "25,4 mm");
+    EXPECT_EQ(v->BitBtn3->ModalResult, mrOk);
 }
 
 TEST_F(Pulgadas, PulgadasAMilimetros) {
@@ -117,7 +91,7 @@ TEST_F(Pulgadas, PulgadasAMilimetros) {
             SCOPED_TRACE(testing::Message() << c.enteras << " " << c.num << "/" << c.den << " sep " << char(sep.unicode()));
             Pulsar(Boton(c.precision));
             Campos(c.enteras, c.num, c.den, "7");
-            Pulsar(f->BitBtn1);
+            Pulsar(v->BitBtn1);
             EXPECT_EQ(Vistos(), Esperado(c.vistos));
             EXPECT_TRUE(Registro().isEmpty());
         }
@@ -125,8 +99,8 @@ TEST_F(Pulgadas, PulgadasAMilimetros) {
 }
 
 TEST_F(Pulgadas, DenominadorCeroSoloSeRepone) {
-    for (TControl* b : {static_cast<TControl*>(f->BitBtn1), static_cast<TControl*>(f->SpeedButton1),
-                        static_cast<TControl*>(f->SpeedButton2)}) {
+    for (TControl* b : {static_cast<TControl*>(v->BitBtn1), static_cast<TControl*>(v->SpeedButton1),
+                        static_cast<TControl*>(v->SpeedButton2)}) {
         SCOPED_TRACE(S(b->Name));
         Campos("3", "1", "0", "8");
         Pulsar(b);
@@ -135,14 +109,14 @@ TEST_F(Pulgadas, DenominadorCeroSoloSeRepone) {
 }
 
 TEST_F(Pulgadas, LimiteDeLaRamaDecimal) {
-    Pulsar(f->RadioButton1);
+    Pulsar(v->RadioButton1);
     Campos("1E299", "0", "1", "5");
-    Pulsar(f->BitBtn1);
+    Pulsar(v->BitBtn1);
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | mm | ¿Hasta dónde quieres llegar hoy? | aviso")});
     EXPECT_EQ(Vistos(), "1 0/1 = 5");
     // Un resultado fuera del rango de un double: error sin atrapar.
     Campos("1E308", "0", "1", "5");
-    Pulsar(f->BitBtn1);
+    Pulsar(v->BitBtn1);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
@@ -151,7 +125,7 @@ TEST_F(Pulgadas, LimiteDeLaRamaDecimal) {
 
 TEST_F(Pulgadas, ParteEnteraNoValidaSinAtrapar) {
     Campos("-", "1", "2", "5");
-    Pulsar(f->BitBtn1);
+    Pulsar(v->BitBtn1);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
@@ -180,8 +154,8 @@ TEST_F(Pulgadas, MilimetrosAPulgadas) {
             SCOPED_TRACE(testing::Message() << c.precision << " " << c.mm << " sep " << char(sep.unicode()));
             Pulsar(Boton(c.precision));
             Campos("5", "0", "1", c.mm);
-            if (c.precision == 0) f->Edit1->SetText(QStringLiteral("5"));
-            Pulsar(f->BitBtn2);
+            if (c.precision == 0) v->Edit1->SetText(QStringLiteral("5"));
+            Pulsar(v->BitBtn2);
             EXPECT_EQ(Vistos(), Esperado(c.vistos));
             EXPECT_TRUE(Registro().isEmpty());
         }
@@ -190,32 +164,32 @@ TEST_F(Pulgadas, MilimetrosAPulgadas) {
 
 TEST_F(Pulgadas, MilimetrosVaciosReponenTodo) {
     Campos("4", "3", "8", "");
-    Pulsar(f->BitBtn2);
+    Pulsar(v->BitBtn2);
     EXPECT_EQ(Vistos(), "0 0/1 = 0");
 }
 
 TEST_F(Pulgadas, LimiteDeMilimetros) {
     Campos("4", "3", "8", "1E21");
-    Pulsar(f->BitBtn2);
+    Pulsar(v->BitBtn2);
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | mm | ¿Hasta dónde quieres llegar hoy?  \\n\\n | aviso")});
     EXPECT_EQ(Vistos(), "1 0/1 = 25,4");
     // En modo decimal sólo cambia la parte entera.
-    Pulsar(f->RadioButton1);
+    Pulsar(v->RadioButton1);
     Campos("4", "0", "1", "1E21");
-    Pulsar(f->BitBtn2);
+    Pulsar(v->BitBtn2);
     EXPECT_EQ(Registro().size(), 1);
     EXPECT_EQ(Vistos(), "1 0/1 = 1E21");
 }
 
 TEST_F(Pulgadas, MilimetrosNoValidos) {
     Campos("2", "1", "4", "-");
-    Pulsar(f->BitBtn2);
+    Pulsar(v->BitBtn2);
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("mensaje | \"-\" no es un núnero válido.")});
     EXPECT_EQ(Vistos(), "2 1/4 = 57,15");
-    EXPECT_EQ(f->Foco(), f->Edit4);
+    EXPECT_EQ(v->Foco(), v->Edit4);
     // Con la parte entera tampoco válida, tras el mensaje llega el error sin atrapar.
     Campos("-", "1", "4", "x");
-    Pulsar(f->BitBtn2);
+    Pulsar(v->BitBtn2);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[0], QStringLiteral("mensaje | \"x\" no es un núnero válido."));
@@ -225,7 +199,7 @@ TEST_F(Pulgadas, MilimetrosNoValidos) {
 
 TEST_F(Pulgadas, PulgadasFueraDe64Bits) {
     Campos("4", "3", "8", "-1E21");
-    Pulsar(f->BitBtn2);
+    Pulsar(v->BitBtn2);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
@@ -251,23 +225,23 @@ TEST_F(Pulgadas, PasosDeFraccion) {
                                             << (c.siguiente ? " Sig" : " Ant") << " sep " << char(sep.unicode()));
             Pulsar(Boton(c.precision));
             Campos(c.enteras, c.num, c.den, "9");
-            f->Edit1->SetFocus();
-            Pulsar(c.siguiente ? f->SpeedButton2 : f->SpeedButton1);
+            v->Edit1->SetFocus();
+            Pulsar(c.siguiente ? v->SpeedButton2 : v->SpeedButton1);
             EXPECT_EQ(Vistos(), Esperado(c.vistos));
-            EXPECT_EQ(f->Foco(), f->BitBtn2);
+            EXPECT_EQ(v->Foco(), v->BitBtn2);
             EXPECT_TRUE(Registro().isEmpty());
         }
     }
 }
 
 TEST_F(Pulgadas, IntroTrasUnPasoConvierte) {
-    Pulsar(f->SpeedButton2);
-    ASSERT_EQ(f->Foco(), f->BitBtn2);
-    f->Edit4->SetText(QStringLiteral("12,7"));
+    Pulsar(v->SpeedButton2);
+    ASSERT_EQ(v->Foco(), v->BitBtn2);
+    v->Edit4->SetText(QStringLiteral("12,7"));
     Tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     AtenderEventos();
     EXPECT_EQ(Vistos(), "0 1/2 = 12,7");
-    EXPECT_EQ(f->ModalResult(), mrNone);
+    EXPECT_EQ(v->ModalResult(), mrNone);
 }
 
 TEST_F(Pulgadas, PrecisionYBarraDeEstado) {
@@ -279,39 +253,39 @@ TEST_F(Pulgadas, PrecisionYBarraDeEstado) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         Pulsar(Boton(c.boton));
-        EXPECT_EQ(f->PrecisionFraccion, c.precision);
+        EXPECT_EQ(v->PrecisionFraccion, c.precision);
         EXPECT_EQ(Precision(), c.texto);
         // Decimal: guarda la precisión, limpia y deshabilita la fracción.
         Campos("3", "5", "8", "1");
-        Pulsar(f->RadioButton1);
-        EXPECT_EQ(f->PrecisionFraccion, c.precision);
+        Pulsar(v->RadioButton1);
+        EXPECT_EQ(v->PrecisionFraccion, c.precision);
         EXPECT_EQ(Precision(), "Precisión actual: decimal.");
         EXPECT_EQ(Vistos(), "3 0/1 = 1");
-        for (TEdit* e : {f->Edit2, f->Edit3}) {
+        for (TEdit* e : {v->Edit2, v->Edit3}) {
             EXPECT_FALSE(e->Enabled());
             EXPECT_EQ(e->Color(), clBtnFace);
         }
-        EXPECT_FALSE(f->SpeedButton1->Enabled());
-        EXPECT_FALSE(f->SpeedButton2->Enabled());
+        EXPECT_FALSE(v->SpeedButton1->Enabled());
+        EXPECT_FALSE(v->SpeedButton2->Enabled());
         // Volver a una fracción habilita sin cambiar los textos.
-        f->Edit2->SetText(QStringLiteral("0"));
+        v->Edit2->SetText(QStringLiteral("0"));
         Pulsar(Boton(c.boton));
-        for (TEdit* e : {f->Edit2, f->Edit3}) {
+        for (TEdit* e : {v->Edit2, v->Edit3}) {
             EXPECT_TRUE(e->Enabled());
             EXPECT_EQ(e->Color(), clWindow);
         }
-        EXPECT_TRUE(f->SpeedButton1->Enabled());
-        EXPECT_TRUE(f->SpeedButton2->Enabled());
+        EXPECT_TRUE(v->SpeedButton1->Enabled());
+        EXPECT_TRUE(v->SpeedButton2->Enabled());
         EXPECT_EQ(Vistos(), "3 0/1 = 1");
     }
 }
 
 // La ayuda va al primer panel; la precisión se queda en el segundo.
 TEST_F(Pulgadas, BarraDeEstadoConLaAyuda) {
-    f->StatusBar1->RatonSobre(f->SpeedButton2);
-    EXPECT_EQ(S(f->StatusBar1->Panels()->Items(0)->Text()), "Medida siguiente");
-    f->StatusBar1->RatonSobre(f->BitBtn1);
-    EXPECT_EQ(S(f->StatusBar1->Panels()->Items(0)->Text()), "Convertir a mm");
+    v->StatusBar1->RatonSobre(v->SpeedButton2);
+    EXPECT_EQ(S(v->StatusBar1->Panels()->Items(0)->Text()), "Medida siguiente");
+    v->StatusBar1->RatonSobre(v->BitBtn1);
+    EXPECT_EQ(S(v->StatusBar1->Panels()->Items(0)->Text()), "Convertir a mm");
     EXPECT_EQ(Precision(), "Precisión actual: 1/64");
 }
 
@@ -321,7 +295,7 @@ TEST_F(Pulgadas, TamanoMinimo) {
     for (const Caso& c : casos) {
         int w = c.w, h = c.h;
         bool redimensionar = false;
-        f->FormCanResize(f, w, h, redimensionar);
+        v->FormCanResize(f, w, h, redimensionar);
         EXPECT_EQ(w, c.w2);
         EXPECT_EQ(h, c.h2);
         EXPECT_TRUE(redimensionar);
@@ -329,7 +303,7 @@ TEST_F(Pulgadas, TamanoMinimo) {
 }
 
 TEST_F(Pulgadas, TeclasDeLaFraccion) {
-    for (TEdit* e : {f->Edit2, f->Edit3}) {
+    for (TEdit* e : {v->Edit2, v->Edit3}) {
         SCOPED_TRACE(S(e->Name));
         e->SetFocus();
         e->SetText(QStringLiteral("1"));
@@ -344,9 +318,9 @@ TEST_F(Pulgadas, TeclasDeLaFraccion) {
         EXPECT_EQ(S(e->Text()), "13");
     }
     // La parte entera no pasa de 10 caracteres tecleados.
-    f->Edit1->SetFocus();
+    v->Edit1->SetFocus();
     for (int i = 0; i < 12; ++i) Tecla(Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-    EXPECT_EQ(S(f->Edit1->Text()), "1111111111");
+    EXPECT_EQ(S(v->Edit1->Text()), "1111111111");
 }
 
 }

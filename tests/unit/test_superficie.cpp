@@ -1,91 +1,29 @@
 // Ventana de unidades de superficie: propagación por la cadena de edits base, textos vacíos e incompletos,
 // avisos de número no válido, desbordes, reinicio y teclas de la ventana.
-#include "Entorno.h"
+#include "PruebaVentana.h"
 #include "lineales/Unidadsup.h"
 
-#include <gtest/gtest.h>
-
-#include <map>
 #include <new>
 #include <vector>
 
 namespace {
 
-class Superficie : public ::testing::Test {
+class Superficie : public PruebaVentana {
 protected:
-    TFormSup* f = nullptr;
+    TFormSup* v = nullptr;
 
     void SetUp() override {
-        EntornoPruebas::Reiniciar();
+        PruebaVentana::SetUp();
         Abrir(QLatin1Char(','));
     }
     void TearDown() override {
         Application->BucleModal = nullptr;
-        delete f;
+        PruebaVentana::TearDown();
     }
 
     void Abrir(QChar separador) {
-        delete f;
-        FijarSeparador(separador);
-        f = new TFormSup(nullptr);
-        cambios.clear();
-        f->Show();
-        AtenderEventos();
+        v = PruebaVentana::Abrir<TFormSup>("TFormSup", separador);
         Registro();
-    }
-
-    // Una tecla de Qt al control enfocado (pasa por el despacho exterior, como una persona).
-    void Tecla(int tecla, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = QString()) {
-        ASSERT_NE(f->Foco(), nullptr);
-        QKeyEvent abajo(QEvent::KeyPress, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
-        if (!f->Foco()) return;
-        QKeyEvent arriba(QEvent::KeyRelease, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
-    }
-    void Teclear(const QString& s) {
-        for (QChar c : s) {
-            int k = Qt::Key_X;
-            if (c.isDigit()) k = Qt::Key_0 + (c.unicode() - u'0');
-            else if (c == QLatin1Char(',')) k = Qt::Key_Comma;
-            else if (c == QLatin1Char('.')) k = Qt::Key_Period;
-            else if (c == QLatin1Char('-')) k = Qt::Key_Minus;
-            else if (c.toUpper() == QLatin1Char('E')) k = Qt::Key_E;
-            Tecla(k, Qt::NoModifier, QString(c));
-        }
-    }
-    // Foco como con el tabulador (selecciona todo) y el texto tecleado en lugar del que había.
-    void Escribir(int n, const QString& s) {
-        E(n)->SetFocus();
-        E(n)->SelectAll();
-        Teclear(s);
-    }
-    void Retroceso() { Tecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); }
-    void Pegar(const QString& s) {
-        EntornoPruebas::registro->portapapeles = s;
-        static_cast<TCustomEdit*>(f->Foco())->SelectAll();
-        Tecla(Qt::Key_V, Qt::ControlModifier);
-    }
-
-    QStringList Registro() { return EntornoPruebas::registro->Tomar(); }
-    TEdit* E(int n) const { return dynamic_cast<TEdit*>(f->FindComponent(QStringLiteral("Edit%1").arg(n))); }
-    QString T(int n) const { return E(n)->Text(); }
-    std::map<int, QString> Todos() const {
-        std::map<int, QString> m;
-        for (int n = 1; n <= 13; ++n) m[n] = T(n);
-        return m;
-    }
-
-    // Cuenta los OnChange de cada edit desde ahora.
-    std::map<int, int> cambios;
-    void ContarCambios() {
-        for (int n = 1; n <= 13; ++n) {
-            auto original = E(n)->OnChange;
-            E(n)->OnChange = [this, n, original](TObject* s) {
-                ++cambios[n];
-                if (original) original(s);
-            };
-        }
     }
 };
 
@@ -93,19 +31,19 @@ const char* const kNoValido = "\\nno es un número válido. | informacion";
 QString Caja(const char* texto) { return QStringLiteral("caja | Error | ") + QString::fromUtf8(texto) + QString::fromUtf8(kNoValido); }
 
 TEST_F(Superficie, DefinicionYEstadoInicial) {
-    EXPECT_EQ(f->Caption(), QString::fromUtf8("Unidades de superficie"));
-    EXPECT_EQ(f->ClientWidth(), 660);
-    EXPECT_EQ(f->ClientHeight(), 314);
-    EXPECT_EQ(f->ComponentCount(), 28);
-    EXPECT_FALSE(f->KeyPreview);
+    EXPECT_EQ(v->Caption(), QString::fromUtf8("Unidades de superficie"));
+    EXPECT_EQ(v->ClientWidth(), 660);
+    EXPECT_EQ(v->ClientHeight(), 314);
+    EXPECT_EQ(v->ComponentCount(), 28);
+    EXPECT_FALSE(v->KeyPreview);
     for (int n = 1; n <= 13; ++n) EXPECT_EQ(T(n), QStringLiteral("0")) << n;
     // Orden de tabulación dentro del panel.
     const int orden[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11, 13};
     for (int i = 0; i < 13; ++i) EXPECT_EQ(E(orden[i])->TabOrder(), i) << orden[i];
-    EXPECT_EQ(f->Label4->Caption(), QStringLiteral("dunam y stremma"));
-    EXPECT_EQ(f->Label1->Left() + f->Label1->Width(), 170);
-    EXPECT_EQ(f->BitBtn1->Caption(), QStringLiteral("Volver"));
-    EXPECT_TRUE(f->BitBtn1->Default);
+    EXPECT_EQ(v->Label4->Caption(), QStringLiteral("dunam y stremma"));
+    EXPECT_EQ(v->Label1->Left() + v->Label1->Width(), 170);
+    EXPECT_EQ(v->BitBtn1->Caption(), QStringLiteral("Volver"));
+    EXPECT_TRUE(v->BitBtn1->Default);
 }
 
 // Un valor tecleado en un edit de una ventana recién abierta: lo que muestran los demás.
@@ -162,10 +100,10 @@ TEST_F(Superficie, NegativosYCeroSinSigno) {
 
     // -1 cm²: la hectárea redondea a cero y se muestra 0, sin signo; su texto no cambia y nada sigue.
     Abrir(QLatin1Char(','));
-    ContarCambios();
+    ContarCambiosHasta(13);
     Escribir(4, QStringLiteral("-1"));
     EXPECT_EQ(T(2), QStringLiteral("0"));
-    EXPECT_EQ(cambios[2], 0);
+    EXPECT_EQ(cuentas[2], 0);
     EXPECT_EQ(T(3), QStringLiteral("-0,0001"));
 }
 
@@ -197,30 +135,30 @@ TEST_F(Superficie, CadaEditSeEscribeUnaVezPorTecla) {
     for (int edit : {1, 2, 3, 6, 9, 11, 13}) {
         SCOPED_TRACE(edit);
         Abrir(QLatin1Char(','));
-        ContarCambios();
+        ContarCambiosHasta(13);
         Escribir(edit, QStringLiteral("7"));
         for (int n = 1; n <= 13; ++n) {
-            EXPECT_EQ(cambios[n], 1) << "Edit" << n;
+            EXPECT_EQ(cuentas[n], 1) << "Edit" << n;
             EXPECT_NE(T(n), QStringLiteral("0")) << "Edit" << n;
         }
-        cambios.clear();
+        cuentas.clear();
         Teclear(QStringLiteral("3"));
-        for (int n = 1; n <= 13; ++n) EXPECT_LE(cambios[n], 1) << "Edit" << n;
+        for (int n = 1; n <= 13; ++n) EXPECT_LE(cuentas[n], 1) << "Edit" << n;
     }
 }
 
 // Una escritura con el mismo texto no inicia nada: 1 cm² deja la hectárea en 0 y su rama quieta.
 TEST_F(Superficie, MismoTextoNoIniciaNada) {
-    ContarCambios();
+    ContarCambiosHasta(13);
     Escribir(4, QStringLiteral("1"));
-    EXPECT_EQ(cambios[2], 0);
-    EXPECT_EQ(cambios[1], 0);
-    EXPECT_EQ(cambios[12], 0);
-    EXPECT_EQ(cambios[8], 0);
+    EXPECT_EQ(cuentas[2], 0);
+    EXPECT_EQ(cuentas[1], 0);
+    EXPECT_EQ(cuentas[12], 0);
+    EXPECT_EQ(cuentas[8], 0);
     EXPECT_EQ(T(11), QStringLiteral("1E-7"));
     // 12 cm² ya cambia el texto de la hectárea y su rama sigue.
     Teclear(QStringLiteral("2"));
-    EXPECT_EQ(cambios[2], 1);
+    EXPECT_EQ(cuentas[2], 1);
     EXPECT_EQ(T(12), QStringLiteral("1,2E-5"));
     EXPECT_EQ(T(8), QStringLiteral("3E-7"));
 }
@@ -243,9 +181,9 @@ TEST_F(Superficie, TextoVacioEIncompleto) {
     Abrir(QLatin1Char(','));
     Escribir(2, QStringLiteral("3"));
     for (int edit : {1, 2, 3, 6}) {
-        const auto antes = Todos();
+        const auto antes = Todos(13);
         Escribir(edit, QStringLiteral("-"));
-        auto ahora = Todos();
+        auto ahora = Todos(13);
         ahora[edit] = antes.at(edit);
         EXPECT_EQ(ahora, antes) << edit;
         EXPECT_EQ(T(edit), QStringLiteral("-"));
@@ -283,7 +221,7 @@ TEST_F(Superficie, TextoQueNoConvierte) {
     Escribir(3, QStringLiteral("1E5"));
     EXPECT_EQ(T(10), QStringLiteral("1E5"));
     Tecla(Qt::Key_Home);
-    Tecla(Qt::Key_Delete);
+    Supr();
     EXPECT_EQ(Registro(), QStringList{Caja("E5")});
     for (int n = 1; n <= 13; ++n) EXPECT_EQ(T(n), QString()) << "Edit" << n;
 }
@@ -313,7 +251,7 @@ TEST_F(Superficie, DesbordeEnLaPrimeraEscritura) {
 // el resto de la escritura del km² (la milla cuadrada) ya no se hace.
 TEST_F(Superficie, DesbordeEnUnaEscrituraPosterior) {
     Escribir(1, QStringLiteral("1E29"));
-    const auto antes = Todos();
+    const auto antes = Todos(13);
     Registro();
     Teclear(QStringLiteral("9"));
     const QStringList r = Registro();
@@ -348,7 +286,7 @@ TEST_F(Superficie, ReinicioPorDesborde) {
     // Antes de que lleguen las teclas sintetizadas.
     EXPECT_EQ(Registro(), (QStringList{QString::fromUtf8("mensaje | Esto así no funciona... "), QStringLiteral("pausa | 100"),
                                        QStringLiteral("pausa | 100"), QStringLiteral("pausa | 100")}));
-    EXPECT_EQ(f->Foco(), E(3));
+    EXPECT_EQ(v->Foco(), E(3));
     EXPECT_EQ(T(3), QString());
     EXPECT_EQ(T(10), QString());
     EXPECT_EQ(T(11), QStringLiteral("0"));
@@ -374,9 +312,9 @@ TEST_F(Superficie, ReinicioPorDesborde) {
 // El pegado con Mayús+Insert pasa por el camino de las teclas: empieza un recorrido nuevo como cualquier tecla.
 TEST_F(Superficie, PegadoConMayusInsert) {
     Escribir(2, QStringLiteral("1"));
-    f->CambiarFoco(E(11), false);   // entrar con el ratón
+    v->CambiarFoco(E(11), false);   // entrar con el ratón
     EntornoPruebas::registro->portapapeles = QStringLiteral("5");
-    static_cast<TCustomEdit*>(f->Foco())->SelectAll();
+    static_cast<TCustomEdit*>(v->Foco())->SelectAll();
     Tecla(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(T(11), QStringLiteral("5"));
     EXPECT_EQ(T(3), QStringLiteral("5000"));
@@ -387,7 +325,7 @@ TEST_F(Superficie, PegadoConMayusInsert) {
 TEST_F(Superficie, SuprEmpiezaUnRecorridoNuevo) {
     Escribir(2, QStringLiteral("15"));
     Tecla(Qt::Key_Home);
-    Tecla(Qt::Key_Delete);
+    Supr();
     EXPECT_EQ(T(2), QStringLiteral("5"));
     EXPECT_EQ(T(3), QStringLiteral("50000"));
     EXPECT_EQ(T(1), QStringLiteral("0,05"));
@@ -402,12 +340,12 @@ TEST_F(Superficie, EscapeEIntroCierran) {
     const Caso casos[] = {{Qt::Key_Escape, 1, mrCancel}, {Qt::Key_Escape, 13, mrCancel}, {Qt::Key_Return, 6, mrOk}};
     for (const Caso& c : casos) {
         delete f;
-        f = new TFormSup(nullptr);
+        f = v = new TFormSup(nullptr);
         Application->BucleModal = [&](TForm*) {
             E(c.edit)->SetFocus();
             Tecla(c.tecla);
         };
-        EXPECT_EQ(f->ShowModal(), c.resultado);
+        EXPECT_EQ(v->ShowModal(), c.resultado);
         Application->BucleModal = nullptr;
     }
     EXPECT_TRUE(Registro().isEmpty());

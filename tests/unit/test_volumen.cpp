@@ -1,94 +1,35 @@
 // Ventana de unidades de volumen y capacidad: propagación por el árbol de edits base, textos vacíos e
 // incompletos, textos que no convierten, desborde de los cm³ y orden de tabulación.
-#include "Entorno.h"
+#include "PruebaVentana.h"
 #include "lineales/Unidadvol.h"
 
-#include <gtest/gtest.h>
-
-#include <map>
 #include <vector>
 
 namespace {
 
-class Volumen : public ::testing::Test {
+class Volumen : public PruebaVentana {
 protected:
-    TFormVol* f = nullptr;
+    TFormVol* v = nullptr;
 
     void SetUp() override {
-        EntornoPruebas::Reiniciar();
+        PruebaVentana::SetUp();
         Abrir(QLatin1Char(','));
     }
-    void TearDown() override { delete f; }
 
     void Abrir(QChar separador) {
-        delete f;
-        FijarSeparador(separador);
-        f = new TFormVol(nullptr);
-        cambios.clear();
-        f->Show();
-        AtenderEventos();
+        v = PruebaVentana::Abrir<TFormVol>("TFormVol", separador);
         Registro();
     }
 
-    void Tecla(int tecla, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = QString()) {
-        ASSERT_NE(f->Foco(), nullptr);
-        QKeyEvent abajo(QEvent::KeyPress, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
-        if (!f->Foco()) return;
-        QKeyEvent arriba(QEvent::KeyRelease, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
-    }
-    void Teclear(const QString& s) {
-        for (QChar c : s) {
-            int k = Qt::Key_X;
-            if (c.isDigit()) k = Qt::Key_0 + (c.unicode() - u'0');
-            else if (c == QLatin1Char(',')) k = Qt::Key_Comma;
-            else if (c == QLatin1Char('.')) k = Qt::Key_Period;
-            else if (c == QLatin1Char('-')) k = Qt::Key_Minus;
-            else if (c.toUpper() == QLatin1Char('E')) k = Qt::Key_E;
-            Tecla(k, Qt::NoModifier, QString(c));
-        }
-    }
-    void Escribir(int n, const QString& s) {
-        E(n)->SetFocus();
-        E(n)->SelectAll();
-        Teclear(s);
-    }
-    void Retroceso() { Tecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); }
-    void Pegar(const QString& s) {
-        EntornoPruebas::registro->portapapeles = s;
-        static_cast<TCustomEdit*>(f->Foco())->SelectAll();
-        Tecla(Qt::Key_V, Qt::ControlModifier);
-    }
-
-    QStringList Registro() { return EntornoPruebas::registro->Tomar(); }
-    TEdit* E(int n) const { return dynamic_cast<TEdit*>(f->FindComponent(QStringLiteral("Edit%1").arg(n))); }
-    QString T(int n) const { return E(n)->Text(); }
-    std::map<int, QString> Todos() const {
-        std::map<int, QString> m;
-        for (int n = 1; n <= 26; ++n) m[n] = T(n);
-        return m;
-    }
     void TodosVacios() const {
         for (int n = 1; n <= 26; ++n) EXPECT_EQ(T(n), QString()) << "Edit" << n;
     }
-
-    std::map<int, int> cambios;
-    void ContarCambios() {
-        for (int n = 1; n <= 26; ++n) {
-            auto original = E(n)->OnChange;
-            E(n)->OnChange = [this, n, original](TObject* s) {
-                ++cambios[n];
-                if (original) original(s);
-            };
-        }
-    }
 };
 
-using Textos = std::vector<std::pair<int, const char*>>;
+using TextosEsperados = std::vector<std::pair<int, const char*>>;
 
 // Un litro (con el punto como separador): todos los demás edits cambian una sola vez.
-const Textos kUnLitro = {
+const TextosEsperados kUnLitro = {
     {2, "1000"},       {3, "0.999972"},   {1, "0.001"},     {7, "0.219969"},  {8, "0.879878"},   {9, "1.759755"},
     {17, "1.056688"},  {18, "2.113376"},  {19, "33.814023"}, {20, "270.512182"}, {26, "0.01"},    {4, "61.023744"},
     {5, "0.035315"},   {12, "0.0003531"}, {13, "0.0008829"}, {6, "0.001308"},  {21, "0.028378"},  {10, "0.227021"},
@@ -97,18 +38,18 @@ const Textos kUnLitro = {
 };
 
 TEST_F(Volumen, DefinicionYEstadoInicial) {
-    EXPECT_EQ(f->Caption(), QStringLiteral("Unidades de volumen y capacidad"));
-    EXPECT_EQ(f->ClientWidth(), 659);
-    EXPECT_EQ(f->ClientHeight(), 485);
-    EXPECT_EQ(f->ComponentCount(), 67);
-    EXPECT_FALSE(f->KeyPreview);
-    EXPECT_EQ(f->BitBtn1->TabOrder(), 0);
-    EXPECT_EQ(f->Panel1->TabOrder(), 1);
-    EXPECT_TRUE(f->BitBtn1->Default);
-    EXPECT_EQ(f->Label4->Hint(), QStringLiteral("equival. anterior a 1964"));
-    EXPECT_EQ(f->Edit3->Hint(), QString::fromUtf8("litro de agua a 4 ºC"));
-    EXPECT_EQ(f->Label8->Hint(), QStringLiteral("register ton"));
-    EXPECT_EQ(f->Label23->Caption(), QStringLiteral("G.B."));
+    EXPECT_EQ(v->Caption(), QStringLiteral("Unidades de volumen y capacidad"));
+    EXPECT_EQ(v->ClientWidth(), 659);
+    EXPECT_EQ(v->ClientHeight(), 485);
+    EXPECT_EQ(v->ComponentCount(), 67);
+    EXPECT_FALSE(v->KeyPreview);
+    EXPECT_EQ(v->BitBtn1->TabOrder(), 0);
+    EXPECT_EQ(v->Panel1->TabOrder(), 1);
+    EXPECT_TRUE(v->BitBtn1->Default);
+    EXPECT_EQ(v->Label4->Hint(), QStringLiteral("equival. anterior a 1964"));
+    EXPECT_EQ(v->Edit3->Hint(), QString::fromUtf8("litro de agua a 4 ºC"));
+    EXPECT_EQ(v->Label8->Hint(), QStringLiteral("register ton"));
+    EXPECT_EQ(v->Label23->Caption(), QStringLiteral("G.B."));
     for (int n = 1; n <= 26; ++n) EXPECT_EQ(T(n), QStringLiteral("0")) << n;
 }
 
@@ -117,7 +58,7 @@ TEST_F(Volumen, TabuladorRecorreLosEditsEnSuOrden) {
     E(1)->SetFocus();
     for (int i = 0; i < 26; ++i) {
         for (int n = 1; n <= 26; ++n)
-            if (f->Foco() == E(n)) orden.push_back(n);
+            if (v->Foco() == E(n)) orden.push_back(n);
         Tecla(Qt::Key_Tab);
     }
     std::vector<int> esperado;
@@ -129,18 +70,18 @@ TEST_F(Volumen, TabuladorRecorreLosEditsEnSuOrden) {
 
 TEST_F(Volumen, UnLitroConPunto) {
     Abrir(QLatin1Char('.'));
-    ContarCambios();
+    ContarCambiosHasta(26);
     Escribir(16, QStringLiteral("1"));
     for (const auto& [n, texto] : kUnLitro) {
         EXPECT_EQ(T(n), QString::fromUtf8(texto)) << "Edit" << n;
-        EXPECT_EQ(cambios[n], 1) << "Edit" << n;
+        EXPECT_EQ(cuentas[n], 1) << "Edit" << n;
     }
     EXPECT_TRUE(Registro().isEmpty());
 }
 
 // El m³ escribe el litro antiguo con cinco decimales; el galón imperial lo reescribe con seis.
 TEST_F(Volumen, UnMetroCubico) {
-    ContarCambios();
+    ContarCambiosHasta(26);
     Escribir(1, QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("1000000"));
     EXPECT_EQ(T(4), QStringLiteral("61023,744095"));
@@ -148,7 +89,7 @@ TEST_F(Volumen, UnMetroCubico) {
     EXPECT_EQ(T(20), QStringLiteral("270512,181615"));
     EXPECT_EQ(T(7), QStringLiteral("219,96938"));
     EXPECT_EQ(T(3), QStringLiteral("999,972001"));
-    EXPECT_EQ(cambios[3], 2);
+    EXPECT_EQ(cuentas[3], 2);
     EXPECT_EQ(T(1), QStringLiteral("1"));
 }
 
@@ -157,7 +98,7 @@ TEST_F(Volumen, ValorTecleadoEnLasHojas) {
     struct Caso {
         int edit;
         const char* texto;
-        Textos esperado;
+        TextosEsperados esperado;
     };
     const Caso casos[] = {
         {8, "4", {{7, "1"}, {9, "8"}, {3, "4,54596"}, {2, "4546,087287"}}},
@@ -220,9 +161,9 @@ TEST_F(Volumen, TextoVacioEIncompleto) {
     Abrir(QLatin1Char(','));
     Escribir(16, QStringLiteral("3"));
     for (int edit : {2, 16, 7}) {
-        const auto antes = Todos();
+        const auto antes = Todos(26);
         Escribir(edit, QStringLiteral("-"));
-        auto ahora = Todos();
+        auto ahora = Todos(26);
         ahora[edit] = antes.at(edit);
         EXPECT_EQ(ahora, antes) << edit;
     }
@@ -239,10 +180,10 @@ TEST_F(Volumen, TextoQueNoConvierte) {
             SCOPED_TRACE(QStringLiteral("Edit%1 <- %2").arg(edit).arg(QLatin1String(pegado)).toStdString());
             Abrir(QLatin1Char(','));
             Escribir(edit, QStringLiteral("7"));
-            auto antes = Todos();
+            auto antes = Todos(26);
             Pegar(QString::fromUtf8(pegado));
             antes[edit] = QString::fromUtf8(pegado);
-            EXPECT_EQ(Todos(), antes);
+            EXPECT_EQ(Todos(26), antes);
             EXPECT_TRUE(Registro().isEmpty());
         }
     }
@@ -263,7 +204,7 @@ TEST_F(Volumen, DesbordeBorraElTextoTecleado) {
         EXPECT_EQ(T(c.edit), QString::fromUtf8(c.texto));
         AtenderEventos();
         TodosVacios();
-        EXPECT_EQ(f->Foco(), E(c.edit));
+        EXPECT_EQ(v->Foco(), E(c.edit));
         EXPECT_TRUE(Registro().isEmpty());
         // La ventana sigue sirviendo.
         Teclear(QStringLiteral("1"));
@@ -327,14 +268,14 @@ TEST_F(Volumen, PegadoDelMenuContextual) {
 
 TEST_F(Volumen, IntroCierraYEscapeNo) {
     delete f;
-    f = new TFormVol(nullptr);
+    f = v = new TFormVol(nullptr);
     Application->BucleModal = [&](TForm*) {
         E(5)->SetFocus();
         Tecla(Qt::Key_Escape);
-        EXPECT_EQ(f->ModalResult(), mrNone);
+        EXPECT_EQ(v->ModalResult(), mrNone);
         Tecla(Qt::Key_Return);
     };
-    EXPECT_EQ(f->ShowModal(), mrOk);
+    EXPECT_EQ(v->ShowModal(), mrOk);
     Application->BucleModal = nullptr;
 }
 

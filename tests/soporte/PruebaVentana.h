@@ -4,6 +4,7 @@
 #include "Entorno.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -17,8 +18,12 @@ protected:
         f = nullptr;
     }
 
+    // Cierra la ventana anterior (si la hay) y abre una nueva con el separador dado.
     template <class T>
     T* Abrir(const char* clase, QChar separador = QLatin1Char(',')) {
+        delete f;
+        f = nullptr;
+        cuentas.clear();
         FijarSeparador(separador);
         f = CrearVentana(QLatin1String(clase), nullptr);
         f->Show();
@@ -36,15 +41,18 @@ protected:
         QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
     }
 
+    // Cada carácter como su tecla: cifras, signos, espacio y letras; lo demás, con la tecla X.
     void Teclear(const QString& s) {
         for (QChar c : s) {
+            const QChar m = c.toUpper();
             int k = 0;
             if (c.isDigit()) k = Qt::Key_0 + (c.unicode() - u'0');
             else if (c == QLatin1Char(',')) k = Qt::Key_Comma;
             else if (c == QLatin1Char('.')) k = Qt::Key_Period;
             else if (c == QLatin1Char('-')) k = Qt::Key_Minus;
             else if (c == QLatin1Char('\'')) k = Qt::Key_Apostrophe;
-            else if (c.toUpper() == QLatin1Char('E')) k = Qt::Key_E;
+            else if (c == QLatin1Char(' ')) k = Qt::Key_Space;
+            else if (m >= QLatin1Char('A') && m <= QLatin1Char('Z')) k = Qt::Key_A + (m.unicode() - u'A');
             else k = Qt::Key_X;
             Tecla(k, Qt::NoModifier, QString(c));
         }
@@ -61,6 +69,14 @@ protected:
         Tecla(Qt::Key_V, Qt::ControlModifier);
     }
 
+    // Clic de una persona en un botón: pasa por el despacho exterior.
+    void Pulsar(TControl* c) {
+        auto* b = qobject_cast<QAbstractButton*>(c->Widget());
+        ASSERT_NE(b, nullptr);
+        b->click();
+        AtenderEventos();
+    }
+
     // Lleva el foco a un edit como con el tabulador (selecciona todo su texto).
     void Enfocar(TWinControl* c) { c->SetFocus(); }
 
@@ -70,8 +86,16 @@ protected:
         static_cast<TCustomEdit*>(c)->SelectAll();
         Teclear(s);
     }
+    void Escribir(int n, const QString& s) { Escribir(E(n), s); }
 
     QStringList Registro() { return EntornoPruebas::registro->Tomar(); }
+
+    // Número escrito con el separador del usuario en lugar de `escrito`.
+    static QString ConSeparador(const char* texto, QChar escrito = QLatin1Char('.')) {
+        QString t = QString::fromUtf8(texto);
+        t.replace(escrito, FormatSettings().DecimalSeparator);
+        return t;
+    }
 
     // Textos de los edits "Edit<n>" de la ventana.
     QString T(int n) const {
@@ -80,17 +104,34 @@ protected:
     }
     TEdit* E(int n) const { return dynamic_cast<TEdit*>(f->FindComponent(QStringLiteral("Edit%1").arg(n))); }
 
+    // Textos de Edit1..Edit<ultimo>: en lista (Edit<n> en n - 1) o por número de edit.
+    QStringList Textos(int ultimo) const {
+        QStringList r;
+        for (int n = 1; n <= ultimo; ++n) r << T(n);
+        return r;
+    }
+    std::map<int, QString> Todos(int ultimo) const {
+        std::map<int, QString> r;
+        for (int n = 1; n <= ultimo; ++n) r[n] = T(n);
+        return r;
+    }
+
     // Cuenta los OnChange de cada edit desde ahora.
     std::map<int, int> cuentas;
     void ContarCambios(std::initializer_list<int> edits) {
-        for (int n : edits) {
-            TEdit* e = E(n);
-            auto original = e->OnChange;
-            e->OnChange = [this, n, original](TObject* s) {
-                ++cuentas[n];
-                if (original) original(s);
-            };
-        }
+        for (int n : edits) ContarCambiosDe(n);
+    }
+    void ContarCambiosHasta(int ultimo) {
+        for (int n = 1; n <= ultimo; ++n) ContarCambiosDe(n);
+    }
+
+private:
+    void ContarCambiosDe(int n) {
+        TEdit* e = E(n);
+        auto original = e->OnChange;
+        e->OnChange = [this, n, original](TObject* s) {
+            ++cuentas[n];
+            if (original) original(s);
+        };
     }
 };
-
