@@ -23,27 +23,14 @@ const TablaPublicada& TFIlum::Publicados() {
         .CAMPO(BitBtn1).CAMPO(Panel1)
         .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7).CAMPO(Label8).CAMPO(Label9).CAMPO(Label10)
         .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8).CAMPO(Edit9).CAMPO(Edit10)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change);
+        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConSupr).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change);
     return t;
 }
 
-TFIlum::TFIlum(TComponent* Owner) : TForm(Owner) {
+TFIlum::TFIlum(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("U_iluminacion.dfm"), Publicados());
     BloqueoRecalculo = false;
     EditActivo = Edit1;
-}
-
-void TFIlum::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-// Supr no produce pulsación de carácter: sólo ella marca el edit aquí.
-void TFIlum::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState) {
-    if (Key != VK_DELETE) return;
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
 }
 
 // "Edit1".."Edit<ComponentCount - 1>": la ventana tiene más componentes que edits.

@@ -1,6 +1,7 @@
 // Ventana de unidades de iluminación.
 #pragma once
 #include "Buttons.h"
+#include "mecanica/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -12,7 +13,7 @@ constexpr double Limite = 1.5e+300;
 double ALumenM2(int ordenTab, double v);
 }
 
-class TFIlum : public TForm {
+class TFIlum : public TFormConversor {
 public:
     explicit TFIlum(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -22,15 +23,11 @@ public:
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
 
 private:
     void LimpiarEdits();
 
-    bool BloqueoRecalculo = false;
-    TEdit* EditActivo = nullptr;
     double ValorBase = 0.0;   // lumen por metro cuadrado
 };

@@ -26,27 +26,14 @@ const TablaPublicada& TFormDatos::Publicados() {
         .CAMPO(Panel1).CAMPO(BitBtn1).CAMPO(Bevel1).CAMPO(Bevel2)
         .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7).CAMPO(Label8).CAMPO(Label9).CAMPO(Label10).CAMPO(Label11).CAMPO(Label12).CAMPO(Label13).CAMPO(Label14).CAMPO(Label15).CAMPO(Label16).CAMPO(Label17).CAMPO(Label18).CAMPO(Label19).CAMPO(Label20).CAMPO(Label21).CAMPO(Label22).CAMPO(Label23).CAMPO(Label24)
         .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8).CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15).CAMPO(Edit16).CAMPO(Edit17).CAMPO(Edit18).CAMPO(Edit19).CAMPO(Edit20).CAMPO(Edit21).CAMPO(Edit22)
-        .MANEJADOR(Edit9KeyPress).MANEJADOR(Edit9KeyDown).MANEJADOR(Edit9Change).MANEJADOR(Edit10Change);
+        .Manejador("Edit9KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit9KeyDown", &Clase::MarcarConSupr).MANEJADOR(Edit9Change).MANEJADOR(Edit10Change);
     return t;
 }
 
-TFormDatos::TFormDatos(TComponent* Owner) : TForm(Owner) {
+TFormDatos::TFormDatos(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadDatos.dfm"), Publicados());
     BloqueoRecalculo = false;
     EditActivo = Edit1;   // el kilobit, no la base
-}
-
-void TFormDatos::Edit9KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-// Supr no produce pulsación de carácter: sólo ella marca el edit aquí.
-void TFormDatos::Edit9KeyDown(TObject* Sender, WORD& Key, TShiftState) {
-    if (Key != VK_DELETE) return;
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
 }
 
 void TFormDatos::LimpiarEdits() { LimpiarEditsHasta(this, 22); }

@@ -43,28 +43,17 @@ const TablaPublicada& TFormPotencia::Publicados() {
         .CAMPO(Panel1).CAMPO(BitBtn1)
         .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7).CAMPO(Label8).CAMPO(Label9).CAMPO(Label10).CAMPO(Label11).CAMPO(Label12).CAMPO(Label13).CAMPO(Label14).CAMPO(Label15).CAMPO(Label16).CAMPO(Label17).CAMPO(Label18).CAMPO(Label19).CAMPO(Label20).CAMPO(Label21).CAMPO(Label22).CAMPO(Label23).CAMPO(Label24).CAMPO(Label25).CAMPO(Label26)
         .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8).CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15).CAMPO(Edit16).CAMPO(Edit17).CAMPO(Edit18).CAMPO(Edit19).CAMPO(Edit20).CAMPO(Edit21).CAMPO(Edit22).CAMPO(Edit23).CAMPO(Edit24).CAMPO(Edit25).CAMPO(Edit26)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change);
+        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConTecla).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change);
     return t;
 }
 
-TFormPotencia::TFormPotencia(TComponent* Owner) : TForm(Owner) {
+TFormPotencia::TFormPotencia(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadPotencia.dfm"), Publicados());
     EditActivo = Edit1;
     BloqueoRecalculo = false;
 }
 
 TEdit* TFormPotencia::EditNumero(int n) const { return dynamic_cast<TEdit*>(FindComponent(Sprintf("Edit%i", n))); }
-
-void TFormPotencia::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-void TFormPotencia::Edit1KeyDown(TObject* Sender, WORD&, TShiftState) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-}
 
 void TFormPotencia::LimpiarEdits() { LimpiarEditsHasta(this, 26); }
 

@@ -15,27 +15,16 @@ const TablaPublicada& TFormTemp::Publicados() {
     static const TablaPublicada t = Publicar<Clase>("TFormTemp")
         .CAMPO(Panel1).CAMPO(BitBtn1).CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5)
         .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
+        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConTecla).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
         .MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change);
     return t;
 }
 
-TFormTemp::TFormTemp(TComponent* Owner) : TForm(Owner) {
+TFormTemp::TFormTemp(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadtemp.dfm"), Publicados());
     BloqueoRecalculo = false;
     ErrorConversion = false;
     EditActivo = Edit1;
-}
-
-void TFormTemp::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-void TFormTemp::Edit1KeyDown(TObject* Sender, WORD&, TShiftState) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
 }
 
 // Vacía Edit1..Edit<ComponentCount>; el error de conversión lo limpia quien llama.

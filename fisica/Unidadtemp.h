@@ -1,6 +1,7 @@
 // Ventana de unidades de temperatura.
 #pragma once
 #include "Buttons.h"
+#include "mecanica/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -17,7 +18,7 @@ inline double KelvinACelsius(double k) { return k - 273.15; }
 inline double RankineACelsius(double r) { return (((r - 459.67) - 32) * 10) / 18; }
 }
 
-class TFormTemp : public TForm {
+class TFormTemp : public TFormConversor {
 public:
     explicit TFormTemp(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -27,8 +28,6 @@ public:
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Edit3Change(TObject* Sender);
@@ -42,7 +41,5 @@ private:
     void ColorKelvin();
 
     double ValorCelsius = 0.0, ValorReaumur = 0.0, ValorKelvin = 0.0, ValorFahrenheit = 0.0, ValorRankine = 0.0;
-    bool BloqueoRecalculo = false;
     bool ErrorConversion = false;
-    TEdit* EditActivo = nullptr;
 };

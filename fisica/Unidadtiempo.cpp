@@ -13,11 +13,11 @@ const TablaPublicada& TFormTiempo::Publicados() {
         .CAMPO(Panel1).CAMPO(Panel2).CAMPO(BitBtn1)
         .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7).CAMPO(Label8).CAMPO(Label9).CAMPO(Label10).CAMPO(Label11).CAMPO(Label12).CAMPO(Label13).CAMPO(Label14).CAMPO(Label15).CAMPO(Label16).CAMPO(Label17).CAMPO(Label18).CAMPO(Label19).CAMPO(Label20).CAMPO(Label21).CAMPO(Label22).CAMPO(Label23).CAMPO(Label24).CAMPO(Label25).CAMPO(Label26)
         .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8).CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15).CAMPO(Edit16).CAMPO(Edit17).CAMPO(Edit18).CAMPO(Edit19).CAMPO(Edit20).CAMPO(Edit21).CAMPO(Edit22).CAMPO(Edit23).CAMPO(Edit24).CAMPO(Edit25)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(Edit7Change).MANEJADOR(Edit8Change).MANEJADOR(Edit9Change).MANEJADOR(Edit10Change).MANEJADOR(Edit11Change).MANEJADOR(Edit12Change).MANEJADOR(Edit13Change).MANEJADOR(Edit14Change).MANEJADOR(Edit15Change).MANEJADOR(Edit16Change).MANEJADOR(Edit17Change).MANEJADOR(Edit18Change).MANEJADOR(Edit19Change).MANEJADOR(Edit20Change).MANEJADOR(Edit21Change).MANEJADOR(Edit22Change).MANEJADOR(Edit23Change).MANEJADOR(Edit24Change).MANEJADOR(Edit25Change);
+        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConTecla).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(Edit7Change).MANEJADOR(Edit8Change).MANEJADOR(Edit9Change).MANEJADOR(Edit10Change).MANEJADOR(Edit11Change).MANEJADOR(Edit12Change).MANEJADOR(Edit13Change).MANEJADOR(Edit14Change).MANEJADOR(Edit15Change).MANEJADOR(Edit16Change).MANEJADOR(Edit17Change).MANEJADOR(Edit18Change).MANEJADOR(Edit19Change).MANEJADOR(Edit20Change).MANEJADOR(Edit21Change).MANEJADOR(Edit22Change).MANEJADOR(Edit23Change).MANEJADOR(Edit24Change).MANEJADOR(Edit25Change);
     return t;
 }
 
-TFormTiempo::TFormTiempo(TComponent* Owner) : TForm(Owner) {
+TFormTiempo::TFormTiempo(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadtiempo.dfm"), Publicados());
     // El separador se guarda una sola vez, al crear la ventana.
     char16_t buf[2] = {0, 0};
@@ -26,17 +26,6 @@ TFormTiempo::TFormTiempo(TComponent* Owner) : TForm(Owner) {
     EditActivo = Edit1;
     BloqueoRecalculo = false;
     ErrorConversion = false;
-}
-
-void TFormTiempo::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-void TFormTiempo::Edit1KeyDown(TObject* Sender, WORD&, TShiftState) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
 }
 
 // Vacía Edit1..Edit<ComponentCount>; el error de conversión lo limpia quien llama.

@@ -1,6 +1,7 @@
 // Ventana de unidades de tiempo.
 #pragma once
 #include "Buttons.h"
+#include "mecanica/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -19,7 +20,7 @@ constexpr double AnioBessel = 31556926;
 constexpr double Limite = 1e300;
 }
 
-class TFormTiempo : public TForm {
+class TFormTiempo : public TFormConversor {
 public:
     explicit TFormTiempo(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -38,8 +39,6 @@ public:
           *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr,
           *Edit23 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Edit3Change(TObject* Sender);
@@ -79,8 +78,6 @@ private:
            ValorAnioSolarMedio = 0.0, ValorAnioTropical = 0.0, ValorMilisegundo = 0.0, ValorMicrosegundo = 0.0,
            ValorNanosegundo = 0.0, ValorBlink = 0.0, ValorShake = 0.0, ValorWink = 0.0, ValorUnidadAtomica = 0.0,
            ValorElemental = 0.0;
-    TEdit* EditActivo = nullptr;
-    bool BloqueoRecalculo = false;
     bool ErrorConversion = false;
     WideChar SeparadorDecimal = u',';
 };

@@ -16,6 +16,23 @@ void FiltrarTeclaConversor(TObject* Sender, WideChar& Key) {
     Key = FiltrarTeclaNumerica(datos);
 }
 
+void TFormConversor::MarcarYFiltrar(TObject* Sender, WideChar& Key) {
+    BloqueoRecalculo = false;
+    EditActivo = EditDe(Sender);
+    FiltrarTeclaConversor(Sender, Key);
+}
+
+void TFormConversor::MarcarConSupr(TObject* Sender, WORD& Key, TShiftState) {
+    if (Key != VK_DELETE) return;
+    BloqueoRecalculo = false;
+    EditActivo = EditDe(Sender);
+}
+
+void TFormConversor::MarcarConTecla(TObject* Sender, WORD&, TShiftState) {
+    BloqueoRecalculo = false;
+    EditActivo = EditDe(Sender);
+}
+
 EstadoTexto EstadoTextoDe(TObject* edit, WideChar separador) {
     DatosEdit datos;
     datos.Edit = dynamic_cast<TControl*>(edit);

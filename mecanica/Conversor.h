@@ -28,6 +28,24 @@ void LimpiarEditsHasta(TComponent* duenio, int cota);
 // Igual, con la cota igual al ComponentCount del dueño, releída antes de cada pasada.
 void LimpiarEditsSegunComponentes(TComponent* duenio);
 
+// Base de las ventanas conversoras que marcan el edit de las teclas del mismo modo. Cada ventana
+// publica con el nombre de su definición (Edit1KeyPress...) el método que le toca.
+class TFormConversor : public TForm {
+public:
+    explicit TFormConversor(TComponent* Owner) : TForm(Owner) {}
+
+    // Pulsación: baja el indicador, marca el edit y filtra la tecla.
+    void MarcarYFiltrar(TObject* Sender, WideChar& Key);
+    // Tecla abajo: sólo Supr (no produce pulsación) baja el indicador y marca el edit.
+    void MarcarConSupr(TObject* Sender, WORD& Key, TShiftState Shift);
+    // Tecla abajo: cualquier tecla baja el indicador y marca el edit.
+    void MarcarConTecla(TObject* Sender, WORD& Key, TShiftState Shift);
+
+protected:
+    bool BloqueoRecalculo = false;
+    TEdit* EditActivo = nullptr;
+};
+
 // ---- Formatos de salida (el valor guardado es siempre el de precisión completa) ----
 
 // Sin redondear: FloatToStr (formato general, 15 cifras, separador del usuario).

@@ -19,26 +19,14 @@ const TablaPublicada& TFormCaudal::Publicados() {
         .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15)
         .CAMPO(Edit16).CAMPO(Edit17).CAMPO(Edit18).CAMPO(Edit19).CAMPO(Edit20).CAMPO(Edit21).CAMPO(Edit22)
         .CAMPO(Edit23).CAMPO(Edit24)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change);
+        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConSupr).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change);
     return t;
 }
 
-TFormCaudal::TFormCaudal(TComponent* Owner) : TForm(Owner) {
+TFormCaudal::TFormCaudal(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("U_caudal.dfm"), Publicados());
     BloqueoRecalculo = false;
     EditActivo = Edit1;
-}
-
-void TFormCaudal::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-void TFormCaudal::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState) {
-    if (Key != VK_DELETE) return;
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
 }
 
 void TFormCaudal::LimpiarEdits() { LimpiarEditsHasta(this, 24); }

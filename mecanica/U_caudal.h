@@ -1,6 +1,7 @@
 // Ventana de caudal.
 #pragma once
 #include "Buttons.h"
+#include "Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -21,7 +22,7 @@ constexpr double GalonesPorBarril = 42.0;
 constexpr double LitrosPorBarril = 158.987294928;
 }
 
-class TFormCaudal : public TForm {
+class TFormCaudal : public TFormConversor {
 public:
     explicit TFormCaudal(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -39,8 +40,6 @@ public:
           *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr,
           *Edit22 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
 
@@ -48,8 +47,6 @@ private:
     void LimpiarEdits();
     void Escribir(TEdit* edit, double& valor, double nuevo);
 
-    bool BloqueoRecalculo = false;
-    TEdit* EditActivo = nullptr;
     double ValorLitroSeg = 0.0, ValorLitroMin = 0.0, ValorLitroHora = 0.0, ValorLitroDia = 0.0, ValorM3Seg = 0.0,
            ValorM3Min = 0.0, ValorM3Hora = 0.0, ValorM3Dia = 0.0, ValorCm3Seg = 0.0, ValorCm3Min = 0.0,
            ValorCm3Hora = 0.0, ValorCm3Dia = 0.0, ValorPie3Seg = 0.0, ValorPie3Min = 0.0, ValorPie3Hora = 0.0,

@@ -21,7 +21,7 @@ const TablaPublicada& TFormDensidad::Publicados() {
         .CAMPO(Label22).CAMPO(Label23).CAMPO(Label24).CAMPO(Label25)
         .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8)
         .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
+        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConSupr).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
         .MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change).MANEJADOR(Edit6Change)
         .MANEJADOR(Edit7Change).MANEJADOR(Edit8Change).MANEJADOR(Edit9Change).MANEJADOR(Edit10Change)
         .MANEJADOR(Edit11Change).MANEJADOR(Edit12Change).MANEJADOR(Edit13Change).MANEJADOR(Edit14Change)
@@ -29,23 +29,11 @@ const TablaPublicada& TFormDensidad::Publicados() {
     return t;
 }
 
-TFormDensidad::TFormDensidad(TComponent* Owner) : TForm(Owner) {
+TFormDensidad::TFormDensidad(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadDensidad.dfm"), Publicados());
     EditActivo = Edit1;
     BloqueoRecalculo = false;
     ErrorConversion = false;
-}
-
-void TFormDensidad::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-void TFormDensidad::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState) {
-    if (Key != VK_DELETE) return;
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
 }
 
 void TFormDensidad::LimpiarEdits() { LimpiarEditsSegunComponentes(this); }

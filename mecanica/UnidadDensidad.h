@@ -1,6 +1,7 @@
 // Ventana de unidades de densidad.
 #pragma once
 #include "Buttons.h"
+#include "Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -23,7 +24,7 @@ constexpr double OnzaGalonUS = 0.133526471232309;     // kg/m³ = v ÷ este valo
 constexpr double OnzasPorLibra = 16.0;
 }
 
-class TFormDensidad : public TForm {
+class TFormDensidad : public TFormConversor {
 public:
     explicit TFormDensidad(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -39,8 +40,6 @@ public:
           *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
     TBitBtn* BitBtn1 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Edit3Change(TObject* Sender);
@@ -63,8 +62,6 @@ private:
     // Pasos de un manejador de unidad: estado, lectura, error, bloqueo y escritura de kg/m³ con 'aKgM3'.
     void CambioUnidad(TEdit* edit, double& valor, double (*aKgM3)(double));
 
-    TEdit* EditActivo = nullptr;
-    bool BloqueoRecalculo = false;
     bool ErrorConversion = false;
     double ValorKgM3 = 0.0, ValorKgLitro = 0.0, ValorGramoCm3 = 0.0, ValorGramoLitro = 0.0, ValorSlugPulgada3 = 0.0,
            ValorSlugPie3 = 0.0, ValorSlugYarda3 = 0.0, ValorLibraGalonUS = 0.0, ValorLibraGalonUK = 0.0,

@@ -20,7 +20,7 @@ const TablaPublicada& TFormMasa::Publicados() {
         .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15)
         .CAMPO(Edit16).CAMPO(Edit17).CAMPO(Edit18).CAMPO(Edit19).CAMPO(Edit20).CAMPO(Edit21).CAMPO(Edit22)
         .CAMPO(Edit23).CAMPO(Edit24).CAMPO(Edit25).CAMPO(Edit26).CAMPO(Edit28).CAMPO(Edit29).CAMPO(Edit30)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit2Change).MANEJADOR(Edit1Change)
+        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConTecla).MANEJADOR(Edit2Change).MANEJADOR(Edit1Change)
         .MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change).MANEJADOR(Edit6Change)
         .MANEJADOR(Edit7Change).MANEJADOR(Edit8Change).MANEJADOR(Edit9Change).MANEJADOR(Edit10Change)
         .MANEJADOR(Edit11Change).MANEJADOR(Edit12Change).MANEJADOR(Edit13Change).MANEJADOR(Edit14Change)
@@ -31,22 +31,11 @@ const TablaPublicada& TFormMasa::Publicados() {
     return t;
 }
 
-TFormMasa::TFormMasa(TComponent* Owner) : TForm(Owner) {
+TFormMasa::TFormMasa(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadMasa.dfm"), Publicados());
     EditActivo = Edit1;
     BloqueoRecalculo = false;
     ErrorConversion = false;
-}
-
-void TFormMasa::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-void TFormMasa::Edit1KeyDown(TObject* Sender, WORD&, TShiftState) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
 }
 
 void TFormMasa::LimpiarEdits() {

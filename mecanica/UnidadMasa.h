@@ -1,6 +1,7 @@
 // Ventana de unidades de masa.
 #pragma once
 #include "Buttons.h"
+#include "Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -39,7 +40,7 @@ constexpr double Truss = 16.32932532;
 constexpr double Stone = 6.35029318;
 }
 
-class TFormMasa : public TForm {
+class TFormMasa : public TFormConversor {
 public:
     explicit TFormMasa(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -61,8 +62,6 @@ public:
           *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr;
     TBitBtn* BitBtn1 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit2Change(TObject* Sender);
     void Edit1Change(TObject* Sender);
     void Edit3Change(TObject* Sender);
@@ -101,8 +100,6 @@ private:
     // Un paso del refresco: si el edit no es el activo, guarda el valor y escribe su texto.
     void Refrescar(TEdit* edit, double& valor, double nuevo);
 
-    TEdit* EditActivo = nullptr;
-    bool BloqueoRecalculo = false;
     bool ErrorConversion = false;
     double ValorTonelada = 0.0, ValorKilogramo = 0.0, ValorGramo = 0.0, ValorQuilate = 0.0, ValorMKpS = 0.0,
            ValorUmaC12 = 0.0, ValorUmaO16 = 0.0, ValorUmaH1 = 0.0, ValorMiligramo = 0.0, ValorAvogramo = 0.0,

@@ -13,26 +13,14 @@ const TablaPublicada& TForm_filtrado::Publicados() {
         .CAMPO(BitBtn1).CAMPO(Panel1)
         .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6)
         .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change);
+        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConSupr).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change);
     return t;
 }
 
-TForm_filtrado::TForm_filtrado(TComponent* Owner) : TForm(Owner) {
+TForm_filtrado::TForm_filtrado(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidad_filtrado.dfm"), Publicados());
     BloqueoRecalculo = false;
     EditActivo = Edit1;
-}
-
-void TForm_filtrado::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-void TForm_filtrado::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState) {
-    if (Key != VK_DELETE) return;
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
 }
 
 void TForm_filtrado::LimpiarEdits() { LimpiarEditsHasta(this, 6); }

@@ -1,6 +1,7 @@
 // Ventana de velocidad de filtrado.
 #pragma once
 #include "Buttons.h"
+#include "Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -11,7 +12,7 @@ constexpr double HorasAnio = 8766.0;                       // año de 365,25 dí
 constexpr double LmhPorGfh = 40.74585320172653;            // l/(m²·h) en un galón EE. UU./(pie²·h)
 }
 
-class TForm_filtrado : public TForm {
+class TForm_filtrado : public TFormConversor {
 public:
     explicit TForm_filtrado(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -22,8 +23,6 @@ public:
            *Label6 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
 
@@ -31,7 +30,5 @@ private:
     void LimpiarEdits();
     void Escribir(TEdit* edit, double& valor, double nuevo);
 
-    bool BloqueoRecalculo = false;
-    TEdit* EditActivo = nullptr;
     double ValorLmh = 0.0, ValorLmd = 0.0, ValorLma = 0.0, ValorGfh = 0.0, ValorGfd = 0.0, ValorGfy = 0.0;
 };

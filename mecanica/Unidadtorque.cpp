@@ -12,23 +12,17 @@ const TablaPublicada& TFormTorque::Publicados() {
         .CAMPO(BitBtn1).CAMPO(Panel1)
         .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6)
         .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change)
+        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change)
         .MANEJADOR(Edit4Change).MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(BitBtn1Click);
     return t;
 }
 
-TFormTorque::TFormTorque(TComponent* Owner) : TForm(Owner) {
+TFormTorque::TFormTorque(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadtorque.dfm"), Publicados());
     EditActivo = Edit1;
     BloqueoRecalculo = false;
     ErrorConversion = false;
     ValorNewtonMetro = ValorDinaCentimetro = ValorLibraPie = ValorPoundalPie = ValorLibraPulgada = ValorKgMetro = 0.0;
-}
-
-void TFormTorque::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
 }
 
 void TFormTorque::NumeroInvalido() {

@@ -1,6 +1,7 @@
 // Ventana del momento de una fuerza (torque).
 #pragma once
 #include "Buttons.h"
+#include "Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -13,7 +14,7 @@ constexpr double NmPorLibraPulgada = 0.1129848290276167;
 constexpr double KgfMPorNm = 0.101971621;
 }
 
-class TFormTorque : public TForm {
+class TFormTorque : public TFormConversor {
 public:
     explicit TFormTorque(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -24,7 +25,6 @@ public:
            *Label6 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Edit3Change(TObject* Sender);
@@ -38,8 +38,6 @@ private:
     void Escribir(TEdit* edit, double& valor, double nuevo);
     void CambioUnidad(TEdit* edit, double& valor, double (*aNm)(double));
 
-    TEdit* EditActivo = nullptr;
-    bool BloqueoRecalculo = false;
     bool ErrorConversion = false;
     double ValorNewtonMetro = 0.0, ValorDinaCentimetro = 0.0, ValorLibraPie = 0.0, ValorPoundalPie = 0.0,
            ValorLibraPulgada = 0.0, ValorKgMetro = 0.0;

@@ -15,13 +15,13 @@ const TablaPublicada& TFormVel::Publicados() {
         .CAMPO(Label8).CAMPO(Label9)
         .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8)
         .CAMPO(Edit9)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
+        .MANEJADOR(Edit1KeyPress).Manejador("Edit1KeyDown", &Clase::MarcarConTecla).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
         .MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change).MANEJADOR(Edit6Change)
         .MANEJADOR(Edit7Change).MANEJADOR(Edit8Change).MANEJADOR(Edit9Change);
     return t;
 }
 
-TFormVel::TFormVel(TComponent* Owner) : TForm(Owner) {
+TFormVel::TFormVel(TComponent* Owner) : TFormConversor(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadvel.dfm"), Publicados());
     BloqueoRecalculo = false;
     ErrorConversion = false;
@@ -35,11 +35,6 @@ void TFormVel::Edit1KeyPress(TObject* Sender, WideChar& Key) {
     } catch (...) {
         ShowMessage(EditActivo->Text() + QStringLiteral("\nno es un número válido."));
     }
-}
-
-void TFormVel::Edit1KeyDown(TObject* Sender, WORD&, TShiftState) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
 }
 
 void TFormVel::LimpiarEdits() {

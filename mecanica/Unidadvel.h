@@ -1,6 +1,7 @@
 // Ventana de unidades de velocidad.
 #pragma once
 #include "Buttons.h"
+#include "Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -17,7 +18,7 @@ constexpr double PiesPorMilla = 5280.0;          // milla -> pie
 constexpr double KmHoraPorNudo = 1.852;          // nudo -> km/h
 }
 
-class TFormVel : public TForm {
+class TFormVel : public TFormConversor {
 public:
     explicit TFormVel(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -30,7 +31,6 @@ public:
           *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr;
 
     void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Edit3Change(TObject* Sender);
@@ -44,8 +44,6 @@ public:
 private:
     void LimpiarEdits();
 
-    TEdit* EditActivo = nullptr;
-    bool BloqueoRecalculo = false;
     bool ErrorConversion = false;
     double ValorKmHora = 0.0, ValorKmSeg = 0.0, ValorMSeg = 0.0, ValorMillaHora = 0.0, ValorMillaSeg = 0.0,
            ValorPieSeg = 0.0, ValorNudo = 0.0, ValorMach = 0.0, ValorLuz = 0.0;

@@ -5,6 +5,7 @@
 #include "LectorDfm.h"
 #include <any>
 #include <map>
+#include <type_traits>
 
 class TablaPublicada;
 
@@ -160,6 +161,16 @@ public:
     }
     template <class... A>
     Publicar& Manejador(const char* nombre, void (F::*m)(A...)) {
+        t_.manejadores[QLatin1String(nombre)] = [m](TForm* f) -> std::any {
+            F* v = static_cast<F*>(f);
+            return std::function<void(A...)>([v, m](A... a) { (v->*m)(std::forward<A>(a)...); });
+        };
+        return *this;
+    }
+    // Manejador heredado: un método de una base de F publicado con el nombre que usa la definición.
+    template <class B, class... A>
+        requires(std::is_base_of_v<B, F> && !std::is_same_v<B, F>)
+    Publicar& Manejador(const char* nombre, void (B::*m)(A...)) {
         t_.manejadores[QLatin1String(nombre)] = [m](TForm* f) -> std::any {
             F* v = static_cast<F*>(f);
             return std::function<void(A...)>([v, m](A... a) { (v->*m)(std::forward<A>(a)...); });
