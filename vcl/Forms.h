@@ -164,3 +164,6 @@ private:
 };
 
 extern TApplication* Application;
+
+// Despacho exterior de una entrada (tecla, clic, menú): atrapa las excepciones y las presenta.
+void Despachar(const std::function<void()>& f);

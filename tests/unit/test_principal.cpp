@@ -1,0 +1,90 @@
+// Ventana principal: el menú emergente repite el de "Unidades de medida" y cada entrada abre la misma ventana.
+#include "Entorno.h"
+#include "Menus.h"
+#include "shell/UnidadPresentacion.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class Principal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EntornoPruebas::Reiniciar();
+        principal = std::make_unique<TFormPrincipal>(Application);
+        Application->SetMainForm(principal.get());
+        principal->Show();
+        // Cada ventana modal se anota y se cierra en el acto.
+        Application->BucleModal = [this](TForm* f) {
+            abiertas << f->Name;
+            f->SetModalResult(mrCancel);
+        };
+    }
+    void TearDown() override {
+        Application->BucleModal = nullptr;
+        principal.reset();
+        Application->SetMainForm(nullptr);
+    }
+    // Lo que abre un ítem: el nombre de la ventana mostrada o el error presentado.
+    QString Abre(TMenuItem* item) {
+        abiertas.clear();
+        EntornoPruebas::registro->Tomar();
+        Despachar([item] { item->Click(); });
+        QStringList r = abiertas;
+        for (const auto& l : EntornoPruebas::registro->Tomar())
+            if (l.startsWith(QLatin1String("excepcion"))) r << l;
+        return r.join(QLatin1Char(';'));
+    }
+    std::unique_ptr<TFormPrincipal> principal;
+    QStringList abiertas;
+};
+
+void Comparar(TMenuItem* emergente, TMenuItem* twin, const std::function<void(TMenuItem*, TMenuItem*)>& hoja) {
+    ASSERT_EQ(emergente->Count(), twin->Count()) << emergente->Name.toStdString();
+    for (int i = 0; i < emergente->Count(); ++i) {
+        TMenuItem* a = emergente->Items(i);
+        TMenuItem* b = twin->Items(i);
+        QString esperado = b->Caption();
+        if (b->Name == QLatin1String("Coordenadasgeogrficas1")) esperado += QLatin1Char(' ');
+        EXPECT_EQ(a->Caption(), esperado) << a->Name.toStdString();
+        EXPECT_EQ(a->Break, b->Break) << a->Name.toStdString();
+        if (a->Count() > 0) Comparar(a, b, hoja);
+        else if (!a->EsSeparador()) hoja(a, b);
+    }
+}
+}
+
+TEST_F(Principal, ElEmergenteRepiteUnidadesDeMedidaYAbreLasMismasVentanas) {
+    int hojas = 0;
+    Comparar(principal->PopupMenu1->Items(), principal->Otros1, [&](TMenuItem* a, TMenuItem* b) {
+        ++hojas;
+        const QString ventana = Abre(b);
+        EXPECT_FALSE(ventana.isEmpty()) << b->Name.toStdString();
+        EXPECT_EQ(Abre(a), ventana) << a->Name.toStdString() << " ~ " << b->Name.toStdString();
+    });
+    EXPECT_GT(hojas, 0);
+}
+
+TEST_F(Principal, ElEmergenteSoloSeAbrePorLaEtiqueta) {
+    auto* reg = EntornoPruebas::registro;
+    EXPECT_FALSE(principal->PopupMenu1->AutoPopup);
+    const int antes = reg->menusAbiertos;
+    principal->Label1->RatonAbajo(mbRight, TShiftState(), 3, 3);
+    EXPECT_EQ(reg->menusAbiertos, antes + 1);
+    const TPoint p = principal->PopupMenu1->PopupPoint;
+    EXPECT_EQ(p.X, principal->Left() + principal->Panel2->Left() + principal->Panel2->Width() - 150);
+    EXPECT_EQ(p.Y, principal->Top() + principal->Panel2->Top() + principal->Height() - principal->ClientHeight());
+    principal->Panel1->RatonAbajo(mbRight, TShiftState(), 3, 3);
+    EXPECT_EQ(reg->menusAbiertos, antes + 1);
+}
+
+TEST_F(Principal, MientrasHayUnaVentanaAbiertaLosMenusNoResponden) {
+    QStringList dentro;
+    Application->BucleModal = [&](TForm* f) {
+        dentro << Abre(principal->Masa1);
+        f->SetModalResult(mrCancel);
+    };
+    Despachar([this] { principal->Longitud1->Click(); });
+    ASSERT_EQ(dentro.size(), 1);
+    EXPECT_TRUE(dentro[0].isEmpty()) << dentro[0].toStdString();
+}
