@@ -42,11 +42,7 @@ void TFIlum::LimpiarEdits() {
 void TFIlum::Edit1Change(TObject* Sender) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(Sender)) return;
     try {
         if (Edit1->Focused()) ValorBase = StrToFloat(Edit1->Text());
         const double L = ValorBase;
@@ -67,13 +63,8 @@ void TFIlum::Edit1Change(TObject* Sender) {
 
 // Manejador de las unidades: la unidad sale del orden de tabulación del edit dentro de su panel.
 void TFIlum::Edit2Change(TObject* Sender) {
-    TEdit* edit = EditDe(Sender);
-    if (!edit || !edit->Focused()) return;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    TEdit* edit = EditEnfocadoCompleto(Sender);
+    if (!edit) return;
     double v = 0.0;
     try {
         v = StrToFloat(edit->Text());
@@ -81,11 +72,7 @@ void TFIlum::Edit2Change(TObject* Sender) {
         const int orden = edit->TabOrder();
         if (orden >= 1 && orden <= 9) ValorBase = ComprobarDouble(ALumenM2(orden, v));
     } catch (const EOverflow& e) {
-        MessageBoxW(Handle(),
-                    QStringLiteral("\"") + FloatToStr(v) +
-                        QStringLiteral("\" Es un número demasiado grande para poner aquí.\nPrueba con uno menor.\nGracias."),
-                    e.Message, MB_OK | MB_ICONWARNING);
-        edit->SelectAll();
+        AvisoNumeroGrande(edit, v, e.Message, QStringLiteral("Gracias."));
         return;
     } catch (...) {
         MostrarNumeroNoValido(EditActivo);

@@ -27,7 +27,7 @@ public:
     void Edit2Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
 
     double ValorBase = 0.0;   // lumen por metro cuadrado
 };

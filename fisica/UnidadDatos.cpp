@@ -47,11 +47,7 @@ void TFormDatos::AvisoNumeroInvalido() {
 void TFormDatos::Edit9Change(TObject* Sender) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(Sender)) return;
     try {
         if (Edit9->Focused()) ValorBits = StrToFloat(Edit9->Text());
         if (ValorBits > LimiteBits) {
@@ -75,13 +71,8 @@ void TFormDatos::Edit9Change(TObject* Sender) {
 
 // Manejador de las unidades: la unidad sale de la etiqueta (Tag) del edit.
 void TFormDatos::Edit10Change(TObject* Sender) {
-    TEdit* edit = EditDe(Sender);
-    if (!edit || !edit->Focused()) return;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    TEdit* edit = EditEnfocadoCompleto(Sender);
+    if (!edit) return;
     double v = 0.0;
     try {
         v = StrToFloat(edit->Text());
@@ -89,11 +80,7 @@ void TFormDatos::Edit10Change(TObject* Sender) {
         if (edit->Tag >= 1 && edit->Tag <= 21) ValorBits = ComprobarDouble(v * BitsPorUnidad[edit->Tag]);
         Edit9->SetText(FloatToStr(ValorBits));
     } catch (const EOverflow& e) {
-        MessageBoxW(Handle(),
-                    QStringLiteral("\"") + FloatToStr(v) +
-                        QStringLiteral("\" Es un número demasiado grande para poner aquí.\nPrueba con uno menor.\nGraciasss."),
-                    e.Message, MB_OK | MB_ICONWARNING);
-        edit->SelectAll();
+        AvisoNumeroGrande(edit, v, e.Message, QStringLiteral("Graciasss."));
     } catch (...) {
         AvisoNumeroInvalido();
     }

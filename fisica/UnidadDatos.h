@@ -24,7 +24,7 @@ public:
     void Edit10Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
     void AvisoNumeroInvalido();
 
     double ValorBits = 0.0;

@@ -29,17 +29,7 @@ void TFormEnergia::LimpiarEdits() { LimpiarEditsSegunComponentes(this); }
 void TFormEnergia::Edit1Change(TObject* Sender) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit1->Focused()) ValorJoule = TextoADouble(Edit1->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        ErrorConversion = false;
-        return;
-    }
+    if (!LeerEditUnidad(Sender, Edit1, ValorJoule)) return;
     if (EditActivo != Edit2) Edit2->SetText(FloatToStr(ValorJoule));
     if (EditActivo != Edit3) {
         ValorErgio = ComprobarDouble(ValorJoule * ErgiosPorJoule);
@@ -148,28 +138,13 @@ void TFormEnergia::Edit1Change(TObject* Sender) {
     }
 }
 
-bool TFormEnergia::LeerUnidad(TObject* Sender, TEdit* edit, double& valor) {
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
-    if (edit->Focused()) valor = TextoADouble(edit->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        ErrorConversion = false;
-        return false;
-    }
-    return true;
-}
-
 void TFormEnergia::EscribirJoule(double joule) {
     ValorJoule = ComprobarDouble(joule);
     Edit1->SetText(FloatToStr(ValorJoule));
 }
 
 void TFormEnergia::CambioUnidad(TObject* Sender, TEdit* edit, double& valor, double (*aJoule)(double)) {
-    if (!LeerUnidad(Sender, edit, valor)) return;
+    if (!LeerEditUnidad(Sender, edit, valor)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     EscribirJoule(aJoule(valor));
 }
@@ -284,7 +259,7 @@ void TFormEnergia::Edit29Change(TObject* Sender) {
 
 // El electronvolt prueba su valor, tecleado o escrito por el refresco, antes de convertir.
 void TFormEnergia::Edit6Change(TObject* Sender) {
-    if (!LeerUnidad(Sender, Edit6, ValorElectronVolt)) return;
+    if (!LeerEditUnidad(Sender, Edit6, ValorElectronVolt)) return;
     if (ValorElectronVolt > LimiteElectronVolt) {
         MessageBoxW(Handle(), QStringLiteral("¿Dónde quieres llegar hoy...?"), QStringLiteral("No será mucho...?"),
                     MB_OK | MB_ICONWARNING);

@@ -58,11 +58,9 @@ public:
     void Edit29Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
-    bool LeerUnidad(TObject* Sender, TEdit* edit, double& valor);
+    void LimpiarEdits() override;
     void EscribirJoule(double joule);
     void CambioUnidad(TObject* Sender, TEdit* edit, double& valor, double (*aJoule)(double));
 
     double ValorJoule = 0.0, ValorCoulombVolt = 0.0, ValorErgio = 0.0, ValorKWattHora = 0.0, ValorWattHora = 0.0, ValorElectronVolt = 0.0, ValorMegaEV = 0.0, ValorRydberg = 0.0, ValorNewtonMetro = 0.0, ValorKgMetro = 0.0, ValorHPHora = 0.0, ValorHPHoraMetrico = 0.0, ValorLibraPie = 0.0, ValorLibraPulgada = 0.0, ValorAtmCm3 = 0.0, ValorAtmPie3 = 0.0, ValorCaloria = 0.0, ValorKilocaloria = 0.0, ValorBTU = 0.0, ValorThermEEG = 0.0, ValorThermUS = 0.0, ValorCelsius = 0.0, ValorBboe = 0.0, ValorToe = 0.0, ValorTce = 0.0, ValorTNT = 0.0, ValorQuad = 0.0, ValorAccion = 0.0, ValorGramoMasa = 0.0;
-    bool ErrorConversion = false;
 };

@@ -60,11 +60,7 @@ void TFormPotencia::LimpiarEdits() { LimpiarEditsHasta(this, 26); }
 void TFormPotencia::Edit1Change(TObject* Sender) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(Sender)) return;
     try {
         if (Edit1->Focused()) Valor(1) = StrToFloat(Edit1->Text());
         const double W = Valor(1);
@@ -182,11 +178,7 @@ void TFormPotencia::Edit1Change(TObject* Sender) {
 
 // Manejador de todas las unidades: convierte la que tiene el foco, la envíe quien la envíe.
 void TFormPotencia::Edit2Change(TObject* Sender) {
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(Sender)) return;
     try {
         for (int n = 2; n <= 26; ++n) {
             TEdit* e = EditNumero(n);

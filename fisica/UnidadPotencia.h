@@ -29,7 +29,7 @@ public:
     void Edit2Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
     TEdit* EditNumero(int n) const;
     double& Valor(int n) { return Valores[n - 1]; }
 

@@ -36,17 +36,7 @@ void TFormTemp::ColorKelvin() { Label4->Font()->SetColor(ValorKelvin < 0 ? clRed
 void TFormTemp::Edit1Change(TObject* Sender) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit1->Focused()) ValorCelsius = TextoADouble(Edit1->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        ErrorConversion = false;
-        return;
-    }
+    if (!LeerEditUnidad(Sender, Edit1, ValorCelsius)) return;
     if (EditActivo != Edit2) {
         ValorFahrenheit = ComprobarDouble(CelsiusAFahrenheit(ValorCelsius));
         Edit2->SetText(Texto5(ValorFahrenheit));
@@ -67,19 +57,9 @@ void TFormTemp::Edit1Change(TObject* Sender) {
     }
 }
 
+// Los pasos comunes y, además, que escribir el Celsius toque: no es el activo ni hay refresco en curso.
 bool TFormTemp::LeerUnidad(TObject* Sender, TEdit* edit, double& valor) {
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
-    if (edit->Focused()) valor = TextoADouble(edit->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        ErrorConversion = false;
-        return false;
-    }
-    return EditActivo != Edit1 && !BloqueoRecalculo;
+    return LeerEditUnidad(Sender, edit, valor) && EditActivo != Edit1 && !BloqueoRecalculo;
 }
 
 bool TFormTemp::EscribirCelsius(double celsius) {

@@ -35,11 +35,10 @@ public:
     void Edit5Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
     bool LeerUnidad(TObject* Sender, TEdit* edit, double& valor);
     bool EscribirCelsius(double celsius);
     void ColorKelvin();
 
     double ValorCelsius = 0.0, ValorReaumur = 0.0, ValorKelvin = 0.0, ValorFahrenheit = 0.0, ValorRankine = 0.0;
-    bool ErrorConversion = false;
 };

@@ -34,17 +34,7 @@ void TFormTiempo::LimpiarEdits() { LimpiarEditsSegunComponentes(this); }
 void TFormTiempo::Edit1Change(TObject* Sender) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Sender, SeparadorDecimal)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit1->Focused()) ValorSegundo = TextoADouble(Edit1->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        ErrorConversion = false;
-        return;
-    }
+    if (!LeerEditUnidad(Sender, Edit1, ValorSegundo, SeparadorDecimal)) return;
     // Límite de la unidad atómica: sólo cuando no es ella la que se teclea.
     if (EditActivo != Edit16) {
         ValorUnidadAtomica = ComprobarDouble(ValorSegundo / UnidadAtomica);
@@ -152,21 +142,6 @@ void TFormTiempo::Edit1Change(TObject* Sender) {
     }
 }
 
-bool TFormTiempo::LeerUnidad(TObject* Sender, TEdit* edit, double& valor) {
-    switch (EstadoTextoDe(Sender, SeparadorDecimal)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
-    if (edit->Focused()) valor = TextoADouble(edit->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        ErrorConversion = false;
-        return false;
-    }
-    return true;
-}
-
 void TFormTiempo::ConvertirASegundos(double valor, double (*aSegundos)(double)) {
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorSegundo = ComprobarDouble(aSegundos(valor));
@@ -174,7 +149,7 @@ void TFormTiempo::ConvertirASegundos(double valor, double (*aSegundos)(double)) 
 }
 
 void TFormTiempo::CambioUnidad(TObject* Sender, TEdit* edit, double& valor, double (*aSegundos)(double)) {
-    if (!LeerUnidad(Sender, edit, valor)) return;
+    if (!LeerEditUnidad(Sender, edit, valor, SeparadorDecimal)) return;
     ConvertirASegundos(valor, aSegundos);
 }
 
@@ -270,18 +245,13 @@ void TFormTiempo::Edit25Change(TObject* Sender) {
 void TFormTiempo::Edit6Change(TObject*) {
     const UnicodeString texto = Edit6->Text();
     if (texto.isEmpty() || texto == QStringLiteral("-") || texto.back() == QChar(SeparadorDecimal)) return;
-    if (Edit6->Focused()) ValorMes = TextoADouble(texto, ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        ErrorConversion = false;
-        return;
-    }
+    if (!LeerEditEnfocado(Edit6, ValorMes)) return;
     ConvertirASegundos(ValorMes, [](double v) { return v * Mes; });
 }
 
 // La unidad elemental prueba su propio valor, lo haya tecleado la persona o escrito el refresco.
 void TFormTiempo::Edit17Change(TObject* Sender) {
-    if (!LeerUnidad(Sender, Edit17, ValorElemental)) return;
+    if (!LeerEditUnidad(Sender, Edit17, ValorElemental, SeparadorDecimal)) return;
     if (ValorElemental > Limite) {
         ShowMessage(QStringLiteral("Este valor excede la capacidad de cálculo,\nlo siento"));
         ValorElemental = 0.0;

@@ -66,10 +66,9 @@ public:
     void Edit25Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
     // Pasos comunes de un edit de unidad: texto, lectura y conversión a segundos.
     void CambioUnidad(TObject* Sender, TEdit* edit, double& valor, double (*aSegundos)(double));
-    bool LeerUnidad(TObject* Sender, TEdit* edit, double& valor);
     void ConvertirASegundos(double valor, double (*aSegundos)(double));
 
     double ValorSegundo = 0.0, ValorMinuto = 0.0, ValorHora = 0.0, ValorDia = 0.0, ValorSemana = 0.0, ValorMes = 0.0,
@@ -78,6 +77,5 @@ private:
            ValorAnioSolarMedio = 0.0, ValorAnioTropical = 0.0, ValorMilisegundo = 0.0, ValorMicrosegundo = 0.0,
            ValorNanosegundo = 0.0, ValorBlink = 0.0, ValorShake = 0.0, ValorWink = 0.0, ValorUnidadAtomica = 0.0,
            ValorElemental = 0.0;
-    bool ErrorConversion = false;
     WideChar SeparadorDecimal = u',';
 };

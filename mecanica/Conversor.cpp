@@ -33,6 +33,58 @@ void TFormConversor::MarcarConTecla(TObject* Sender, WORD&, TShiftState) {
     EditActivo = EditDe(Sender);
 }
 
+bool TFormConversor::TextoCompletoEn(TObject* probado) {
+    switch (EstadoTextoDe(probado)) {
+    case TextoIncompleto: return false;
+    case TextoVacio: LimpiarEdits(); return false;
+    case TextoCompleto: break;
+    }
+    return true;
+}
+
+bool TFormConversor::TextoCompletoEn(TObject* probado, WideChar separador) {
+    switch (EstadoTextoDe(probado, separador)) {
+    case TextoIncompleto: return false;
+    case TextoVacio: LimpiarEdits(); return false;
+    case TextoCompleto: break;
+    }
+    return true;
+}
+
+bool TFormConversor::LeerEditEnfocado(TEdit* edit, double& valor) {
+    if (edit->Focused()) valor = TextoADouble(edit->Text(), ErrorConversion);
+    if (ErrorConversion) {
+        LimpiarEdits();
+        ErrorConversion = false;
+        return false;
+    }
+    return true;
+}
+
+bool TFormConversor::LeerEditUnidad(TObject* probado, TEdit* edit, double& valor) {
+    return TextoCompletoEn(probado) && LeerEditEnfocado(edit, valor);
+}
+
+bool TFormConversor::LeerEditUnidad(TObject* probado, TEdit* edit, double& valor, WideChar separador) {
+    return TextoCompletoEn(probado, separador) && LeerEditEnfocado(edit, valor);
+}
+
+TEdit* TFormConversor::EditEnfocadoCompleto(TObject* Sender) {
+    TEdit* edit = EditDe(Sender);
+    if (!edit || !edit->Focused()) return nullptr;
+    if (!TextoCompletoEn(Sender)) return nullptr;
+    return edit;
+}
+
+void TFormConversor::AvisoNumeroGrande(TEdit* edit, double v, const UnicodeString& titulo,
+                                       const UnicodeString& despedida) {
+    MessageBoxW(Handle(),
+                QStringLiteral("\"") + FloatToStr(v) +
+                    QStringLiteral("\" Es un número demasiado grande para poner aquí.\nPrueba con uno menor.\n") + despedida,
+                titulo, MB_OK | MB_ICONWARNING);
+    edit->SelectAll();
+}
+
 EstadoTexto EstadoTextoDe(TObject* edit, WideChar separador) {
     DatosEdit datos;
     datos.Edit = dynamic_cast<TControl*>(edit);

@@ -1,6 +1,6 @@
 // Camino común de las ventanas conversoras: filtro de teclas, estado del texto, vaciado de los edits,
 // formatos de salida y pasos de los reinicios por desborde. Cada ventana escribe sus manejadores de
-// cambio en su propio código; aquí sólo está lo que todas hacen igual.
+// cambio en su propio código; aquí sólo está lo que todas hacen igual (también sus primeros pasos).
 #pragma once
 #include "Forms.h"
 #include "Numeros.h"
@@ -29,7 +29,8 @@ void LimpiarEditsHasta(TComponent* duenio, int cota);
 void LimpiarEditsSegunComponentes(TComponent* duenio);
 
 // Base de las ventanas conversoras que marcan el edit de las teclas del mismo modo. Cada ventana
-// publica con el nombre de su definición (Edit1KeyPress...) el método que le toca.
+// publica con el nombre de su definición (Edit1KeyPress...) el método que le toca, y da su LimpiarEdits
+// a los primeros pasos comunes de sus manejadores de cambio.
 class TFormConversor : public TForm {
 public:
     explicit TFormConversor(TComponent* Owner) : TForm(Owner) {}
@@ -42,7 +43,29 @@ public:
     void MarcarConTecla(TObject* Sender, WORD& Key, TShiftState Shift);
 
 protected:
+    // Vacía los edits de la ventana; cada una sabe cuáles (y si baja además el indicador de error).
+    virtual void LimpiarEdits() = 0;
+
+    // Prueba del texto de un manejador de cambio ('probado': el Sender o el edit, según la ventana):
+    // incompleto no hace nada, vacío limpia la ventana. Cierto sólo con el texto completo.
+    bool TextoCompletoEn(TObject* probado);
+    bool TextoCompletoEn(TObject* probado, WideChar separador);
+    // Si el edit tiene el foco, guarda en 'valor' su texto convertido; con error de conversión limpia la
+    // ventana y baja el indicador. Cierto si no hubo error.
+    bool LeerEditEnfocado(TEdit* edit, double& valor);
+    // Primeros pasos del manejador de un edit de unidad: las dos cosas anteriores, en ese orden.
+    // Cierto si el manejador sigue.
+    bool LeerEditUnidad(TObject* probado, TEdit* edit, double& valor);
+    bool LeerEditUnidad(TObject* probado, TEdit* edit, double& valor, WideChar separador);
+    // Primeros pasos de un manejador compartido por varias unidades: el edit que manda el cambio si
+    // tiene el foco y su texto pasa la prueba de arriba; si no, nullptr.
+    TEdit* EditEnfocadoCompleto(TObject* Sender);
+    // Aviso de un número demasiado grande para la unidad (con la despedida de cada ventana); deja el
+    // texto del edit seleccionado.
+    void AvisoNumeroGrande(TEdit* edit, double v, const UnicodeString& titulo, const UnicodeString& despedida);
+
     bool BloqueoRecalculo = false;
+    bool ErrorConversion = false;
     TEdit* EditActivo = nullptr;
 };
 

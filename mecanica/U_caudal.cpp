@@ -42,11 +42,7 @@ void TFormCaudal::Escribir(TEdit* edit, double& valor, double nuevo) {
 void TFormCaudal::Edit1Change(TObject*) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Edit1)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(Edit1)) return;
     try {
         if (Edit1->Focused()) ValorLitroSeg = StrToFloat(Edit1->Text());
         if (ValorLitroSeg > 1e200) {
@@ -89,11 +85,7 @@ void TFormCaudal::Edit1Change(TObject*) {
 
 // Manejador común de las demás unidades: convierte la que tiene el foco.
 void TFormCaudal::Edit2Change(TObject* Sender) {
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(Sender)) return;
     try {
         double v = 0.0;
         if (Edit2->Focused()) {

@@ -44,7 +44,7 @@ public:
     void Edit2Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
     void Escribir(TEdit* edit, double& valor, double nuevo);
 
     double ValorLitroSeg = 0.0, ValorLitroMin = 0.0, ValorLitroHora = 0.0, ValorLitroDia = 0.0, ValorM3Seg = 0.0,

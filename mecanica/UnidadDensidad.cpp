@@ -48,17 +48,7 @@ void TFormDensidad::Escribir(TEdit* edit, double& valor, double nuevo) {
 void TFormDensidad::Edit1Change(TObject*) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Edit1)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit1->Focused()) ValorKgM3 = TextoADouble(Edit1->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        ErrorConversion = false;
-        return;
-    }
+    if (!LeerEditUnidad(Edit1, Edit1, ValorKgM3)) return;
     // Límite en libra/yarda³, antes de escribir nada.
     if (EditActivo != Edit12) {
         ValorLibraYarda3 = ComprobarDouble(ValorKgM3 / LibraYarda3);
@@ -90,17 +80,7 @@ void TFormDensidad::Edit1Change(TObject*) {
 }
 
 void TFormDensidad::CambioUnidad(TEdit* edit, double& valor, double (*aKgM3)(double)) {
-    switch (EstadoTextoDe(edit)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (edit->Focused()) valor = TextoADouble(edit->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        ErrorConversion = false;
-        return;
-    }
+    if (!LeerEditUnidad(edit, edit, valor)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorKgM3 = ComprobarDouble(aKgM3(valor));
     Edit1->SetText(Texto(ValorKgM3));

@@ -57,12 +57,11 @@ public:
     void Edit15Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
     void Escribir(TEdit* edit, double& valor, double nuevo);
     // Pasos de un manejador de unidad: estado, lectura, error, bloqueo y escritura de kg/m³ con 'aKgM3'.
     void CambioUnidad(TEdit* edit, double& valor, double (*aKgM3)(double));
 
-    bool ErrorConversion = false;
     double ValorKgM3 = 0.0, ValorKgLitro = 0.0, ValorGramoCm3 = 0.0, ValorGramoLitro = 0.0, ValorSlugPulgada3 = 0.0,
            ValorSlugPie3 = 0.0, ValorSlugYarda3 = 0.0, ValorLibraGalonUS = 0.0, ValorLibraGalonUK = 0.0,
            ValorLibraPulgada3 = 0.0, ValorLibraPie3 = 0.0, ValorLibraYarda3 = 0.0, ValorOnzaPulgada3 = 0.0,

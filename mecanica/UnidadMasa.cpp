@@ -53,16 +53,7 @@ void TFormMasa::Refrescar(TEdit* edit, double& valor, double nuevo) {
 void TFormMasa::Edit2Change(TObject*) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Edit2)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit2->Focused()) ValorKilogramo = TextoADouble(Edit2->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit2, Edit2, ValorKilogramo)) return;
     const double kg = ValorKilogramo;
     Refrescar(Edit1, ValorTonelada, kg / Tonelada);
     Refrescar(Edit3, ValorGramo, kg * KgAGramo);
@@ -110,16 +101,7 @@ void TFormMasa::Edit2Change(TObject*) {
 }
 
 void TFormMasa::CambioUnidad(TEdit* edit, double& valor, Sentido sentido, double factor) {
-    switch (EstadoTextoDe(edit)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (edit->Focused()) valor = TextoADouble(edit->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(edit, edit, valor)) return;
     if (EditActivo == Edit2 || BloqueoRecalculo) return;
     ValorKilogramo = ComprobarDouble(sentido == Multiplica ? valor * factor : valor / factor);
     Edit2->SetText(TextoSinRedondeo(ValorKilogramo));

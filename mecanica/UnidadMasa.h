@@ -93,14 +93,13 @@ public:
     void Edit30Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
     // Pasos de un manejador de unidad: estado, lectura si tiene el foco, error, bloqueo y escritura del kilogramo.
     enum Sentido { Multiplica, Divide };
     void CambioUnidad(TEdit* edit, double& valor, Sentido sentido, double factor);
     // Un paso del refresco: si el edit no es el activo, guarda el valor y escribe su texto.
     void Refrescar(TEdit* edit, double& valor, double nuevo);
 
-    bool ErrorConversion = false;
     double ValorTonelada = 0.0, ValorKilogramo = 0.0, ValorGramo = 0.0, ValorQuilate = 0.0, ValorMKpS = 0.0,
            ValorUmaC12 = 0.0, ValorUmaO16 = 0.0, ValorUmaH1 = 0.0, ValorMiligramo = 0.0, ValorAvogramo = 0.0,
            ValorToneladaLarga = 0.0, ValorToneladaCorta = 0.0, ValorGrossCwt = 0.0, ValorNetCwt = 0.0,

@@ -35,11 +35,7 @@ void TForm_filtrado::Escribir(TEdit* edit, double& valor, double nuevo) {
 void TForm_filtrado::Edit1Change(TObject*) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Edit1)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(Edit1)) return;
     try {
         if (Edit1->Focused()) ValorLmh = StrToFloat(Edit1->Text());
         if (ValorLmh > 1e200) {
@@ -64,11 +60,7 @@ void TForm_filtrado::Edit1Change(TObject*) {
 
 // Manejador común de las demás unidades: convierte la que tiene el foco.
 void TForm_filtrado::Edit2Change(TObject* Sender) {
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(Sender)) return;
     try {
         if (Edit2->Focused())
             ValorLmh = ComprobarDouble(StrToFloat(Edit2->Text()) / HorasDia);

@@ -27,7 +27,7 @@ public:
     void Edit2Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
     void Escribir(TEdit* edit, double& valor, double nuevo);
 
     double ValorLmh = 0.0, ValorLmd = 0.0, ValorLma = 0.0, ValorGfh = 0.0, ValorGfd = 0.0, ValorGfy = 0.0;

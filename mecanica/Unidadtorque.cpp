@@ -25,9 +25,12 @@ TFormTorque::TFormTorque(TComponent* Owner) : TFormConversor(Owner) {
     ValorNewtonMetro = ValorDinaCentimetro = ValorLibraPie = ValorPoundalPie = ValorLibraPulgada = ValorKgMetro = 0.0;
 }
 
+// Los seis edits, con la rutina compartida de los campos numéricos.
+void TFormTorque::LimpiarEdits() { VaciarEdits(this, 6); }
+
 void TFormTorque::NumeroInvalido() {
     MessageBoxW(Handle(), QStringLiteral("Número inválido"), QStringLiteral("Número inválido"), MB_OK);
-    VaciarEdits(this, 6);
+    LimpiarEdits();
 }
 
 void TFormTorque::Escribir(TEdit* edit, double& valor, double nuevo) {
@@ -40,16 +43,12 @@ void TFormTorque::Escribir(TEdit* edit, double& valor, double nuevo) {
 void TFormTorque::Edit1Change(TObject*) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Edit1)) {
-    case TextoIncompleto: return;
-    case TextoVacio: VaciarEdits(this, 6); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(Edit1)) return;
     try {
         if (Edit1->Focused()) {
             ValorNewtonMetro = TextoADouble(Edit1->Text(), ErrorConversion);
             if (ErrorConversion) {
-                VaciarEdits(this, 6);
+                LimpiarEdits();
                 return;
             }
         }
@@ -66,16 +65,12 @@ void TFormTorque::Edit1Change(TObject*) {
 }
 
 void TFormTorque::CambioUnidad(TEdit* edit, double& valor, double (*aNm)(double)) {
-    switch (EstadoTextoDe(edit)) {
-    case TextoIncompleto: return;
-    case TextoVacio: VaciarEdits(this, 6); return;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(edit)) return;
     try {
         if (edit->Focused()) {
             valor = TextoADouble(edit->Text(), ErrorConversion);
             if (ErrorConversion) {
-                VaciarEdits(this, 6);
+                LimpiarEdits();
                 return;
             }
         }

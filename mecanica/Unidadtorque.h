@@ -34,11 +34,11 @@ public:
     void BitBtn1Click(TObject* Sender);
 
 private:
+    void LimpiarEdits() override;
     void NumeroInvalido();
     void Escribir(TEdit* edit, double& valor, double nuevo);
     void CambioUnidad(TEdit* edit, double& valor, double (*aNm)(double));
 
-    bool ErrorConversion = false;
     double ValorNewtonMetro = 0.0, ValorDinaCentimetro = 0.0, ValorLibraPie = 0.0, ValorPoundalPie = 0.0,
            ValorLibraPulgada = 0.0, ValorKgMetro = 0.0;
 };

@@ -45,16 +45,7 @@ void TFormVel::LimpiarEdits() {
 void TFormVel::Edit1Change(TObject*) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Edit1)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit1->Focused()) ValorKmHora = TextoADouble(Edit1->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit1, Edit1, ValorKmHora)) return;
     if (ValorKmHora > 1e300) {
         // Reinicio: se vuelve a teclear 100 en km/hora y se sigue refrescando desde cero.
         ShowMessage(QStringLiteral("Este número excede la capacidad de cálculo"));
@@ -99,48 +90,21 @@ void TFormVel::Edit1Change(TObject*) {
 }
 
 void TFormVel::Edit2Change(TObject*) {
-    switch (EstadoTextoDe(Edit2)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit2->Focused()) ValorKmSeg = TextoADouble(Edit2->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit2, Edit2, ValorKmSeg)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorKmHora = ComprobarDouble(ValorKmSeg * SegundosHora);
     Edit1->SetText(TextoRedondeado(ValorKmHora, 6));
 }
 
 void TFormVel::Edit3Change(TObject*) {
-    switch (EstadoTextoDe(Edit3)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit3->Focused()) ValorMSeg = TextoADouble(Edit3->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit3, Edit3, ValorMSeg)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorKmHora = ComprobarDouble(ValorMSeg * KmHoraPorMSeg);
     Edit1->SetText(TextoRedondeado(ValorKmHora, 6));
 }
 
 void TFormVel::Edit4Change(TObject*) {
-    switch (EstadoTextoDe(Edit4)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit4->Focused()) ValorMach = TextoADouble(Edit4->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit4, Edit4, ValorMach)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorKmHora = ComprobarDouble(ValorMach * KmHoraPorMach);
     Edit1->SetText(TextoRedondeado(ValorKmHora, 6));
@@ -148,80 +112,35 @@ void TFormVel::Edit4Change(TObject*) {
 
 // Desde la velocidad de la luz km/hora se escribe sin redondear.
 void TFormVel::Edit5Change(TObject*) {
-    switch (EstadoTextoDe(Edit5)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit5->Focused()) ValorLuz = TextoADouble(Edit5->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit5, Edit5, ValorLuz)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorKmHora = ComprobarDouble(ValorLuz * KmSegPorLuz * SegundosHora);
     Edit1->SetText(TextoSinRedondeo(ValorKmHora));
 }
 
 void TFormVel::Edit6Change(TObject*) {
-    switch (EstadoTextoDe(Edit6)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit6->Focused()) ValorMillaHora = TextoADouble(Edit6->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit6, Edit6, ValorMillaHora)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorKmHora = ComprobarDouble(ValorMillaHora * KmPorMilla);
     Edit1->SetText(TextoRedondeado(ValorKmHora, 6));
 }
 
 void TFormVel::Edit7Change(TObject*) {
-    switch (EstadoTextoDe(Edit7)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit7->Focused()) ValorPieSeg = TextoADouble(Edit7->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit7, Edit7, ValorPieSeg)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorKmHora = ComprobarDouble(ValorPieSeg * KmPorMilla * SegundosHora / PiesPorMilla);
     Edit1->SetText(TextoRedondeado(ValorKmHora, 6));
 }
 
 void TFormVel::Edit8Change(TObject*) {
-    switch (EstadoTextoDe(Edit8)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit8->Focused()) ValorNudo = TextoADouble(Edit8->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit8, Edit8, ValorNudo)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorKmHora = ComprobarDouble(ValorNudo * KmHoraPorNudo);
     Edit1->SetText(TextoRedondeado(ValorKmHora, 6));
 }
 
 void TFormVel::Edit9Change(TObject*) {
-    switch (EstadoTextoDe(Edit9)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
-    if (Edit9->Focused()) ValorMillaSeg = TextoADouble(Edit9->Text(), ErrorConversion);
-    if (ErrorConversion) {
-        LimpiarEdits();
-        return;
-    }
+    if (!LeerEditUnidad(Edit9, Edit9, ValorMillaSeg)) return;
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     ValorKmHora = ComprobarDouble(ValorMillaSeg * SegundosHora * KmPorMilla);
     Edit1->SetText(TextoRedondeado(ValorKmHora, 6));

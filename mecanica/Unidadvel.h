@@ -42,9 +42,8 @@ public:
     void Edit9Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
 
-    bool ErrorConversion = false;
     double ValorKmHora = 0.0, ValorKmSeg = 0.0, ValorMSeg = 0.0, ValorMillaHora = 0.0, ValorMillaSeg = 0.0,
            ValorPieSeg = 0.0, ValorNudo = 0.0, ValorMach = 0.0, ValorLuz = 0.0;
 };
