@@ -76,6 +76,11 @@ QFont TFont::AFuenteQt() const {
     if (nombre_.contains(QLatin1String("Semibold"), Qt::CaseInsensitive)) f.setWeight(QFont::DemiBold);
     f.setPixelSize(altura_ < 0 ? -altura_ : qMax(1, altura_ * 96 / 72));
     if (estilo_ & fsBold) f.setBold(true);
+    // Las familias de interfaz del sistema original son más estrechas que su sustituta métrica de Arial.
+    if (nombre_.startsWith(QLatin1String("Segoe UI"), Qt::CaseInsensitive) ||
+        nombre_.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0 ||
+        nombre_.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        f.setStretch(94);
     f.setItalic(estilo_ & fsItalic);
     f.setUnderline(estilo_ & fsUnderline);
     f.setStrikeOut(estilo_ & fsStrikeOut);
