@@ -1,16 +1,10 @@
 // Punto de entrada de Tolvan.
+#include "Arranque.h"
 #include "Forms.h"
-#include "Graphics.h"
-#include "Numeros.h"
-#include "Sistema.h"
 #include "UnidadPresentacion.h"
-#include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    InstalarSustitucionesDeFuentes();
-    FormatSettings().DecimalSeparator = SO().SeparadorDecimal();
-    FormatSettings().ThousandSeparator = FormatSettings().DecimalSeparator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    ArranqueQt qt(argc, argv);
     Application = new TApplication;
     try {
         Application->Initialize();
