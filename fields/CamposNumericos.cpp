@@ -28,7 +28,7 @@ bool AdmiteTexto(const UnicodeString& probado) {
     }
 }
 
-} // namespace
+}  // namespace
 
 WideChar FiltrarTeclaNumerica(DatosTecla& datos) {
     if (datos.Tecla == kRetroceso) return kRetroceso;

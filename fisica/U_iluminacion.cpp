@@ -8,11 +8,15 @@ REGISTRAR_VENTANA(TFIlum);
 
 double FactoresIlum::ALumenM2(int ordenTab, double v) {
     switch (ordenTab) {
-    case 1: case 2: return v;                                 // bujía-metro, lux
-    case 3: case 4: case 8: return v * CmCuadradosPorM2;      // lumen/cm², bujía-cm, fotio
-    case 5: case 6: return v / Pie / Pie;                     // lumen/pie², bujía-pie
-    case 7: return v * FlamasPorLumenPie2 / Pie / Pie;        // flama
-    case 9: return v / NoxPorLux;                             // nox
+    case 1:
+    case 2: return v;  // bujía-metro, lux
+    case 3:
+    case 4:
+    case 8: return v * CmCuadradosPorM2;  // lumen/cm², bujía-cm, fotio
+    case 5:
+    case 6: return v / Pie / Pie;                       // lumen/pie², bujía-pie
+    case 7: return v * FlamasPorLumenPie2 / Pie / Pie;  // flama
+    case 9: return v / NoxPorLux;                       // nox
     default: return v;
     }
 }
@@ -20,10 +24,32 @@ double FactoresIlum::ALumenM2(int ordenTab, double v) {
 const TablaPublicada& TFIlum::Publicados() {
     using Clase = TFIlum;
     static const TablaPublicada t = Publicar<Clase>("TFIlum")
-        .CAMPO(BitBtn1).CAMPO(Panel1)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7).CAMPO(Label8).CAMPO(Label9).CAMPO(Label10)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8).CAMPO(Edit9).CAMPO(Edit10)
-        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConSupr).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change);
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label6)
+                                        .CAMPO(Label7)
+                                        .CAMPO(Label8)
+                                        .CAMPO(Label9)
+                                        .CAMPO(Label10)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .CAMPO(Edit6)
+                                        .CAMPO(Edit7)
+                                        .CAMPO(Edit8)
+                                        .CAMPO(Edit9)
+                                        .CAMPO(Edit10)
+                                        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
+                                        .Manejador("Edit1KeyDown", &Clase::MarcarConSupr)
+                                        .MANEJADOR(Edit1Change)
+                                        .MANEJADOR(Edit2Change);
     return t;
 }
 

@@ -12,7 +12,7 @@ struct CategoriaPeligro {
     TColor Color;
     const char16_t* Titulo;
     const char16_t* Consejo;
-    bool AvisoEnBarra;   // sólo el calor: se escribe el aviso en la barra de estado
+    bool AvisoEnBarra;  // sólo el calor: se escribe el aviso en la barra de estado
 };
 
 // Categoría del índice de calor H (°C).

@@ -8,15 +8,30 @@ REGISTRAR_VENTANA(TFormTemp);
 namespace {
 // Todo texto de la ventana lleva cinco decimales como mucho.
 UnicodeString Texto5(double x) { return TextoRedondeado(x, 5); }
-}
+}  // namespace
 
 const TablaPublicada& TFormTemp::Publicados() {
     using Clase = TFormTemp;
     static const TablaPublicada t = Publicar<Clase>("TFormTemp")
-        .CAMPO(Panel1).CAMPO(BitBtn1).CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5)
-        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConTecla).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
-        .MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change);
+                                        .CAMPO(Panel1)
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
+                                        .Manejador("Edit1KeyDown", &Clase::MarcarConTecla)
+                                        .MANEJADOR(Edit1Change)
+                                        .MANEJADOR(Edit2Change)
+                                        .MANEJADOR(Edit3Change)
+                                        .MANEJADOR(Edit4Change)
+                                        .MANEJADOR(Edit5Change);
     return t;
 }
 

@@ -16,7 +16,7 @@ inline double FahrenheitACelsius(double f) { return ((f - 32) * 10) / 18; }
 inline double ReaumurACelsius(double r) { return (r * 10) * 0.125; }
 inline double KelvinACelsius(double k) { return k - 273.15; }
 inline double RankineACelsius(double r) { return (((r - 459.67) - 32) * 10) / 18; }
-}
+}  // namespace FormulasTemp
 
 class TFormTemp : public TFormConversor {
 public:

@@ -18,7 +18,7 @@ constexpr double AnioSideral = 31558100, AnioSolarMedio = 31557600, AnioCalendar
 // Año besseliano: 365,2421988 días.
 constexpr double AnioBessel = 31556926;
 constexpr double Limite = 1e300;
-}
+}  // namespace FactoresTiempo
 
 class TFormTiempo : public TFormConversor {
 public:

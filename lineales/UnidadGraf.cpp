@@ -10,16 +10,43 @@ REGISTRAR_VENTANA(TFormGraf);
 const TablaPublicada& TFormGraf::Publicados() {
     using Clase = TFormGraf;
     static const TablaPublicada t = Publicar<Clase>("TFormGraf")
-        .CAMPO(BitBtn1).CAMPO(Panel1)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7)
-        .CAMPO(Panel2)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7)
-        .CAMPO(TrackBar1).CAMPO(Panel3)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown)
-        .MANEJADOR(Edit1Enter).MANEJADOR(Edit2Enter).MANEJADOR(Edit3Enter).MANEJADOR(Edit4Enter)
-        .MANEJADOR(Edit5Enter).MANEJADOR(Edit6Enter).MANEJADOR(Edit7Enter).MANEJADOR(TrackBar1Enter)
-        .MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change).MANEJADOR(Edit4Change)
-        .MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(Edit7Change).MANEJADOR(TrackBar1Change);
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label6)
+                                        .CAMPO(Label7)
+                                        .CAMPO(Panel2)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .CAMPO(Edit6)
+                                        .CAMPO(Edit7)
+                                        .CAMPO(TrackBar1)
+                                        .CAMPO(Panel3)
+                                        .MANEJADOR(Edit1KeyPress)
+                                        .MANEJADOR(Edit1KeyDown)
+                                        .MANEJADOR(Edit1Enter)
+                                        .MANEJADOR(Edit2Enter)
+                                        .MANEJADOR(Edit3Enter)
+                                        .MANEJADOR(Edit4Enter)
+                                        .MANEJADOR(Edit5Enter)
+                                        .MANEJADOR(Edit6Enter)
+                                        .MANEJADOR(Edit7Enter)
+                                        .MANEJADOR(TrackBar1Enter)
+                                        .MANEJADOR(Edit1Change)
+                                        .MANEJADOR(Edit2Change)
+                                        .MANEJADOR(Edit3Change)
+                                        .MANEJADOR(Edit4Change)
+                                        .MANEJADOR(Edit5Change)
+                                        .MANEJADOR(Edit6Change)
+                                        .MANEJADOR(Edit7Change)
+                                        .MANEJADOR(TrackBar1Change);
     return t;
 }
 
@@ -78,12 +105,30 @@ void TFormGraf::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
     EditActivo = dynamic_cast<TEdit*>(Sender);
 }
 
-void TFormGraf::Edit1Enter(TObject* Sender) { (void)Sender; EditActivo = Edit1; }
-void TFormGraf::Edit2Enter(TObject* Sender) { (void)Sender; EditActivo = Edit2; }
-void TFormGraf::Edit3Enter(TObject* Sender) { (void)Sender; EditActivo = Edit3; }
-void TFormGraf::Edit4Enter(TObject* Sender) { (void)Sender; EditActivo = Edit4; }
-void TFormGraf::Edit5Enter(TObject* Sender) { (void)Sender; EditActivo = Edit5; }
-void TFormGraf::Edit6Enter(TObject* Sender) { (void)Sender; EditActivo = Edit6; }
+void TFormGraf::Edit1Enter(TObject* Sender) {
+    (void)Sender;
+    EditActivo = Edit1;
+}
+void TFormGraf::Edit2Enter(TObject* Sender) {
+    (void)Sender;
+    EditActivo = Edit2;
+}
+void TFormGraf::Edit3Enter(TObject* Sender) {
+    (void)Sender;
+    EditActivo = Edit3;
+}
+void TFormGraf::Edit4Enter(TObject* Sender) {
+    (void)Sender;
+    EditActivo = Edit4;
+}
+void TFormGraf::Edit5Enter(TObject* Sender) {
+    (void)Sender;
+    EditActivo = Edit5;
+}
+void TFormGraf::Edit6Enter(TObject* Sender) {
+    (void)Sender;
+    EditActivo = Edit6;
+}
 
 void TFormGraf::Edit7Enter(TObject* Sender) {
     (void)Sender;

@@ -11,24 +11,72 @@ REGISTRAR_VENTANA(TForm3);
 namespace {
 const char* const Imagen7 = "0.#######";
 const char* const Imagen8 = "0.########";
-}
+}  // namespace
 
 const TablaPublicada& TForm3::Publicados() {
     using Clase = TForm3;
     static const TablaPublicada t = Publicar<Clase>("TForm3")
-        .CAMPO(BitBtn1).CAMPO(Panel1)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7)
-        .CAMPO(Label8).CAMPO(Label9).CAMPO(Label10).CAMPO(Label11).CAMPO(Label12).CAMPO(Label13).CAMPO(Label14)
-        .CAMPO(Label15).CAMPO(Label16).CAMPO(Label17).CAMPO(Label18).CAMPO(Label19)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8)
-        .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15)
-        .CAMPO(Edit16).CAMPO(Edit17).CAMPO(Edit18).CAMPO(Edit19)
-        .MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change).MANEJADOR(Edit4Change)
-        .MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(Edit7Change).MANEJADOR(Edit8Change)
-        .MANEJADOR(Edit9Change).MANEJADOR(Edit10Change).MANEJADOR(Edit11Change).MANEJADOR(Edit12Change)
-        .MANEJADOR(Edit13Change).MANEJADOR(Edit14Change).MANEJADOR(Edit15Change).MANEJADOR(Edit16Change)
-        .MANEJADOR(Edit17Change).MANEJADOR(Edit18Change).MANEJADOR(Edit19Change)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit15KeyDown);
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label6)
+                                        .CAMPO(Label7)
+                                        .CAMPO(Label8)
+                                        .CAMPO(Label9)
+                                        .CAMPO(Label10)
+                                        .CAMPO(Label11)
+                                        .CAMPO(Label12)
+                                        .CAMPO(Label13)
+                                        .CAMPO(Label14)
+                                        .CAMPO(Label15)
+                                        .CAMPO(Label16)
+                                        .CAMPO(Label17)
+                                        .CAMPO(Label18)
+                                        .CAMPO(Label19)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .CAMPO(Edit6)
+                                        .CAMPO(Edit7)
+                                        .CAMPO(Edit8)
+                                        .CAMPO(Edit9)
+                                        .CAMPO(Edit10)
+                                        .CAMPO(Edit11)
+                                        .CAMPO(Edit12)
+                                        .CAMPO(Edit13)
+                                        .CAMPO(Edit14)
+                                        .CAMPO(Edit15)
+                                        .CAMPO(Edit16)
+                                        .CAMPO(Edit17)
+                                        .CAMPO(Edit18)
+                                        .CAMPO(Edit19)
+                                        .MANEJADOR(Edit1Change)
+                                        .MANEJADOR(Edit2Change)
+                                        .MANEJADOR(Edit3Change)
+                                        .MANEJADOR(Edit4Change)
+                                        .MANEJADOR(Edit5Change)
+                                        .MANEJADOR(Edit6Change)
+                                        .MANEJADOR(Edit7Change)
+                                        .MANEJADOR(Edit8Change)
+                                        .MANEJADOR(Edit9Change)
+                                        .MANEJADOR(Edit10Change)
+                                        .MANEJADOR(Edit11Change)
+                                        .MANEJADOR(Edit12Change)
+                                        .MANEJADOR(Edit13Change)
+                                        .MANEJADOR(Edit14Change)
+                                        .MANEJADOR(Edit15Change)
+                                        .MANEJADOR(Edit16Change)
+                                        .MANEJADOR(Edit17Change)
+                                        .MANEJADOR(Edit18Change)
+                                        .MANEJADOR(Edit19Change)
+                                        .MANEJADOR(Edit1KeyPress)
+                                        .MANEJADOR(Edit15KeyDown);
     return t;
 }
 
@@ -49,13 +97,9 @@ bool TForm3::LeerTecleado(TEdit* edit, double& valor) {
     datos.Edit = edit;
     datos.SeparadorDecimal = LeerSeparadorDecimal();
     switch (EstadoTextoEdit(datos)) {
-    case TextoIncompleto:
-        return false;
-    case TextoVacio:
-        LimpiarEdits();
-        return false;
-    case TextoCompleto:
-        break;
+    case TextoIncompleto: return false;
+    case TextoVacio: LimpiarEdits(); return false;
+    case TextoCompleto: break;
     }
     const NumeroLeido n = LeerNumero(edit->Text());
     if (!n.Valido) return false;

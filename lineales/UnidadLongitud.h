@@ -17,9 +17,9 @@ public:
            *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr,
            *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
-          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
-          *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr,
-          *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr;
+          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
+          *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr,
+          *Edit18 = nullptr, *Edit19 = nullptr;
 
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
@@ -53,20 +53,19 @@ private:
     void PonerBloqueos(bool valor);
 
     TEdit* EditActivo = nullptr;
-    bool BloqueoEdit3 = false;    // centímetro
-    bool BloqueoEdit7 = false;    // braza
-    bool BloqueoEdit11 = false;   // milímetro
-    bool BloqueoEdit16 = false;   // unidad astronómica
-    bool BloqueoEdit17 = false;   // año luz
-    bool BloqueoEdit19 = false;   // parsec
-    bool BloqueoEdit18 = false;   // mil
-    bool BloqueoEdit15 = false;   // miriámetro
-    bool BloqueoEdit12 = false;   // hectómetro
-    bool BloqueoEdit13 = false;   // decámetro
-    bool BloqueoEdit14 = false;   // decímetro
+    bool BloqueoEdit3 = false;   // centímetro
+    bool BloqueoEdit7 = false;   // braza
+    bool BloqueoEdit11 = false;  // milímetro
+    bool BloqueoEdit16 = false;  // unidad astronómica
+    bool BloqueoEdit17 = false;  // año luz
+    bool BloqueoEdit19 = false;  // parsec
+    bool BloqueoEdit18 = false;  // mil
+    bool BloqueoEdit15 = false;  // miriámetro
+    bool BloqueoEdit12 = false;  // hectómetro
+    bool BloqueoEdit13 = false;  // decámetro
+    bool BloqueoEdit14 = false;  // decímetro
 
     double Kilometro = 0.0, Metro = 0.0, Centimetro = 0.0, Milimetro = 0.0, Pulgada = 0.0, Pie = 0.0, Yarda = 0.0,
            Braza = 0.0, Cadena = 0.0, MillaEstatuto = 0.0, MillaNautica = 0.0, Mil = 0.0, Miriametro = 0.0,
-           Hectometro = 0.0, Decametro = 0.0, Decimetro = 0.0, UnidadAstronomica = 0.0, AnioLuz = 0.0,
-           Parsec = 0.0;
+           Hectometro = 0.0, Decametro = 0.0, Decimetro = 0.0, UnidadAstronomica = 0.0, AnioLuz = 0.0, Parsec = 0.0;
 };

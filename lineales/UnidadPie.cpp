@@ -36,23 +36,59 @@ void FiltrarReal(TObject* Sender, WideChar& Key) {
     Key = FiltrarTeclaNumerica(datos);
 }
 
-}
+}  // namespace
 
 const TablaPublicada& TFormPie::Publicados() {
     using Clase = TFormPie;
     static const TablaPublicada t = Publicar<Clase>("TFormPie")
-        .CAMPO(Panel1).CAMPO(Panel2).CAMPO(Panel3).CAMPO(RadioGroup1).CAMPO(RadioGroup2)
-        .CAMPO(RadioButton1).CAMPO(RadioButton2).CAMPO(RadioButton3).CAMPO(RadioButton4).CAMPO(RadioButton5)
-        .CAMPO(RadioButton6).CAMPO(RadioButton7).CAMPO(RadioButton8).CAMPO(RadioButton9).CAMPO(RadioButton10)
-        .CAMPO(RadioButton11).CAMPO(Label1).CAMPO(Label2).CAMPO(Label3)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Bevel1)
-        .CAMPO(SpeedButton1).CAMPO(SpeedButton2).CAMPO(BitBtn1).CAMPO(BitBtn2).CAMPO(BitBtn3).CAMPO(StatusBar1)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit2KeyPress).MANEJADOR(Edit3KeyPress).MANEJADOR(Edit4KeyPress)
-        .MANEJADOR(Edit5KeyPress).MANEJADOR(BitBtn1Click).MANEJADOR(BitBtn2Click)
-        .MANEJADOR(SpeedButton1Click).MANEJADOR(SpeedButton2Click)
-        .MANEJADOR(RadioButton1Click).MANEJADOR(RadioButton2Click).MANEJADOR(RadioButton3Click)
-        .MANEJADOR(RadioButton4Click).MANEJADOR(RadioButton5Click)
-        .MANEJADOR(RadioButton9Click).MANEJADOR(RadioButton10Click).MANEJADOR(RadioButton11Click);
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Panel2)
+                                        .CAMPO(Panel3)
+                                        .CAMPO(RadioGroup1)
+                                        .CAMPO(RadioGroup2)
+                                        .CAMPO(RadioButton1)
+                                        .CAMPO(RadioButton2)
+                                        .CAMPO(RadioButton3)
+                                        .CAMPO(RadioButton4)
+                                        .CAMPO(RadioButton5)
+                                        .CAMPO(RadioButton6)
+                                        .CAMPO(RadioButton7)
+                                        .CAMPO(RadioButton8)
+                                        .CAMPO(RadioButton9)
+                                        .CAMPO(RadioButton10)
+                                        .CAMPO(RadioButton11)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .CAMPO(Bevel1)
+                                        .CAMPO(SpeedButton1)
+                                        .CAMPO(SpeedButton2)
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(BitBtn2)
+                                        .CAMPO(BitBtn3)
+                                        .CAMPO(StatusBar1)
+                                        .MANEJADOR(Edit1KeyPress)
+                                        .MANEJADOR(Edit2KeyPress)
+                                        .MANEJADOR(Edit3KeyPress)
+                                        .MANEJADOR(Edit4KeyPress)
+                                        .MANEJADOR(Edit5KeyPress)
+                                        .MANEJADOR(BitBtn1Click)
+                                        .MANEJADOR(BitBtn2Click)
+                                        .MANEJADOR(SpeedButton1Click)
+                                        .MANEJADOR(SpeedButton2Click)
+                                        .MANEJADOR(RadioButton1Click)
+                                        .MANEJADOR(RadioButton2Click)
+                                        .MANEJADOR(RadioButton3Click)
+                                        .MANEJADOR(RadioButton4Click)
+                                        .MANEJADOR(RadioButton5Click)
+                                        .MANEJADOR(RadioButton9Click)
+                                        .MANEJADOR(RadioButton10Click)
+                                        .MANEJADOR(RadioButton11Click);
     return t;
 }
 
@@ -107,9 +143,12 @@ void TFormPie::BitBtn1Click(TObject*) {
 
     const double cm = ComprobarDouble(Pies * CmPorPie + Pulgadas * CmPorPulgada +
                                       (double(Numerador) / double(Denominador)) * CmPorPulgada);
-    if (RadioButton9->Checked()) ValorMetrico = cm / 100;
-    else if (RadioButton11->Checked()) ValorMetrico = ComprobarDouble(cm * 10);
-    else ValorMetrico = cm;
+    if (RadioButton9->Checked())
+        ValorMetrico = cm / 100;
+    else if (RadioButton11->Checked())
+        ValorMetrico = ComprobarDouble(cm * 10);
+    else
+        ValorMetrico = cm;
     Edit1->SetText(FloatToStr(R4(ValorMetrico)));
 }
 
@@ -127,8 +166,10 @@ void TFormPie::BitBtn2Click(TObject*) {
         return;
     }
     double cm = leido;
-    if (RadioButton9->Checked()) cm = ComprobarDouble(leido * 100);
-    else if (RadioButton11->Checked()) cm = leido / 10;
+    if (RadioButton9->Checked())
+        cm = ComprobarDouble(leido * 100);
+    else if (RadioButton11->Checked())
+        cm = leido / 10;
     ValorMetrico = cm;
 
     // Pies con decimales: sólo cambia el campo de pies.
@@ -151,11 +192,16 @@ void TFormPie::BitBtn2Click(TObject*) {
     } else {
         conFraccion = true;
         unsigned d = 64;
-        if (RadioButton3->Checked()) d = 2;
-        else if (RadioButton4->Checked()) d = 4;
-        else if (RadioButton5->Checked()) d = 8;
-        else if (RadioButton6->Checked()) d = 16;
-        else if (RadioButton7->Checked()) d = 32;
+        if (RadioButton3->Checked())
+            d = 2;
+        else if (RadioButton4->Checked())
+            d = 4;
+        else if (RadioButton5->Checked())
+            d = 8;
+        else if (RadioButton6->Checked())
+            d = 16;
+        else if (RadioButton7->Checked())
+            d = 32;
         double pies = std::floor(f);
         double pulgadas = std::floor((f - pies) * 12);
         // Resto de pulgada desde los centímetros sin empujar, a la d-ésima más cercana.
@@ -165,7 +211,7 @@ void TFormPie::BitBtn2Click(TObject*) {
             n /= 2;
             d /= 2;
         }
-        if (n == 1 && d == 1) {   // la fracción llegó a una pulgada entera
+        if (n == 1 && d == 1) {  // la fracción llegó a una pulgada entera
             n = 0;
             pulgadas += 1;
             if (pulgadas == 12) {
@@ -188,9 +234,12 @@ void TFormPie::BitBtn2Click(TObject*) {
     double cm2 = StrToFloat(Edit2->Text()) * CmPorPie + StrToFloat(Edit3->Text()) * CmPorPulgada;
     if (conFraccion) cm2 += (double(Numerador) / double(Denominador)) * CmPorPulgada;
     cm2 = ComprobarDouble(cm2);
-    if (RadioButton9->Checked()) ValorMetrico = cm2 / 100;
-    else if (RadioButton11->Checked()) ValorMetrico = ComprobarDouble(cm2 * 10);
-    else ValorMetrico = cm2;
+    if (RadioButton9->Checked())
+        ValorMetrico = cm2 / 100;
+    else if (RadioButton11->Checked())
+        ValorMetrico = ComprobarDouble(cm2 * 10);
+    else
+        ValorMetrico = cm2;
     Edit1->SetText(FloatToStr(R4(ValorMetrico)));
 }
 
@@ -224,8 +273,10 @@ void TFormPie::Paso(int sentido) {
 
     UnidadMetrica = RadioButton9->Checked() ? 1 : RadioButton11->Checked() ? 3 : 2;
     double valor = cm;
-    if (UnidadMetrica == 1) valor = cm / 100;
-    else if (UnidadMetrica == 3) valor = ComprobarDouble(cm * 10);
+    if (UnidadMetrica == 1)
+        valor = cm / 100;
+    else if (UnidadMetrica == 3)
+        valor = ComprobarDouble(cm * 10);
     Edit1->SetText(FloatToStr(valor));
 
     BitBtn2Click(this);
@@ -276,9 +327,12 @@ void TFormPie::RadioButton4Click(TObject*) {
 
 void TFormPie::RadioButton5Click(TObject*) {
     PrecisionFraccion = 8;
-    if (RadioButton6->Checked()) PrecisionFraccion = 16;
-    else if (RadioButton7->Checked()) PrecisionFraccion = 32;
-    else if (RadioButton8->Checked()) PrecisionFraccion = 64;
+    if (RadioButton6->Checked())
+        PrecisionFraccion = 16;
+    else if (RadioButton7->Checked())
+        PrecisionFraccion = 32;
+    else if (RadioButton8->Checked())
+        PrecisionFraccion = 64;
     HabilitarCampos(true, true);
 }
 
@@ -295,15 +349,22 @@ void TFormPie::CambiarUnidad(int unidad) {
         try {
             const double v = StrToFloat(Edit1->Text());
             double cm = v;
-            if (UnidadMetrica == 1) cm = v * 100;
-            else if (UnidadMetrica == 3) cm = v / 10;
+            if (UnidadMetrica == 1)
+                cm = v * 100;
+            else if (UnidadMetrica == 3)
+                cm = v / 10;
             double nuevo = cm;
-            if (unidad == 1) nuevo = UnidadMetrica == 3 ? v / 1000 : v / 100;
-            else if (unidad == 2) nuevo = cm;
-            else nuevo = UnidadMetrica == 1 ? v * 1000 : v * 10;
+            if (unidad == 1)
+                nuevo = UnidadMetrica == 3 ? v / 1000 : v / 100;
+            else if (unidad == 2)
+                nuevo = cm;
+            else
+                nuevo = UnidadMetrica == 1 ? v * 1000 : v * 10;
             convertido = FloatToStr(ComprobarDouble(nuevo));
         } catch (...) {
-            TRadioButton* anterior = UnidadMetrica == 1 ? RadioButton9 : UnidadMetrica == 3 ? RadioButton11 : RadioButton10;
+            TRadioButton* anterior = UnidadMetrica == 1   ? RadioButton9
+                                     : UnidadMetrica == 3 ? RadioButton11
+                                                          : RadioButton10;
             anterior->SetChecked(true);
             throw;
         }

@@ -14,10 +14,9 @@ public:
 
     TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
     TRadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
-    TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-                 *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
-                 *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
-                 *RadioButton10 = nullptr, *RadioButton11 = nullptr;
+    TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr,
+                 *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr,
+                 *RadioButton9 = nullptr, *RadioButton10 = nullptr, *RadioButton11 = nullptr;
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
     TBevel* Bevel1 = nullptr;
@@ -43,8 +42,8 @@ public:
     void RadioButton10Click(TObject* Sender);
     void RadioButton11Click(TObject* Sender);
 
-    int UnidadMetrica = 2;         // 1 metro, 2 centímetro, 3 milímetro
-    int PrecisionFraccion = 64;    // 0 decimal, 1 pulgada entera, o el denominador de la fracción
+    int UnidadMetrica = 2;       // 1 metro, 2 centímetro, 3 milímetro
+    int PrecisionFraccion = 64;  // 0 decimal, 1 pulgada entera, o el denominador de la fracción
     double ValorMetrico = 0.0;
     double Pies = 0.0;
     double Pulgadas = 0.0;

@@ -32,21 +32,52 @@ void SoloCifras(WideChar& Key) {
     if (!((Key >= u'0' && Key <= u'9') || Key == 8)) Key = 0;
 }
 
-}
+}  // namespace
 
 const TablaPublicada& TForm1::Publicados() {
     using Clase = TForm1;
     static const TablaPublicada t = Publicar<Clase>("TForm1")
-        .CAMPO(StatusBar1).CAMPO(Panel1).CAMPO(Panel2).CAMPO(Panel3).CAMPO(RadioGroup1)
-        .CAMPO(RadioButton1).CAMPO(RadioButton2).CAMPO(RadioButton3).CAMPO(RadioButton4).CAMPO(RadioButton5)
-        .CAMPO(RadioButton6).CAMPO(RadioButton7)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Bevel1)
-        .CAMPO(SpeedButton1).CAMPO(SpeedButton2).CAMPO(BitBtn1).CAMPO(BitBtn2).CAMPO(BitBtn3)
-        .MANEJADOR(FormCreate).MANEJADOR(FormCanResize).MANEJADOR(BitBtn1Click).MANEJADOR(BitBtn2Click)
-        .MANEJADOR(SpeedButton1Click).MANEJADOR(SpeedButton2Click)
-        .MANEJADOR(RadioButton1Click).MANEJADOR(RadioButton2Click).MANEJADOR(RadioButton3Click)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit2KeyPress).MANEJADOR(Edit3KeyPress).MANEJADOR(Edit4KeyPress);
+                                        .CAMPO(StatusBar1)
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Panel2)
+                                        .CAMPO(Panel3)
+                                        .CAMPO(RadioGroup1)
+                                        .CAMPO(RadioButton1)
+                                        .CAMPO(RadioButton2)
+                                        .CAMPO(RadioButton3)
+                                        .CAMPO(RadioButton4)
+                                        .CAMPO(RadioButton5)
+                                        .CAMPO(RadioButton6)
+                                        .CAMPO(RadioButton7)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label6)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Bevel1)
+                                        .CAMPO(SpeedButton1)
+                                        .CAMPO(SpeedButton2)
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(BitBtn2)
+                                        .CAMPO(BitBtn3)
+                                        .MANEJADOR(FormCreate)
+                                        .MANEJADOR(FormCanResize)
+                                        .MANEJADOR(BitBtn1Click)
+                                        .MANEJADOR(BitBtn2Click)
+                                        .MANEJADOR(SpeedButton1Click)
+                                        .MANEJADOR(SpeedButton2Click)
+                                        .MANEJADOR(RadioButton1Click)
+                                        .MANEJADOR(RadioButton2Click)
+                                        .MANEJADOR(RadioButton3Click)
+                                        .MANEJADOR(Edit1KeyPress)
+                                        .MANEJADOR(Edit2KeyPress)
+                                        .MANEJADOR(Edit3KeyPress)
+                                        .MANEJADOR(Edit4KeyPress);
     return t;
 }
 
@@ -103,8 +134,8 @@ void TForm1::BitBtn1Click(TObject*) {
     }
     if (Denominador == 1) Edit3->SetText(QStringLiteral("1"));
 
-    Milimetros = Redondear((static_cast<long double>(PulgadasEnteras) + double(Numerador) / double(Denominador)) *
-                               MmPorPulgada, 10000.0L);
+    Milimetros = Redondear(
+        (static_cast<long double>(PulgadasEnteras) + double(Numerador) / double(Denominador)) * MmPorPulgada, 10000.0L);
     Edit4->SetText(FloatToStr(Milimetros));
 }
 
@@ -153,7 +184,7 @@ void TForm1::BitBtn2Click(TObject*) {
             Numerador /= 2;
             Denominador /= 2;
         }
-        if (Numerador == 1 && Denominador == 1) {   // 64/64: a la pulgada siguiente
+        if (Numerador == 1 && Denominador == 1) {  // 64/64: a la pulgada siguiente
             Numerador = 0;
             ++PulgadasEnteras;
         }
@@ -163,8 +194,8 @@ void TForm1::BitBtn2Click(TObject*) {
     Edit3->SetText(Sprintf("%i", Denominador));
 
     // El campo de milímetros muestra la medida de las pulgadas que se ven.
-    Milimetros = Redondear((static_cast<long double>(PulgadasEnteras) + double(Numerador) / double(Denominador)) *
-                               MmPorPulgada, 10000.0L);
+    Milimetros = Redondear(
+        (static_cast<long double>(PulgadasEnteras) + double(Numerador) / double(Denominador)) * MmPorPulgada, 10000.0L);
     Edit4->SetText(FloatToStr(Milimetros));
 }
 
@@ -231,11 +262,16 @@ void TForm1::RadioButton2Click(TObject*) {
 }
 
 void TForm1::RadioButton3Click(TObject*) {
-    if (RadioButton4->Checked()) PrecisionFraccion = 8;
-    else if (RadioButton5->Checked()) PrecisionFraccion = 16;
-    else if (RadioButton6->Checked()) PrecisionFraccion = 32;
-    else if (RadioButton7->Checked()) PrecisionFraccion = 64;
-    else PrecisionFraccion = 4;
+    if (RadioButton4->Checked())
+        PrecisionFraccion = 8;
+    else if (RadioButton5->Checked())
+        PrecisionFraccion = 16;
+    else if (RadioButton6->Checked())
+        PrecisionFraccion = 32;
+    else if (RadioButton7->Checked())
+        PrecisionFraccion = 64;
+    else
+        PrecisionFraccion = 4;
     ModoFraccion();
     StatusBar1->Panels()->Items(1)->SetText(QStringLiteral("Precisión actual: 1/") + Sprintf("%i", PrecisionFraccion));
 }

@@ -13,18 +13,50 @@ REGISTRAR_VENTANA(TFormSup);
 const TablaPublicada& TFormSup::Publicados() {
     using Clase = TFormSup;
     static const TablaPublicada t = Publicar<Clase>("TFormSup")
-        .CAMPO(Panel1)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label5).CAMPO(Label8).CAMPO(Label11).CAMPO(Label12).CAMPO(Label13)
-        .CAMPO(Label14).CAMPO(Label15).CAMPO(Label18).CAMPO(Label3).CAMPO(Label4).CAMPO(Label6)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8)
-        .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit12).CAMPO(Edit11).CAMPO(Edit13)
-        .CAMPO(BitBtn1)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown)
-        .MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change).MANEJADOR(Edit4Change)
-        .MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(Edit7Change).MANEJADOR(Edit8Change)
-        .MANEJADOR(Edit9Change).MANEJADOR(Edit10Change).MANEJADOR(Edit11Change).MANEJADOR(Edit12Change)
-        .MANEJADOR(Edit13Change)
-        .MANEJADOR(FormShortCut);
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label8)
+                                        .CAMPO(Label11)
+                                        .CAMPO(Label12)
+                                        .CAMPO(Label13)
+                                        .CAMPO(Label14)
+                                        .CAMPO(Label15)
+                                        .CAMPO(Label18)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label6)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .CAMPO(Edit6)
+                                        .CAMPO(Edit7)
+                                        .CAMPO(Edit8)
+                                        .CAMPO(Edit9)
+                                        .CAMPO(Edit10)
+                                        .CAMPO(Edit12)
+                                        .CAMPO(Edit11)
+                                        .CAMPO(Edit13)
+                                        .CAMPO(BitBtn1)
+                                        .MANEJADOR(Edit1KeyPress)
+                                        .MANEJADOR(Edit1KeyDown)
+                                        .MANEJADOR(Edit1Change)
+                                        .MANEJADOR(Edit2Change)
+                                        .MANEJADOR(Edit3Change)
+                                        .MANEJADOR(Edit4Change)
+                                        .MANEJADOR(Edit5Change)
+                                        .MANEJADOR(Edit6Change)
+                                        .MANEJADOR(Edit7Change)
+                                        .MANEJADOR(Edit8Change)
+                                        .MANEJADOR(Edit9Change)
+                                        .MANEJADOR(Edit10Change)
+                                        .MANEJADOR(Edit11Change)
+                                        .MANEJADOR(Edit12Change)
+                                        .MANEJADOR(Edit13Change)
+                                        .MANEJADOR(FormShortCut);
     return t;
 }
 
@@ -75,13 +107,9 @@ bool TFormSup::TextoConvertible(TEdit* Edit) {
     datos.Edit = Edit;
     datos.SeparadorDecimal = LeerSeparadorDecimal();
     switch (EstadoTextoEdit(datos)) {
-    case TextoVacio:
-        LimpiarEdits();
-        return false;
-    case TextoIncompleto:
-        return false;
-    case TextoCompleto:
-        break;
+    case TextoVacio: LimpiarEdits(); return false;
+    case TextoIncompleto: return false;
+    case TextoCompleto: break;
     }
     return true;
 }
@@ -235,8 +263,8 @@ void TFormSup::Edit6Change(TObject*) {
     bool escribe = false;
     try {
         ValorPieCuadrado = StrToFloat(Edit6->Text());
-        escribe = Calcular(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorPieCuadrado * 144,
-                           redondeado);
+        escribe =
+            Calcular(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorPieCuadrado * 144, redondeado);
     } catch (const Exception&) {
         AvisoNumeroInvalido(Edit6);
         return;

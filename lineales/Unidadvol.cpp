@@ -12,30 +12,101 @@ REGISTRAR_VENTANA(TFormVol);
 const TablaPublicada& TFormVol::Publicados() {
     using Clase = TFormVol;
     static const TablaPublicada t = Publicar<Clase>("TFormVol")
-        .CAMPO(BitBtn1).CAMPO(Panel1)
-        .CAMPO(Bevel4).CAMPO(Bevel1).CAMPO(Bevel3).CAMPO(Bevel2)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7)
-        .CAMPO(Label8).CAMPO(Label9)
-        .CAMPO(Label11).CAMPO(Label12).CAMPO(Label13).CAMPO(Label14).CAMPO(Label15).CAMPO(Label16).CAMPO(Label17)
-        .CAMPO(Label18)
-        .CAMPO(Bevel5)
-        .CAMPO(Label19).CAMPO(Label20).CAMPO(Label21).CAMPO(Label22).CAMPO(Label23).CAMPO(Label24).CAMPO(Label25)
-        .CAMPO(Label26).CAMPO(Label27).CAMPO(Label28).CAMPO(Label29).CAMPO(Label30).CAMPO(Label31).CAMPO(Label32)
-        .CAMPO(Label33).CAMPO(Label34)
-        .CAMPO(Label10)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8)
-        .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13)
-        .CAMPO(Edit15).CAMPO(Edit16).CAMPO(Edit17).CAMPO(Edit18).CAMPO(Edit19).CAMPO(Edit20).CAMPO(Edit21)
-        .CAMPO(Edit22).CAMPO(Edit23).CAMPO(Edit24).CAMPO(Edit25).CAMPO(Edit26)
-        .CAMPO(Edit14)
-        .MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1KeyPress)
-        .MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change).MANEJADOR(Edit4Change)
-        .MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(Edit7Change).MANEJADOR(Edit8Change)
-        .MANEJADOR(Edit9Change).MANEJADOR(Edit10Change).MANEJADOR(Edit11Change).MANEJADOR(Edit12Change)
-        .MANEJADOR(Edit13Change).MANEJADOR(Edit14Change).MANEJADOR(Edit15Change).MANEJADOR(Edit16Change)
-        .MANEJADOR(Edit17Change).MANEJADOR(Edit18Change).MANEJADOR(Edit19Change).MANEJADOR(Edit20Change)
-        .MANEJADOR(Edit21Change).MANEJADOR(Edit22Change).MANEJADOR(Edit23Change).MANEJADOR(Edit24Change)
-        .MANEJADOR(Edit25Change).MANEJADOR(Edit26Change);
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Bevel4)
+                                        .CAMPO(Bevel1)
+                                        .CAMPO(Bevel3)
+                                        .CAMPO(Bevel2)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label6)
+                                        .CAMPO(Label7)
+                                        .CAMPO(Label8)
+                                        .CAMPO(Label9)
+                                        .CAMPO(Label11)
+                                        .CAMPO(Label12)
+                                        .CAMPO(Label13)
+                                        .CAMPO(Label14)
+                                        .CAMPO(Label15)
+                                        .CAMPO(Label16)
+                                        .CAMPO(Label17)
+                                        .CAMPO(Label18)
+                                        .CAMPO(Bevel5)
+                                        .CAMPO(Label19)
+                                        .CAMPO(Label20)
+                                        .CAMPO(Label21)
+                                        .CAMPO(Label22)
+                                        .CAMPO(Label23)
+                                        .CAMPO(Label24)
+                                        .CAMPO(Label25)
+                                        .CAMPO(Label26)
+                                        .CAMPO(Label27)
+                                        .CAMPO(Label28)
+                                        .CAMPO(Label29)
+                                        .CAMPO(Label30)
+                                        .CAMPO(Label31)
+                                        .CAMPO(Label32)
+                                        .CAMPO(Label33)
+                                        .CAMPO(Label34)
+                                        .CAMPO(Label10)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .CAMPO(Edit6)
+                                        .CAMPO(Edit7)
+                                        .CAMPO(Edit8)
+                                        .CAMPO(Edit9)
+                                        .CAMPO(Edit10)
+                                        .CAMPO(Edit11)
+                                        .CAMPO(Edit12)
+                                        .CAMPO(Edit13)
+                                        .CAMPO(Edit15)
+                                        .CAMPO(Edit16)
+                                        .CAMPO(Edit17)
+                                        .CAMPO(Edit18)
+                                        .CAMPO(Edit19)
+                                        .CAMPO(Edit20)
+                                        .CAMPO(Edit21)
+                                        .CAMPO(Edit22)
+                                        .CAMPO(Edit23)
+                                        .CAMPO(Edit24)
+                                        .CAMPO(Edit25)
+                                        .CAMPO(Edit26)
+                                        .CAMPO(Edit14)
+                                        .MANEJADOR(Edit1KeyDown)
+                                        .MANEJADOR(Edit1KeyPress)
+                                        .MANEJADOR(Edit1Change)
+                                        .MANEJADOR(Edit2Change)
+                                        .MANEJADOR(Edit3Change)
+                                        .MANEJADOR(Edit4Change)
+                                        .MANEJADOR(Edit5Change)
+                                        .MANEJADOR(Edit6Change)
+                                        .MANEJADOR(Edit7Change)
+                                        .MANEJADOR(Edit8Change)
+                                        .MANEJADOR(Edit9Change)
+                                        .MANEJADOR(Edit10Change)
+                                        .MANEJADOR(Edit11Change)
+                                        .MANEJADOR(Edit12Change)
+                                        .MANEJADOR(Edit13Change)
+                                        .MANEJADOR(Edit14Change)
+                                        .MANEJADOR(Edit15Change)
+                                        .MANEJADOR(Edit16Change)
+                                        .MANEJADOR(Edit17Change)
+                                        .MANEJADOR(Edit18Change)
+                                        .MANEJADOR(Edit19Change)
+                                        .MANEJADOR(Edit20Change)
+                                        .MANEJADOR(Edit21Change)
+                                        .MANEJADOR(Edit22Change)
+                                        .MANEJADOR(Edit23Change)
+                                        .MANEJADOR(Edit24Change)
+                                        .MANEJADOR(Edit25Change)
+                                        .MANEJADOR(Edit26Change);
     return t;
 }
 
@@ -77,13 +148,9 @@ bool TFormVol::TextoConvertible(TEdit* Edit) {
     datos.Edit = Edit;
     datos.SeparadorDecimal = LeerSeparadorDecimal();
     switch (EstadoTextoEdit(datos)) {
-    case TextoVacio:
-        LimpiarEdits();
-        return false;
-    case TextoIncompleto:
-        return false;
-    case TextoCompleto:
-        break;
+    case TextoVacio: LimpiarEdits(); return false;
+    case TextoIncompleto: return false;
+    case TextoCompleto: break;
     }
     return true;
 }
@@ -138,10 +205,8 @@ void TFormVol::Edit3Change(TObject*) {
     if (Edit2 != EditActivo && !BloqueoCentimetroCubico)
         Escribir(Edit2, ValorCentimetroCubico, ValorLitroAntiguo * 1000.028, 6);
     if (Edit7 != EditActivo) Escribir(Edit7, ValorGalonImperial, ValorLitroAntiguo / 4.54596, 6);
-    if (Edit17 != EditActivo)
-        Escribir(Edit17, ValorCuartoLiquidos, ValorLitroAntiguo * 4 * 1.000028 / 3.785411784, 6);
-    if (Edit18 != EditActivo)
-        Escribir(Edit18, ValorPintaLiquidos, ValorLitroAntiguo * 8 * 1.000028 / 3.785411784, 6);
+    if (Edit17 != EditActivo) Escribir(Edit17, ValorCuartoLiquidos, ValorLitroAntiguo * 4 * 1.000028 / 3.785411784, 6);
+    if (Edit18 != EditActivo) Escribir(Edit18, ValorPintaLiquidos, ValorLitroAntiguo * 8 * 1.000028 / 3.785411784, 6);
     if (Edit19 != EditActivo) Escribir(Edit19, ValorOnza, ValorLitroAntiguo * 128 * 1.000028 / 3.785411784, 6);
     if (Edit20 != EditActivo) Escribir(Edit20, ValorDram, ValorLitroAntiguo * 1024 * 1.000028 / 3.785411784, 6);
 }
@@ -176,8 +241,7 @@ void TFormVol::Edit5Change(TObject*) {
     BloqueoPieCubico = true;
     if (!TextoConvertible(Edit5)) return;
     if (!ValorPropio(Edit5, ValorPieCubico)) return;
-    if (Edit4 != EditActivo && !BloqueoPulgadaCubica)
-        Escribir(Edit4, ValorPulgadaCubica, ValorPieCubico * 1728, 6);
+    if (Edit4 != EditActivo && !BloqueoPulgadaCubica) Escribir(Edit4, ValorPulgadaCubica, ValorPieCubico * 1728, 6);
     if (Edit12 != EditActivo) Escribir(Edit12, ValorToneladaRegistro, ValorPieCubico / 100, 7);
     if (Edit13 != EditActivo) Escribir(Edit13, ValorToneladaMarina, ValorPieCubico / 40, 7);
 }
@@ -228,15 +292,13 @@ void TFormVol::Edit14Change(TObject*) {
 void TFormVol::Edit17Change(TObject*) {
     if (!TextoConvertible(Edit17)) return;
     if (!ValorPropio(Edit17, ValorCuartoLiquidos)) return;
-    if (Edit3 != EditActivo)
-        Escribir(Edit3, ValorLitroAntiguo, ValorCuartoLiquidos * 0.25 / 1.000028 * 3.785411784, 6);
+    if (Edit3 != EditActivo) Escribir(Edit3, ValorLitroAntiguo, ValorCuartoLiquidos * 0.25 / 1.000028 * 3.785411784, 6);
 }
 
 void TFormVol::Edit18Change(TObject*) {
     if (!TextoConvertible(Edit18)) return;
     if (!ValorPropio(Edit18, ValorPintaLiquidos)) return;
-    if (Edit3 != EditActivo)
-        Escribir(Edit3, ValorLitroAntiguo, ValorPintaLiquidos * 0.125 / 1.000028 * 3.785411784, 6);
+    if (Edit3 != EditActivo) Escribir(Edit3, ValorLitroAntiguo, ValorPintaLiquidos * 0.125 / 1.000028 * 3.785411784, 6);
 }
 
 void TFormVol::Edit19Change(TObject*) {
@@ -248,8 +310,7 @@ void TFormVol::Edit19Change(TObject*) {
 void TFormVol::Edit20Change(TObject*) {
     if (!TextoConvertible(Edit20)) return;
     if (!ValorPropio(Edit20, ValorDram)) return;
-    if (Edit3 != EditActivo)
-        Escribir(Edit3, ValorLitroAntiguo, ValorDram * 0.0009765625 / 1.000028 * 3.785411784, 6);
+    if (Edit3 != EditActivo) Escribir(Edit3, ValorLitroAntiguo, ValorDram * 0.0009765625 / 1.000028 * 3.785411784, 6);
 }
 
 void TFormVol::Edit25Change(TObject*) {

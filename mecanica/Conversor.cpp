@@ -80,7 +80,8 @@ void TFormConversor::AvisoNumeroGrande(TEdit* edit, double v, const UnicodeStrin
                                        const UnicodeString& despedida) {
     MessageBoxW(Handle(),
                 QStringLiteral("\"") + FloatToStr(v) +
-                    QStringLiteral("\" Es un número demasiado grande para poner aquí.\nPrueba con uno menor.\n") + despedida,
+                    QStringLiteral("\" Es un número demasiado grande para poner aquí.\nPrueba con uno menor.\n") +
+                    despedida,
                 titulo, MB_OK | MB_ICONWARNING);
     edit->SelectAll();
 }
@@ -116,7 +117,7 @@ namespace {
 
 double PotenciaDiez(int k) {
     double p = 1.0;
-    for (int i = 0; i < k; ++i) p *= 10.0;   // exacta hasta 10^22
+    for (int i = 0; i < k; ++i) p *= 10.0;  // exacta hasta 10^22
     return p;
 }
 

@@ -13,14 +13,14 @@ constexpr double LitrosPorM3 = 1000.0;
 constexpr double Cm3PorM3 = 1000000.0;
 constexpr double Cm3PorPie3 = 28316.846592;
 constexpr double LitrosPorPie3 = 28.316846592;
-constexpr double Pie3MinPorLitroSeg = 2.1188800032893154;   // ft³/min en un l/s
-constexpr double Pie3HoraPorLitroSeg = 127.1328001973589;   // ft³/h en un l/s
-constexpr double LitroSegPorPie3Dia = 0.00032774128;        // l/s en un ft³/día
+constexpr double Pie3MinPorLitroSeg = 2.1188800032893154;  // ft³/min en un l/s
+constexpr double Pie3HoraPorLitroSeg = 127.1328001973589;  // ft³/h en un l/s
+constexpr double LitroSegPorPie3Dia = 0.00032774128;       // l/s en un ft³/día
 constexpr double Cm3PorGalon = 3785.411784;
 constexpr double LitrosPorGalon = 3.785411784;
 constexpr double GalonesPorBarril = 42.0;
 constexpr double LitrosPorBarril = 158.987294928;
-}
+}  // namespace FactoresCaudal
 
 class TFormCaudal : public TFormConversor {
 public:
@@ -35,10 +35,10 @@ public:
            *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
            *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
-          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
-          *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr,
-          *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr,
-          *Edit22 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr;
+          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
+          *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr,
+          *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr,
+          *Edit23 = nullptr, *Edit24 = nullptr;
 
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);

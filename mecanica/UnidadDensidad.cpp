@@ -14,18 +14,65 @@ UnicodeString Texto(double v) { return TextoRedondeadoSimetrico(v, 7); }
 const TablaPublicada& TFormDensidad::Publicados() {
     using Clase = TFormDensidad;
     static const TablaPublicada t = Publicar<Clase>("TFormDensidad")
-        .CAMPO(Panel1).CAMPO(BitBtn1)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7)
-        .CAMPO(Label8).CAMPO(Label9).CAMPO(Label10).CAMPO(Label11).CAMPO(Label12).CAMPO(Label13).CAMPO(Label14)
-        .CAMPO(Label15).CAMPO(Label16).CAMPO(Label17).CAMPO(Label18).CAMPO(Label19).CAMPO(Label20).CAMPO(Label21)
-        .CAMPO(Label22).CAMPO(Label23).CAMPO(Label24).CAMPO(Label25)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8)
-        .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15)
-        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).Manejador("Edit1KeyDown", &Clase::MarcarConSupr).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
-        .MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change).MANEJADOR(Edit6Change)
-        .MANEJADOR(Edit7Change).MANEJADOR(Edit8Change).MANEJADOR(Edit9Change).MANEJADOR(Edit10Change)
-        .MANEJADOR(Edit11Change).MANEJADOR(Edit12Change).MANEJADOR(Edit13Change).MANEJADOR(Edit14Change)
-        .MANEJADOR(Edit15Change);
+                                        .CAMPO(Panel1)
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label6)
+                                        .CAMPO(Label7)
+                                        .CAMPO(Label8)
+                                        .CAMPO(Label9)
+                                        .CAMPO(Label10)
+                                        .CAMPO(Label11)
+                                        .CAMPO(Label12)
+                                        .CAMPO(Label13)
+                                        .CAMPO(Label14)
+                                        .CAMPO(Label15)
+                                        .CAMPO(Label16)
+                                        .CAMPO(Label17)
+                                        .CAMPO(Label18)
+                                        .CAMPO(Label19)
+                                        .CAMPO(Label20)
+                                        .CAMPO(Label21)
+                                        .CAMPO(Label22)
+                                        .CAMPO(Label23)
+                                        .CAMPO(Label24)
+                                        .CAMPO(Label25)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .CAMPO(Edit6)
+                                        .CAMPO(Edit7)
+                                        .CAMPO(Edit8)
+                                        .CAMPO(Edit9)
+                                        .CAMPO(Edit10)
+                                        .CAMPO(Edit11)
+                                        .CAMPO(Edit12)
+                                        .CAMPO(Edit13)
+                                        .CAMPO(Edit14)
+                                        .CAMPO(Edit15)
+                                        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
+                                        .Manejador("Edit1KeyDown", &Clase::MarcarConSupr)
+                                        .MANEJADOR(Edit1Change)
+                                        .MANEJADOR(Edit2Change)
+                                        .MANEJADOR(Edit3Change)
+                                        .MANEJADOR(Edit4Change)
+                                        .MANEJADOR(Edit5Change)
+                                        .MANEJADOR(Edit6Change)
+                                        .MANEJADOR(Edit7Change)
+                                        .MANEJADOR(Edit8Change)
+                                        .MANEJADOR(Edit9Change)
+                                        .MANEJADOR(Edit10Change)
+                                        .MANEJADOR(Edit11Change)
+                                        .MANEJADOR(Edit12Change)
+                                        .MANEJADOR(Edit13Change)
+                                        .MANEJADOR(Edit14Change)
+                                        .MANEJADOR(Edit15Change);
     return t;
 }
 
@@ -86,13 +133,21 @@ void TFormDensidad::CambioUnidad(TEdit* edit, double& valor, double (*aKgM3)(dou
     Edit1->SetText(Texto(ValorKgM3));
 }
 
-void TFormDensidad::Edit2Change(TObject*) { CambioUnidad(Edit2, ValorKgLitro, [](double v) { return v * KgLitro; }); }
-void TFormDensidad::Edit3Change(TObject*) { CambioUnidad(Edit3, ValorGramoCm3, [](double v) { return v * GramoCm3; }); }
-void TFormDensidad::Edit4Change(TObject*) { CambioUnidad(Edit4, ValorGramoLitro, [](double v) { return v; }); }
+void TFormDensidad::Edit2Change(TObject*) {
+    CambioUnidad(Edit2, ValorKgLitro, [](double v) { return v * KgLitro; });
+}
+void TFormDensidad::Edit3Change(TObject*) {
+    CambioUnidad(Edit3, ValorGramoCm3, [](double v) { return v * GramoCm3; });
+}
+void TFormDensidad::Edit4Change(TObject*) {
+    CambioUnidad(Edit4, ValorGramoLitro, [](double v) { return v; });
+}
 void TFormDensidad::Edit5Change(TObject*) {
     CambioUnidad(Edit5, ValorSlugPulgada3, [](double v) { return v * SlugPulgada3; });
 }
-void TFormDensidad::Edit6Change(TObject*) { CambioUnidad(Edit6, ValorSlugPie3, [](double v) { return v * SlugPie3; }); }
+void TFormDensidad::Edit6Change(TObject*) {
+    CambioUnidad(Edit6, ValorSlugPie3, [](double v) { return v * SlugPie3; });
+}
 void TFormDensidad::Edit7Change(TObject*) {
     CambioUnidad(Edit7, ValorSlugYarda3, [](double v) { return v * SlugYarda3; });
 }

@@ -20,9 +20,9 @@ constexpr double LibraPie3 = 16.018463373960138;
 constexpr double LibraYarda3 = 0.5932764212577829;
 constexpr double OnzaPulgada3 = 1729.994044387695;
 constexpr double OnzaPie3 = 1.0011539608725086;
-constexpr double OnzaGalonUS = 0.133526471232309;     // kg/m³ = v ÷ este valor
+constexpr double OnzaGalonUS = 0.133526471232309;  // kg/m³ = v ÷ este valor
 constexpr double OnzasPorLibra = 16.0;
-}
+}  // namespace FactoresDensidad
 
 class TFormDensidad : public TFormConversor {
 public:
@@ -36,8 +36,8 @@ public:
            *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
            *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
-          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
-          *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
+          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
+          *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
     TBitBtn* BitBtn1 = nullptr;
 
     void Edit1Change(TObject* Sender);

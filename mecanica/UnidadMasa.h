@@ -9,13 +9,13 @@
 // Kilogramos por unidad (el miligramo y el quilate, como los usa la ventana).
 namespace FactoresMasa {
 constexpr double Tonelada = 1000.0;
-constexpr double KgAGramo = 1000.0;               // del kilogramo al gramo
-constexpr double GramoAKg = 0.001;                // del gramo al kilogramo
+constexpr double KgAGramo = 1000.0;  // del kilogramo al gramo
+constexpr double GramoAKg = 0.001;   // del gramo al kilogramo
 constexpr double UnidadMKpS = 9.80665;
 constexpr double UmaC12 = 1.66054e-27;
 constexpr double UmaO16 = 1.66001e-27;
 constexpr double UmaH1 = 1.67353e-27;
-constexpr double Avogramo = 1.66036e-27;          // 1 g / número de Avogadro
+constexpr double Avogramo = 1.66036e-27;  // 1 g / número de Avogadro
 constexpr double ToneladaLarga = 1016.0469088;
 constexpr double ToneladaCorta = 907.18474;
 constexpr double GrossCwt = 50.80234544;
@@ -38,7 +38,7 @@ constexpr double MgPorQuilate = 200.0;
 constexpr double Wey = 114.30527724;
 constexpr double Truss = 16.32932532;
 constexpr double Stone = 6.35029318;
-}
+}  // namespace FactoresMasa
 
 class TFormMasa : public TFormConversor {
 public:
@@ -55,11 +55,11 @@ public:
            *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr,
            *Label26 = nullptr, *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
-          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
-          *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr,
-          *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr,
-          *Edit22 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr,
-          *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr;
+          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
+          *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr,
+          *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr,
+          *Edit23 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr, *Edit28 = nullptr,
+          *Edit29 = nullptr, *Edit30 = nullptr;
     TBitBtn* BitBtn1 = nullptr;
 
     void Edit2Change(TObject* Sender);
@@ -102,9 +102,8 @@ private:
 
     double ValorTonelada = 0.0, ValorKilogramo = 0.0, ValorGramo = 0.0, ValorQuilate = 0.0, ValorMKpS = 0.0,
            ValorUmaC12 = 0.0, ValorUmaO16 = 0.0, ValorUmaH1 = 0.0, ValorMiligramo = 0.0, ValorAvogramo = 0.0,
-           ValorToneladaLarga = 0.0, ValorToneladaCorta = 0.0, ValorGrossCwt = 0.0, ValorNetCwt = 0.0,
-           ValorSlug = 0.0, ValorHyl = 0.0, ValorLibraAvoird = 0.0, ValorLibraTroy = 0.0, ValorOnzaTroy = 0.0,
-           ValorOnzaAvoird = 0.0, ValorDramApot = 0.0, ValorDramAvoird = 0.0, ValorPennyweight = 0.0,
-           ValorScruple = 0.0, ValorCaratTroy = 0.0, ValorGrano = 0.0, ValorWey = 0.0, ValorTruss = 0.0,
-           ValorStone = 0.0;
+           ValorToneladaLarga = 0.0, ValorToneladaCorta = 0.0, ValorGrossCwt = 0.0, ValorNetCwt = 0.0, ValorSlug = 0.0,
+           ValorHyl = 0.0, ValorLibraAvoird = 0.0, ValorLibraTroy = 0.0, ValorOnzaTroy = 0.0, ValorOnzaAvoird = 0.0,
+           ValorDramApot = 0.0, ValorDramAvoird = 0.0, ValorPennyweight = 0.0, ValorScruple = 0.0, ValorCaratTroy = 0.0,
+           ValorGrano = 0.0, ValorWey = 0.0, ValorTruss = 0.0, ValorStone = 0.0;
 };

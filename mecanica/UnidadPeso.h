@@ -24,8 +24,8 @@ constexpr double LibrasPorToneladaLarga = 2240.0;
 constexpr double LibrasPorDecanewton = 2.2480894387096;
 constexpr double LibrasPorNewton = 0.22480894387096;
 constexpr double LibrasPorDina = 2.2480894387096e-06;
-constexpr double Mil = 1000.0, Millon = 1000000.0;   // entre tonelada, kilogramo, gramo y miligramo
-}
+constexpr double Mil = 1000.0, Millon = 1000000.0;  // entre tonelada, kilogramo, gramo y miligramo
+}  // namespace FactoresPeso
 
 class TFormPeso : public TForm {
 public:
@@ -40,9 +40,8 @@ public:
            *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
            *Label17 = nullptr, *Label18 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
-          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
-          *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit17 = nullptr,
-          *Edit18 = nullptr;
+          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
+          *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr;
 
     void Edit1KeyPress(TObject* Sender, WideChar& Key);
     void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);

@@ -8,9 +8,9 @@
 
 namespace FactoresFiltrado {
 constexpr double HorasDia = 24.0;
-constexpr double HorasAnio = 8766.0;                       // año de 365,25 días
-constexpr double LmhPorGfh = 40.74585320172653;            // l/(m²·h) en un galón EE. UU./(pie²·h)
-}
+constexpr double HorasAnio = 8766.0;             // año de 365,25 días
+constexpr double LmhPorGfh = 40.74585320172653;  // l/(m²·h) en un galón EE. UU./(pie²·h)
+}  // namespace FactoresFiltrado
 
 class TForm_filtrado : public TFormConversor {
 public:

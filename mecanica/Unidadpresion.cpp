@@ -14,17 +14,55 @@ const char* const Imagen = "0.######";
 const TablaPublicada& TFormPresion::Publicados() {
     using Clase = TFormPresion;
     static const TablaPublicada t = Publicar<Clase>("TFormPresion")
-        .CAMPO(BitBtn1).CAMPO(Panel1)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6).CAMPO(Label7)
-        .CAMPO(Label8).CAMPO(Label9).CAMPO(Label10).CAMPO(Label11).CAMPO(Label13).CAMPO(Label15).CAMPO(Label16)
-        .CAMPO(Label18)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6).CAMPO(Edit7).CAMPO(Edit8)
-        .CAMPO(Edit9).CAMPO(Edit10).CAMPO(Edit11).CAMPO(Edit12).CAMPO(Edit13).CAMPO(Edit14).CAMPO(Edit15)
-        .MANEJADOR(Edit1KeyPress).MANEJADOR(Edit1KeyDown).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change)
-        .MANEJADOR(Edit3Change).MANEJADOR(Edit4Change).MANEJADOR(Edit5Change).MANEJADOR(Edit6Change)
-        .MANEJADOR(Edit7Change).MANEJADOR(Edit8Change).MANEJADOR(Edit9Change).MANEJADOR(Edit10Change)
-        .MANEJADOR(Edit11Change).MANEJADOR(Edit12Change).MANEJADOR(Edit13Change).MANEJADOR(Edit14Change)
-        .MANEJADOR(Edit15Change);
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label6)
+                                        .CAMPO(Label7)
+                                        .CAMPO(Label8)
+                                        .CAMPO(Label9)
+                                        .CAMPO(Label10)
+                                        .CAMPO(Label11)
+                                        .CAMPO(Label13)
+                                        .CAMPO(Label15)
+                                        .CAMPO(Label16)
+                                        .CAMPO(Label18)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .CAMPO(Edit6)
+                                        .CAMPO(Edit7)
+                                        .CAMPO(Edit8)
+                                        .CAMPO(Edit9)
+                                        .CAMPO(Edit10)
+                                        .CAMPO(Edit11)
+                                        .CAMPO(Edit12)
+                                        .CAMPO(Edit13)
+                                        .CAMPO(Edit14)
+                                        .CAMPO(Edit15)
+                                        .MANEJADOR(Edit1KeyPress)
+                                        .MANEJADOR(Edit1KeyDown)
+                                        .MANEJADOR(Edit1Change)
+                                        .MANEJADOR(Edit2Change)
+                                        .MANEJADOR(Edit3Change)
+                                        .MANEJADOR(Edit4Change)
+                                        .MANEJADOR(Edit5Change)
+                                        .MANEJADOR(Edit6Change)
+                                        .MANEJADOR(Edit7Change)
+                                        .MANEJADOR(Edit8Change)
+                                        .MANEJADOR(Edit9Change)
+                                        .MANEJADOR(Edit10Change)
+                                        .MANEJADOR(Edit11Change)
+                                        .MANEJADOR(Edit12Change)
+                                        .MANEJADOR(Edit13Change)
+                                        .MANEJADOR(Edit14Change)
+                                        .MANEJADOR(Edit15Change);
     return t;
 }
 
@@ -137,38 +175,49 @@ void TFormPresion::CambioUnidadBase(TEdit* edit, double& valor, double (*aAtm)(d
 }
 
 void TFormPresion::Edit2Change(TObject*) {
-    CambioUnidadBase(Edit2, ValorBar, [](double v) { return v / BarPorAtm; }, false);
+    CambioUnidadBase(
+        Edit2, ValorBar, [](double v) { return v / BarPorAtm; }, false);
 }
 void TFormPresion::Edit3Change(TObject*) {
-    CambioUnidadBase(Edit3, ValorMilibar, [](double v) { return v / MilibarPorAtm; }, false);
+    CambioUnidadBase(
+        Edit3, ValorMilibar, [](double v) { return v / MilibarPorAtm; }, false);
 }
 void TFormPresion::Edit6Change(TObject*) {
-    CambioUnidadBase(Edit6, ValorMmHg, [](double v) { return v / MmHgPorAtm; }, false);
+    CambioUnidadBase(
+        Edit6, ValorMmHg, [](double v) { return v / MmHgPorAtm; }, false);
 }
 void TFormPresion::Edit7Change(TObject*) {
-    CambioUnidadBase(Edit7, ValorMetroAgua, [](double v) { return v / MilibarPorAtm * MetroAguaHectopascal; }, false);
+    CambioUnidadBase(
+        Edit7, ValorMetroAgua, [](double v) { return v / MilibarPorAtm * MetroAguaHectopascal; }, false);
 }
 void TFormPresion::Edit8Change(TObject*) {
-    CambioUnidadBase(Edit8, ValorPulgadaHg, [](double v) { return v / PulgadaHgPorAtm; }, false);
+    CambioUnidadBase(
+        Edit8, ValorPulgadaHg, [](double v) { return v / PulgadaHgPorAtm; }, false);
 }
 void TFormPresion::Edit9Change(TObject*) {
-    CambioUnidadBase(Edit9, ValorPulgadaAgua,
-                     [](double v) { return v * PulgadaEnMetros / MilibarPorAtm * MetroAguaHectopascal; }, true);
+    CambioUnidadBase(
+        Edit9, ValorPulgadaAgua, [](double v) { return v * PulgadaEnMetros / MilibarPorAtm * MetroAguaHectopascal; },
+        true);
 }
 void TFormPresion::Edit10Change(TObject*) {
-    CambioUnidadBase(Edit10, ValorKgCm2, [](double v) { return v / MilibarPorAtm * KgCm2Hectopascal; }, true);
+    CambioUnidadBase(
+        Edit10, ValorKgCm2, [](double v) { return v / MilibarPorAtm * KgCm2Hectopascal; }, true);
 }
 void TFormPresion::Edit11Change(TObject*) {
-    CambioUnidadBase(Edit11, ValorPsi, [](double v) { return v / PsiPorAtm; }, true);
+    CambioUnidadBase(
+        Edit11, ValorPsi, [](double v) { return v / PsiPorAtm; }, true);
 }
 void TFormPresion::Edit12Change(TObject*) {
-    CambioUnidadBase(Edit12, ValorLibraPie2, [](double v) { return v / PsiPorAtm / PulgadasCuadradasPorPie; }, true);
+    CambioUnidadBase(
+        Edit12, ValorLibraPie2, [](double v) { return v / PsiPorAtm / PulgadasCuadradasPorPie; }, true);
 }
 void TFormPresion::Edit13Change(TObject*) {
-    CambioUnidadBase(Edit13, ValorMmHg15, [](double v) { return v / MmHg15PorAtm; }, true);
+    CambioUnidadBase(
+        Edit13, ValorMmHg15, [](double v) { return v / MmHg15PorAtm; }, true);
 }
 void TFormPresion::Edit14Change(TObject*) {
-    CambioUnidadBase(Edit14, ValorPulgadaParis, [](double v) { return v / PulgadaParisPorAtm; }, true);
+    CambioUnidadBase(
+        Edit14, ValorPulgadaParis, [](double v) { return v / PulgadaParisPorAtm; }, true);
 }
 
 // Pascal: sub-base del hectopascal y del kilopascal.

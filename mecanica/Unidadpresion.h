@@ -13,18 +13,18 @@ constexpr double MilibarPorBar = 1000.0;
 constexpr double PascalPorAtm = 101325.0;
 constexpr double PascalPorHectopascal = 100.0;
 constexpr double PascalPorKilopascal = 1000.0;
-constexpr double MmHgPorAtm = 760.0;                    // mercurio a 0 °C
-constexpr double MmHg15PorAtm = 762.0;                  // mercurio a 15 °C
+constexpr double MmHgPorAtm = 760.0;    // mercurio a 0 °C
+constexpr double MmHg15PorAtm = 762.0;  // mercurio a 15 °C
 constexpr double MmPorPulgada = 25.4;
 constexpr double PulgadaHgPorAtm = 29.921259842519685;
-constexpr double MetroAguaHectopascal = 98.0665;        // hPa en un metro de agua
+constexpr double MetroAguaHectopascal = 98.0665;  // hPa en un metro de agua
 constexpr double PulgadaEnMetros = 0.0254;
-constexpr double CienMil = 100000.0, DosMilQuinientosCuarenta = 2540.0;   // de metro a pulgada de agua
-constexpr double KgCm2Hectopascal = 980.665;            // hPa en un kgf/cm²
+constexpr double CienMil = 100000.0, DosMilQuinientosCuarenta = 2540.0;  // de metro a pulgada de agua
+constexpr double KgCm2Hectopascal = 980.665;                             // hPa en un kgf/cm²
 constexpr double PsiPorAtm = 14.695948775513449;
 constexpr double PulgadasCuadradasPorPie = 144.0;
 constexpr double PulgadaParisPorAtm = 28.075;
-}
+}  // namespace FactoresPresion
 
 class TFormPresion : public TForm {
 public:
@@ -37,8 +37,8 @@ public:
            *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
            *Label11 = nullptr, *Label13 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label18 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
-          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
-          *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
+          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
+          *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
 
     void Edit1KeyPress(TObject* Sender, WideChar& Key);
     void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
@@ -69,8 +69,7 @@ private:
 
     double ValorAtm = 0.0, ValorMmHg = 0.0, ValorPulgadaHg = 0.0, ValorMetroAgua = 0.0, ValorPulgadaAgua = 0.0,
            ValorKgCm2 = 0.0, ValorPsi = 0.0, ValorLibraPie2 = 0.0, ValorBar = 0.0, ValorMilibar = 0.0,
-           ValorPascal = 0.0, ValorHectopascal = 0.0, ValorKilopascal = 0.0, ValorPulgadaParis = 0.0,
-           ValorMmHg15 = 0.0;
+           ValorPascal = 0.0, ValorHectopascal = 0.0, ValorKilopascal = 0.0, ValorPulgadaParis = 0.0, ValorMmHg15 = 0.0;
     bool BloqueoRecalculo = false;
     bool BloqueoSubbase = false;
     bool ErrorConversion = false;

@@ -9,11 +9,28 @@ REGISTRAR_VENTANA(TFormTorque);
 const TablaPublicada& TFormTorque::Publicados() {
     using Clase = TFormTorque;
     static const TablaPublicada t = Publicar<Clase>("TFormTorque")
-        .CAMPO(BitBtn1).CAMPO(Panel1)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label3).CAMPO(Label4).CAMPO(Label5).CAMPO(Label6)
-        .CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3).CAMPO(Edit4).CAMPO(Edit5).CAMPO(Edit6)
-        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar).MANEJADOR(Edit1Change).MANEJADOR(Edit2Change).MANEJADOR(Edit3Change)
-        .MANEJADOR(Edit4Change).MANEJADOR(Edit5Change).MANEJADOR(Edit6Change).MANEJADOR(BitBtn1Click);
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label3)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label6)
+                                        .CAMPO(Edit1)
+                                        .CAMPO(Edit2)
+                                        .CAMPO(Edit3)
+                                        .CAMPO(Edit4)
+                                        .CAMPO(Edit5)
+                                        .CAMPO(Edit6)
+                                        .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
+                                        .MANEJADOR(Edit1Change)
+                                        .MANEJADOR(Edit2Change)
+                                        .MANEJADOR(Edit3Change)
+                                        .MANEJADOR(Edit4Change)
+                                        .MANEJADOR(Edit5Change)
+                                        .MANEJADOR(Edit6Change)
+                                        .MANEJADOR(BitBtn1Click);
     return t;
 }
 

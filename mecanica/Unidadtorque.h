@@ -12,7 +12,7 @@ constexpr double NmPorLibraPie = 1.3558179483314003;
 constexpr double NmPorPoundalPie = 0.0421401100938048;
 constexpr double NmPorLibraPulgada = 0.1129848290276167;
 constexpr double KgfMPorNm = 0.101971621;
-}
+}  // namespace FactoresTorque
 
 class TFormTorque : public TFormConversor {
 public:

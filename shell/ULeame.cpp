@@ -72,7 +72,8 @@ UnicodeString TextoLeame(const std::string& versionCorta) {
         "responsable de comprobar sus datos y resultados antes de aplicarlos a cualquier proceso en el que "
         "pudieran causar el menor perjuicio.",
     };
-    UnicodeString texto = QStringLiteral("Tolvan - conversor de unidades (versión ") + QString::fromLatin1(versionCorta);
+    UnicodeString texto =
+        QStringLiteral("Tolvan - conversor de unidades (versión ") + QString::fromLatin1(versionCorta);
     bool primera = true;
     for (const char* l : lineas) {
         if (!primera) texto += QStringLiteral("\r\n");
@@ -85,8 +86,11 @@ UnicodeString TextoLeame(const std::string& versionCorta) {
 const TablaPublicada& TFLeame::Publicados() {
     using Clase = TFLeame;
     static const TablaPublicada t = Publicar<Clase>("TFLeame")
-        .CAMPO(Panel1).CAMPO(Memo1).CAMPO(BitBtn1).CAMPO(LinkLabel1)
-        .MANEJADOR(LinkLabel1LinkClick);
+                                        .CAMPO(Panel1)
+                                        .CAMPO(Memo1)
+                                        .CAMPO(BitBtn1)
+                                        .CAMPO(LinkLabel1)
+                                        .MANEJADOR(LinkLabel1LinkClick);
     return t;
 }
 

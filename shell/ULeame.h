@@ -24,7 +24,7 @@ struct InfoVersion {
     // Con los números dados; nullptr: un programa sin números de versión.
     explicit InfoVersion(const NumerosVersion* recurso);
 
-    UnicodeString Texto;              // "Versión: M.m  Build: r.c"; vacío sin números de versión
+    UnicodeString Texto;  // "Versión: M.m  Build: r.c"; vacío sin números de versión
     char16_t RutaPrograma[260] = {};
     DWORD Handle = 0;
     DWORD Tamano = 0;

@@ -7,10 +7,22 @@ REGISTRAR_VENTANA(TFormAbout);
 const TablaPublicada& TFormAbout::Publicados() {
     using Clase = TFormAbout;
     static const TablaPublicada t = Publicar<Clase>("TFormAbout")
-        .CAMPO(Bevel1).CAMPO(Bevel2).CAMPO(Bevel3).CAMPO(Image1)
-        .CAMPO(Label1).CAMPO(Label2).CAMPO(Label4).CAMPO(Label5).CAMPO(Label7).CAMPO(Label8).CAMPO(Label9)
-        .CAMPO(Label10).CAMPO(Label11).CAMPO(Button1)
-        .MANEJADOR(Label5Click).MANEJADOR(Label11Click);
+                                        .CAMPO(Bevel1)
+                                        .CAMPO(Bevel2)
+                                        .CAMPO(Bevel3)
+                                        .CAMPO(Image1)
+                                        .CAMPO(Label1)
+                                        .CAMPO(Label2)
+                                        .CAMPO(Label4)
+                                        .CAMPO(Label5)
+                                        .CAMPO(Label7)
+                                        .CAMPO(Label8)
+                                        .CAMPO(Label9)
+                                        .CAMPO(Label10)
+                                        .CAMPO(Label11)
+                                        .CAMPO(Button1)
+                                        .MANEJADOR(Label5Click)
+                                        .MANEJADOR(Label11Click);
     return t;
 }
 
@@ -29,6 +41,6 @@ void TFormAbout::Label5Click(TObject*) {
 }
 
 void TFormAbout::Label11Click(TObject*) {
-    ShellExecuteW(Handle(), QStringLiteral("open"), QStringLiteral("mailto:m.etxeberri@example.com"),
-                  UnicodeString(), UnicodeString(), SW_SHOW);
+    ShellExecuteW(Handle(), QStringLiteral("open"), QStringLiteral("mailto:m.etxeberri@example.com"), UnicodeString(),
+                  UnicodeString(), SW_SHOW);
 }

@@ -5,9 +5,14 @@ REGISTRAR_VENTANA(TFormPersonalizar);
 const TablaPublicada& TFormPersonalizar::Publicados() {
     using Clase = TFormPersonalizar;
     static const TablaPublicada t = Publicar<Clase>("TFormPersonalizar")
-        .CAMPO(CppWebBrowser1).CAMPO(ToolBar1).CAMPO(ToolButton1).CAMPO(ToolButton3).CAMPO(SpeedButton1)
-        .CAMPO(SpeedButton2)
-        .MANEJADOR(SpeedButton1Click).MANEJADOR(SpeedButton2Click);
+                                        .CAMPO(CppWebBrowser1)
+                                        .CAMPO(ToolBar1)
+                                        .CAMPO(ToolButton1)
+                                        .CAMPO(ToolButton3)
+                                        .CAMPO(SpeedButton1)
+                                        .CAMPO(SpeedButton2)
+                                        .MANEJADOR(SpeedButton1Click)
+                                        .MANEJADOR(SpeedButton2Click);
     return t;
 }
 

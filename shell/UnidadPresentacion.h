@@ -15,12 +15,12 @@ public:
     // Componentes de la definición.
     TMainMenu* Menu = nullptr;
     TMenuItem *Archivo1 = nullptr, *Donaciones1 = nullptr, *Cmopersonalizar2 = nullptr, *Salir1 = nullptr;
-    TMenuItem *Otros1 = nullptr, *Numeracin1 = nullptr, *Prefijos1 = nullptr, *N1 = nullptr, *Basedenumeracin2 = nullptr,
-              *Romanos1 = nullptr, *Aletras1 = nullptr;
+    TMenuItem *Otros1 = nullptr, *Numeracin1 = nullptr, *Prefijos1 = nullptr, *N1 = nullptr,
+              *Basedenumeracin2 = nullptr, *Romanos1 = nullptr, *Aletras1 = nullptr;
     TMenuItem *ngulo1 = nullptr, *ngulosplanos1 = nullptr, *FuncionesTrigonomtricas1 = nullptr,
               *Coordenadasgeogrficas1 = nullptr, *N2 = nullptr;
-    TMenuItem *Ms1 = nullptr, *Longitud1 = nullptr, *Fraccindepulgada1 = nullptr, *Piesacm1 = nullptr, *Grficas1 = nullptr,
-              *Zapatos2 = nullptr;
+    TMenuItem *Ms1 = nullptr, *Longitud1 = nullptr, *Fraccindepulgada1 = nullptr, *Piesacm1 = nullptr,
+              *Grficas1 = nullptr, *Zapatos2 = nullptr;
     TMenuItem *Superficie1 = nullptr, *Volumenycapacidad1 = nullptr, *Masa1 = nullptr, *Densidad1 = nullptr,
               *Peso1 = nullptr, *MomentoTorque1 = nullptr, *P1 = nullptr, *Temperatura1 = nullptr, *Unidades1 = nullptr,
               *SensacinTrmica1 = nullptr, *Velocidad1 = nullptr, *Fluidos1 = nullptr, *Caudal1 = nullptr,
@@ -28,9 +28,8 @@ public:
     TMenuItem *Electricidad1 = nullptr, *CdigoResistencias1 = nullptr, *Cables1 = nullptr,
               *ClculodeConductores1 = nullptr, *Iluminacin1 = nullptr, *Datos1 = nullptr, *N5 = nullptr;
     TMenuItem *Biolgicas1 = nullptr, *Cnicas1 = nullptr, *ndicedeMasaCorporal1 = nullptr, *N4 = nullptr,
-              *MedidasAntiguas1 = nullptr, *MedidasantiguasdeAndaluca1 = nullptr,
-              *MedidasantiguasdeValencia1 = nullptr, *N6 = nullptr, *Hierros1 = nullptr, *Redondos1 = nullptr,
-              *Mallas1 = nullptr;
+              *MedidasAntiguas1 = nullptr, *MedidasantiguasdeAndaluca1 = nullptr, *MedidasantiguasdeValencia1 = nullptr,
+              *N6 = nullptr, *Hierros1 = nullptr, *Redondos1 = nullptr, *Mallas1 = nullptr;
     TMenuItem *Divisasonline1 = nullptr, *Conversoronline1 = nullptr, *Calculadora1 = nullptr, *Acercade1 = nullptr,
               *Donaciones2 = nullptr, *Cmopersonalizar1 = nullptr, *Lame1 = nullptr, *Acercade2 = nullptr;
     TPopupMenu* PopupMenu1 = nullptr;
@@ -43,11 +42,11 @@ public:
               *emperatura1 = nullptr, *Unidades2 = nullptr, *SensacinTrmica2 = nullptr, *Velocidad2 = nullptr,
               *Fluidos2 = nullptr, *Caudal2 = nullptr, *VelocidaddeFiltrado2 = nullptr, *iempo1 = nullptr,
               *Energa2 = nullptr, *Potencia1 = nullptr, *Electricidad2 = nullptr, *Resistenciaselctricas1 = nullptr,
-              *EquivAWGIEC602281 = nullptr, *ClculodeConductores2 = nullptr, *Iluminacin2 = nullptr,
-              *Datos2 = nullptr, *N8 = nullptr, *Salud1 = nullptr, *DatosClnicos1 = nullptr,
-              *ndicedeMasaCorporal2 = nullptr, *N9 = nullptr, *MedidasAntiguas2 = nullptr,
-              *MedidasantiguasdeAndaluca2 = nullptr, *MedidasantiguasdeValencia2 = nullptr, *N10 = nullptr,
-              *Hierros2 = nullptr, *Redondos2 = nullptr, *Mallas2 = nullptr;
+              *EquivAWGIEC602281 = nullptr, *ClculodeConductores2 = nullptr, *Iluminacin2 = nullptr, *Datos2 = nullptr,
+              *N8 = nullptr, *Salud1 = nullptr, *DatosClnicos1 = nullptr, *ndicedeMasaCorporal2 = nullptr,
+              *N9 = nullptr, *MedidasAntiguas2 = nullptr, *MedidasantiguasdeAndaluca2 = nullptr,
+              *MedidasantiguasdeValencia2 = nullptr, *N10 = nullptr, *Hierros2 = nullptr, *Redondos2 = nullptr,
+              *Mallas2 = nullptr;
     TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr;
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     TImage *Image1 = nullptr, *Image3 = nullptr;

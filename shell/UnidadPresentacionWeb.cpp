@@ -10,8 +10,8 @@ const QUrl kPaginaInicio(QStringLiteral("https://www.tolvan.example.com/"));
 const QUrl kConversorDivisas(QStringLiteral("https://www.tolvan.example.com/divisas/"));
 
 // Calculadoras de escritorio, por orden de preferencia.
-const char* const kCalculadoras[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator",
-                                     "qalculate-qt", "qalculate-gtk", "xcalc"};
+const char* const kCalculadoras[] = {"gnome-calculator", "kcalc",         "mate-calc", "galculator",
+                                     "qalculate-qt",     "qalculate-gtk", "xcalc"};
 
 // Crea LineasPagina y la borra al salir del ámbito, también si algo falla.
 class ListaDePagina {
@@ -113,7 +113,7 @@ const QString kDonacionesFin = QStringLiteral(
     "<dd><p><font face=\"Arial\" size=\"2\" color=\"#333333\">&iexcl;Muchas gracias por su ayuda!</font></p>"
     "<p><i><font face=\"serif\">R. T. V.</font></i></p></dd>"
     "</dl></dd></dl></td></tr></table></body></html>");
-}
+}  // namespace
 
 // ---- Calculadora ----
 
@@ -143,8 +143,8 @@ void TFormPrincipal::Calculadora1Click(TObject*) { AbrirCalculadora(this); }
 // ---- Enlaces web ----
 
 void TFormPrincipal::Conversoronline1Click(TObject*) {
-    ShellExecuteW(Handle(), QStringLiteral("open"), kConversorDivisas.toString(QUrl::FullyEncoded), QString(), QString(),
-                  SW_SHOW);
+    ShellExecuteW(Handle(), QStringLiteral("open"), kConversorDivisas.toString(QUrl::FullyEncoded), QString(),
+                  QString(), SW_SHOW);
 }
 
 void TFormPrincipal::Label2Click(TObject*) {

@@ -16,7 +16,7 @@ public:
         });
     }
 };
-}
+}  // namespace
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner), glyph_(new TPicture) {
     glyph_->OnChange = [this] { MostrarGlifo(); };
@@ -27,10 +27,24 @@ TBitBtn::~TBitBtn() { delete glyph_; }
 void TBitBtn::SetKind(TBitBtnKind k) {
     kind_ = k;
     switch (k) {
-    case bkOK: ModalResult = mrOk; Default = true; if (Caption().isEmpty()) SetCaption(QStringLiteral("OK")); break;
-    case bkCancel: ModalResult = mrCancel; Cancel = true; if (Caption().isEmpty()) SetCaption(QStringLiteral("Cancel")); break;
-    case bkYes: ModalResult = mrYes; Default = true; break;
-    case bkNo: ModalResult = mrNo; Cancel = true; break;
+    case bkOK:
+        ModalResult = mrOk;
+        Default = true;
+        if (Caption().isEmpty()) SetCaption(QStringLiteral("OK"));
+        break;
+    case bkCancel:
+        ModalResult = mrCancel;
+        Cancel = true;
+        if (Caption().isEmpty()) SetCaption(QStringLiteral("Cancel"));
+        break;
+    case bkYes:
+        ModalResult = mrYes;
+        Default = true;
+        break;
+    case bkNo:
+        ModalResult = mrNo;
+        Cancel = true;
+        break;
     case bkClose: ModalResult = mrClose; break;
     case bkAbort: ModalResult = mrAbort; break;
     case bkRetry: ModalResult = mrRetry; break;
@@ -43,7 +57,10 @@ void TBitBtn::MostrarGlifo() {
     auto* w = static_cast<QPushButton*>(Widget());
     // Glifo a la derecha del texto (Layout se lee antes que el glifo).
     w->setLayoutDirection(Layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
-    if (glyph_->Vacia()) { w->setIcon(QIcon()); return; }
+    if (glyph_->Vacia()) {
+        w->setIcon(QIcon());
+        return;
+    }
     QImage img = glyph_->Imagen;
     if (NumGlyphs > 1) img = img.copy(0, 0, img.width() / NumGlyphs, img.height());
     w->setIcon(QIcon(QPixmap::fromImage(img)));
@@ -70,7 +87,10 @@ void TSpeedButton::AplicarEstilo() { TControl::AplicarEstilo(); }
 void TSpeedButton::MostrarGlifo() {
     auto* w = static_cast<QToolButton*>(Widget());
     w->setLayoutDirection(Layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
-    if (glyph_->Vacia()) { w->setIcon(QIcon()); return; }
+    if (glyph_->Vacia()) {
+        w->setIcon(QIcon());
+        return;
+    }
     QImage img = glyph_->Imagen;
     if (NumGlyphs > 1) img = img.copy(0, 0, img.width() / NumGlyphs, img.height());
     w->setIcon(QIcon(QPixmap::fromImage(img)));

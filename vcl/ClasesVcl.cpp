@@ -7,19 +7,21 @@
 
 namespace {
 
-const std::vector<std::pair<const char*, int>> kAlign = {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
-                                                         {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient},
-                                                         {"alCustom", alCustom}};
-const std::vector<std::pair<const char*, int>> kAlignment = {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify},
-                                                             {"taCenter", taCenter}};
-const std::vector<std::pair<const char*, int>> kEstilos = {{"fsBold", fsBold}, {"fsItalic", fsItalic},
-                                                           {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
+const std::vector<std::pair<const char*, int>> kAlign = {
+    {"alNone", alNone},   {"alTop", alTop},       {"alBottom", alBottom}, {"alLeft", alLeft},
+    {"alRight", alRight}, {"alClient", alClient}, {"alCustom", alCustom}};
+const std::vector<std::pair<const char*, int>> kAlignment = {
+    {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+const std::vector<std::pair<const char*, int>> kEstilos = {
+    {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
 const std::vector<std::pair<const char*, int>> kCursores = {
-    {"crDefault", crDefault}, {"crNone", crNone}, {"crArrow", crArrow}, {"crCross", crCross}, {"crIBeam", crIBeam},
-    {"crSizeAll", crSizeAll}, {"crSizeNS", crSizeNS}, {"crSizeWE", crSizeWE}, {"crHourGlass", crHourGlass},
-    {"crNo", crNo}, {"crHelp", crHelp}, {"crHandPoint", crHandPoint}, {"crDrag", crDrag}};
-const std::vector<std::pair<const char*, int>> kBevelCut = {{"bvNone", bvNone}, {"bvLowered", bvLowered},
-                                                            {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
+    {"crDefault", crDefault}, {"crNone", crNone},     {"crArrow", crArrow},
+    {"crCross", crCross},     {"crIBeam", crIBeam},   {"crSizeAll", crSizeAll},
+    {"crSizeNS", crSizeNS},   {"crSizeWE", crSizeWE}, {"crHourGlass", crHourGlass},
+    {"crNo", crNo},           {"crHelp", crHelp},     {"crHandPoint", crHandPoint},
+    {"crDrag", crDrag}};
+const std::vector<std::pair<const char*, int>> kBevelCut = {
+    {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
 
 template <class C>
 void Fuente(TablaPropiedades& t) {
@@ -62,10 +64,10 @@ void PropiedadesControl(TablaPropiedades& t) {
     t.Evento("OnMouseEnter", &TControl::OnMouseEnter);
     t.Evento("OnMouseLeave", &TControl::OnMouseLeave);
     Fuente<TControl>(t);
-    for (const char* n : {"Anchors", "DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight",
-                          "ParentBiDiMode", "BiDiMode", "ParentDoubleBuffered", "DoubleBuffered", "StyleElements",
-                          "HelpContext", "Constraints.MinWidth", "Constraints.MinHeight", "Constraints.MaxWidth",
-                          "Constraints.MaxHeight"})
+    for (const char* n :
+         {"Anchors", "DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight", "ParentBiDiMode",
+          "BiDiMode", "ParentDoubleBuffered", "DoubleBuffered", "StyleElements", "HelpContext", "Constraints.MinWidth",
+          "Constraints.MinHeight", "Constraints.MaxWidth", "Constraints.MaxHeight"})
         t.Ignorar(n);
 }
 
@@ -84,16 +86,27 @@ void PropiedadesWin(TablaPropiedades& t) {
 }
 
 void PropiedadesForma(TablaPropiedades& t) {
-    t.Enumerado<TForm>("BorderStyle", {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
-                                       {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}},
+    t.Enumerado<TForm>("BorderStyle",
+                       {{"bsNone", bsNone},
+                        {"bsSingle", bsSingle},
+                        {"bsSizeable", bsSizeable},
+                        {"bsDialog", bsDialog},
+                        {"bsToolWindow", bsToolWindow},
+                        {"bsSizeToolWin", bsSizeToolWin}},
                        [](TForm* f, int v) { f->SetBorderStyle(TFormBorderStyle(v)); });
-    t.Conjunto<TForm>("BorderIcons", {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize},
-                                      {"biHelp", biHelp}},
-                      [](TForm* f, unsigned v) { f->SetBorderIcons(v); });
-    t.Enumerado<TForm>("Position", {{"poDesigned", poDesigned}, {"poDefault", poDefault}, {"poDefaultPosOnly", poDefaultPosOnly},
-                                    {"poDefaultSizeOnly", poDefaultSizeOnly}, {"poScreenCenter", poScreenCenter},
-                                    {"poDesktopCenter", poDesktopCenter}, {"poMainFormCenter", poMainFormCenter},
-                                    {"poOwnerFormCenter", poOwnerFormCenter}},
+    t.Conjunto<TForm>(
+        "BorderIcons",
+        {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize}, {"biHelp", biHelp}},
+        [](TForm* f, unsigned v) { f->SetBorderIcons(v); });
+    t.Enumerado<TForm>("Position",
+                       {{"poDesigned", poDesigned},
+                        {"poDefault", poDefault},
+                        {"poDefaultPosOnly", poDefaultPosOnly},
+                        {"poDefaultSizeOnly", poDefaultSizeOnly},
+                        {"poScreenCenter", poScreenCenter},
+                        {"poDesktopCenter", poDesktopCenter},
+                        {"poMainFormCenter", poMainFormCenter},
+                        {"poOwnerFormCenter", poOwnerFormCenter}},
                        [](TForm* f, int v) { f->SetPosition(TPosition(v)); });
     t.Logico<TForm>("KeyPreview", [](TForm* f, bool v) { f->KeyPreview = v; });
     t.Entero<TForm>("BorderWidth", [](TForm* f, int v) { f->BorderWidth = v; });
@@ -120,36 +133,42 @@ const RegistroClaseVcl rControl(QStringLiteral("TControl"), QString(), nullptr, 
 const RegistroClaseVcl rWin(QStringLiteral("TWinControl"), QStringLiteral("TControl"), nullptr, PropiedadesWin);
 const RegistroClaseVcl rForm(QStringLiteral("TForm"), QStringLiteral("TWinControl"), nullptr, PropiedadesForma);
 
-const RegistroClaseVcl rEdit(QStringLiteral("TEdit"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TEdit(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rEdit(
+    QStringLiteral("TEdit"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TEdit(d); },
+    [](TablaPropiedades& t) {
         t.Entero<TCustomEdit>("MaxLength", [](TCustomEdit* e, int v) { e->MaxLength = v; });
         t.Logico<TCustomEdit>("ReadOnly", [](TCustomEdit* e, bool v) { e->SetReadOnly(v); });
         t.Logico<TCustomEdit>("AutoSelect", [](TCustomEdit* e, bool v) { e->AutoSelect = v; });
-        t.Enumerado<TCustomEdit>("CharCase", {{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}},
+        t.Enumerado<TCustomEdit>("CharCase",
+                                 {{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}},
                                  [](TCustomEdit* e, int v) { e->SetCharCase(TEditCharCase(v)); });
-        t.Enumerado<TCustomEdit>("Alignment", kAlignment, [](TCustomEdit* e, int v) { e->SetAlignment(TAlignment(v)); });
+        t.Enumerado<TCustomEdit>("Alignment", kAlignment,
+                                 [](TCustomEdit* e, int v) { e->SetAlignment(TAlignment(v)); });
         t.Evento("OnChange", &TCustomEdit::OnChange);
         t.Ignorar("BorderStyle");
         t.Ignorar("AutoSize");
         t.Ignorar("NumbersOnly");
     });
 
-const RegistroClaseVcl rMemo(QStringLiteral("TMemo"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TMemo(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rMemo(
+    QStringLiteral("TMemo"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TMemo(d); },
+    [](TablaPropiedades& t) {
         t.Lista<TMemo>("Lines.Strings", [](TMemo* m, const QStringList& l) { m->Lines()->Assign(l); });
         t.Logico<TMemo>("ReadOnly", [](TMemo* m, bool v) { m->SetReadOnly(v); });
         t.Logico<TMemo>("WordWrap", [](TMemo* m, bool v) { m->SetWordWrap(v); });
         t.Entero<TMemo>("MaxLength", [](TMemo* m, int v) { m->MaxLength = v; });
-        t.Enumerado<TMemo>("ScrollBars", {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical},
-                                          {"ssBoth", ssBoth}},
-                           [](TMemo* m, int v) { m->SetScrollBars(TScrollStyle(v)); });
+        t.Enumerado<TMemo>(
+            "ScrollBars",
+            {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
+            [](TMemo* m, int v) { m->SetScrollBars(TScrollStyle(v)); });
         t.Enumerado<TMemo>("Alignment", kAlignment, [](TMemo* m, int v) { m->Alignment = TAlignment(v); });
         t.Evento("OnChange", &TMemo::OnChange);
         t.Ignorar("BorderStyle");
     });
 
-const RegistroClaseVcl rLabel(QStringLiteral("TLabel"), QStringLiteral("TControl"),
-    [](TComponent* d) { return new TLabel(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rLabel(
+    QStringLiteral("TLabel"), QStringLiteral("TControl"), [](TComponent* d) { return new TLabel(d); },
+    [](TablaPropiedades& t) {
         t.Enumerado<TLabel>("Alignment", kAlignment, [](TLabel* l, int v) { l->SetAlignment(TAlignment(v)); });
         t.Enumerado<TLabel>("Layout", {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}},
                             [](TLabel* l, int v) { l->SetLayout(TTextLayout(v)); });
@@ -167,17 +186,30 @@ void PropiedadesBoton(TablaPropiedades& t) {
     t.Ignorar("WordWrap");
 }
 
-const RegistroClaseVcl rButton(QStringLiteral("TButton"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TButton(d); }, PropiedadesBoton);
+const RegistroClaseVcl rButton(
+    QStringLiteral("TButton"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TButton(d); },
+    PropiedadesBoton);
 
-const std::vector<std::pair<const char*, int>> kLayoutBoton = {{"blGlyphLeft", blGlyphLeft}, {"blGlyphRight", blGlyphRight},
-                                                               {"blGlyphTop", blGlyphTop}, {"blGlyphBottom", blGlyphBottom}};
+const std::vector<std::pair<const char*, int>> kLayoutBoton = {{"blGlyphLeft", blGlyphLeft},
+                                                               {"blGlyphRight", blGlyphRight},
+                                                               {"blGlyphTop", blGlyphTop},
+                                                               {"blGlyphBottom", blGlyphBottom}};
 
-const RegistroClaseVcl rBitBtn(QStringLiteral("TBitBtn"), QStringLiteral("TButton"),
-    [](TComponent* d) { return new TBitBtn(d); }, [](TablaPropiedades& t) {
-        t.Enumerado<TBitBtn>("Kind", {{"bkCustom", bkCustom}, {"bkOK", bkOK}, {"bkCancel", bkCancel}, {"bkHelp", bkHelp},
-                                      {"bkYes", bkYes}, {"bkNo", bkNo}, {"bkClose", bkClose}, {"bkAbort", bkAbort},
-                                      {"bkRetry", bkRetry}, {"bkIgnore", bkIgnore}, {"bkAll", bkAll}},
+const RegistroClaseVcl rBitBtn(
+    QStringLiteral("TBitBtn"), QStringLiteral("TButton"), [](TComponent* d) { return new TBitBtn(d); },
+    [](TablaPropiedades& t) {
+        t.Enumerado<TBitBtn>("Kind",
+                             {{"bkCustom", bkCustom},
+                              {"bkOK", bkOK},
+                              {"bkCancel", bkCancel},
+                              {"bkHelp", bkHelp},
+                              {"bkYes", bkYes},
+                              {"bkNo", bkNo},
+                              {"bkClose", bkClose},
+                              {"bkAbort", bkAbort},
+                              {"bkRetry", bkRetry},
+                              {"bkIgnore", bkIgnore},
+                              {"bkAll", bkAll}},
                              [](TBitBtn* b, int v) { b->SetKind(TBitBtnKind(v)); });
         t.Imagen<TBitBtn>("Glyph.Archivo", [](TBitBtn* b) { return b->Glyph(); });
         t.Enumerado<TBitBtn>("Layout", kLayoutBoton, [](TBitBtn* b, int v) { b->Layout = TButtonLayout(v); });
@@ -186,8 +218,9 @@ const RegistroClaseVcl rBitBtn(QStringLiteral("TBitBtn"), QStringLiteral("TButto
         t.Entero<TBitBtn>("NumGlyphs", [](TBitBtn* b, int v) { b->NumGlyphs = v; });
     });
 
-const RegistroClaseVcl rSpeed(QStringLiteral("TSpeedButton"), QStringLiteral("TControl"),
-    [](TComponent* d) { return new TSpeedButton(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rSpeed(
+    QStringLiteral("TSpeedButton"), QStringLiteral("TControl"), [](TComponent* d) { return new TSpeedButton(d); },
+    [](TablaPropiedades& t) {
         t.Logico<TSpeedButton>("Flat", [](TSpeedButton* b, bool v) { b->SetFlat(v); });
         t.Imagen<TSpeedButton>("Glyph.Archivo", [](TSpeedButton* b) { return b->Glyph(); });
         t.Entero<TSpeedButton>("GroupIndex", [](TSpeedButton* b, int v) { b->GroupIndex = v; });
@@ -199,26 +232,31 @@ const RegistroClaseVcl rSpeed(QStringLiteral("TSpeedButton"), QStringLiteral("TC
         t.Entero<TSpeedButton>("NumGlyphs", [](TSpeedButton* b, int v) { b->NumGlyphs = v; });
     });
 
-const RegistroClaseVcl rCheck(QStringLiteral("TCheckBox"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TCheckBox(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rCheck(
+    QStringLiteral("TCheckBox"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TCheckBox(d); },
+    [](TablaPropiedades& t) {
         t.Logico<TCheckBox>("Checked", [](TCheckBox* c, bool v) { c->SetChecked(v); });
         t.Enumerado<TCheckBox>("Alignment", kAlignment, [](TCheckBox* c, int v) { c->Alignment = TAlignment(v); });
         t.Ignorar("State");
         t.Ignorar("WordWrap");
     });
 
-const RegistroClaseVcl rRadio(QStringLiteral("TRadioButton"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TRadioButton(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rRadio(
+    QStringLiteral("TRadioButton"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TRadioButton(d); },
+    [](TablaPropiedades& t) {
         t.Logico<TRadioButton>("Checked", [](TRadioButton* c, bool v) { c->SetChecked(v); });
-        t.Enumerado<TRadioButton>("Alignment", kAlignment, [](TRadioButton* c, int v) { c->Alignment = TAlignment(v); });
+        t.Enumerado<TRadioButton>("Alignment", kAlignment,
+                                  [](TRadioButton* c, int v) { c->Alignment = TAlignment(v); });
         t.Ignorar("WordWrap");
     });
 
-const RegistroClaseVcl rGroup(QStringLiteral("TGroupBox"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TGroupBox(d); }, nullptr);
+const RegistroClaseVcl rGroup(
+    QStringLiteral("TGroupBox"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TGroupBox(d); },
+    nullptr);
 
-const RegistroClaseVcl rPanel(QStringLiteral("TPanel"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TPanel(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rPanel(
+    QStringLiteral("TPanel"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TPanel(d); },
+    [](TablaPropiedades& t) {
         t.Enumerado<TPanel>("BevelOuter", kBevelCut, [](TPanel* p, int v) { p->SetBevelOuter(TBevelCut(v)); });
         t.Enumerado<TPanel>("BevelInner", kBevelCut, [](TPanel* p, int v) { p->SetBevelInner(TBevelCut(v)); });
         t.Entero<TPanel>("BorderWidth", [](TPanel* p, int v) { p->BorderWidth = v; });
@@ -229,18 +267,25 @@ const RegistroClaseVcl rPanel(QStringLiteral("TPanel"), QStringLiteral("TWinCont
         t.Ignorar("FullRepaint");
     });
 
-const RegistroClaseVcl rBevel(QStringLiteral("TBevel"), QStringLiteral("TControl"),
-    [](TComponent* d) { return new TBevel(d); }, [](TablaPropiedades& t) {
-        t.Enumerado<TBevel>("Shape", {{"bsBox", bsBox}, {"bsFrame", bsFrame}, {"bsTopLine", bsTopLine},
-                                      {"bsBottomLine", bsBottomLine}, {"bsLeftLine", bsLeftLine},
-                                      {"bsRightLine", bsRightLine}, {"bsSpacer", bsSpacer}},
+const RegistroClaseVcl rBevel(
+    QStringLiteral("TBevel"), QStringLiteral("TControl"), [](TComponent* d) { return new TBevel(d); },
+    [](TablaPropiedades& t) {
+        t.Enumerado<TBevel>("Shape",
+                            {{"bsBox", bsBox},
+                             {"bsFrame", bsFrame},
+                             {"bsTopLine", bsTopLine},
+                             {"bsBottomLine", bsBottomLine},
+                             {"bsLeftLine", bsLeftLine},
+                             {"bsRightLine", bsRightLine},
+                             {"bsSpacer", bsSpacer}},
                             [](TBevel* b, int v) { b->SetShape(TBevelShape(v)); });
         t.Enumerado<TBevel>("Style", {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}},
                             [](TBevel* b, int v) { b->SetStyle(TBevelStyle(v)); });
     });
 
-const RegistroClaseVcl rImage(QStringLiteral("TImage"), QStringLiteral("TControl"),
-    [](TComponent* d) { return new TImage(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rImage(
+    QStringLiteral("TImage"), QStringLiteral("TControl"), [](TComponent* d) { return new TImage(d); },
+    [](TablaPropiedades& t) {
         t.Imagen<TImage>("Picture.Archivo", [](TImage* i) { return i->Picture(); });
         t.Logico<TImage>("Stretch", [](TImage* i, bool v) { i->SetStretch(v); });
         t.Logico<TImage>("Center", [](TImage* i, bool v) { i->SetCenter(v); });
@@ -249,14 +294,16 @@ const RegistroClaseVcl rImage(QStringLiteral("TImage"), QStringLiteral("TControl
         t.Ignorar("AutoSize");
     });
 
-const RegistroClaseVcl rLink(QStringLiteral("TLinkLabel"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TLinkLabel(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rLink(
+    QStringLiteral("TLinkLabel"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TLinkLabel(d); },
+    [](TablaPropiedades& t) {
         t.Evento("OnLinkClick", &TLinkLabel::OnLinkClick);
         t.Ignorar("UseVisualStyle");
     });
 
-const RegistroClaseVcl rItem(QStringLiteral("TMenuItem"), QString(),
-    [](TComponent* d) { return new TMenuItem(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rItem(
+    QStringLiteral("TMenuItem"), QString(), [](TComponent* d) { return new TMenuItem(d); },
+    [](TablaPropiedades& t) {
         t.Texto<TMenuItem>("Caption", [](TMenuItem* i, const UnicodeString& v) { i->SetCaption(v); });
         t.Logico<TMenuItem>("Visible", [](TMenuItem* i, bool v) { i->SetVisible(v); });
         t.Logico<TMenuItem>("Enabled", [](TMenuItem* i, bool v) { i->SetEnabled(v); });
@@ -272,19 +319,21 @@ const RegistroClaseVcl rItem(QStringLiteral("TMenuItem"), QString(),
         t.Ignorar("RadioItem");
     });
 
-const RegistroClaseVcl rMain(QStringLiteral("TMainMenu"), QString(),
-    [](TComponent* d) { return new TMainMenu(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rMain(
+    QStringLiteral("TMainMenu"), QString(), [](TComponent* d) { return new TMainMenu(d); },
+    [](TablaPropiedades& t) {
         t.Ignorar("Left");
         t.Ignorar("Top");
         t.Ignorar("AutoHotkeys");
     });
 
-const RegistroClaseVcl rPopup(QStringLiteral("TPopupMenu"), QString(),
-    [](TComponent* d) { return new TPopupMenu(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rPopup(
+    QStringLiteral("TPopupMenu"), QString(), [](TComponent* d) { return new TPopupMenu(d); },
+    [](TablaPropiedades& t) {
         t.Logico<TPopupMenu>("AutoPopup", [](TPopupMenu* p, bool v) { p->AutoPopup = v; });
         t.Evento("OnPopup", &TPopupMenu::OnPopup);
         t.Ignorar("Left");
         t.Ignorar("Top");
         t.Ignorar("AutoHotkeys");
     });
-}
+}  // namespace

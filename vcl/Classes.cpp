@@ -15,7 +15,8 @@ TComponent::~TComponent() {
 }
 
 TComponent* TComponent::Components(int i) const {
-    if (i < 0 || i >= int(componentes_.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    if (i < 0 || i >= int(componentes_.size()))
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
     return componentes_[size_t(i)];
 }
 

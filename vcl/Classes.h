@@ -20,20 +20,32 @@ enum TShiftStateItem { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight =
 class TShiftState {
 public:
     TShiftState() = default;
-    TShiftState(std::initializer_list<TShiftStateItem> l) { for (auto i : l) bits_ |= i; }
+    TShiftState(std::initializer_list<TShiftStateItem> l) {
+        for (auto i : l) bits_ |= i;
+    }
     bool Contains(TShiftStateItem i) const { return (bits_ & i) != 0; }
-    TShiftState& operator<<(TShiftStateItem i) { bits_ |= i; return *this; }
-    TShiftState& operator>>(TShiftStateItem i) { bits_ &= ~unsigned(i); return *this; }
+    TShiftState& operator<<(TShiftStateItem i) {
+        bits_ |= i;
+        return *this;
+    }
+    TShiftState& operator>>(TShiftStateItem i) {
+        bits_ &= ~unsigned(i);
+        return *this;
+    }
     bool Empty() const { return bits_ == 0; }
     bool operator==(const TShiftState& o) const { return bits_ == o.bits_; }
     unsigned Bits() const { return bits_; }
+
 private:
     unsigned bits_ = 0;
 };
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-struct TPoint { int X = 0; int Y = 0; };
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+};
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     int Width() const { return Right - Left; }
@@ -72,7 +84,12 @@ public:
     bool Cargando() const { return (estado_ & csLoading) != 0; }
     bool Destruyendo() const { return (estado_ & csDestroying) != 0; }
     void MarcarDestruyendo() { estado_ |= csDestroying; }
-    void FijarCargando(bool si) { if (si) estado_ |= csLoading; else estado_ &= ~unsigned(csLoading); }
+    void FijarCargando(bool si) {
+        if (si)
+            estado_ |= csLoading;
+        else
+            estado_ &= ~unsigned(csLoading);
+    }
     // Se llama al terminar de leer la definición.
     virtual void Loaded() {}
 
@@ -87,24 +104,38 @@ class TStringList : public TObject {
 public:
     TStringList() = default;
     int Count() const { return int(lista_.size()); }
-    int Add(const UnicodeString& s) { lista_.append(s); Cambio(); return int(lista_.size()) - 1; }
+    int Add(const UnicodeString& s) {
+        lista_.append(s);
+        Cambio();
+        return int(lista_.size()) - 1;
+    }
     void Insert(int i, const UnicodeString& s);
     void Delete(int i);
-    void Clear() { if (!lista_.isEmpty()) { lista_.clear(); Cambio(); } }
+    void Clear() {
+        if (!lista_.isEmpty()) {
+            lista_.clear();
+            Cambio();
+        }
+    }
     int IndexOf(const UnicodeString& s) const;
     UnicodeString Get(int i) const;
     void Put(int i, const UnicodeString& s);
     UnicodeString operator[](int i) const { return Get(i); }
     UnicodeString Text() const;
     void SetText(const UnicodeString& t);
-    void Assign(const QStringList& l) { lista_ = l; Cambio(); }
+    void Assign(const QStringList& l) {
+        lista_ = l;
+        Cambio();
+    }
     const QStringList& Lista() const { return lista_; }
     // Guarda el texto (líneas terminadas en CR LF) con la codificación dada (por omisión Windows-1252).
     void SaveToFile(const UnicodeString& ruta) const;
     std::function<void()> OnChange;
 
 private:
-    void Cambio() { if (OnChange) OnChange(); }
+    void Cambio() {
+        if (OnChange) OnChange();
+    }
     QStringList lista_;
 };
 using TStrings = TStringList;

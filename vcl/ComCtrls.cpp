@@ -105,8 +105,10 @@ void LeerPaneles(TComponent* c, const ValorDfm& v, ContextoLectura& k) {
     for (const auto& item : v.items) {
         TStatusPanel* pa = ps->Add();
         for (const PropiedadDfm& p : item) {
-            if (p.nombre.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0) pa->SetWidth(k.Entero(p.valor));
-            else if (p.nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0) pa->SetText(k.Texto(p.valor));
+            if (p.nombre.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0)
+                pa->SetWidth(k.Entero(p.valor));
+            else if (p.nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0)
+                pa->SetText(k.Texto(p.valor));
             else if (p.nombre.compare(QLatin1String("Alignment"), Qt::CaseInsensitive) == 0)
                 pa->SetAlignment(TAlignment(k.Enumerado(p.valor, kAlineacion)));
             else if (p.nombre.compare(QLatin1String("Bevel"), Qt::CaseInsensitive) == 0 ||
@@ -118,8 +120,9 @@ void LeerPaneles(TComponent* c, const ValorDfm& v, ContextoLectura& k) {
     }
 }
 
-const RegistroClaseVcl rTrackBar(QStringLiteral("TTrackBar"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TTrackBar(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rTrackBar(
+    QStringLiteral("TTrackBar"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TTrackBar(d); },
+    [](TablaPropiedades& t) {
         t.Entero<TTrackBar>("Min", [](TTrackBar* b, int v) { b->SetMin(v); });
         t.Entero<TTrackBar>("Max", [](TTrackBar* b, int v) { b->SetMax(v); });
         t.Entero<TTrackBar>("Position", [](TTrackBar* b, int v) { b->SetPosition(v); });
@@ -128,7 +131,8 @@ const RegistroClaseVcl rTrackBar(QStringLiteral("TTrackBar"), QStringLiteral("TW
         t.Entero<TTrackBar>("PageSize", [](TTrackBar* b, int v) { b->PageSize = v; });
         t.Enumerado<TTrackBar>("Orientation", {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}},
                                [](TTrackBar* b, int v) { b->SetOrientation(TTrackBarOrientation(v)); });
-        t.Enumerado<TTrackBar>("TickMarks", {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}},
+        t.Enumerado<TTrackBar>("TickMarks",
+                               {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}},
                                [](TTrackBar* b, int v) { b->SetTickMarks(TTickMark(v)); });
         t.Enumerado<TTrackBar>("TickStyle", {{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}},
                                [](TTrackBar* b, int v) { b->SetTickStyle(TTickStyle(v)); });
@@ -140,8 +144,9 @@ const RegistroClaseVcl rTrackBar(QStringLiteral("TTrackBar"), QStringLiteral("TW
         t.Ignorar("SliderVisible");
     });
 
-const RegistroClaseVcl rStatusBar(QStringLiteral("TStatusBar"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TStatusBar(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rStatusBar(
+    QStringLiteral("TStatusBar"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TStatusBar(d); },
+    [](TablaPropiedades& t) {
         t.Poner(QStringLiteral("Panels"), LeerPaneles);
         t.Texto<TStatusBar>("SimpleText", [](TStatusBar* b, const UnicodeString& v) { b->SetSimpleText(v); });
         t.Logico<TStatusBar>("SimplePanel", [](TStatusBar* b, bool v) { b->SetSimplePanel(v); });
@@ -149,7 +154,7 @@ const RegistroClaseVcl rStatusBar(QStringLiteral("TStatusBar"), QStringLiteral("
         t.Logico<TStatusBar>("SizeGrip", [](TStatusBar* b, bool v) { b->SizeGrip = v; });
         t.Ignorar("UseSystemFont");
     });
-}
+}  // namespace
 
 // ---- TTrackBar ----
 
@@ -181,7 +186,7 @@ void TTrackBar::Mostrar() {
             s->setTickPosition(QSlider::NoTicks);
         } else {
             const bool horizontal = orientacion_ == trHorizontal;
-            s->setTickPosition(marcas_ == tmBoth ? QSlider::TicksBothSides
+            s->setTickPosition(marcas_ == tmBoth      ? QSlider::TicksBothSides
                                : marcas_ == tmTopLeft ? (horizontal ? QSlider::TicksAbove : QSlider::TicksLeft)
                                                       : (horizontal ? QSlider::TicksBelow : QSlider::TicksRight));
             // Las marcas manuales sólo muestran los extremos.
@@ -220,10 +225,22 @@ void TTrackBar::SetMax(int v) {
     SetPosition(posicion_);
 }
 
-void TTrackBar::SetFrequency(int v) { frecuencia_ = v; Mostrar(); }
-void TTrackBar::SetOrientation(TTrackBarOrientation o) { orientacion_ = o; Mostrar(); }
-void TTrackBar::SetTickMarks(TTickMark m) { marcas_ = m; Mostrar(); }
-void TTrackBar::SetTickStyle(TTickStyle s) { estiloMarcas_ = s; Mostrar(); }
+void TTrackBar::SetFrequency(int v) {
+    frecuencia_ = v;
+    Mostrar();
+}
+void TTrackBar::SetOrientation(TTrackBarOrientation o) {
+    orientacion_ = o;
+    Mostrar();
+}
+void TTrackBar::SetTickMarks(TTickMark m) {
+    marcas_ = m;
+    Mostrar();
+}
+void TTrackBar::SetTickStyle(TTickStyle s) {
+    estiloMarcas_ = s;
+    Mostrar();
+}
 
 void TTrackBar::Loaded() {
     TWinControl::Loaded();
@@ -237,8 +254,10 @@ UnicodeString TTrackBar::GetTexto() const { return QString::number(posicion_); }
 bool TTrackBar::AccionTecla(WORD vk, TShiftState shift) {
     (void)shift;
     switch (vk) {
-    case VK_LEFT: case VK_UP: SetPosition(posicion_ - LineSize); return true;
-    case VK_RIGHT: case VK_DOWN: SetPosition(posicion_ + LineSize); return true;
+    case VK_LEFT:
+    case VK_UP: SetPosition(posicion_ - LineSize); return true;
+    case VK_RIGHT:
+    case VK_DOWN: SetPosition(posicion_ + LineSize); return true;
     case VK_PRIOR: SetPosition(posicion_ - PageSize); return true;
     case VK_NEXT: SetPosition(posicion_ + PageSize); return true;
     case VK_HOME: SetPosition(min_); return true;
@@ -352,6 +371,8 @@ void TStatusBar::PonerHint(const UnicodeString& h) {
     // Como el Hint de la aplicación: sólo se escribe cuando cambia.
     if (h == hintActual_) return;
     hintActual_ = h;
-    if (MuestraTextoSimple()) SetSimpleText(h);
-    else Panels()->Items(0)->SetText(h);
+    if (MuestraTextoSimple())
+        SetSimpleText(h);
+    else
+        Panels()->Items(0)->SetText(h);
 }

@@ -83,8 +83,10 @@ void Ordenar(TStringList* l, int& indice, bool& ordenando) {
 int Mover(WORD vk, int actual, int n, int pagina) {
     if (n <= 0) return -2;
     switch (vk) {
-    case VK_UP: case VK_LEFT: return actual < 0 ? 0 : qMax(0, actual - 1);
-    case VK_DOWN: case VK_RIGHT: return actual < 0 ? 0 : qMin(n - 1, actual + 1);
+    case VK_UP:
+    case VK_LEFT: return actual < 0 ? 0 : qMax(0, actual - 1);
+    case VK_DOWN:
+    case VK_RIGHT: return actual < 0 ? 0 : qMin(n - 1, actual + 1);
     case VK_HOME: return 0;
     case VK_END: return n - 1;
     case VK_PRIOR: return qMax(0, (actual < 0 ? 0 : actual) - pagina);
@@ -92,7 +94,7 @@ int Mover(WORD vk, int actual, int n, int pagina) {
     default: return -2;
     }
 }
-}
+}  // namespace
 
 // ---- TComboBox ----
 
@@ -175,7 +177,10 @@ bool TComboBox::DroppedDown() const {
 void TComboBox::SetDroppedDown(bool v) {
     auto* w = static_cast<ComboQt*>(Widget());
     if (!w) return;
-    if (v) w->showPopup(); else w->hidePopup();
+    if (v)
+        w->showPopup();
+    else
+        w->hidePopup();
 }
 
 void TComboBox::DesplegadaDesdeWidget(bool abierta) {
@@ -219,8 +224,10 @@ void TComboBox::Elegir(int i) {
     textoEditado_ = items_->Get(i);
     Mostrar();
     Click();
-    if (OnSelect) OnSelect(this);
-    else if (OnChange) OnChange(this);
+    if (OnSelect)
+        OnSelect(this);
+    else if (OnChange)
+        OnChange(this);
 }
 
 bool TComboBox::AccionTecla(WORD vk, TShiftState shift) {
@@ -237,9 +244,12 @@ bool TComboBox::AccionTecla(WORD vk, TShiftState shift) {
 void TComboBox::AccionCaracter(WideChar c) {
     if (style_ == csDropDown || style_ == csSimple) {
         UnicodeString t = textoEditado_;
-        if (c == 8) t.chop(1);
-        else if (c >= 32) t += QChar(c);
-        else return;
+        if (c == 8)
+            t.chop(1);
+        else if (c >= 32)
+            t += QChar(c);
+        else
+            return;
         if (MaxLength > 0 && t.size() > MaxLength) return;
         SetTexto(t);
         return;
@@ -249,9 +259,7 @@ void TComboBox::AccionCaracter(WideChar c) {
     if (i >= 0 && i != itemIndex_) Elegir(i);
 }
 
-void TComboBox::AplicarEstilo() {
-    TWinControl::AplicarEstilo();
-}
+void TComboBox::AplicarEstilo() { TWinControl::AplicarEstilo(); }
 
 void TComboBox::Loaded() {
     TWinControl::Loaded();
@@ -345,9 +353,7 @@ void TListBox::AccionCaracter(WideChar c) {
     if (i >= 0 && i != itemIndex_) Elegir(i);
 }
 
-void TListBox::AplicarEstilo() {
-    TWinControl::AplicarEstilo();
-}
+void TListBox::AplicarEstilo() { TWinControl::AplicarEstilo(); }
 
 void TListBox::Loaded() {
     TWinControl::Loaded();
@@ -358,11 +364,15 @@ void TListBox::Loaded() {
 
 namespace {
 
-const RegistroClaseVcl rCombo(QStringLiteral("TComboBox"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TComboBox(d); }, [](TablaPropiedades& t) {
-        t.Enumerado<TComboBox>("Style", {{"csDropDown", csDropDown}, {"csSimple", csSimple},
-                                         {"csDropDownList", csDropDownList}, {"csOwnerDrawFixed", csOwnerDrawFixed},
-                                         {"csOwnerDrawVariable", csOwnerDrawVariable}},
+const RegistroClaseVcl rCombo(
+    QStringLiteral("TComboBox"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TComboBox(d); },
+    [](TablaPropiedades& t) {
+        t.Enumerado<TComboBox>("Style",
+                               {{"csDropDown", csDropDown},
+                                {"csSimple", csSimple},
+                                {"csDropDownList", csDropDownList},
+                                {"csOwnerDrawFixed", csOwnerDrawFixed},
+                                {"csOwnerDrawVariable", csOwnerDrawVariable}},
                                [](TComboBox* c, int v) { c->SetStyle(TComboBoxStyle(v)); });
         t.Lista<TComboBox>("Items.Strings", [](TComboBox* c, const QStringList& l) { c->Items()->Assign(l); });
         t.Entero<TComboBox>("ItemIndex", [](TComboBox* c, int v) { c->SetItemIndex(v); });
@@ -379,8 +389,9 @@ const RegistroClaseVcl rCombo(QStringLiteral("TComboBox"), QStringLiteral("TWinC
         t.Ignorar("CharCase");
     });
 
-const RegistroClaseVcl rLista(QStringLiteral("TListBox"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TListBox(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rLista(
+    QStringLiteral("TListBox"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TListBox(d); },
+    [](TablaPropiedades& t) {
         t.Lista<TListBox>("Items.Strings", [](TListBox* c, const QStringList& l) { c->Items()->Assign(l); });
         t.Entero<TListBox>("ItemIndex", [](TListBox* c, int v) { c->SetItemIndex(v); });
         t.Entero<TListBox>("ItemHeight", [](TListBox* c, int v) { c->ItemHeight = v; });
@@ -391,4 +402,4 @@ const RegistroClaseVcl rLista(QStringLiteral("TListBox"), QStringLiteral("TWinCo
         t.Ignorar("ExtendedSelect");
         t.Ignorar("IntegralHeight");
     });
-}
+}  // namespace

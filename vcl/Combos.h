@@ -51,7 +51,7 @@ private:
     int itemIndex_ = -1;
     TComboBoxStyle style_ = csDropDown;
     int dropDownCount_ = 8;
-    UnicodeString textoEditado_;   // texto propio de un estilo editable
+    UnicodeString textoEditado_;  // texto propio de un estilo editable
     bool mostrando_ = false;
     bool sorted_ = false;
     bool ordenando_ = false;

@@ -23,7 +23,8 @@ WideChar CaracterDeTecla(WORD vk, TShiftState shift) {
     case VK_ESCAPE: return 27;
     case VK_SPACE: return u' ';
     case VK_DECIMAL: return u'.';
-    case VK_SUBTRACT: case VK_OEM_MINUS: return u'-';
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: return u'-';
     case VK_ADD: return u'+';
     case VK_MULTIPLY: return u'*';
     case VK_DIVIDE: return u'/';
@@ -44,10 +45,10 @@ WORD VkDeCaracter(QChar c) {
     case '.': return VK_OEM_PERIOD;
     case '-': return VK_OEM_MINUS;
     case '+': return VK_OEM_PLUS;
-    default: return 0xE5;   // VK_PROCESSKEY: carácter sin tecla propia
+    default: return 0xE5;  // VK_PROCESSKEY: carácter sin tecla propia
     }
 }
-}
+}  // namespace
 
 TeclaVcl TraducirTecla(const QKeyEvent* e) {
     TeclaVcl t;
@@ -58,10 +59,24 @@ TeclaVcl TraducirTecla(const QKeyEvent* e) {
     const int k = e->key();
     const bool teclado = (m & Qt::KeypadModifier) != 0;
     switch (k) {
-    case Qt::Key_Backspace: t.vk = VK_BACK; t.caracter = 8; return t;
-    case Qt::Key_Tab: case Qt::Key_Backtab: t.vk = VK_TAB; if (k == Qt::Key_Backtab) t.shift << ssShift; return t;
-    case Qt::Key_Return: case Qt::Key_Enter: t.vk = VK_RETURN; t.caracter = 13; return t;
-    case Qt::Key_Escape: t.vk = VK_ESCAPE; t.caracter = 27; return t;
+    case Qt::Key_Backspace:
+        t.vk = VK_BACK;
+        t.caracter = 8;
+        return t;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        t.vk = VK_TAB;
+        if (k == Qt::Key_Backtab) t.shift << ssShift;
+        return t;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        t.vk = VK_RETURN;
+        t.caracter = 13;
+        return t;
+    case Qt::Key_Escape:
+        t.vk = VK_ESCAPE;
+        t.caracter = 27;
+        return t;
     case Qt::Key_PageUp: t.vk = VK_PRIOR; return t;
     case Qt::Key_PageDown: t.vk = VK_NEXT; return t;
     case Qt::Key_End: t.vk = VK_END; return t;
@@ -77,7 +92,10 @@ TeclaVcl TraducirTecla(const QKeyEvent* e) {
     case Qt::Key_Alt: t.vk = VK_MENU; return t;
     default: break;
     }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) { t.vk = WORD(VK_F1 + (k - Qt::Key_F1)); return t; }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) {
+        t.vk = WORD(VK_F1 + (k - Qt::Key_F1));
+        return t;
+    }
     if (t.shift.Contains(ssCtrl) && k >= Qt::Key_A && k <= Qt::Key_Z) {
         t.vk = WORD(k);
         t.caracter = WideChar(k - Qt::Key_A + 1);
@@ -94,8 +112,10 @@ TeclaVcl TraducirTecla(const QKeyEvent* e) {
         t.vk = teclado && texto.at(0) == QLatin1Char('.') ? WORD(VK_DECIMAL) : VkDeCaracter(texto.at(0));
         return t;
     }
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) t.vk = WORD(k);
-    else if (k >= Qt::Key_0 && k <= Qt::Key_9) t.vk = WORD(k);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        t.vk = WORD(k);
+    else if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        t.vk = WORD(k);
     return t;
 }
 
@@ -158,8 +178,13 @@ bool EventoComun(QWidget* w, PuenteBase* p, QEvent* e, bool& consumido) {
         if (!c->Enabled()) return false;
         const QPoint pos = me->position().toPoint();
         TForm* f = GetParentForm(c);
-        if (f && Application->BloqueadaPorModal(f)) { consumido = true; return true; }
-        Despachar([&] { c->RatonAbajo(BotonRaton(me->button()), EstadoRaton(me->modifiers(), me->buttons()), pos.x(), pos.y()); });
+        if (f && Application->BloqueadaPorModal(f)) {
+            consumido = true;
+            return true;
+        }
+        Despachar([&] {
+            c->RatonAbajo(BotonRaton(me->button()), EstadoRaton(me->modifiers(), me->buttons()), pos.x(), pos.y());
+        });
         return false;
     }
     case QEvent::MouseButtonRelease: {
@@ -168,26 +193,21 @@ bool EventoComun(QWidget* w, PuenteBase* p, QEvent* e, bool& consumido) {
         const QPoint pos = me->position().toPoint();
         QPointer<QWidget> vivo(w);
         Despachar([&] {
-            c->RatonArriba(BotonRaton(me->button()), EstadoRaton(me->modifiers(), me->buttons() | me->button()), pos.x(), pos.y());
+            c->RatonArriba(BotonRaton(me->button()), EstadoRaton(me->modifiers(), me->buttons() | me->button()),
+                           pos.x(), pos.y());
             if (vivo && p->clicAlSoltar && me->button() == Qt::LeftButton && w->rect().contains(pos)) c->Click();
         });
         return false;
     }
-    case QEvent::MouseButtonDblClick:
-        Despachar([&] { c->RatonDoble(); });
-        return false;
+    case QEvent::MouseButtonDblClick: Despachar([&] { c->RatonDoble(); }); return false;
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint pos = me->position().toPoint();
         Despachar([&] { c->RatonMovido(EstadoRaton(me->modifiers(), me->buttons()), pos.x(), pos.y()); });
         return false;
     }
-    case QEvent::Enter:
-        Despachar([&] { c->RatonEntra(); });
-        return false;
-    case QEvent::Leave:
-        Despachar([&] { c->RatonSale(); });
-        return false;
+    case QEvent::Enter: Despachar([&] { c->RatonEntra(); }); return false;
+    case QEvent::Leave: Despachar([&] { c->RatonSale(); }); return false;
     case QEvent::ContextMenu: {
         auto* ce = static_cast<QContextMenuEvent*>(e);
         TPopupMenu* pm = c->PopupMenu();
@@ -199,15 +219,17 @@ bool EventoComun(QWidget* w, PuenteBase* p, QEvent* e, bool& consumido) {
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
 // ---- TControl ----
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_(new TFont) {
-    font_->OnChange = [this] { parentFont_ = false; AplicarEstilo(); };
+    font_->OnChange = [this] {
+        parentFont_ = false;
+        AplicarEstilo();
+    };
 }
 
 TControl::~TControl() {
@@ -293,10 +315,19 @@ void TControl::SetColor(TColor c) {
             if (wc->Controls(i)->ParentColor()) wc->Controls(i)->AplicarEstilo();
 }
 
-void TControl::SetParentColor(bool v) { parentColor_ = v; AplicarEstilo(); }
-void TControl::SetParentFont(bool v) { parentFont_ = v; AplicarEstilo(); }
+void TControl::SetParentColor(bool v) {
+    parentColor_ = v;
+    AplicarEstilo();
+}
+void TControl::SetParentFont(bool v) {
+    parentFont_ = v;
+    AplicarEstilo();
+}
 
-void TControl::SetHint(const UnicodeString& h) { hint_ = h; AplicarHint(); }
+void TControl::SetHint(const UnicodeString& h) {
+    hint_ = h;
+    AplicarHint();
+}
 
 bool TControl::HintEfectivo() const {
     if (!parentShowHint_) return showHint_;
@@ -326,7 +357,10 @@ void TControl::SetCursor(TCursor c) {
     case crNo: forma = Qt::ForbiddenCursor; break;
     default: break;
     }
-    if (c == crDefault) widget_->unsetCursor(); else widget_->setCursor(forma);
+    if (c == crDefault)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(forma);
 }
 
 void TControl::SetAlign(TAlign a) {
@@ -480,16 +514,28 @@ void TWinControl::AjustarAlineado() {
     for (TControl* c : hijos_) {
         if (!c->Visible()) continue;
         switch (c->Align()) {
-        case alTop: c->TControl::SetBounds(izq, arriba, der - izq, c->Height()); arriba += c->Height(); break;
-        case alBottom: abajo -= c->Height(); c->TControl::SetBounds(izq, abajo, der - izq, c->Height()); break;
+        case alTop:
+            c->TControl::SetBounds(izq, arriba, der - izq, c->Height());
+            arriba += c->Height();
+            break;
+        case alBottom:
+            abajo -= c->Height();
+            c->TControl::SetBounds(izq, abajo, der - izq, c->Height());
+            break;
         default: break;
         }
     }
     for (TControl* c : hijos_) {
         if (!c->Visible()) continue;
         switch (c->Align()) {
-        case alLeft: c->TControl::SetBounds(izq, arriba, c->Width(), abajo - arriba); izq += c->Width(); break;
-        case alRight: der -= c->Width(); c->TControl::SetBounds(der, arriba, c->Width(), abajo - arriba); break;
+        case alLeft:
+            c->TControl::SetBounds(izq, arriba, c->Width(), abajo - arriba);
+            izq += c->Width();
+            break;
+        case alRight:
+            der -= c->Width();
+            c->TControl::SetBounds(der, arriba, c->Width(), abajo - arriba);
+            break;
         default: break;
         }
     }

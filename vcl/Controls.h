@@ -22,18 +22,43 @@ constexpr TTextLayout tlTop = taAlignTop, tlCenter = taVerticalCenter, tlBottom 
 
 using TCursor = int;
 constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeAll = -22,
-                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10,
-                  crHourGlass = -11, crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15,
-                  crMultiDrag = -16, crSQLWait = -17, crNo = -18, crAppStart = -19, crHelp = -20,
-                  crHandPoint = -21;
+                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11,
+                  crDrag = -12, crNoDrop = -13, crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17,
+                  crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21;
 
 // Códigos de tecla virtuales.
 enum : WORD {
-    VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18, VK_ESCAPE = 27,
-    VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38,
-    VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46, VK_NUMPAD0 = 0x60, VK_NUMPAD1 = 0x61,
-    VK_NUMPAD9 = 0x69, VK_MULTIPLY = 0x6A, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F,
-    VK_F1 = 0x70, VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD, VK_OEM_PERIOD = 0xBE
+    VK_BACK = 8,
+    VK_TAB = 9,
+    VK_RETURN = 13,
+    VK_SHIFT = 16,
+    VK_CONTROL = 17,
+    VK_MENU = 18,
+    VK_ESCAPE = 27,
+    VK_SPACE = 32,
+    VK_PRIOR = 33,
+    VK_NEXT = 34,
+    VK_END = 35,
+    VK_HOME = 36,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40,
+    VK_INSERT = 45,
+    VK_DELETE = 46,
+    VK_NUMPAD0 = 0x60,
+    VK_NUMPAD1 = 0x61,
+    VK_NUMPAD9 = 0x69,
+    VK_MULTIPLY = 0x6A,
+    VK_ADD = 0x6B,
+    VK_SUBTRACT = 0x6D,
+    VK_DECIMAL = 0x6E,
+    VK_DIVIDE = 0x6F,
+    VK_F1 = 0x70,
+    VK_OEM_PLUS = 0xBB,
+    VK_OEM_COMMA = 0xBC,
+    VK_OEM_MINUS = 0xBD,
+    VK_OEM_PERIOD = 0xBE
 };
 
 // Una tecla tal como la ve la biblioteca: código virtual, estado de mayúsculas y carácter (0 si no produce).
@@ -92,9 +117,16 @@ public:
     UnicodeString Hint() const { return hint_; }
     void SetHint(const UnicodeString& h);
     bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool v) { showHint_ = v; parentShowHint_ = false; AplicarHint(); }
+    void SetShowHint(bool v) {
+        showHint_ = v;
+        parentShowHint_ = false;
+        AplicarHint();
+    }
     bool ParentShowHint() const { return parentShowHint_; }
-    void SetParentShowHint(bool v) { parentShowHint_ = v; AplicarHint(); }
+    void SetParentShowHint(bool v) {
+        parentShowHint_ = v;
+        AplicarHint();
+    }
     bool HintEfectivo() const;
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor c);
@@ -192,7 +224,10 @@ public:
     // Un carácter que pasó OnKeyPress.
     virtual void AccionCaracter(WideChar c);
     // Si el control quiere para sí Intro, Esc o Tab (un memo que acepta Intro, p. ej.).
-    virtual bool QuiereTecla(WORD vk) const { (void)vk; return false; }
+    virtual bool QuiereTecla(WORD vk) const {
+        (void)vk;
+        return false;
+    }
     // Llamado por la ventana al entrar o salir el foco.
     virtual void AlEntrar(bool seleccionar) { (void)seleccionar; }
     virtual void AlSalir() {}

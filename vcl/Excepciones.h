@@ -12,7 +12,10 @@ public:
 };
 
 #define VCL_EXCEPCION(Nombre, Base) \
-    class Nombre : public Base { public: using Base::Base; };
+    class Nombre : public Base {    \
+    public:                         \
+        using Base::Base;           \
+    };
 
 VCL_EXCEPCION(EConvertError, Exception)
 VCL_EXCEPCION(EMathError, Exception)

@@ -35,8 +35,9 @@ protected:
             p.setPen(palette().color(QPalette::WindowText));
             p.setFont(font());
             Qt::Alignment al = Qt::AlignVCenter;
-            al |= panel->Alignment == taLeftJustify ? Qt::AlignLeft
-                  : panel->Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter;
+            al |= panel->Alignment == taLeftJustify    ? Qt::AlignLeft
+                  : panel->Alignment == taRightJustify ? Qt::AlignRight
+                                                       : Qt::AlignHCenter;
             p.drawText(rect().adjusted(2, 0, -2, 0), int(al), panel->Caption());
         }
     }
@@ -55,19 +56,38 @@ protected:
         const QColor primero = b->Style() == bsLowered ? oscuro : claro;
         const QColor segundo = b->Style() == bsLowered ? claro : oscuro;
         const int w = width() - 1, h = height() - 1;
-        auto linea = [&](int x1, int y1, int x2, int y2, const QColor& c) { p.setPen(c); p.drawLine(x1, y1, x2, y2); };
+        auto linea = [&](int x1, int y1, int x2, int y2, const QColor& c) {
+            p.setPen(c);
+            p.drawLine(x1, y1, x2, y2);
+        };
         switch (b->Shape()) {
-        case bsTopLine: linea(0, 0, w, 0, primero); linea(0, 1, w, 1, segundo); break;
-        case bsBottomLine: linea(0, h - 1, w, h - 1, primero); linea(0, h, w, h, segundo); break;
-        case bsLeftLine: linea(0, 0, 0, h, primero); linea(1, 0, 1, h, segundo); break;
-        case bsRightLine: linea(w - 1, 0, w - 1, h, primero); linea(w, 0, w, h, segundo); break;
+        case bsTopLine:
+            linea(0, 0, w, 0, primero);
+            linea(0, 1, w, 1, segundo);
+            break;
+        case bsBottomLine:
+            linea(0, h - 1, w, h - 1, primero);
+            linea(0, h, w, h, segundo);
+            break;
+        case bsLeftLine:
+            linea(0, 0, 0, h, primero);
+            linea(1, 0, 1, h, segundo);
+            break;
+        case bsRightLine:
+            linea(w - 1, 0, w - 1, h, primero);
+            linea(w, 0, w, h, segundo);
+            break;
         case bsBox:
-            linea(0, 0, w, 0, primero); linea(0, 0, 0, h, primero);
-            linea(0, h, w, h, segundo); linea(w, 0, w, h, segundo);
+            linea(0, 0, w, 0, primero);
+            linea(0, 0, 0, h, primero);
+            linea(0, h, w, h, segundo);
+            linea(w, 0, w, h, segundo);
             break;
         case bsFrame:
-            p.setPen(primero); p.drawRect(0, 0, w - 1, h - 1);
-            p.setPen(segundo); p.drawRect(1, 1, w - 1, h - 1);
+            p.setPen(primero);
+            p.drawRect(0, 0, w - 1, h - 1);
+            p.setPen(segundo);
+            p.drawRect(1, 1, w - 1, h - 1);
             break;
         case bsSpacer: break;
         }
@@ -109,7 +129,7 @@ public:
         });
     }
 };
-}
+}  // namespace
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
     FijarWidget(new PanelQt);

@@ -12,9 +12,15 @@ class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* AOwner);
     TBevelCut BevelOuter() const { return bevelOuter_; }
-    void SetBevelOuter(TBevelCut b) { bevelOuter_ = b; Repaint(); }
+    void SetBevelOuter(TBevelCut b) {
+        bevelOuter_ = b;
+        Repaint();
+    }
     TBevelCut BevelInner() const { return bevelInner_; }
-    void SetBevelInner(TBevelCut b) { bevelInner_ = b; Repaint(); }
+    void SetBevelInner(TBevelCut b) {
+        bevelInner_ = b;
+        Repaint();
+    }
     int BorderWidth = 0;
     TAlignment Alignment = taCenter;
     bool ParentBackground = true;
@@ -32,9 +38,15 @@ class TBevel : public TControl {
 public:
     explicit TBevel(TComponent* AOwner);
     TBevelShape Shape() const { return shape_; }
-    void SetShape(TBevelShape s) { shape_ = s; Repaint(); }
+    void SetShape(TBevelShape s) {
+        shape_ = s;
+        Repaint();
+    }
     TBevelStyle Style() const { return style_; }
-    void SetStyle(TBevelStyle s) { style_ = s; Repaint(); }
+    void SetStyle(TBevelStyle s) {
+        style_ = s;
+        Repaint();
+    }
 
 private:
     TBevelShape shape_ = bsBox;
@@ -49,13 +61,25 @@ public:
     ~TImage() override;
     TPicture* Picture() const { return picture_; }
     bool Stretch() const { return stretch_; }
-    void SetStretch(bool v) { stretch_ = v; Repaint(); }
+    void SetStretch(bool v) {
+        stretch_ = v;
+        Repaint();
+    }
     bool Center() const { return center_; }
-    void SetCenter(bool v) { center_ = v; Repaint(); }
+    void SetCenter(bool v) {
+        center_ = v;
+        Repaint();
+    }
     bool Proportional() const { return proportional_; }
-    void SetProportional(bool v) { proportional_ = v; Repaint(); }
+    void SetProportional(bool v) {
+        proportional_ = v;
+        Repaint();
+    }
     bool Transparent() const { return transparent_; }
-    void SetTransparent(bool v) { transparent_ = v; Repaint(); }
+    void SetTransparent(bool v) {
+        transparent_ = v;
+        Repaint();
+    }
 
 private:
     TPicture* picture_ = nullptr;

@@ -86,7 +86,9 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), icono_(new TPicture) {
 TForm::~TForm() {
     MarcarDestruyendo();
     if (OnDestroy) {
-        try { OnDestroy(this); } catch (...) {}
+        try {
+            OnDestroy(this);
+        } catch (...) {}
     }
     if (Application) Application->OlvidarForma(this);
     if (modal_ && Application) Application->DesapilarModal(this);
@@ -154,7 +156,10 @@ void TForm::SetActiveControl(TWinControl* c) {
         foco_ = c;
         return;
     }
-    if (c) c->SetFocus(); else CambiarFoco(nullptr, false);
+    if (c)
+        c->SetFocus();
+    else
+        CambiarFoco(nullptr, false);
 }
 
 void TForm::SetMenu(TMainMenu* m) {
@@ -169,9 +174,7 @@ void TForm::SetMenu(TMainMenu* m) {
     AjustarTamanoVentana();
 }
 
-void TForm::SetModalResult(TModalResult r) {
-    modalResult_ = r;
-}
+void TForm::SetModalResult(TModalResult r) { modalResult_ = r; }
 
 UnicodeString TForm::GetTexto() const { return texto_; }
 
@@ -243,7 +246,10 @@ void TForm::FocoInicial() {
     TWinControl* objetivo = foco_;
     if (!objetivo || !objetivo->CanFocus()) {
         objetivo = nullptr;
-        for (auto* c : ControlesEnOrdenTab()) { objetivo = c; break; }
+        for (auto* c : ControlesEnOrdenTab()) {
+            objetivo = c;
+            break;
+        }
     }
     foco_ = nullptr;
     if (objetivo) CambiarFoco(objetivo, true);
@@ -323,7 +329,8 @@ void TForm::CambiarFoco(TWinControl* nuevo, bool seleccionar) {
     }
     if (nuevo && foco_ == nuevo) {
         nuevo->AlEntrar(seleccionar);
-        if (nuevo->Widget() && nuevo->Widget()->focusPolicy() != Qt::NoFocus) nuevo->Widget()->setFocus(Qt::OtherFocusReason);
+        if (nuevo->Widget() && nuevo->Widget()->focusPolicy() != Qt::NoFocus)
+            nuevo->Widget()->setFocus(Qt::OtherFocusReason);
         if (nuevo->OnEnter) nuevo->OnEnter(nuevo);
     }
 }
@@ -347,7 +354,7 @@ TButton* BuscarBoton(const TWinControl* w, Pred p) {
     }
     return nullptr;
 }
-}
+}  // namespace
 
 std::vector<TWinControl*> TForm::ControlesEnOrdenTab() const {
     std::vector<TWinControl*> lista;
@@ -375,9 +382,7 @@ void TForm::SelectNext(TWinControl* actual, bool adelante) {
 
 bool TForm::TeclaDialogo(WORD vk, TShiftState shift, TWinControl* origen) {
     switch (vk) {
-    case VK_TAB:
-        SelectNext(origen, !shift.Contains(ssShift));
-        return true;
+    case VK_TAB: SelectNext(origen, !shift.Contains(ssShift)); return true;
     case VK_RETURN:
         if (auto* b = dynamic_cast<TButton*>(origen)) {
             b->Click();
@@ -394,8 +399,7 @@ bool TForm::TeclaDialogo(WORD vk, TShiftState shift, TWinControl* origen) {
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -413,9 +417,7 @@ bool TForm::ProcesarAtajo(WORD vk, TShiftState shift) {
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() {
-    DestroyComponents();
-}
+TApplication::~TApplication() { DestroyComponents(); }
 
 void TApplication::Run() {
     if (mainForm_) mainForm_->Show();
@@ -469,9 +471,7 @@ void TApplication::DesapilarModal(TForm* f) {
     if (activa_ == f) activa_ = modales_.empty() ? mainForm_ : modales_.back();
 }
 
-bool TApplication::BloqueadaPorModal(const TForm* f) const {
-    return !modales_.empty() && f != modales_.back();
-}
+bool TApplication::BloqueadaPorModal(const TForm* f) const { return !modales_.empty() && f != modales_.back(); }
 
 void TApplication::OlvidarForma(TForm* f) {
     if (activa_ == f) activa_ = nullptr;
@@ -492,7 +492,7 @@ TShiftState& ModificadoresSintetizados() {
     static TShiftState m;
     return m;
 }
-}
+}  // namespace
 
 void TApplication::EntregarTeclasPendientes() {
     entregaProgramada_ = false;
@@ -502,8 +502,10 @@ void TApplication::EntregarTeclasPendientes() {
         TShiftState& mods = ModificadoresSintetizados();
         const int m = t.vk == VK_SHIFT ? ssShift : t.vk == VK_CONTROL ? ssCtrl : t.vk == VK_MENU ? ssAlt : 0;
         if (m != 0) {
-            if (t.abajo) mods << TShiftStateItem(m);
-            else mods >> TShiftStateItem(m);
+            if (t.abajo)
+                mods << TShiftStateItem(m);
+            else
+                mods >> TShiftStateItem(m);
         }
         TForm* f = FormaActiva();
         TWinControl* destino = f ? f->Foco() : nullptr;
@@ -514,7 +516,10 @@ void TApplication::EntregarTeclasPendientes() {
         tecla.shift = mods;
         tecla.caracter = CaracterDeTecla(t.vk, mods);
         Despachar([&] {
-            if (t.abajo) destino->EntradaTecla(tecla); else destino->TeclaSoltada(tecla);
+            if (t.abajo)
+                destino->EntradaTecla(tecla);
+            else
+                destino->TeclaSoltada(tecla);
         });
     }
 }

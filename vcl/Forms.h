@@ -9,16 +9,27 @@ class VentanaQt;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
-enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
-                 poMainFormCenter, poOwnerFormCenter };
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 using TModalResult = int;
-constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
-                       mrNo = 7, mrClose = 8;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+                       mrClose = 8;
 
-struct TWMKey { WORD CharCode = 0; TShiftState Shift; };
+struct TWMKey {
+    WORD CharCode = 0;
+    TShiftState Shift;
+};
 using TShortCutEvent = std::function<void(TWMKey& Msg, bool& Handled)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
@@ -158,7 +169,10 @@ private:
     TColor hintColor_ = clInfoBk;
     std::vector<TForm*> modales_;
     TForm* activa_ = nullptr;
-    struct TeclaPendiente { WORD vk; bool abajo; };
+    struct TeclaPendiente {
+        WORD vk;
+        bool abajo;
+    };
     std::vector<TeclaPendiente> teclas_;
     bool entregaProgramada_ = false;
 };

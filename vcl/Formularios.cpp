@@ -13,7 +13,7 @@ std::map<QString, FabricaVentana>& Ventanas() {
     static std::map<QString, FabricaVentana> m;
     return m;
 }
-}
+}  // namespace
 
 void RegistrarClaseVcl(const QString& nombre, const QString& base, FabricaComponente crear,
                        const std::function<void(TablaPropiedades&)>& llenar) {
@@ -61,8 +61,10 @@ QStringList DefinicionesEmbebidas() {
 // ---- ContextoLectura ----
 
 void ContextoLectura::Error(int linea, const UnicodeString& motivo) const {
-    throw EReadError(QStringLiteral("%1:%2: %3%4").arg(archivo).arg(linea).arg(
-        objetoActual.isEmpty() ? QString() : QStringLiteral("%1: ").arg(objetoActual), motivo));
+    throw EReadError(QStringLiteral("%1:%2: %3%4")
+                         .arg(archivo)
+                         .arg(linea)
+                         .arg(objetoActual.isEmpty() ? QString() : QStringLiteral("%1: ").arg(objetoActual), motivo));
 }
 
 int ContextoLectura::Entero(const ValorDfm& v) const {
@@ -85,7 +87,8 @@ bool ContextoLectura::Logico(const ValorDfm& v) const {
 }
 
 UnicodeString ContextoLectura::Texto(const ValorDfm& v) const {
-    if (v.tipo != ValorDfm::Cadena && v.tipo != ValorDfm::Identificador) Error(v.linea, QStringLiteral("se esperaba un texto"));
+    if (v.tipo != ValorDfm::Cadena && v.tipo != ValorDfm::Identificador)
+        Error(v.linea, QStringLiteral("se esperaba un texto"));
     return v.texto;
 }
 
@@ -116,7 +119,10 @@ unsigned ContextoLectura::Conjunto(const ValorDfm& v, const std::vector<std::pai
     for (const auto& e : v.conjunto) {
         bool hallado = false;
         for (const auto& [n, x] : valores)
-            if (e.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) { r |= unsigned(x); hallado = true; }
+            if (e.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) {
+                r |= unsigned(x);
+                hallado = true;
+            }
         if (!hallado) Error(v.linea, QStringLiteral("elemento desconocido '%1'").arg(e));
     }
     return r;
@@ -151,7 +157,8 @@ TComponent* ContextoLectura::Componente(const UnicodeString& nombre, int linea) 
 
 namespace {
 
-void AplicarPropiedades(TComponent* c, const ClaseVcl* clase, const std::vector<PropiedadDfm>& props, ContextoLectura& k) {
+void AplicarPropiedades(TComponent* c, const ClaseVcl* clase, const std::vector<PropiedadDfm>& props,
+                        ContextoLectura& k) {
     for (const auto& p : props) {
         const AsignadorPropiedad* a = BuscarPropiedad(clase, p.nombre);
         if (!a) k.Error(p.linea, QStringLiteral("propiedad desconocida '%1' de %2").arg(p.nombre, clase->nombre));
@@ -165,8 +172,10 @@ void Colgar(TComponent* hijo, TComponent* padre) {
         return;
     }
     if (auto* item = dynamic_cast<TMenuItem*>(hijo)) {
-        if (auto* m = dynamic_cast<TMenu*>(padre)) m->Items()->Add(item);
-        else if (auto* pi = dynamic_cast<TMenuItem*>(padre)) pi->Add(item);
+        if (auto* m = dynamic_cast<TMenu*>(padre))
+            m->Items()->Add(item);
+        else if (auto* pi = dynamic_cast<TMenuItem*>(padre))
+            pi->Add(item);
     }
 }
 
@@ -183,17 +192,19 @@ void CrearObjeto(const ObjetoDfm& o, TComponent* padre, ContextoLectura& k, std:
     auto campo = k.publicados->campos.find(o.nombre.toLower());
     if (campo == k.publicados->campos.end())
         k.Error(o.linea, QStringLiteral("campo desconocido '%1' en %2").arg(o.nombre, k.publicados->clase));
-    if (!campo->second(k.forma, c)) k.Error(o.linea, QStringLiteral("el campo '%1' no es de la clase %2").arg(o.nombre, o.clase));
+    if (!campo->second(k.forma, c))
+        k.Error(o.linea, QStringLiteral("el campo '%1' no es de la clase %2").arg(o.nombre, o.clase));
     Colgar(c, padre);
     AplicarPropiedades(c, clase, o.propiedades, k);
     for (const auto& h : o.hijos) CrearObjeto(h, c, k, creados);
     k.objetoActual = previo;
 }
-}
+}  // namespace
 
 void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla) {
     QFile f(QStringLiteral(":/forms/") + archivo);
-    if (!f.open(QIODevice::ReadOnly)) throw EReadError(QStringLiteral("%1: no se encuentra la definición").arg(archivo));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EReadError(QStringLiteral("%1: no se encuentra la definición").arg(archivo));
     const ObjetoDfm raiz = LeerDfm(QString::fromUtf8(f.readAll()), archivo);
 
     ContextoLectura k;
@@ -212,7 +223,8 @@ void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada
         for (const auto& h : raiz.hijos) CrearObjeto(h, forma, k, creados);
         for (auto& p : k.pendientes) p();
         for (const auto& n : tabla.nombresCampos)
-            if (!forma->FindComponent(n)) k.Error(raiz.linea, QStringLiteral("el campo '%1' no está en la definición").arg(n));
+            if (!forma->FindComponent(n))
+                k.Error(raiz.linea, QStringLiteral("el campo '%1' no está en la definición").arg(n));
     } catch (...) {
         forma->FijarCargando(false);
         throw;

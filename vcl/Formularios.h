@@ -16,7 +16,7 @@ public:
     UnicodeString archivo;
     const TablaPublicada* publicados = nullptr;
     UnicodeString objetoActual;
-    std::vector<std::function<void()>> pendientes;   // referencias a otros componentes
+    std::vector<std::function<void()>> pendientes;  // referencias a otros componentes
 
     [[noreturn]] void Error(int linea, const UnicodeString& motivo) const;
     int Entero(const ValorDfm& v) const;
@@ -46,27 +46,33 @@ public:
 
     template <class C>
     void Entero(const char* n, std::function<void(C*, int)> set) {
-        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Entero(v)); });
+        Poner(QLatin1String(n),
+              [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Entero(v)); });
     }
     template <class C>
     void Real(const char* n, std::function<void(C*, double)> set) {
-        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Real(v)); });
+        Poner(QLatin1String(n),
+              [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Real(v)); });
     }
     template <class C>
     void Logico(const char* n, std::function<void(C*, bool)> set) {
-        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Logico(v)); });
+        Poner(QLatin1String(n),
+              [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Logico(v)); });
     }
     template <class C>
     void Texto(const char* n, std::function<void(C*, const UnicodeString&)> set) {
-        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Texto(v)); });
+        Poner(QLatin1String(n),
+              [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Texto(v)); });
     }
     template <class C>
     void Color(const char* n, std::function<void(C*, TColor)> set) {
-        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Color(v)); });
+        Poner(QLatin1String(n),
+              [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Color(v)); });
     }
     template <class C>
     void Lista(const char* n, std::function<void(C*, const QStringList&)> set) {
-        Poner(QLatin1String(n), [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Lista(v)); });
+        Poner(QLatin1String(n),
+              [set](TComponent* c, const ValorDfm& v, ContextoLectura& k) { set(static_cast<C*>(c), k.Lista(v)); });
     }
     template <class C>
     void Enumerado(const char* n, std::vector<std::pair<const char*, int>> valores, std::function<void(C*, int)> set) {
@@ -75,7 +81,8 @@ public:
         });
     }
     template <class C>
-    void Conjunto(const char* n, std::vector<std::pair<const char*, int>> valores, std::function<void(C*, unsigned)> set) {
+    void Conjunto(const char* n, std::vector<std::pair<const char*, int>> valores,
+                  std::function<void(C*, unsigned)> set) {
         Poner(QLatin1String(n), [set, valores](TComponent* c, const ValorDfm& v, ContextoLectura& k) {
             set(static_cast<C*>(c), k.Conjunto(v, valores));
         });
@@ -85,7 +92,8 @@ public:
         Poner(QLatin1String(n), [miembro, n](TComponent* c, const ValorDfm& v, ContextoLectura& k) {
             const std::any a = k.Manejador(v);
             const E* f = std::any_cast<E>(&a);
-            if (!f) k.Error(v.linea, QStringLiteral("el manejador '%1' no sirve para %2").arg(v.texto, QLatin1String(n)));
+            if (!f)
+                k.Error(v.linea, QStringLiteral("el manejador '%1' no sirve para %2").arg(v.texto, QLatin1String(n)));
             static_cast<C*>(c)->*miembro = *f;
         });
     }
@@ -103,10 +111,13 @@ public:
     }
     template <class C>
     void Imagen(const char* n, std::function<TPicture*(C*)> get) {
-        Poner(QLatin1String(n), [get](TComponent* c, const ValorDfm& v, ContextoLectura& k) { k.Imagen(get(static_cast<C*>(c)), v); });
+        Poner(QLatin1String(n),
+              [get](TComponent* c, const ValorDfm& v, ContextoLectura& k) { k.Imagen(get(static_cast<C*>(c)), v); });
     }
     // Propiedad de diseño que no tiene efecto aquí.
-    void Ignorar(const char* n) { Poner(QLatin1String(n), [](TComponent*, const ValorDfm&, ContextoLectura&) {}); }
+    void Ignorar(const char* n) {
+        Poner(QLatin1String(n), [](TComponent*, const ValorDfm&, ContextoLectura&) {});
+    }
 
 private:
     std::map<QString, AsignadorPropiedad> props_;
@@ -139,8 +150,8 @@ struct RegistroClaseVcl {
 class TablaPublicada {
 public:
     QString clase;
-    std::map<QString, std::function<bool(TForm*, TComponent*)>> campos;   // clave en minúsculas
-    std::map<QString, std::function<std::any(TForm*)>> manejadores;        // clave tal cual
+    std::map<QString, std::function<bool(TForm*, TComponent*)>> campos;  // clave en minúsculas
+    std::map<QString, std::function<std::any(TForm*)>> manejadores;      // clave tal cual
     std::vector<QString> nombresCampos;
 };
 
@@ -169,8 +180,8 @@ public:
     }
     // Manejador heredado: un método de una base de F publicado con el nombre que usa la definición.
     template <class B, class... A>
-        requires(std::is_base_of_v<B, F> && !std::is_same_v<B, F>)
-    Publicar& Manejador(const char* nombre, void (B::*m)(A...)) {
+    requires(std::is_base_of_v<B, F> && !std::is_same_v<B, F>) Publicar& Manejador(const char* nombre,
+                                                                                   void (B::*m)(A...)) {
         t_.manejadores[QLatin1String(nombre)] = [m](TForm* f) -> std::any {
             F* v = static_cast<F*>(f);
             return std::function<void(A...)>([v, m](A... a) { (v->*m)(std::forward<A>(a)...); });
@@ -204,5 +215,6 @@ QStringList DefinicionesEmbebidas();
 struct RegistroVentana {
     RegistroVentana(const QString& clase, FabricaVentana f) { RegistrarVentana(clase, std::move(f)); }
 };
-#define REGISTRAR_VENTANA(Clase) \
-    static const RegistroVentana registro##Clase(QStringLiteral(#Clase), [](TComponent* d) -> TForm* { return new Clase(d); })
+#define REGISTRAR_VENTANA(Clase)                                         \
+    static const RegistroVentana registro##Clase(QStringLiteral(#Clase), \
+                                                 [](TComponent* d) -> TForm* { return new Clase(d); })

@@ -11,32 +11,69 @@
 #include <png.h>
 
 namespace {
-struct ColorNombrado { const char* nombre; TColor color; };
-const ColorNombrado kColores[] = {
-    {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
-    {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
-    {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
-    {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
-    {"clMoneyGreen", clMoneyGreen}, {"clSkyBlue", clSkyBlue}, {"clCream", clCream}, {"clMedGray", clMedGray},
-    {"clScrollBar", clScrollBar}, {"clBackground", clBackground}, {"clActiveCaption", clActiveCaption},
-    {"clInactiveCaption", clInactiveCaption}, {"clMenu", clMenu}, {"clWindow", clWindow},
-    {"clWindowFrame", clWindowFrame}, {"clMenuText", clMenuText}, {"clWindowText", clWindowText},
-    {"clCaptionText", clCaptionText}, {"clActiveBorder", clActiveBorder}, {"clInactiveBorder", clInactiveBorder},
-    {"clAppWorkSpace", clAppWorkSpace}, {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
-    {"clBtnFace", clBtnFace}, {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText}, {"clBtnText", clBtnText},
-    {"clInactiveCaptionText", clInactiveCaptionText}, {"clBtnHighlight", clBtnHighlight},
-    {"cl3DDkShadow", cl3DDkShadow}, {"cl3DLight", cl3DLight}, {"clInfoText", clInfoText}, {"clInfoBk", clInfoBk},
-    {"clHotLight", clHotLight}, {"clGradientActiveCaption", clGradientActiveCaption},
-    {"clGradientInactiveCaption", clGradientInactiveCaption}, {"clMenuHighlight", clMenuHighlight},
-    {"clMenuBar", clMenuBar}, {"clNone", clNone}, {"clDefault", clDefault}};
+struct ColorNombrado {
+    const char* nombre;
+    TColor color;
+};
+const ColorNombrado kColores[] = {{"clBlack", clBlack},
+                                  {"clMaroon", clMaroon},
+                                  {"clGreen", clGreen},
+                                  {"clOlive", clOlive},
+                                  {"clNavy", clNavy},
+                                  {"clPurple", clPurple},
+                                  {"clTeal", clTeal},
+                                  {"clGray", clGray},
+                                  {"clSilver", clSilver},
+                                  {"clRed", clRed},
+                                  {"clLime", clLime},
+                                  {"clYellow", clYellow},
+                                  {"clBlue", clBlue},
+                                  {"clFuchsia", clFuchsia},
+                                  {"clAqua", clAqua},
+                                  {"clWhite", clWhite},
+                                  {"clMoneyGreen", clMoneyGreen},
+                                  {"clSkyBlue", clSkyBlue},
+                                  {"clCream", clCream},
+                                  {"clMedGray", clMedGray},
+                                  {"clScrollBar", clScrollBar},
+                                  {"clBackground", clBackground},
+                                  {"clActiveCaption", clActiveCaption},
+                                  {"clInactiveCaption", clInactiveCaption},
+                                  {"clMenu", clMenu},
+                                  {"clWindow", clWindow},
+                                  {"clWindowFrame", clWindowFrame},
+                                  {"clMenuText", clMenuText},
+                                  {"clWindowText", clWindowText},
+                                  {"clCaptionText", clCaptionText},
+                                  {"clActiveBorder", clActiveBorder},
+                                  {"clInactiveBorder", clInactiveBorder},
+                                  {"clAppWorkSpace", clAppWorkSpace},
+                                  {"clHighlight", clHighlight},
+                                  {"clHighlightText", clHighlightText},
+                                  {"clBtnFace", clBtnFace},
+                                  {"clBtnShadow", clBtnShadow},
+                                  {"clGrayText", clGrayText},
+                                  {"clBtnText", clBtnText},
+                                  {"clInactiveCaptionText", clInactiveCaptionText},
+                                  {"clBtnHighlight", clBtnHighlight},
+                                  {"cl3DDkShadow", cl3DDkShadow},
+                                  {"cl3DLight", cl3DLight},
+                                  {"clInfoText", clInfoText},
+                                  {"clInfoBk", clInfoBk},
+                                  {"clHotLight", clHotLight},
+                                  {"clGradientActiveCaption", clGradientActiveCaption},
+                                  {"clGradientInactiveCaption", clGradientInactiveCaption},
+                                  {"clMenuHighlight", clMenuHighlight},
+                                  {"clMenuBar", clMenuBar},
+                                  {"clNone", clNone},
+                                  {"clDefault", clDefault}};
 
 // Valores fijos de los colores del sistema (tema clásico).
-const TColor kSistema[31] = {
-    0xC8C8C8, 0x000000, 0xD1B499, 0xDBCDBF, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000,
-    0xB4B4B4, 0xFCF7F4, 0xABABAB, 0xD77800, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000,
-    0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000, 0xE1FFFF, 0x000000, 0xCC6600, 0xEAD1B9, 0xF2E4D7, 0xFF9933,
-    0xF0F0F0};
-}
+const TColor kSistema[31] = {0xC8C8C8, 0x000000, 0xD1B499, 0xDBCDBF, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
+                             0x000000, 0x000000, 0xB4B4B4, 0xFCF7F4, 0xABABAB, 0xD77800, 0xFFFFFF, 0xF0F0F0,
+                             0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
+                             0xE1FFFF, 0x000000, 0xCC6600, 0xEAD1B9, 0xF2E4D7, 0xFF9933, 0xF0F0F0};
+}  // namespace
 
 TColor ColorToRGB(TColor c) {
     if (c == clDefault || c == clNone) return clWhite;
@@ -54,14 +91,20 @@ QColor AColorQt(TColor c) {
 
 bool IdentAColor(const QString& nombre, TColor& c) {
     for (const auto& k : kColores)
-        if (nombre.compare(QLatin1String(k.nombre), Qt::CaseInsensitive) == 0) { c = k.color; return true; }
+        if (nombre.compare(QLatin1String(k.nombre), Qt::CaseInsensitive) == 0) {
+            c = k.color;
+            return true;
+        }
     return false;
 }
 
 TFont::TFont() = default;
 
 int TFont::Size() const { return altura_ < 0 ? (-altura_ * 72 + 48) / 96 : altura_; }
-void TFont::SetSize(int puntos) { altura_ = -((puntos * 96 + 36) / 72); Cambio(); }
+void TFont::SetSize(int puntos) {
+    altura_ = -((puntos * 96 + 36) / 72);
+    Cambio();
+}
 
 void TFont::Assign(const TFont& o) {
     nombre_ = o.nombre_;
@@ -92,8 +135,10 @@ void InstalarSustitucionesDeFuentes() {
     for (const char* n : {"Arial", "Segoe UI", "Segoe UI Semibold", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma",
                           "Verdana", "Calibri"})
         QFont::insertSubstitutions(QLatin1String(n), sans);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
 // ---- JPEG con libjpeg ----
@@ -106,7 +151,7 @@ void SalidaErrorJpeg(j_common_ptr info) {
     auto* e = reinterpret_cast<ErrorJpeg*>(info->err);
     longjmp(e->salto, 1);
 }
-}
+}  // namespace
 
 QImage LeerJpeg(const QByteArray& datos) {
     jpeg_decompress_struct info;
@@ -119,7 +164,8 @@ QImage LeerJpeg(const QByteArray& datos) {
         return QImage();
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(datos.constData()), static_cast<unsigned long>(datos.size()));
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(datos.constData()),
+                 static_cast<unsigned long>(datos.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
@@ -158,7 +204,8 @@ QByteArray EscribirPng(const QImage& imagen) {
     if (!png_image_write_get_memory_size(img, tam, 0, rgba.constBits(), png_int_32(rgba.bytesPerLine()), nullptr))
         return QByteArray();
     QByteArray salida(qsizetype(tam), '\0');
-    if (!png_image_write_to_memory(&img, salida.data(), &tam, 0, rgba.constBits(), png_int_32(rgba.bytesPerLine()), nullptr))
+    if (!png_image_write_to_memory(&img, salida.data(), &tam, 0, rgba.constBits(), png_int_32(rgba.bytesPerLine()),
+                                   nullptr))
         return QByteArray();
     salida.resize(qsizetype(tam));
     return salida;
@@ -166,13 +213,17 @@ QByteArray EscribirPng(const QImage& imagen) {
 
 void TPicture::LoadFromFile(const UnicodeString& ruta) {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(ruta, f.errorString()));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(ruta, f.errorString()));
     const QByteArray datos = f.readAll();
     const QString ext = ruta.section(QLatin1Char('.'), -1).toLower();
     QImage nueva;
-    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) nueva = LeerJpeg(datos);
-    else if (ext == QLatin1String("png")) nueva = LeerPng(datos);
-    else nueva = QImage::fromData(datos);
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        nueva = LeerJpeg(datos);
+    else if (ext == QLatin1String("png"))
+        nueva = LeerPng(datos);
+    else
+        nueva = QImage::fromData(datos);
     if (nueva.isNull()) throw EInvalidOperation(QStringLiteral("Unsupported image format: %1").arg(ruta));
     Imagen = nueva;
     if (OnChange) OnChange();

@@ -19,7 +19,7 @@ TRadioButton* TRadioGroup::Boton(int i) const {
 }
 
 void TRadioGroup::SetItemIndex(int i) {
-    if (Cargando()) {   // los elementos pueden llegar después
+    if (Cargando()) {  // los elementos pueden llegar después
         itemIndex_ = i;
         return;
     }
@@ -87,8 +87,9 @@ void TRadioGroup::BotonMarcado(int i) {
 }
 
 namespace {
-const RegistroClaseVcl rRadioGroup(QStringLiteral("TRadioGroup"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TRadioGroup(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rRadioGroup(
+    QStringLiteral("TRadioGroup"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TRadioGroup(d); },
+    [](TablaPropiedades& t) {
         t.Lista<TRadioGroup>("Items.Strings", [](TRadioGroup* g, const QStringList& l) { g->Items()->Assign(l); });
         t.Entero<TRadioGroup>("ItemIndex", [](TRadioGroup* g, int v) { g->SetItemIndex(v); });
         t.Entero<TRadioGroup>("Columns", [](TRadioGroup* g, int v) { g->SetColumns(v); });

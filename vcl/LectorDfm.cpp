@@ -9,7 +9,7 @@ enum class TipoToken { Fin, Identificador, Entero, Real, Cadena, Simbolo };
 
 struct Token {
     TipoToken tipo = TipoToken::Fin;
-    QString texto;          // identificador, cadena ya decodificada o texto original del número
+    QString texto;  // identificador, cadena ya decodificada o texto original del número
     long long entero = 0;
     double real = 0.0;
     QChar simbolo;
@@ -21,8 +21,7 @@ constexpr int ProfundidadMaxima = 200;
 
 bool EsDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
-int ValorHex(QChar c)
-{
+int ValorHex(QChar c) {
     if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
     if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
     if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
@@ -34,20 +33,15 @@ bool EsParteIdent(QChar c) { return EsInicioIdent(c) || EsDigito(c); }
 
 class Lector {
 public:
-    Lector(const QString& texto, const QString& archivo) : t(texto), archivo(archivo)
-    {
-        if (!t.isEmpty() && t.at(0) == QChar(0xFEFF))
-            pos = 1;   // marca de orden de bytes
+    Lector(const QString& texto, const QString& archivo) : t(texto), archivo(archivo) {
+        if (!t.isEmpty() && t.at(0) == QChar(0xFEFF)) pos = 1;  // marca de orden de bytes
     }
 
-    ObjetoDfm Leer()
-    {
+    ObjetoDfm Leer() {
         Avanzar();
-        if (!EsCabeceraObjeto())
-            Error(tok.linea, QStringLiteral("se esperaba 'object'"));
+        if (!EsCabeceraObjeto()) Error(tok.linea, QStringLiteral("se esperaba 'object'"));
         ObjetoDfm raiz = LeerObjeto();
-        if (tok.tipo != TipoToken::Fin)
-            Error(tok.linea, QStringLiteral("texto sobrante tras el 'end' final"));
+        if (tok.tipo != TipoToken::Fin) Error(tok.linea, QStringLiteral("texto sobrante tras el 'end' final"));
         return raiz;
     }
 
@@ -57,22 +51,19 @@ private:
     qsizetype pos = 0;
     int linea = 1;
     int lineaUltimoToken = 1;
-    bool lineaSinTexto = true;   // desde el último salto de línea sólo hubo blancos
+    bool lineaSinTexto = true;  // desde el último salto de línea sólo hubo blancos
     int profundidad = 0;
     Token tok;
 
     struct Nivel {
         Lector& l;
-        Nivel(Lector& lector, int lineaApertura) : l(lector)
-        {
-            if (++l.profundidad > ProfundidadMaxima)
-                l.Error(lineaApertura, QStringLiteral("anidamiento excesivo"));
+        Nivel(Lector& lector, int lineaApertura) : l(lector) {
+            if (++l.profundidad > ProfundidadMaxima) l.Error(lineaApertura, QStringLiteral("anidamiento excesivo"));
         }
         ~Nivel() { --l.profundidad; }
     };
 
-    [[noreturn]] void Error(int lin, const QString& motivo) const
-    {
+    [[noreturn]] void Error(int lin, const QString& motivo) const {
         throw EReadError(archivo + u':' + QString::number(lin) + QStringLiteral(": ") + motivo);
     }
 
@@ -80,8 +71,7 @@ private:
 
     // ---- Análisis léxico ----
 
-    void SaltarBlancos()
-    {
+    void SaltarBlancos() {
         const qsizetype n = t.size();
         while (pos < n) {
             const QChar c = t.at(pos);
@@ -92,16 +82,14 @@ private:
             } else if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\f' || c == u'\v') {
                 ++pos;
             } else if (c == u'/' && lineaSinTexto && pos + 1 < n && t.at(pos + 1) == u'/') {
-                while (pos < n && t.at(pos) != u'\n')
-                    ++pos;
+                while (pos < n && t.at(pos) != u'\n') ++pos;
             } else {
                 break;
             }
         }
     }
 
-    void Avanzar()
-    {
+    void Avanzar() {
         SaltarBlancos();
         tok = Token();
         if (pos >= t.size()) {
@@ -129,13 +117,11 @@ private:
         }
     }
 
-    void LeerIdentificador()
-    {
+    void LeerIdentificador() {
         const qsizetype ini = pos;
         for (;;) {
             ++pos;
-            while (pos < t.size() && EsParteIdent(t.at(pos)))
-                ++pos;
+            while (pos < t.size() && EsParteIdent(t.at(pos))) ++pos;
             if (pos + 1 < t.size() && t.at(pos) == u'.' && EsInicioIdent(t.at(pos + 1))) {
                 ++pos;
                 continue;
@@ -146,25 +132,20 @@ private:
         tok.texto = t.mid(ini, pos - ini);
     }
 
-    void NumeroNoValido(qsizetype ini)
-    {
-        while (pos < t.size() && (EsParteIdent(t.at(pos)) || t.at(pos) == u'.'))
-            ++pos;
+    void NumeroNoValido(qsizetype ini) {
+        while (pos < t.size() && (EsParteIdent(t.at(pos)) || t.at(pos) == u'.')) ++pos;
         Error(linea, QStringLiteral("número no válido ") + Entrecomillado(t.mid(ini, pos - ini)));
     }
 
-    void LeerNumero()
-    {
+    void LeerNumero() {
         const qsizetype ini = pos;
         const bool negativo = t.at(pos) == u'-';
-        if (negativo)
-            ++pos;
+        if (negativo) ++pos;
 
         if (t.at(pos) == u'$') {
             ++pos;
             const qsizetype iniHex = pos;
-            while (pos < t.size() && ValorHex(t.at(pos)) >= 0)
-                ++pos;
+            while (pos < t.size() && ValorHex(t.at(pos)) >= 0) ++pos;
             if (pos == iniHex || (pos < t.size() && (EsParteIdent(t.at(pos)) || t.at(pos) == u'.')))
                 NumeroNoValido(ini);
             if (pos - iniHex > 16)
@@ -175,28 +156,23 @@ private:
             return;
         }
 
-        while (pos < t.size() && EsDigito(t.at(pos)))
-            ++pos;
+        while (pos < t.size() && EsDigito(t.at(pos))) ++pos;
         bool esReal = false;
         if (pos + 1 < t.size() && t.at(pos) == u'.' && EsDigito(t.at(pos + 1))) {
             esReal = true;
             ++pos;
-            while (pos < t.size() && EsDigito(t.at(pos)))
-                ++pos;
+            while (pos < t.size() && EsDigito(t.at(pos))) ++pos;
         }
         if (pos < t.size() && (t.at(pos) == u'e' || t.at(pos) == u'E')) {
             qsizetype p = pos + 1;
-            if (p < t.size() && (t.at(p) == u'+' || t.at(p) == u'-'))
-                ++p;
+            if (p < t.size() && (t.at(p) == u'+' || t.at(p) == u'-')) ++p;
             if (p < t.size() && EsDigito(t.at(p))) {
                 esReal = true;
                 pos = p;
-                while (pos < t.size() && EsDigito(t.at(pos)))
-                    ++pos;
+                while (pos < t.size() && EsDigito(t.at(pos))) ++pos;
             }
         }
-        if (pos < t.size() && (EsParteIdent(t.at(pos)) || t.at(pos) == u'.'))
-            NumeroNoValido(ini);
+        if (pos < t.size() && (EsParteIdent(t.at(pos)) || t.at(pos) == u'.')) NumeroNoValido(ini);
 
         tok.texto = t.mid(ini, pos - ini);
         bool ok = false;
@@ -208,15 +184,13 @@ private:
         } else {
             tok.tipo = TipoToken::Entero;
             tok.entero = tok.texto.toLongLong(&ok, 10);
-            if (!ok)
-                Error(linea, QStringLiteral("entero fuera de rango ") + Entrecomillado(tok.texto));
+            if (!ok) Error(linea, QStringLiteral("entero fuera de rango ") + Entrecomillado(tok.texto));
             tok.texto.clear();
         }
     }
 
     // Segmentos 'texto' y #nnn pegados entre sí forman una sola cadena.
-    void LeerCadena()
-    {
+    void LeerCadena() {
         QString valor;
         while (pos < t.size() && (t.at(pos) == u'\'' || t.at(pos) == u'#')) {
             if (t.at(pos) == u'\'') {
@@ -240,10 +214,8 @@ private:
             } else {
                 ++pos;
                 const qsizetype ini = pos;
-                while (pos < t.size() && EsDigito(t.at(pos)))
-                    ++pos;
-                if (pos == ini)
-                    Error(linea, QStringLiteral("'#' sin número"));
+                while (pos < t.size() && EsDigito(t.at(pos))) ++pos;
+                if (pos == ini) Error(linea, QStringLiteral("'#' sin número"));
                 bool ok = false;
                 const uint codigo = t.mid(ini, pos - ini).toUInt(&ok, 10);
                 if (!ok || codigo > 0xFFFF)
@@ -256,8 +228,7 @@ private:
     }
 
     // Pares de dígitos hexadecimales hasta '}'; pos está justo detrás de '{'.
-    QByteArray LeerBinario(int lineaApertura)
-    {
+    QByteArray LeerBinario(int lineaApertura) {
         QByteArray datos;
         for (;;) {
             while (pos < t.size()) {
@@ -272,8 +243,8 @@ private:
                 }
             }
             if (pos >= t.size())
-                Error(linea, QStringLiteral("falta '}' de los datos binarios de la línea ")
-                                 + QString::number(lineaApertura));
+                Error(linea,
+                      QStringLiteral("falta '}' de los datos binarios de la línea ") + QString::number(lineaApertura));
             const QChar c = t.at(pos);
             if (c == u'}') {
                 ++pos;
@@ -299,10 +270,9 @@ private:
 
     // ---- Análisis sintáctico ----
 
-    bool EsPalabra(const char16_t* palabra) const
-    {
-        return tok.tipo == TipoToken::Identificador
-               && tok.texto.compare(QStringView(palabra), Qt::CaseInsensitive) == 0;
+    bool EsPalabra(const char16_t* palabra) const {
+        return tok.tipo == TipoToken::Identificador &&
+               tok.texto.compare(QStringView(palabra), Qt::CaseInsensitive) == 0;
     }
 
     bool EsSimbolo(char16_t c) const { return tok.tipo == TipoToken::Simbolo && tok.simbolo == QChar(c); }
@@ -312,8 +282,7 @@ private:
     // Palabras que no pueden ser valor ni nombre: su aparición indica que falta algo antes.
     bool EsReservada() const { return EsCabeceraObjeto() || EsPalabra(u"end"); }
 
-    QString Describir() const
-    {
+    QString Describir() const {
         switch (tok.tipo) {
         case TipoToken::Fin: return QStringLiteral("fin del texto");
         case TipoToken::Simbolo: return Entrecomillado(QString(tok.simbolo));
@@ -325,8 +294,7 @@ private:
         return QString();
     }
 
-    ObjetoDfm LeerObjeto()
-    {
+    ObjetoDfm LeerObjeto() {
         ObjetoDfm obj;
         obj.linea = tok.linea;
         obj.heredado = EsPalabra(u"inherited");
@@ -347,8 +315,8 @@ private:
 
         for (;;) {
             if (tok.tipo == TipoToken::Fin)
-                Error(tok.linea, QStringLiteral("falta 'end' del objeto ") + Entrecomillado(obj.nombre)
-                                     + QStringLiteral(" (línea ") + QString::number(obj.linea) + u')');
+                Error(tok.linea, QStringLiteral("falta 'end' del objeto ") + Entrecomillado(obj.nombre) +
+                                     QStringLiteral(" (línea ") + QString::number(obj.linea) + u')');
             if (EsPalabra(u"end")) {
                 Avanzar();
                 break;
@@ -361,8 +329,7 @@ private:
         return obj;
     }
 
-    PropiedadDfm LeerPropiedad(const QString& siNoEsNombre)
-    {
+    PropiedadDfm LeerPropiedad(const QString& siNoEsNombre) {
         if (tok.tipo != TipoToken::Identificador || EsCabeceraObjeto())
             Error(tok.linea, siNoEsNombre + QStringLiteral(" y se encontró ") + Describir());
         PropiedadDfm prop;
@@ -378,8 +345,7 @@ private:
         return prop;
     }
 
-    ValorDfm LeerValor()
-    {
+    ValorDfm LeerValor() {
         ValorDfm v;
         v.linea = tok.linea;
         switch (tok.tipo) {
@@ -407,8 +373,7 @@ private:
             }
             return v;
         case TipoToken::Identificador:
-            if (EsReservada())
-                break;
+            if (EsReservada()) break;
             v.tipo = ValorDfm::Identificador;
             v.texto = tok.texto;
             Avanzar();
@@ -433,14 +398,12 @@ private:
                 return v;
             }
             break;
-        case TipoToken::Fin:
-            break;
+        case TipoToken::Fin: break;
         }
         Error(tok.linea, QStringLiteral("valor inesperado ") + Describir());
     }
 
-    void LeerConjunto(ValorDfm& v)
-    {
+    void LeerConjunto(ValorDfm& v) {
         v.tipo = ValorDfm::Conjunto;
         Avanzar();
         if (EsSimbolo(u']')) {
@@ -449,7 +412,8 @@ private:
         }
         for (;;) {
             if (tok.tipo != TipoToken::Identificador || EsReservada())
-                Error(tok.linea, QStringLiteral("se esperaba un identificador en el conjunto y se encontró ") + Describir());
+                Error(tok.linea,
+                      QStringLiteral("se esperaba un identificador en el conjunto y se encontró ") + Describir());
             v.conjunto.append(tok.texto);
             Avanzar();
             if (EsSimbolo(u',')) {
@@ -464,8 +428,7 @@ private:
         }
     }
 
-    void LeerLista(ValorDfm& v)
-    {
+    void LeerLista(ValorDfm& v) {
         v.tipo = ValorDfm::Lista;
         Nivel nivel(*this, v.linea);
         Avanzar();
@@ -477,8 +440,7 @@ private:
         Avanzar();
     }
 
-    void LeerColeccion(ValorDfm& v)
-    {
+    void LeerColeccion(ValorDfm& v) {
         v.tipo = ValorDfm::Coleccion;
         Nivel nivel(*this, v.linea);
         Avanzar();
@@ -486,14 +448,15 @@ private:
             if (tok.tipo == TipoToken::Fin)
                 Error(tok.linea, QStringLiteral("falta '>' de la colección de la línea ") + QString::number(v.linea));
             if (!EsPalabra(u"item"))
-                Error(tok.linea, QStringLiteral("se esperaba 'item' o '>' en la colección y se encontró ") + Describir());
+                Error(tok.linea,
+                      QStringLiteral("se esperaba 'item' o '>' en la colección y se encontró ") + Describir());
             const int lineaItem = tok.linea;
             Avanzar();
             std::vector<PropiedadDfm> props;
             for (;;) {
                 if (tok.tipo == TipoToken::Fin)
-                    Error(tok.linea, QStringLiteral("falta 'end' del elemento de colección de la línea ")
-                                         + QString::number(lineaItem));
+                    Error(tok.linea, QStringLiteral("falta 'end' del elemento de colección de la línea ") +
+                                         QString::number(lineaItem));
                 if (EsPalabra(u"end")) {
                     Avanzar();
                     break;
@@ -506,10 +469,9 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
-ObjetoDfm LeerDfm(const UnicodeString& texto, const UnicodeString& archivo)
-{
+ObjetoDfm LeerDfm(const UnicodeString& texto, const UnicodeString& archivo) {
     Lector lector(texto, archivo);
     return lector.Leer();
 }

@@ -13,11 +13,11 @@ struct ValorDfm {
     Tipo tipo = Entero;
     long long entero = 0;
     double real = 0.0;
-    UnicodeString texto;              // cadena, identificador, o texto original de un real
-    QStringList conjunto;             // elementos de [ ]
-    std::vector<ValorDfm> lista;      // elementos de ( )
-    QByteArray binario;               // { }
-    std::vector<std::vector<PropiedadDfm>> items;   // colección < >
+    UnicodeString texto;                           // cadena, identificador, o texto original de un real
+    QStringList conjunto;                          // elementos de [ ]
+    std::vector<ValorDfm> lista;                   // elementos de ( )
+    QByteArray binario;                            // { }
+    std::vector<std::vector<PropiedadDfm>> items;  // colección < >
     int linea = 0;
 };
 
@@ -31,8 +31,8 @@ struct ObjetoDfm {
     UnicodeString nombre, clase;
     bool heredado = false;
     int linea = 0;
-    std::vector<PropiedadDfm> propiedades;   // en orden de aparición
-    std::vector<ObjetoDfm> hijos;            // en orden de aparición
+    std::vector<PropiedadDfm> propiedades;  // en orden de aparición
+    std::vector<ObjetoDfm> hijos;           // en orden de aparición
 };
 
 // Lanza EReadError con el mensaje "<archivo>:<línea>: <motivo>" ante cualquier error de sintaxis.

@@ -17,10 +17,22 @@ TMenuItem::~TMenuItem() {
     delete bitmap_;
 }
 
-void TMenuItem::SetCaption(const UnicodeString& c) { caption_ = c; Cambio(); }
-void TMenuItem::SetVisible(bool v) { visible_ = v; Cambio(); }
-void TMenuItem::SetEnabled(bool v) { enabled_ = v; Cambio(); }
-void TMenuItem::SetChecked(bool v) { checked_ = v; Cambio(); }
+void TMenuItem::SetCaption(const UnicodeString& c) {
+    caption_ = c;
+    Cambio();
+}
+void TMenuItem::SetVisible(bool v) {
+    visible_ = v;
+    Cambio();
+}
+void TMenuItem::SetEnabled(bool v) {
+    enabled_ = v;
+    Cambio();
+}
+void TMenuItem::SetChecked(bool v) {
+    checked_ = v;
+    Cambio();
+}
 
 void TMenuItem::Add(TMenuItem* item) {
     if (item->padre_) item->padre_->Remove(item);
@@ -80,7 +92,7 @@ QAction* CrearAccion(QObject* padre, TMenuItem* item) {
     QObject::connect(a, &QAction::triggered, a, [item] { Despachar([item] { item->Click(); }); });
     return a;
 }
-}
+}  // namespace
 
 void TMenu::LlenarMenu(QMenu* m, TMenuItem* item) {
     for (int i = 0; i < item->Count(); ++i) {
@@ -110,7 +122,7 @@ TMainMenu::~TMainMenu() {
 }
 
 void TMainMenu::Reconstruir() {
-    if (!barra_) return;   // la ventana crea la barra al asignar Menu
+    if (!barra_) return;  // la ventana crea la barra al asignar Menu
     barra_->clear();
     for (int i = 0; i < raiz_->Count(); ++i) {
         TMenuItem* hijo = raiz_->Items(i);

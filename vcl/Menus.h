@@ -72,7 +72,10 @@ public:
     explicit TMainMenu(TComponent* AOwner);
     ~TMainMenu() override;
     QMenuBar* Barra() const { return barra_.data(); }
-    void FijarBarra(QMenuBar* b) { barra_ = b; Reconstruir(); }
+    void FijarBarra(QMenuBar* b) {
+        barra_ = b;
+        Reconstruir();
+    }
     void Reconstruir() override;
 
 private:
@@ -87,7 +90,7 @@ public:
     TNotifyEvent OnPopup;
     // Abre el menú en coordenadas de pantalla.
     void Popup(int x, int y);
-    TPoint PopupPoint;   // último punto pedido
+    TPoint PopupPoint;  // último punto pedido
     void Reconstruir() override;
     QMenu* MenuQt() const { return menu_.data(); }
 

@@ -32,7 +32,9 @@ private:
         }
         // Los enlaces (también los que piden ventana nueva) se abren con el manejador del escritorio.
         const QUrl destino = document()->baseUrl().resolved(enlace);
-        Despachar([&] { SO().AbrirDocumento(destino.isLocalFile() ? destino.toLocalFile() : destino.toString(QUrl::FullyEncoded)); });
+        Despachar([&] {
+            SO().AbrirDocumento(destino.isLocalFile() ? destino.toLocalFile() : destino.toString(QUrl::FullyEncoded));
+        });
     }
 };
 
@@ -92,7 +94,7 @@ protected:
     }
 };
 
-}
+}  // namespace
 
 // ---- TWebBrowser ----
 
@@ -107,7 +109,8 @@ void TWebBrowser::AplicarEstilo() {
 }
 
 void TWebBrowser::Navigate(const UnicodeString& destino) {
-    const QUrl url = destino.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ? QUrl(destino) : QUrl::fromLocalFile(destino);
+    const QUrl url =
+        destino.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ? QUrl(destino) : QUrl::fromLocalFile(destino);
     ruta_ = url.toLocalFile();
     bytes_.clear();
     QFile f(ruta_);
@@ -190,14 +193,17 @@ TToolButton::TToolButton(TComponent* AOwner) : TControl(AOwner) {
 
 namespace {
 
-const RegistroClaseVcl rNavegador(QStringLiteral("TWebBrowser"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TWebBrowser(d); }, [](TablaPropiedades& t) { t.Ignorar("ControlData"); });
+const RegistroClaseVcl rNavegador(
+    QStringLiteral("TWebBrowser"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TWebBrowser(d); },
+    [](TablaPropiedades& t) { t.Ignorar("ControlData"); });
 
-const RegistroClaseVcl rNavegadorCpp(QStringLiteral("TCppWebBrowser"), QStringLiteral("TWebBrowser"),
+const RegistroClaseVcl rNavegadorCpp(
+    QStringLiteral("TCppWebBrowser"), QStringLiteral("TWebBrowser"),
     [](TComponent* d) { return new TCppWebBrowser(d); }, nullptr);
 
-const RegistroClaseVcl rBarra(QStringLiteral("TToolBar"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TToolBar(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rBarra(
+    QStringLiteral("TToolBar"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TToolBar(d); },
+    [](TablaPropiedades& t) {
         t.Entero<TToolBar>("ButtonWidth", [](TToolBar* b, int v) { b->ButtonWidth = v; });
         t.Entero<TToolBar>("ButtonHeight", [](TToolBar* b, int v) { b->ButtonHeight = v; });
         t.Logico<TToolBar>("Flat", [](TToolBar* b, bool v) { b->Flat = v; });
@@ -206,12 +212,17 @@ const RegistroClaseVcl rBarra(QStringLiteral("TToolBar"), QStringLiteral("TWinCo
             t.Ignorar(n);
     });
 
-const RegistroClaseVcl rBotonBarra(QStringLiteral("TToolButton"), QStringLiteral("TControl"),
-    [](TComponent* d) { return new TToolButton(d); }, [](TablaPropiedades& t) {
-        t.Enumerado<TToolButton>("Style", {{"tbsButton", tbsButton}, {"tbsCheck", tbsCheck}, {"tbsDropDown", tbsDropDown},
-                                           {"tbsSeparator", tbsSeparator}, {"tbsDivider", tbsDivider}},
+const RegistroClaseVcl rBotonBarra(
+    QStringLiteral("TToolButton"), QStringLiteral("TControl"), [](TComponent* d) { return new TToolButton(d); },
+    [](TablaPropiedades& t) {
+        t.Enumerado<TToolButton>("Style",
+                                 {{"tbsButton", tbsButton},
+                                  {"tbsCheck", tbsCheck},
+                                  {"tbsDropDown", tbsDropDown},
+                                  {"tbsSeparator", tbsSeparator},
+                                  {"tbsDivider", tbsDivider}},
                                  [](TToolButton* b, int v) { b->SetStyle(TToolButtonStyle(v)); });
         t.Ignorar("ImageIndex");
     });
 
-}
+}  // namespace

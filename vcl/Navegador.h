@@ -54,7 +54,10 @@ class TToolButton : public TControl {
 public:
     explicit TToolButton(TComponent* AOwner);
     TToolButtonStyle Style() const { return style_; }
-    void SetStyle(TToolButtonStyle s) { style_ = s; Repaint(); }
+    void SetStyle(TToolButtonStyle s) {
+        style_ = s;
+        Repaint();
+    }
 
 private:
     TToolButtonStyle style_ = tbsButton;

@@ -28,15 +28,12 @@ struct Decimal {
     bool cero() const { return cifras.empty(); }
 };
 
-void quitarCerosFinales(std::string& c)
-{
-    while (!c.empty() && c.back() == '0')
-        c.pop_back();
+void quitarCerosFinales(std::string& c) {
+    while (!c.empty() && c.back() == '0') c.pop_back();
 }
 
 // Desarrollo decimal exacto de |v| (v finito y distinto de cero).
-Decimal decimalExacto(double v)
-{
+Decimal decimalExacto(double v) {
     // Un double tiene como mucho 767 cifras significativas: con 770 el texto es exacto.
     char buf[800];
     const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 770);
@@ -46,8 +43,7 @@ Decimal decimalExacto(double v)
     d.negativo = std::signbit(v);
     d.cifras.reserve(posE);
     for (std::size_t i = 0; i < posE; ++i)
-        if (texto[i] != '.')
-            d.cifras.push_back(texto[i]);
+        if (texto[i] != '.') d.cifras.push_back(texto[i]);
     int e10 = 0;
     std::from_chars(texto.data() + posE + 1 + (texto[posE + 1] == '+' ? 1 : 0), texto.data() + texto.size(), e10);
     d.exponente = e10 + 1;
@@ -57,8 +53,7 @@ Decimal decimalExacto(double v)
 
 // Redondea v a lo sumo a maxSig cifras significativas y a maxDecimales decimales,
 // con las mitades alejándose de cero sobre el valor binario exacto.
-Decimal redondear(double v, int maxSig, long long maxDecimales)
-{
+Decimal redondear(double v, int maxSig, long long maxDecimales) {
     if (v == 0) {
         Decimal d;
         d.negativo = std::signbit(v);
@@ -70,8 +65,7 @@ Decimal redondear(double v, int maxSig, long long maxDecimales)
         d.cifras.clear();
         return d;
     }
-    if (n >= static_cast<long long>(d.cifras.size()))
-        return d;
+    if (n >= static_cast<long long>(d.cifras.size())) return d;
     const bool subir = d.cifras[static_cast<std::size_t>(n)] >= '5';
     d.cifras.resize(static_cast<std::size_t>(n));
     if (subir) {
@@ -93,8 +87,7 @@ Decimal redondear(double v, int maxSig, long long maxDecimales)
 
 const long long kSinLimite = 1LL << 40;
 
-bool textoEspecial(double v, QString& s)
-{
+bool textoEspecial(double v, QString& s) {
     if (std::isnan(v)) {
         s = QStringLiteral("NAN");
         return true;
@@ -106,65 +99,52 @@ bool textoEspecial(double v, QString& s)
     return false;
 }
 
-QString exponenteTexto(int e, int minCifras, bool signoMas)
-{
+QString exponenteTexto(int e, int minCifras, bool signoMas) {
     QString s;
     if (e < 0)
         s += QLatin1Char('-');
     else if (signoMas)
         s += QLatin1Char('+');
     QString n = QString::number(e < 0 ? -static_cast<long long>(e) : e);
-    while (n.size() < minCifras)
-        n.prepend(QLatin1Char('0'));
+    while (n.size() < minCifras) n.prepend(QLatin1Char('0'));
     return s + n;
 }
 
 // Cifras de la parte entera (sin ceros a la izquierda; vacío si es cero).
-std::string parteEntera(const Decimal& d)
-{
-    if (d.cero() || d.exponente <= 0)
-        return {};
+std::string parteEntera(const Decimal& d) {
+    if (d.cero() || d.exponente <= 0) return {};
     std::string r = d.cifras.substr(0, static_cast<std::size_t>(std::min<long long>(d.exponente, d.cifras.size())));
-    r.append(static_cast<std::size_t>(std::max<long long>(0, d.exponente - static_cast<long long>(d.cifras.size()))), '0');
+    r.append(static_cast<std::size_t>(std::max<long long>(0, d.exponente - static_cast<long long>(d.cifras.size()))),
+             '0');
     return r;
 }
 
 // Cifras tras la coma (sin ceros finales).
-std::string parteDecimal(const Decimal& d)
-{
-    if (d.cero())
-        return {};
-    if (d.exponente >= static_cast<int>(d.cifras.size()))
-        return {};
-    if (d.exponente >= 0)
-        return d.cifras.substr(static_cast<std::size_t>(d.exponente));
+std::string parteDecimal(const Decimal& d) {
+    if (d.cero()) return {};
+    if (d.exponente >= static_cast<int>(d.cifras.size())) return {};
+    if (d.exponente >= 0) return d.cifras.substr(static_cast<std::size_t>(d.exponente));
     return std::string(static_cast<std::size_t>(-d.exponente), '0') + d.cifras;
 }
 
-QString agruparMiles(const std::string& entera, QChar sepMiles)
-{
+QString agruparMiles(const std::string& entera, QChar sepMiles) {
     QString s;
     const int n = static_cast<int>(entera.size());
     for (int i = 0; i < n; ++i) {
         s += QLatin1Char(entera[static_cast<std::size_t>(i)]);
         const int resto = n - 1 - i;
-        if (resto > 0 && resto % 3 == 0)
-            s += sepMiles;
+        if (resto > 0 && resto % 3 == 0) s += sepMiles;
     }
     return s;
 }
 
-QString formatoGeneral(double v, int precision, int cifrasExp)
-{
+QString formatoGeneral(double v, int precision, int cifrasExp) {
     QString s;
-    if (textoEspecial(v, s))
-        return s;
+    if (textoEspecial(v, s)) return s;
     const Decimal d = redondear(v, precision, kSinLimite);
-    if (d.cero())
-        return QStringLiteral("0");
+    if (d.cero()) return QStringLiteral("0");
     const QChar sep = FormatSettings().DecimalSeparator;
-    if (d.negativo)
-        s += QLatin1Char('-');
+    if (d.negativo) s += QLatin1Char('-');
     if (d.exponente > precision || d.exponente < -3) {
         s += QLatin1Char(d.cifras[0]);
         if (d.cifras.size() > 1) {
@@ -185,16 +165,13 @@ QString formatoGeneral(double v, int precision, int cifrasExp)
     return s;
 }
 
-QString formatoExponente(double v, int precision, int cifrasExp)
-{
+QString formatoExponente(double v, int precision, int cifrasExp) {
     QString s;
-    if (textoEspecial(v, s))
-        return s;
+    if (textoEspecial(v, s)) return s;
     const Decimal d = redondear(v, precision, kSinLimite);
     std::string cifras = d.cifras;
     cifras.resize(static_cast<std::size_t>(precision), '0');
-    if (d.negativo && !d.cero())
-        s += QLatin1Char('-');
+    if (d.negativo && !d.cero()) s += QLatin1Char('-');
     s += QLatin1Char(cifras[0]);
     if (precision > 1) {
         s += FormatSettings().DecimalSeparator;
@@ -205,19 +182,14 @@ QString formatoExponente(double v, int precision, int cifrasExp)
     return s;
 }
 
-QString formatoFijo(double v, int precision, int decimales, bool miles)
-{
+QString formatoFijo(double v, int precision, int decimales, bool miles) {
     QString s;
-    if (textoEspecial(v, s))
-        return s;
+    if (textoEspecial(v, s)) return s;
     const Decimal d = redondear(v, precision, decimales);
-    if (!d.cero() && d.exponente > precision)
-        return formatoGeneral(v, precision, 0);
-    if (d.negativo && !d.cero())
-        s += QLatin1Char('-');
+    if (!d.cero() && d.exponente > precision) return formatoGeneral(v, precision, 0);
+    if (d.negativo && !d.cero()) s += QLatin1Char('-');
     std::string entera = parteEntera(d);
-    if (entera.empty())
-        entera = "0";
+    if (entera.empty()) entera = "0";
     s += miles ? agruparMiles(entera, FormatSettings().ThousandSeparator) : QString::fromStdString(entera);
     if (decimales > 0) {
         std::string dec = parteDecimal(d);
@@ -242,16 +214,15 @@ struct Elemento {
 
 struct Imagen {
     std::vector<Elemento> elementos;
-    int enteros = 0;            // marcadores antes del punto
-    int decimales = 0;          // marcadores tras el punto
-    int enterosObligados = 0;   // desde el primer '0' de la parte entera
-    int decimalesObligados = 0; // hasta el último '0' de la parte decimal
+    int enteros = 0;             // marcadores antes del punto
+    int decimales = 0;           // marcadores tras el punto
+    int enterosObligados = 0;    // desde el primer '0' de la parte entera
+    int decimalesObligados = 0;  // hasta el último '0' de la parte decimal
     bool miles = false;
     bool cientifica = false;
 };
 
-Imagen analizarImagen(const QString& sec)
-{
+Imagen analizarImagen(const QString& sec) {
     Imagen im;
     bool trasPunto = false;
     bool trasExponente = false;
@@ -274,11 +245,9 @@ Imagen analizarImagen(const QString& sec)
             im.elementos.push_back({cero ? Pieza::Cifra0 : Pieza::CifraAlmohadilla, QString(), QChar(), false, 0});
             if (trasPunto) {
                 ++im.decimales;
-                if (cero)
-                    im.decimalesObligados = im.decimales;
+                if (cero) im.decimalesObligados = im.decimales;
             } else {
-                if (cero && primerCero < 0)
-                    primerCero = im.enteros;
+                if (cero && primerCero < 0) primerCero = im.enteros;
                 ++im.enteros;
             }
         } else if (c == QLatin1Char('.')) {
@@ -288,8 +257,8 @@ Imagen analizarImagen(const QString& sec)
             }
         } else if (c == QLatin1Char(',')) {
             im.miles = true;
-        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && !trasExponente && i + 1 < sec.size()
-                   && (sec[i + 1] == QLatin1Char('+') || sec[i + 1] == QLatin1Char('-'))) {
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && !trasExponente && i + 1 < sec.size() &&
+                   (sec[i + 1] == QLatin1Char('+') || sec[i + 1] == QLatin1Char('-'))) {
             Elemento e{Pieza::Exponente, QString(), c, sec[i + 1] == QLatin1Char('+'), 0};
             i += 2;
             while (i < sec.size() && sec[i] == QLatin1Char('0')) {
@@ -310,8 +279,7 @@ Imagen analizarImagen(const QString& sec)
 }
 
 // Aplica una sección de la imagen a v (el signo lo decide el llamador con conSigno).
-QString aplicarImagen(const Imagen& im, double v, bool conSigno, bool& resultadoCero)
-{
+QString aplicarImagen(const Imagen& im, double v, bool conSigno, bool& resultadoCero) {
     std::string entera;
     std::string decimal;
     int exponenteMostrado = 0;
@@ -324,8 +292,7 @@ QString aplicarImagen(const Imagen& im, double v, bool conSigno, bool& resultado
         negativo = d.negativo && !d.cero();
         std::string cifras = d.cifras;
         cifras.resize(static_cast<std::size_t>(precision), '0');
-        if (!d.cero())
-            exponenteMostrado = d.exponente - im.enteros;
+        if (!d.cero()) exponenteMostrado = d.exponente - im.enteros;
         entera = cifras.substr(0, static_cast<std::size_t>(im.enteros));
         decimal = cifras.substr(static_cast<std::size_t>(im.enteros));
         // Sin ceros a la izquierda en la parte entera de la mantisa (cero: se deja vacía).
@@ -346,21 +313,17 @@ QString aplicarImagen(const Imagen& im, double v, bool conSigno, bool& resultado
 
     const TFormatSettings& fs = FormatSettings();
     QString s;
-    if (conSigno && negativo)
-        s += QLatin1Char('-');
+    if (conSigno && negativo) s += QLatin1Char('-');
 
     const int nEnt = static_cast<int>(entera.size());
     bool enteraEscrita = false;
-    auto escribirCifraEntera = [&](int posicion) { // posición contada desde la derecha, desde 1
+    auto escribirCifraEntera = [&](int posicion) {  // posición contada desde la derecha, desde 1
         s += QLatin1Char(entera[static_cast<std::size_t>(nEnt - posicion)]);
-        if (im.miles && posicion > 1 && (posicion - 1) % 3 == 0)
-            s += fs.ThousandSeparator;
+        if (im.miles && posicion > 1 && (posicion - 1) % 3 == 0) s += fs.ThousandSeparator;
     };
     auto escribirEnteraRestante = [&]() {
-        if (enteraEscrita)
-            return;
-        for (int p = nEnt; p >= 1; --p)
-            escribirCifraEntera(p);
+        if (enteraEscrita) return;
+        for (int p = nEnt; p >= 1; --p) escribirCifraEntera(p);
         enteraEscrita = true;
     };
 
@@ -375,14 +338,11 @@ QString aplicarImagen(const Imagen& im, double v, bool conSigno, bool& resultado
                 const int posicion = im.enteros - marcadorEntero;
                 if (marcadorEntero == 0) {
                     // El primer marcador escribe también las cifras que no caben en la imagen.
-                    for (int p = nEnt; p > posicion; --p)
-                        escribirCifraEntera(p);
+                    for (int p = nEnt; p > posicion; --p) escribirCifraEntera(p);
                 }
-                if (posicion <= nEnt)
-                    escribirCifraEntera(posicion);
+                if (posicion <= nEnt) escribirCifraEntera(posicion);
                 ++marcadorEntero;
-                if (marcadorEntero == im.enteros)
-                    enteraEscrita = true;
+                if (marcadorEntero == im.enteros) enteraEscrita = true;
             } else {
                 if (marcadorDecimal < static_cast<int>(decimal.size()))
                     s += QLatin1Char(decimal[static_cast<std::size_t>(marcadorDecimal)]);
@@ -392,31 +352,26 @@ QString aplicarImagen(const Imagen& im, double v, bool conSigno, bool& resultado
         case Pieza::Punto:
             escribirEnteraRestante();
             enDecimales = true;
-            if (!decimal.empty())
-                s += fs.DecimalSeparator;
+            if (!decimal.empty()) s += fs.DecimalSeparator;
             break;
         case Pieza::Exponente:
             escribirEnteraRestante();
             s += e.letraE;
             s += exponenteTexto(exponenteMostrado, e.cifrasExp, e.signoMas);
             break;
-        case Pieza::Literal:
-            s += e.literal;
-            break;
+        case Pieza::Literal: s += e.literal; break;
         }
     }
     return s;
 }
 
-QStringList seccionesImagen(const QString& imagen)
-{
+QStringList seccionesImagen(const QString& imagen) {
     QStringList secciones;
     QString actual;
     QChar comilla;
     for (const QChar c : imagen) {
         if (!comilla.isNull()) {
-            if (c == comilla)
-                comilla = QChar();
+            if (c == comilla) comilla = QChar();
         } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             comilla = c;
         } else if (c == QLatin1Char(';')) {
@@ -432,22 +387,19 @@ QStringList seccionesImagen(const QString& imagen)
 
 // ---- Texto a número ----
 
-[[noreturn]] void errorReal(const UnicodeString& s)
-{
+[[noreturn]] void errorReal(const UnicodeString& s) {
     throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
 }
 
 enum class Lectura { Valor, NoEsNumero };
 
-Lectura leerReal(const UnicodeString& s, double& resultado)
-{
+Lectura leerReal(const UnicodeString& s, double& resultado) {
     const QChar sep = FormatSettings().DecimalSeparator;
     const qsizetype n = s.size();
     qsizetype i = 0;
     auto esCifra = [&](qsizetype k) { return k < n && s[k] >= QLatin1Char('0') && s[k] <= QLatin1Char('9'); };
 
-    while (i < n && s[i] == QLatin1Char(' '))
-        ++i;
+    while (i < n && s[i] == QLatin1Char(' ')) ++i;
     bool negativo = false;
     if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
         negativo = s[i] == QLatin1Char('-');
@@ -470,8 +422,7 @@ Lectura leerReal(const UnicodeString& s, double& resultado)
             ++i;
         }
     }
-    if (!leido)
-        return Lectura::NoEsNumero;
+    if (!leido) return Lectura::NoEsNumero;
     long long exponente = 0;
     if (i < n && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
         ++i;
@@ -485,13 +436,10 @@ Lectura leerReal(const UnicodeString& s, double& resultado)
             exponente = exponente * 10 + (s[i].unicode() - '0');
             ++i;
         }
-        if (expNegativo)
-            exponente = -exponente;
+        if (expNegativo) exponente = -exponente;
     }
-    while (i < n && s[i] == QLatin1Char(' '))
-        ++i;
-    if (i != n)
-        return Lectura::NoEsNumero;
+    while (i < n && s[i] == QLatin1Char(' ')) ++i;
+    if (i != n) return Lectura::NoEsNumero;
 
     const auto primera = cifras.find_first_not_of('0');
     if (primera == std::string::npos) {
@@ -505,18 +453,15 @@ Lectura leerReal(const UnicodeString& s, double& resultado)
     const std::string texto = cifras + "e" + std::to_string(exp10);
 
     // Rango de la precisión extendida de 80 bits (unos 1,19E4932).
-    if (magnitud > 4933)
-        return Lectura::NoEsNumero;
+    if (magnitud > 4933) return Lectura::NoEsNumero;
     if (magnitud == 4933) {
         long double ext = 0;
         const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), ext);
-        if (r.ec == std::errc::result_out_of_range)
-            return Lectura::NoEsNumero;
+        if (r.ec == std::errc::result_out_of_range) return Lectura::NoEsNumero;
     }
 
     // Estrechamiento a double.
-    if (magnitud > 309)
-        throw EOverflow(QString::fromLatin1(kMsgOverflow));
+    if (magnitud > 309) throw EOverflow(QString::fromLatin1(kMsgOverflow));
     if (magnitud <= -324) {
         resultado = negativo ? -0.0 : 0.0;
         return Lectura::Valor;
@@ -524,9 +469,8 @@ Lectura leerReal(const UnicodeString& s, double& resultado)
     double v = 0;
     const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
-        if (magnitud >= 308)
-            throw EOverflow(QString::fromLatin1(kMsgOverflow));
-        v = 0; // demasiado pequeño: cero sin error
+        if (magnitud >= 308) throw EOverflow(QString::fromLatin1(kMsgOverflow));
+        v = 0;  // demasiado pequeño: cero sin error
     }
     resultado = negativo ? -v : v;
     return Lectura::Valor;
@@ -535,12 +479,10 @@ Lectura leerReal(const UnicodeString& s, double& resultado)
 // ---- Texto a entero ----
 
 // Lectura de enteros como la biblioteca: espacios delante, signo, decimal o hexadecimal ($, 0x, x).
-bool leerEntero(const UnicodeString& s, int bits, long long& resultado)
-{
+bool leerEntero(const UnicodeString& s, int bits, long long& resultado) {
     const qsizetype n = s.size();
     qsizetype i = 0;
-    while (i < n && s[i] == QLatin1Char(' '))
-        ++i;
+    while (i < n && s[i] == QLatin1Char(' ')) ++i;
     bool negativo = false;
     if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
         negativo = s[i] == QLatin1Char('-');
@@ -550,12 +492,12 @@ bool leerEntero(const UnicodeString& s, int bits, long long& resultado)
     if (i < n && (s[i] == QLatin1Char('$') || s[i] == QLatin1Char('x') || s[i] == QLatin1Char('X'))) {
         hexa = true;
         ++i;
-    } else if (i + 1 < n && s[i] == QLatin1Char('0') && (s[i + 1] == QLatin1Char('x') || s[i + 1] == QLatin1Char('X'))) {
+    } else if (i + 1 < n && s[i] == QLatin1Char('0') &&
+               (s[i + 1] == QLatin1Char('x') || s[i + 1] == QLatin1Char('X'))) {
         hexa = true;
         i += 2;
     }
-    if (i >= n)
-        return false;
+    if (i >= n) return false;
     const unsigned long long maxSinSigno = bits == 32 ? 0xFFFFFFFFULL : ~0ULL;
     const unsigned long long maxPositivo = bits == 32 ? 0x7FFFFFFFULL : 0x7FFFFFFFFFFFFFFFULL;
     unsigned long long valor = 0;
@@ -571,8 +513,7 @@ bool leerEntero(const UnicodeString& s, int bits, long long& resultado)
         else
             return false;
         const unsigned base = hexa ? 16 : 10;
-        if (valor > (maxSinSigno - d) / base)
-            return false;
+        if (valor > (maxSinSigno - d) / base) return false;
         valor = valor * base + d;
     }
     if (hexa) {
@@ -583,101 +524,75 @@ bool leerEntero(const UnicodeString& s, int bits, long long& resultado)
         return true;
     }
     if (negativo) {
-        if (valor > maxPositivo + 1)
-            return false;
+        if (valor > maxPositivo + 1) return false;
         resultado = static_cast<long long>(0ULL - valor);
     } else {
-        if (valor > maxPositivo)
-            return false;
+        if (valor > maxPositivo) return false;
         resultado = static_cast<long long>(valor);
     }
     return true;
 }
 
-[[noreturn]] void errorEntero(const UnicodeString& s)
-{
+[[noreturn]] void errorEntero(const UnicodeString& s) {
     throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
 }
 
-locale_t localeC()
-{
+locale_t localeC() {
     static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return loc;
 }
 
-[[noreturn]] void errorInvalida()
-{
-    throw EInvalidOp(QString::fromLatin1(kMsgInvalidOp));
-}
+[[noreturn]] void errorInvalida() { throw EInvalidOp(QString::fromLatin1(kMsgInvalidOp)); }
 
-double truncarComprobado(double v, double minimo, double limiteSuperior)
-{
-    if (std::isnan(v) || std::isinf(v))
-        errorInvalida();
+double truncarComprobado(double v, double minimo, double limiteSuperior) {
+    if (std::isnan(v) || std::isinf(v)) errorInvalida();
     const double t = std::trunc(v);
-    if (t < minimo || t >= limiteSuperior)
-        errorInvalida();
+    if (t < minimo || t >= limiteSuperior) errorInvalida();
     return t;
 }
 
-} // namespace
+}  // namespace
 
-TFormatSettings& FormatSettings()
-{
+TFormatSettings& FormatSettings() {
     static TFormatSettings ajustes;
     return ajustes;
 }
 
-double StrToFloat(const UnicodeString& s)
-{
+double StrToFloat(const UnicodeString& s) {
     double v = 0;
-    if (leerReal(s, v) == Lectura::NoEsNumero)
-        errorReal(s);
+    if (leerReal(s, v) == Lectura::NoEsNumero) errorReal(s);
     return v;
 }
 
-bool TryStrToFloat(const UnicodeString& s, double& v)
-{
+bool TryStrToFloat(const UnicodeString& s, double& v) {
     double r = 0;
-    if (leerReal(s, r) == Lectura::NoEsNumero)
-        return false;
+    if (leerReal(s, r) == Lectura::NoEsNumero) return false;
     v = r;
     return true;
 }
 
-UnicodeString FloatToStr(double v)
-{
-    return formatoGeneral(v, 15, 0);
-}
+UnicodeString FloatToStr(double v) { return formatoGeneral(v, 15, 0); }
 
-UnicodeString FloatToStrF(double v, TFloatFormat f, int precision, int digits)
-{
+UnicodeString FloatToStrF(double v, TFloatFormat f, int precision, int digits) {
     precision = std::clamp(precision, 1, 18);
     switch (f) {
-    case ffGeneral:
-        return formatoGeneral(v, precision, std::clamp(digits, 0, 4));
-    case ffExponent:
-        return formatoExponente(v, precision, std::clamp(digits, 0, 4));
-    case ffFixed:
-        return formatoFijo(v, precision, std::clamp(digits, 0, 18), false);
+    case ffGeneral: return formatoGeneral(v, precision, std::clamp(digits, 0, 4));
+    case ffExponent: return formatoExponente(v, precision, std::clamp(digits, 0, 4));
+    case ffFixed: return formatoFijo(v, precision, std::clamp(digits, 0, 18), false);
     case ffNumber:
-    case ffCurrency: // sin símbolo de moneda: como ffNumber
+    case ffCurrency:  // sin símbolo de moneda: como ffNumber
         return formatoFijo(v, precision, std::clamp(digits, 0, 18), true);
     }
     return formatoGeneral(v, precision, 0);
 }
 
-UnicodeString FormatFloat(const UnicodeString& picture, double v)
-{
+UnicodeString FormatFloat(const UnicodeString& picture, double v) {
     QString especial;
-    if (textoEspecial(v, especial))
-        return especial;
-    if (picture.isEmpty())
-        return FloatToStr(v);
+    if (textoEspecial(v, especial)) return especial;
+    if (picture.isEmpty()) return FloatToStr(v);
     const QStringList secciones = seccionesImagen(picture);
     auto seccion = [&secciones](int k) -> const QString* {
-        if (k < secciones.size() && !secciones[k].isEmpty())
-            return &secciones[k];
+        if (k < secciones.size() && !secciones[k].isEmpty()) return &secciones[k];
         return nullptr;
     };
     const QString* elegida = &secciones[0];
@@ -692,56 +607,41 @@ UnicodeString FormatFloat(const UnicodeString& picture, double v)
     if (!im.cientifica) {
         // Más de 18 cifras enteras: formato general.
         const Decimal d = redondear(v, 18, im.decimales);
-        if (!d.cero() && d.exponente > 18)
-            return FloatToStr(v);
+        if (!d.cero() && d.exponente > 18) return FloatToStr(v);
     }
     bool cero = false;
     QString s = aplicarImagen(im, v, conSigno, cero);
-    if (cero && v != 0 && seccion(2))
-        s = aplicarImagen(analizarImagen(*seccion(2)), 0.0, true, cero);
+    if (cero && v != 0 && seccion(2)) s = aplicarImagen(analizarImagen(*seccion(2)), 0.0, true, cero);
     return s;
 }
 
-UnicodeString IntToStr(int v)
-{
-    return QString::number(v);
-}
+UnicodeString IntToStr(int v) { return QString::number(v); }
 
-UnicodeString IntToStr(long long v)
-{
-    return QString::number(v);
-}
+UnicodeString IntToStr(long long v) { return QString::number(v); }
 
-int StrToInt(const UnicodeString& s)
-{
+int StrToInt(const UnicodeString& s) {
     long long v = 0;
-    if (!leerEntero(s, 32, v))
-        errorEntero(s);
+    if (!leerEntero(s, 32, v)) errorEntero(s);
     return static_cast<int>(v);
 }
 
-int StrToIntDef(const UnicodeString& s, int def)
-{
+int StrToIntDef(const UnicodeString& s, int def) {
     long long v = 0;
     return leerEntero(s, 32, v) ? static_cast<int>(v) : def;
 }
 
-long long StrToInt64(const UnicodeString& s)
-{
+long long StrToInt64(const UnicodeString& s) {
     long long v = 0;
-    if (!leerEntero(s, 64, v))
-        errorEntero(s);
+    if (!leerEntero(s, 64, v)) errorEntero(s);
     return v;
 }
 
-long long StrToInt64Def(const UnicodeString& s, long long def)
-{
+long long StrToInt64Def(const UnicodeString& s, long long def) {
     long long v = 0;
     return leerEntero(s, 64, v) ? v : def;
 }
 
-UnicodeString Sprintf(const char* fmt, ...)
-{
+UnicodeString Sprintf(const char* fmt, ...) {
     const locale_t anterior = uselocale(localeC());
     va_list args;
     va_start(args, fmt);
@@ -763,31 +663,20 @@ UnicodeString Sprintf(const char* fmt, ...)
     return r;
 }
 
-double ComprobarDouble(double v)
-{
-    if (std::isnan(v))
-        errorInvalida();
-    if (std::isinf(v))
-        throw EOverflow(QString::fromLatin1(kMsgOverflow));
+double ComprobarDouble(double v) {
+    if (std::isnan(v)) errorInvalida();
+    if (std::isinf(v)) throw EOverflow(QString::fromLatin1(kMsgOverflow));
     return v;
 }
 
-int DoubleAInt(double v)
-{
-    return static_cast<int>(truncarComprobado(v, -2147483648.0, 2147483648.0));
-}
+int DoubleAInt(double v) { return static_cast<int>(truncarComprobado(v, -2147483648.0, 2147483648.0)); }
 
-long long DoubleAInt64(double v)
-{
+long long DoubleAInt64(double v) {
     return static_cast<long long>(truncarComprobado(v, -9223372036854775808.0, 9223372036854775808.0));
 }
 
-unsigned DoubleAUInt(double v)
-{
-    return static_cast<unsigned>(truncarComprobado(v, 0.0, 4294967296.0));
-}
+unsigned DoubleAUInt(double v) { return static_cast<unsigned>(truncarComprobado(v, 0.0, 4294967296.0)); }
 
-unsigned long long DoubleAUInt64(double v)
-{
+unsigned long long DoubleAUInt64(double v) {
     return static_cast<unsigned long long>(truncarComprobado(v, 0.0, 18446744073709551616.0));
 }

@@ -68,7 +68,7 @@ protected:
         p.drawRect(marco);
     }
 };
-}
+}  // namespace
 
 // ---- TTabSheet ----
 
@@ -292,10 +292,14 @@ bool TPageControl::AccionTecla(WORD vk, TShiftState shift) {
     auto it = std::find(visibles.begin(), visibles.end(), activa_);
     int i = it == visibles.end() ? 0 : int(it - visibles.begin());
     const int n = int(visibles.size());
-    if (vk == VK_LEFT) i = qMax(0, i - 1);
-    else if (vk == VK_RIGHT) i = qMin(n - 1, i + 1);
-    else if (vk == VK_HOME) i = 0;
-    else i = n - 1;
+    if (vk == VK_LEFT)
+        i = qMax(0, i - 1);
+    else if (vk == VK_RIGHT)
+        i = qMin(n - 1, i + 1);
+    else if (vk == VK_HOME)
+        i = 0;
+    else
+        i = n - 1;
     if (visibles[size_t(i)] != activa_) Elegir(visibles[size_t(i)]->PageIndex());
     return true;
 }
@@ -304,7 +308,10 @@ void TPageControl::Loaded() {
     TWinControl::Loaded();
     if (!activa_) {
         for (TTabSheet* h : paginas_)
-            if (h->TabVisible()) { CambiarPagina(h); break; }
+            if (h->TabVisible()) {
+                CambiarPagina(h);
+                break;
+            }
     }
     ColocarHojas();
     ActualizarPestanias();
@@ -319,17 +326,22 @@ void TPageControl::AplicarEstilo() {
 
 namespace {
 
-const RegistroClaseVcl rPaginas(QStringLiteral("TPageControl"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TPageControl(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rPaginas(
+    QStringLiteral("TPageControl"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TPageControl(d); },
+    [](TablaPropiedades& t) {
         t.Referencia<TPageControl, TTabSheet>("ActivePage", [](TPageControl* p, TTabSheet* h) { p->SetActivePage(h); });
         t.Logico<TPageControl>("MultiLine", [](TPageControl* p, bool v) { p->MultiLine = v; });
         t.Logico<TPageControl>("HotTrack", [](TPageControl* p, bool v) { p->HotTrack = v; });
-        t.Entero<TPageControl>("TabHeight", [](TPageControl* p, int v) { p->TabHeight = v; p->AjustarAlineado(); });
+        t.Entero<TPageControl>("TabHeight", [](TPageControl* p, int v) {
+            p->TabHeight = v;
+            p->AjustarAlineado();
+        });
         t.Entero<TPageControl>("TabWidth", [](TPageControl* p, int v) { p->TabWidth = v; });
-        t.Enumerado<TPageControl>("TabPosition", {{"tpTop", tpTop}, {"tpBottom", tpBottom}, {"tpLeft", tpLeft},
-                                                  {"tpRight", tpRight}},
+        t.Enumerado<TPageControl>("TabPosition",
+                                  {{"tpTop", tpTop}, {"tpBottom", tpBottom}, {"tpLeft", tpLeft}, {"tpRight", tpRight}},
                                   [](TPageControl* p, int v) { p->TabPosition = TTabPosition(v); });
-        t.Enumerado<TPageControl>("Style", {{"tsTabs", tsTabs}, {"tsButtons", tsButtons}, {"tsFlatButtons", tsFlatButtons}},
+        t.Enumerado<TPageControl>("Style",
+                                  {{"tsTabs", tsTabs}, {"tsButtons", tsButtons}, {"tsFlatButtons", tsFlatButtons}},
                                   [](TPageControl* p, int v) { p->Style = TTabStyle(v); });
         t.Evento("OnChange", &TPageControl::OnChange);
         t.Evento("OnChanging", &TPageControl::OnChanging);
@@ -339,8 +351,9 @@ const RegistroClaseVcl rPaginas(QStringLiteral("TPageControl"), QStringLiteral("
         t.Ignorar("ScrollOpposite");
     });
 
-const RegistroClaseVcl rHoja(QStringLiteral("TTabSheet"), QStringLiteral("TWinControl"),
-    [](TComponent* d) { return new TTabSheet(d); }, [](TablaPropiedades& t) {
+const RegistroClaseVcl rHoja(
+    QStringLiteral("TTabSheet"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TTabSheet(d); },
+    [](TablaPropiedades& t) {
         t.Logico<TTabSheet>("TabVisible", [](TTabSheet* h, bool v) { h->SetTabVisible(v); });
         t.Entero<TTabSheet>("PageIndex", [](TTabSheet* h, int v) { h->SetPageIndex(v); });
         t.Entero<TTabSheet>("ImageIndex", [](TTabSheet* h, int v) { h->ImageIndex = v; });
@@ -348,4 +361,4 @@ const RegistroClaseVcl rHoja(QStringLiteral("TTabSheet"), QStringLiteral("TWinCo
         t.Evento("OnShow", &TTabSheet::OnShow);
         t.Evento("OnHide", &TTabSheet::OnHide);
     });
-}
+}  // namespace

@@ -129,7 +129,7 @@ public:
 private:
     std::unique_ptr<QPrinter> impresora_;
 };
-}
+}  // namespace
 
 Sistema& SO() {
     auto& s = Actual();
@@ -167,8 +167,8 @@ QString SistemaRegistro::SiguienteRespuesta() {
 
 int SistemaRegistro::CajaMensaje(QWidget*, const QString& texto, const QString& titulo, IconoCaja icono,
                                  unsigned botones) {
-    registro << QStringLiteral("caja | %1 | %2 | %3").arg(EscaparLinea(titulo), EscaparLinea(texto),
-                                                         QLatin1String(NombreIcono(icono)));
+    registro << QStringLiteral("caja | %1 | %2 | %3")
+                    .arg(EscaparLinea(titulo), EscaparLinea(texto), QLatin1String(NombreIcono(icono)));
     const QString r = SiguienteRespuesta();
     if (r == QLatin1String("Si")) return IDYES;
     if (r == QLatin1String("No")) return IDNO;
@@ -195,7 +195,8 @@ long SistemaRegistro::AbrirDocumento(const QString& destino) {
 }
 
 long SistemaRegistro::ArrancarPrograma(const QString& programa, const QStringList& argumentos) {
-    registro << QStringLiteral("abrir | %1").arg(EscaparLinea((QStringList{programa} + argumentos).join(QLatin1Char(' '))));
+    registro
+        << QStringLiteral("abrir | %1").arg(EscaparLinea((QStringList{programa} + argumentos).join(QLatin1Char(' '))));
     return resultadoArrancar;
 }
 

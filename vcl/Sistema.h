@@ -28,12 +28,13 @@ public:
     virtual void Pitido(unsigned tipo) = 0;
     virtual void Pausa(unsigned ms) = 0;
     virtual QChar SeparadorDecimal() = 0;
-    // Abre un documento o URL con el manejador del escritorio. Devuelve un código al estilo de ShellExecute (>32 = bien).
+    // Abre un documento o URL con el manejador del escritorio. Devuelve un código al estilo de ShellExecute (>32 =
+    // bien).
     virtual long AbrirDocumento(const QString& destino) = 0;
     // Arranca un programa separado; devuelve un código al estilo de ShellExecute (>32 = bien).
     virtual long ArrancarPrograma(const QString& programa, const QStringList& argumentos) = 0;
-    virtual QString CarpetaTemporal() = 0;   // termina en separador
-    virtual int Aleatorio() = 0;              // rand()
+    virtual QString CarpetaTemporal() = 0;  // termina en separador
+    virtual int Aleatorio() = 0;            // rand()
     virtual void Semilla(unsigned semilla) = 0;
     virtual QString Portapapeles() = 0;
     virtual void PonerPortapapeles(const QString& texto) = 0;

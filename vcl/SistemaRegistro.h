@@ -5,19 +5,19 @@
 
 class SistemaRegistro : public Sistema {
 public:
-    QStringList registro;             // "caja | título | texto | icono", "pausa | 100"...
-    std::deque<QString> respuestas;   // "Si", "No", "Aceptar", "Cancelar" o una ruta
+    QStringList registro;            // "caja | título | texto | icono", "pausa | 100"...
+    std::deque<QString> respuestas;  // "Si", "No", "Aceptar", "Cancelar" o una ruta
     QChar separador = QLatin1Char(',');
     QString carpetaTemporal;
     QString portapapeles;
-    int siguienteAleatorio = -1;      // >= 0: el próximo rand() devuelve esto
+    int siguienteAleatorio = -1;  // >= 0: el próximo rand() devuelve esto
     unsigned semilla = 1;
     unsigned estadoAleatorio = 1;
-    long resultadoAbrir = 42;         // lo que devuelve ShellExecute
+    long resultadoAbrir = 42;  // lo que devuelve ShellExecute
     long resultadoArrancar = 42;
-    QStringList programasEnPath;      // nombres que BuscarPrograma encuentra
+    QStringList programasEnPath;  // nombres que BuscarPrograma encuentra
     int menusAbiertos = 0;
-    QPrinter* impresora = nullptr;    // lo que devuelve Impresora() (p. ej. una salida PDF)
+    QPrinter* impresora = nullptr;  // lo que devuelve Impresora() (p. ej. una salida PDF)
 
     int CajaMensaje(QWidget* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
                     unsigned botones) override;

@@ -82,7 +82,8 @@ protected:
         auto orden = [&](const QString& texto, bool activa, WORD vk, TShiftState s, WideChar c) {
             QAction* a = menu.addAction(texto);
             a->setEnabled(activa);
-            connect(a, &QAction::triggered, this, [ed, vk, s, c] { Despachar([&] { ed->OrdenContextual(vk, s, c); }); });
+            connect(a, &QAction::triggered, this,
+                    [ed, vk, s, c] { Despachar([&] { ed->OrdenContextual(vk, s, c); }); });
         };
         orden(QStringLiteral("&Deshacer"), !ro, WORD('Z'), TShiftState{ssCtrl}, 26);
         menu.addSeparator();
@@ -145,7 +146,10 @@ QString SinAceleradores(const QString& s) {
     QString r;
     for (int i = 0; i < s.size(); ++i) {
         if (s[i] == QLatin1Char('&')) {
-            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) { r += QLatin1Char('&'); ++i; }
+            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) {
+                r += QLatin1Char('&');
+                ++i;
+            }
             continue;
         }
         r += s[i];
@@ -160,7 +164,7 @@ Qt::Alignment AlineacionQt(TAlignment a) {
     default: return Qt::AlignLeft;
     }
 }
-}
+}  // namespace
 
 // ---- TCustomEdit ----
 
@@ -330,14 +334,17 @@ bool TCustomEdit::AccionTecla(WORD vk, TShiftState shift) {
     const bool extender = shift.Contains(ssShift);
     auto mover = [&](int destino) {
         destino = qBound(0, destino, n);
-        if (extender) cursor_ = destino;
-        else ancla_ = cursor_ = destino;
+        if (extender)
+            cursor_ = destino;
+        else
+            ancla_ = cursor_ = destino;
         MostrarEstado();
     };
     switch (vk) {
     case VK_DELETE:
         if (readOnly_) return true;
-        if (SelLength() > 0) ReemplazarSeleccion(QString(), false);
+        if (SelLength() > 0)
+            ReemplazarSeleccion(QString(), false);
         else if (cursor_ < n) {
             UnicodeString nuevo = texto_;
             nuevo.remove(cursor_, 1);
@@ -345,40 +352,45 @@ bool TCustomEdit::AccionTecla(WORD vk, TShiftState shift) {
         }
         return true;
     case VK_LEFT:
-        if (!extender && SelLength() > 0) mover(SelStart()); else mover(cursor_ - 1);
+        if (!extender && SelLength() > 0)
+            mover(SelStart());
+        else
+            mover(cursor_ - 1);
         return true;
     case VK_RIGHT:
-        if (!extender && SelLength() > 0) mover(SelStart() + SelLength()); else mover(cursor_ + 1);
+        if (!extender && SelLength() > 0)
+            mover(SelStart() + SelLength());
+        else
+            mover(cursor_ + 1);
         return true;
-    case VK_HOME: case VK_UP: case VK_PRIOR:
-        mover(0);
-        return true;
-    case VK_END: case VK_DOWN: case VK_NEXT:
-        mover(n);
-        return true;
-    default:
-        return false;
+    case VK_HOME:
+    case VK_UP:
+    case VK_PRIOR: mover(0); return true;
+    case VK_END:
+    case VK_DOWN:
+    case VK_NEXT: mover(n); return true;
+    default: return false;
     }
 }
 
 void TCustomEdit::AccionCaracter(WideChar c) {
     switch (c) {
-    case 1: SelectAll(); return;                 // Ctrl+A
-    case 3: CopyToClipboard(); return;           // Ctrl+C
-    case 22: PasteFromClipboard(); return;       // Ctrl+V
-    case 24: CutToClipboard(); return;           // Ctrl+X
-    case 26: Undo(); return;                     // Ctrl+Z
-    case 8:                                      // Retroceso
+    case 1: SelectAll(); return;            // Ctrl+A
+    case 3: CopyToClipboard(); return;      // Ctrl+C
+    case 22: PasteFromClipboard(); return;  // Ctrl+V
+    case 24: CutToClipboard(); return;      // Ctrl+X
+    case 26: Undo(); return;                // Ctrl+Z
+    case 8:                                 // Retroceso
         if (readOnly_) return;
-        if (SelLength() > 0) ReemplazarSeleccion(QString(), false);
+        if (SelLength() > 0)
+            ReemplazarSeleccion(QString(), false);
         else if (cursor_ > 0) {
             UnicodeString nuevo = texto_;
             nuevo.remove(cursor_ - 1, 1);
             CambiarTextoEditado(nuevo, cursor_ - 1);
         }
         return;
-    default:
-        break;
+    default: break;
     }
     if (c < 32 || readOnly_) return;
     ReemplazarSeleccion(QString(QChar(c)), true);
@@ -446,7 +458,8 @@ void TMemo::SetScrollBars(TScrollStyle s) {
     scroll_ = s;
     auto* w = static_cast<QPlainTextEdit*>(Widget());
     w->setVerticalScrollBarPolicy((s == ssVertical || s == ssBoth) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    w->setHorizontalScrollBarPolicy((s == ssHorizontal || s == ssBoth) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    w->setHorizontalScrollBarPolicy((s == ssHorizontal || s == ssBoth) ? Qt::ScrollBarAlwaysOn
+                                                                       : Qt::ScrollBarAlwaysOff);
 }
 
 void TMemo::SetWordWrap(bool v) {
@@ -492,12 +505,28 @@ bool TMemo::AccionTecla(WORD vk, TShiftState shift) {
 
 void TMemo::AccionCaracter(WideChar c) {
     auto* w = static_cast<PlainTextQt*>(Widget());
-    if (c == 3) { CopyToClipboard(); return; }
-    if (c == 1) { SelectAll(); return; }
+    if (c == 3) {
+        CopyToClipboard();
+        return;
+    }
+    if (c == 1) {
+        SelectAll();
+        return;
+    }
     if (readOnly_) return;
-    if (c == 22) { w->insertPlainText(SO().Portapapeles()); return; }
-    if (c == 8) { QKeyEvent e(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier); w->TeclaNativa(&e); return; }
-    if (c == 13) { w->insertPlainText(QStringLiteral("\n")); return; }
+    if (c == 22) {
+        w->insertPlainText(SO().Portapapeles());
+        return;
+    }
+    if (c == 8) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        w->TeclaNativa(&e);
+        return;
+    }
+    if (c == 13) {
+        w->insertPlainText(QStringLiteral("\n"));
+        return;
+    }
     if (c < 32) return;
     w->insertPlainText(QString(QChar(c)));
 }
@@ -532,8 +561,10 @@ void TLabel::Ajustar() {
         for (const auto& l : t.split(QLatin1Char('\n'))) ancho = qMax(ancho, fm.horizontalAdvance(l));
         const int alto = fm.height() * int(qMax<qsizetype>(1, t.count(QLatin1Char('\n')) + 1));
         int izq = Left();
-        if (alignment_ == taRightJustify) izq = Left() + Width() - ancho;
-        else if (alignment_ == taCenter) izq = Left() + (Width() - ancho) / 2;
+        if (alignment_ == taRightJustify)
+            izq = Left() + Width() - ancho;
+        else if (alignment_ == taCenter)
+            izq = Left() + (Width() - ancho) / 2;
         TControl::SetBounds(izq, Top(), ancho, alto);
     }
 }

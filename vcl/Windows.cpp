@@ -35,8 +35,8 @@ int GetLocaleInfoW(int, int tipo, char16_t* buffer, int tamano) {
     return 2;
 }
 
-long ShellExecuteW(HWND, const UnicodeString&, const UnicodeString& archivo, const UnicodeString&,
-                   const UnicodeString&, int) {
+long ShellExecuteW(HWND, const UnicodeString&, const UnicodeString& archivo, const UnicodeString&, const UnicodeString&,
+                   int) {
     return SO().AbrirDocumento(archivo);
 }
 

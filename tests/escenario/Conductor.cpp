@@ -127,8 +127,10 @@ bool ElegirEnWidget(QWidget* w, int n) {
     if (barra) {
         FueraDeRango(n, barra->count());
         const QRect r = barra->tabRect(n);
-        if (r.isValid()) EnviarRaton(barra, r.center(), Qt::LeftButton, Qt::NoModifier);
-        else barra->setCurrentIndex(n);
+        if (r.isValid())
+            EnviarRaton(barra, r.center(), Qt::LeftButton, Qt::NoModifier);
+        else
+            barra->setCurrentIndex(n);
         return true;
     }
     if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
@@ -204,7 +206,8 @@ bool TextoConocido(TComponent* c, QString& texto) {
 #endif
 #ifdef CONDUCTOR_GRUPO_RADIO
     if (auto* x = dynamic_cast<TRadioGroup*>(c)) {
-        texto = x->ItemIndex() >= 0 && x->ItemIndex() < x->Items()->Count() ? x->Items()->Get(x->ItemIndex()) : QString();
+        texto =
+            x->ItemIndex() >= 0 && x->ItemIndex() < x->Items()->Count() ? x->Items()->Get(x->ItemIndex()) : QString();
         return true;
     }
 #endif
@@ -237,7 +240,7 @@ bool MuestraTexto(TComponent* c) {
     if (!ctl || dynamic_cast<TForm*>(c) || dynamic_cast<TImage*>(c) || dynamic_cast<TBevel*>(c)) return false;
     return true;
 }
-}
+}  // namespace
 
 void Conductor::RegistrarElegidor(Elegidor e) { Elegidores().push_back(std::move(e)); }
 void Conductor::RegistrarLector(Lector l) { Lectores().push_back(std::move(l)); }
@@ -283,7 +286,10 @@ bool Conductor::Partir(const QString& texto, QStringList& args, QString& error) 
             bool cerrada = false;
             while (i < n) {
                 const QChar c = texto[i++];
-                if (c == QLatin1Char('"')) { cerrada = true; break; }
+                if (c == QLatin1Char('"')) {
+                    cerrada = true;
+                    break;
+                }
                 if (c == QLatin1Char('\\') && i < n) {
                     const QChar e = texto[i++];
                     switch (e.unicode()) {
@@ -292,7 +298,10 @@ bool Conductor::Partir(const QString& texto, QStringList& args, QString& error) 
                     case 'n': arg += QLatin1Char('\n'); break;
                     case 'r': arg += QLatin1Char('\r'); break;
                     case 't': arg += QLatin1Char('\t'); break;
-                    default: arg += QLatin1Char('\\'); arg += e; break;
+                    default:
+                        arg += QLatin1Char('\\');
+                        arg += e;
+                        break;
                     }
                     continue;
                 }
@@ -389,7 +398,10 @@ void Conductor::BucleModal(TForm* f) {
     while (f->ModalResult() == mrNone && siguiente_ < lineas_.size() && !abortado_) EjecutarSiguiente();
     if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
     for (size_t i = pila_.size(); i-- > 1;)
-        if (pila_[i].forma == f) { pila_.erase(pila_.begin() + long(i)); break; }
+        if (pila_[i].forma == f) {
+            pila_.erase(pila_.begin() + long(i));
+            break;
+        }
 }
 
 void Conductor::EjecutarSiguiente() {
@@ -410,7 +422,8 @@ void Conductor::EjecutarSiguiente() {
         AtenderEventos();
         Podar();
         // Una ventana que el programa mostró por su cuenta (Show) pasa a ser la actual.
-        if (TForm* a = Application->FormaActiva(); a && a->Widget() && a->Widget()->isVisible() && a != pila_.back().forma) {
+        if (TForm* a = Application->FormaActiva();
+            a && a->Widget() && a->Widget()->isVisible() && a != pila_.back().forma) {
             bool conocida = false;
             for (const auto& v : pila_) conocida = conocida || v.forma == a;
             if (!conocida) pila_.push_back(Ventana{a, a->Widget()});
@@ -480,21 +493,28 @@ void Conductor::Tecla(const QString& nombre) {
     }
     Qt::KeyboardModifiers mods;
     for (const QString& p : partes) {
-        if (p.compare(QLatin1String("Ctrl"), Qt::CaseInsensitive) == 0) mods |= Qt::ControlModifier;
+        if (p.compare(QLatin1String("Ctrl"), Qt::CaseInsensitive) == 0)
+            mods |= Qt::ControlModifier;
         else if (p.compare(QLatin1String("Mayus"), Qt::CaseInsensitive) == 0 ||
                  p.compare(QStringLiteral("Mayús"), Qt::CaseInsensitive) == 0 ||
                  p.compare(QLatin1String("Shift"), Qt::CaseInsensitive) == 0)
             mods |= Qt::ShiftModifier;
-        else if (p.compare(QLatin1String("Alt"), Qt::CaseInsensitive) == 0) mods |= Qt::AltModifier;
-        else throw ErrorGuion{QStringLiteral("modificador desconocido '%1'").arg(p)};
+        else if (p.compare(QLatin1String("Alt"), Qt::CaseInsensitive) == 0)
+            mods |= Qt::AltModifier;
+        else
+            throw ErrorGuion{QStringLiteral("modificador desconocido '%1'").arg(p)};
     }
-    struct Nombrada { const char* nombre; int tecla; const char* texto; };
+    struct Nombrada {
+        const char* nombre;
+        int tecla;
+        const char* texto;
+    };
     static const Nombrada nombradas[] = {
-        {"Intro", Qt::Key_Return, "\r"}, {"Esc", Qt::Key_Escape, "\x1b"}, {"Tab", Qt::Key_Tab, "\t"},
-        {"Retroceso", Qt::Key_Backspace, "\b"}, {"Supr", Qt::Key_Delete, ""}, {"Insert", Qt::Key_Insert, ""},
-        {"Inicio", Qt::Key_Home, ""}, {"Fin", Qt::Key_End, ""}, {"Izquierda", Qt::Key_Left, ""},
-        {"Derecha", Qt::Key_Right, ""}, {"Arriba", Qt::Key_Up, ""}, {"Abajo", Qt::Key_Down, ""},
-        {"RePag", Qt::Key_PageUp, ""}, {"AvPag", Qt::Key_PageDown, ""},
+        {"Intro", Qt::Key_Return, "\r"},        {"Esc", Qt::Key_Escape, "\x1b"}, {"Tab", Qt::Key_Tab, "\t"},
+        {"Retroceso", Qt::Key_Backspace, "\b"}, {"Supr", Qt::Key_Delete, ""},    {"Insert", Qt::Key_Insert, ""},
+        {"Inicio", Qt::Key_Home, ""},           {"Fin", Qt::Key_End, ""},        {"Izquierda", Qt::Key_Left, ""},
+        {"Derecha", Qt::Key_Right, ""},         {"Arriba", Qt::Key_Up, ""},      {"Abajo", Qt::Key_Down, ""},
+        {"RePag", Qt::Key_PageUp, ""},          {"AvPag", Qt::Key_PageDown, ""},
     };
     for (const auto& t : nombradas) {
         if (base.compare(QLatin1String(t.nombre), Qt::CaseInsensitive) != 0) continue;
@@ -526,8 +546,8 @@ void Conductor::Clic(TComponent* c, bool derecho, bool ctrl) {
     QWidget* w = ctl->Widget();
     if (auto* f = dynamic_cast<TForm*>(ctl)) w = f->AreaHijos();
     // Un clic sobre un control que toma el foco lo enfoca antes de que baje el botón (sin seleccionar).
-    if (auto* wc = dynamic_cast<TWinControl*>(ctl); wc && !dynamic_cast<TForm*>(ctl) && wc->CanFocus() &&
-                                                    ctl->Enabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+    if (auto* wc = dynamic_cast<TWinControl*>(ctl);
+        wc && !dynamic_cast<TForm*>(ctl) && wc->CanFocus() && ctl->Enabled() && (w->focusPolicy() & Qt::ClickFocus)) {
         TForm* f = GetParentForm(wc);
         if (f && f->Foco() != wc && !Application->BloqueadaPorModal(f)) f->CambiarFoco(wc, false);
     }
@@ -579,16 +599,20 @@ void Conductor::Orden(const Linea& l) {
     } else if (orden == QLatin1String("foco")) {
         exigir(1, 1);
         auto* wc = dynamic_cast<TWinControl*>(Buscar(l.args[1]));
-        if (!wc || dynamic_cast<TForm*>(wc)) throw ErrorGuion{QStringLiteral("'%1' no puede tomar el foco").arg(l.args[1])};
+        if (!wc || dynamic_cast<TForm*>(wc))
+            throw ErrorGuion{QStringLiteral("'%1' no puede tomar el foco").arg(l.args[1])};
         // En un edit, el clic de verdad: deja el cursor donde cae, sin seleccionar. En los demás
         // (botones, casillas) un clic actuaría: sólo se mueve el foco como lo movería el ratón.
-        if (dynamic_cast<TCustomEdit*>(wc) || dynamic_cast<TMemo*>(wc)) Clic(wc, false, false);
-        else if (TForm* f = GetParentForm(wc); f && !Application->BloqueadaPorModal(f)) f->CambiarFoco(wc, false);
+        if (dynamic_cast<TCustomEdit*>(wc) || dynamic_cast<TMemo*>(wc))
+            Clic(wc, false, false);
+        else if (TForm* f = GetParentForm(wc); f && !Application->BloqueadaPorModal(f))
+            f->CambiarFoco(wc, false);
     } else if (orden == QLatin1String("teclear")) {
         exigir(1, 1);
         for (QChar c : l.args[1]) {
             switch (c.unicode()) {
-            case '\n': case '\r': EnviarTecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
+            case '\n':
+            case '\r': EnviarTecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
             case '\t': EnviarTecla(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); break;
             case '\b': EnviarTecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); break;
             default: {
@@ -614,9 +638,12 @@ void Conductor::Orden(const Linea& l) {
         exigir(1, 3);
         bool derecho = false, ctrl = false;
         for (int i = 2; i <= n; ++i) {
-            if (l.args[i] == QLatin1String("derecho")) derecho = true;
-            else if (l.args[i] == QLatin1String("ctrl")) ctrl = true;
-            else throw ErrorGuion{QStringLiteral("argumento desconocido '%1'").arg(l.args[i])};
+            if (l.args[i] == QLatin1String("derecho"))
+                derecho = true;
+            else if (l.args[i] == QLatin1String("ctrl"))
+                ctrl = true;
+            else
+                throw ErrorGuion{QStringLiteral("argumento desconocido '%1'").arg(l.args[i])};
         }
         Clic(Buscar(l.args[1]), derecho, ctrl);
     } else if (orden == QLatin1String("elegir")) {

@@ -59,7 +59,7 @@ private:
     struct Linea {
         int numero = 0;
         QStringList args;
-        QString error;   // error de sintaxis (comillas sin cerrar, escape desconocido)
+        QString error;  // error de sintaxis (comillas sin cerrar, escape desconocido)
     };
     static bool Partir(const QString& texto, QStringList& args, QString& error);
     void Preparar();

@@ -46,14 +46,22 @@ protected:
         for (QChar c : s) {
             const QChar m = c.toUpper();
             int k = 0;
-            if (c.isDigit()) k = Qt::Key_0 + (c.unicode() - u'0');
-            else if (c == QLatin1Char(',')) k = Qt::Key_Comma;
-            else if (c == QLatin1Char('.')) k = Qt::Key_Period;
-            else if (c == QLatin1Char('-')) k = Qt::Key_Minus;
-            else if (c == QLatin1Char('\'')) k = Qt::Key_Apostrophe;
-            else if (c == QLatin1Char(' ')) k = Qt::Key_Space;
-            else if (m >= QLatin1Char('A') && m <= QLatin1Char('Z')) k = Qt::Key_A + (m.unicode() - u'A');
-            else k = Qt::Key_X;
+            if (c.isDigit())
+                k = Qt::Key_0 + (c.unicode() - u'0');
+            else if (c == QLatin1Char(','))
+                k = Qt::Key_Comma;
+            else if (c == QLatin1Char('.'))
+                k = Qt::Key_Period;
+            else if (c == QLatin1Char('-'))
+                k = Qt::Key_Minus;
+            else if (c == QLatin1Char('\''))
+                k = Qt::Key_Apostrophe;
+            else if (c == QLatin1Char(' '))
+                k = Qt::Key_Space;
+            else if (m >= QLatin1Char('A') && m <= QLatin1Char('Z'))
+                k = Qt::Key_A + (m.unicode() - u'A');
+            else
+                k = Qt::Key_X;
             Tecla(k, Qt::NoModifier, QString(c));
         }
     }

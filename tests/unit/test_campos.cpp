@@ -14,27 +14,21 @@
 #include <vector>
 
 // Los QString se muestran como texto en los mensajes de fallo.
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
 const char kSeparadores[] = {',', '.'};
 
 // Los textos de las tablas van con coma como separador; con el punto se cambian.
-QString ConSeparador(const char* texto, char separador)
-{
+QString ConSeparador(const char* texto, char separador) {
     QString s = QString::fromUtf8(texto);
-    if (separador != ',')
-        s.replace(QLatin1Char(','), QLatin1Char(separador));
+    if (separador != ',') s.replace(QLatin1Char(','), QLatin1Char(separador));
     return s;
 }
 
 // Una tecla de la persona: un carácter (dígito, signo, letra...) o un nombre ("Retroceso", "Ctrl+V"...).
-QKeyEvent EventoDeTecla(const QString& tecla)
-{
+QKeyEvent EventoDeTecla(const QString& tecla) {
     struct Nombrada {
         const char* nombre;
         int clave;
@@ -42,14 +36,10 @@ QKeyEvent EventoDeTecla(const QString& tecla)
         const char* texto;
     };
     static const Nombrada nombradas[] = {
-        {"Retroceso", Qt::Key_Backspace, Qt::NoModifier, "\b"},
-        {"Intro", Qt::Key_Return, Qt::NoModifier, "\r"},
-        {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b"},
-        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01"},
-        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03"},
-        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16"},
-        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "\x18"},
-        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+        {"Retroceso", Qt::Key_Backspace, Qt::NoModifier, "\b"}, {"Intro", Qt::Key_Return, Qt::NoModifier, "\r"},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b"},        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01"},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03"},     {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16"},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "\x18"},     {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a"},
     };
     for (const auto& n : nombradas)
         if (tecla == QLatin1String(n.nombre))
@@ -57,13 +47,21 @@ QKeyEvent EventoDeTecla(const QString& tecla)
     const QChar c = tecla.at(0);
     int clave = 0;
     Qt::KeyboardModifiers mods = Qt::NoModifier;
-    if (c.isDigit()) clave = Qt::Key_0 + (c.unicode() - u'0');
-    else if (c == QLatin1Char(',')) clave = Qt::Key_Comma;
-    else if (c == QLatin1Char('.')) clave = Qt::Key_Period;
-    else if (c == QLatin1Char('\'')) clave = Qt::Key_Apostrophe;
-    else if (c == QLatin1Char('-')) clave = Qt::Key_Minus;
-    else if (c == QLatin1Char('+')) { clave = Qt::Key_Plus; mods = Qt::ShiftModifier; }
-    else if (c == QLatin1Char(' ')) clave = Qt::Key_Space;
+    if (c.isDigit())
+        clave = Qt::Key_0 + (c.unicode() - u'0');
+    else if (c == QLatin1Char(','))
+        clave = Qt::Key_Comma;
+    else if (c == QLatin1Char('.'))
+        clave = Qt::Key_Period;
+    else if (c == QLatin1Char('\''))
+        clave = Qt::Key_Apostrophe;
+    else if (c == QLatin1Char('-'))
+        clave = Qt::Key_Minus;
+    else if (c == QLatin1Char('+')) {
+        clave = Qt::Key_Plus;
+        mods = Qt::ShiftModifier;
+    } else if (c == QLatin1Char(' '))
+        clave = Qt::Key_Space;
     else if (c.isLetter()) {
         clave = Qt::Key_A + (c.toUpper().unicode() - u'A');
         if (c.isUpper()) mods = Qt::ShiftModifier;
@@ -74,8 +72,7 @@ QKeyEvent EventoDeTecla(const QString& tecla)
 // Ventana pequeña con un edit numérico cuyo OnKeyPress sigue el protocolo de los conversores.
 class VentanaNumerica {
 public:
-    VentanaNumerica()
-    {
+    VentanaNumerica() {
         forma = new TForm(nullptr);
         forma->SetCaption(QStringLiteral("Prueba"));
         forma->SetClientWidth(200);
@@ -90,8 +87,7 @@ public:
     }
     ~VentanaNumerica() { delete forma; }
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key)
-    {
+    void Edit1KeyPress(TObject* Sender, WideChar& Key) {
         DatosTecla datos;
         datos.SeparadorDecimal = LeerSeparadorDecimal();
         datos.Tecla = Key;
@@ -100,8 +96,7 @@ public:
         devueltas.push_back(Key);
     }
 
-    void Preparar(const QString& texto, int inicio, int largo)
-    {
+    void Preparar(const QString& texto, int inicio, int largo) {
         Edit1->SetText(texto);
         Edit1->SetSelStart(inicio);
         Edit1->SetSelLength(largo);
@@ -109,8 +104,7 @@ public:
     }
 
     // La tecla llega como un QKeyEvent al widget del control enfocado.
-    void Teclear(const QString& tecla)
-    {
+    void Teclear(const QString& tecla) {
         QKeyEvent e = EventoDeTecla(tecla);
         QCoreApplication::sendEvent(forma->Foco()->Widget(), &e);
     }
@@ -131,17 +125,16 @@ protected:
 // ---------------------------------------------------------------- filtro de teclas
 
 struct CasoTecla {
-    const char* texto;    // con coma como separador
-    int inicio;           // inicio de la selección (el cursor)
-    int largo;            // largo de la selección
+    const char* texto;  // con coma como separador
+    int inicio;         // inicio de la selección (el cursor)
+    int largo;          // largo de la selección
     const char* tecla;
-    char16_t devuelta;    // ',' significa el separador del usuario
-    const char* final;    // texto del edit tras la tecla
-    const char* caja;     // texto de la caja de aviso, o vacío
+    char16_t devuelta;  // ',' significa el separador del usuario
+    const char* final;  // texto del edit tras la tecla
+    const char* caja;   // texto de la caja de aviso, o vacío
 };
 
-TEST_F(CamposNumericos, FiltroTecladoComoUnaPersona)
-{
+TEST_F(CamposNumericos, FiltroTecladoComoUnaPersona) {
     const std::vector<CasoTecla> casos = {
         {"", 0, 0, "5", u'5', "5", ""},
         {"", 0, 0, ",", u',', ",", ""},
@@ -213,15 +206,13 @@ TEST_F(CamposNumericos, FiltroTecladoComoUnaPersona)
             EXPECT_EQ(int(v.devueltas[0]), int(esperada));
             EXPECT_EQ(v.Edit1->Text(), ConSeparador(c.final, sep));
             QStringList esperadas;
-            if (*c.caja)
-                esperadas << QStringLiteral("caja | Vuvuriv | %1 | aviso").arg(ConSeparador(c.caja, sep));
+            if (*c.caja) esperadas << QStringLiteral("caja | Vuvuriv | %1 | aviso").arg(ConSeparador(c.caja, sep));
             EXPECT_EQ(Cajas(), esperadas);
         }
     }
 }
 
-TEST_F(CamposNumericos, FiltroNoCambiaElEditAlTragarse)
-{
+TEST_F(CamposNumericos, FiltroNoCambiaElEditAlTragarse) {
     VentanaNumerica v;
     // Con el 3 seleccionado: una segunda E, un menos en medio y un valor que no cabe (1E900).
     v.Preparar(QStringLiteral("1E300"), 2, 1);
@@ -237,24 +228,16 @@ TEST_F(CamposNumericos, FiltroNoCambiaElEditAlTragarse)
 
 struct CasoSecuencia {
     const char* inicial;
-    const char* teclas;   // una tecla por carácter
-    const char* final;    // con coma como separador
+    const char* teclas;  // una tecla por carácter
+    const char* final;   // con coma como separador
 };
 
-TEST_F(CamposNumericos, FiltroSecuenciasTecleadas)
-{
+TEST_F(CamposNumericos, FiltroSecuenciasTecleadas) {
     const std::vector<CasoSecuencia> casos = {
-        {"", "-12.5e-3", "-12,5E-3"},
-        {"", "1..2", "1,2"},
-        {"", "1,'.5,", "1,5"},
-        {"", "1ee5", "1E5"},
-        {"", "e5", "5"},
-        {"", "+-5", "-5"},
-        {"", "1 2x3", "123"},
-        {"", "--5-", "-5"},
-        {"", "1e-", "1E-"},
-        {"", "1e--5", "1E-5"},
-        {"", "1e499", "1E49"},
+        {"", "-12.5e-3", "-12,5E-3"}, {"", "1..2", "1,2"},   {"", "1,'.5,", "1,5"},
+        {"", "1ee5", "1E5"},          {"", "e5", "5"},       {"", "+-5", "-5"},
+        {"", "1 2x3", "123"},         {"", "--5-", "-5"},    {"", "1e-", "1E-"},
+        {"", "1e--5", "1E-5"},        {"", "1e499", "1E49"},
     };
     for (char sep : kSeparadores) {
         Separador(sep);
@@ -262,8 +245,7 @@ TEST_F(CamposNumericos, FiltroSecuenciasTecleadas)
         for (const auto& c : casos) {
             SCOPED_TRACE(testing::Message() << "separador " << sep << ", teclas " << c.teclas);
             v.Preparar(ConSeparador(c.inicial, sep), 0, 0);
-            for (QChar t : QString::fromUtf8(c.teclas))
-                v.Teclear(QString(t));
+            for (QChar t : QString::fromUtf8(c.teclas)) v.Teclear(QString(t));
             EXPECT_EQ(v.Edit1->Text(), ConSeparador(c.final, sep));
         }
     }
@@ -272,8 +254,7 @@ TEST_F(CamposNumericos, FiltroSecuenciasTecleadas)
                                     QStringLiteral("caja | Vuvuriv | 1E499 no es un número válido. | aviso")}));
 }
 
-TEST_F(CamposNumericos, FiltroAvisoMuestraLosPrimeros100Caracteres)
-{
+TEST_F(CamposNumericos, FiltroAvisoMuestraLosPrimeros100Caracteres) {
     // 1 seguido de 308 ceros cabe en un double; un cero más ya no.
     const QString texto = QStringLiteral("1") + QString(308, QLatin1Char('0'));
     VentanaNumerica v;
@@ -285,8 +266,7 @@ TEST_F(CamposNumericos, FiltroAvisoMuestraLosPrimeros100Caracteres)
     EXPECT_EQ(Cajas(), (QStringList{QStringLiteral("caja | Vuvuriv | %1 no es un número válido. | aviso").arg(cien)}));
 }
 
-TEST_F(CamposNumericos, FiltroLeeElSeparadorEnCadaTecla)
-{
+TEST_F(CamposNumericos, FiltroLeeElSeparadorEnCadaTecla) {
     VentanaNumerica v;
     v.Preparar(QString(), 0, 0);
     v.Teclear(QStringLiteral("1"));
@@ -296,8 +276,7 @@ TEST_F(CamposNumericos, FiltroLeeElSeparadorEnCadaTecla)
     EXPECT_EQ(v.Edit1->Text(), QStringLiteral("1.5"));
 }
 
-TEST_F(CamposNumericos, FiltroPorEntradaTeclaDeLaBiblioteca)
-{
+TEST_F(CamposNumericos, FiltroPorEntradaTeclaDeLaBiblioteca) {
     VentanaNumerica v;
     v.Preparar(QStringLiteral("3"), 1, 0);
     v.Edit1->EntradaTecla(TeclaVcl{VK_OEM_PERIOD, TShiftState(), u'.'});
@@ -310,8 +289,7 @@ TEST_F(CamposNumericos, FiltroPorEntradaTeclaDeLaBiblioteca)
 }
 
 // Llamada directa: el filtro devuelve la tecla y deja en Tecla la que ha normalizado.
-TEST_F(CamposNumericos, FiltroNormalizaLaTecla)
-{
+TEST_F(CamposNumericos, FiltroNormalizaLaTecla) {
     VentanaNumerica v;
     v.Preparar(QStringLiteral("2"), 1, 0);
     DatosTecla datos;
@@ -338,21 +316,11 @@ struct CasoEstado {
     EstadoTexto estado;
 };
 
-TEST_F(CamposNumericos, EstadoTextoEdit)
-{
+TEST_F(CamposNumericos, EstadoTextoEdit) {
     const std::vector<CasoEstado> casos = {
-        {"", TextoVacio},
-        {"-", TextoIncompleto},
-        {"12,", TextoIncompleto},
-        {",", TextoIncompleto},
-        {"-,", TextoIncompleto},
-        {"12", TextoCompleto},
-        {"12E", TextoCompleto},
-        {"12E-", TextoCompleto},
-        {"1-E", TextoCompleto},
-        {" ", TextoCompleto},
-        {"abc", TextoCompleto},
-        {"--", TextoCompleto},
+        {"", TextoVacio},        {"-", TextoIncompleto}, {"12,", TextoIncompleto}, {",", TextoIncompleto},
+        {"-,", TextoIncompleto}, {"12", TextoCompleto},  {"12E", TextoCompleto},   {"12E-", TextoCompleto},
+        {"1-E", TextoCompleto},  {" ", TextoCompleto},   {"abc", TextoCompleto},   {"--", TextoCompleto},
         {"1,5", TextoCompleto},
     };
     for (char sep : kSeparadores) {
@@ -382,11 +350,10 @@ struct CasoConversion {
     const char* texto;  // con coma como separador
     double valor;
     bool error;
-    const char* caja;   // texto de la caja (\n como tal), o nullptr si no hay
+    const char* caja;  // texto de la caja (\n como tal), o nullptr si no hay
 };
 
-TEST_F(CamposNumericos, TextoADouble)
-{
+TEST_F(CamposNumericos, TextoADouble) {
     const std::vector<CasoConversion> casos = {
         {"1,5", 1.5, false, nullptr},
         {"12E", 12.0, false, nullptr},
@@ -418,8 +385,7 @@ TEST_F(CamposNumericos, TextoADouble)
     }
 }
 
-TEST_F(CamposNumericos, TextoADoubleDesbordeAvisaYRelanza)
-{
+TEST_F(CamposNumericos, TextoADoubleDesbordeAvisaYRelanza) {
     for (const char* texto : {"1E309", "-1E309", "1,8E308"}) {
         SCOPED_TRACE(texto);
         bool error = true;
@@ -442,15 +408,13 @@ public:
     const bool* bandera = nullptr;
     std::vector<bool> vistas;
     int CajaMensaje(QWidget* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
-                    unsigned botones) override
-    {
+                    unsigned botones) override {
         if (bandera) vistas.push_back(*bandera);
         return SistemaRegistro::CajaMensaje(dueno, texto, titulo, icono, botones);
     }
 };
 
-TEST_F(CamposNumericos, TextoADoublePoneLaBanderaAlCerrarseLaCaja)
-{
+TEST_F(CamposNumericos, TextoADoublePoneLaBanderaAlCerrarseLaCaja) {
     auto propia = std::make_unique<RegistroConBandera>();
     RegistroConBandera* r = propia.get();
     InstalarSistema(std::move(propia));
@@ -463,8 +427,7 @@ TEST_F(CamposNumericos, TextoADoublePoneLaBanderaAlCerrarseLaCaja)
     r->bandera = nullptr;
 }
 
-TEST_F(CamposNumericos, LeerNumero)
-{
+TEST_F(CamposNumericos, LeerNumero) {
     const std::vector<CasoConversion> casos = {
         {"12E", 12.0, false, nullptr},
         {"1,5", 1.5, false, nullptr},
@@ -483,15 +446,14 @@ TEST_F(CamposNumericos, LeerNumero)
             EXPECT_EQ(n.Valor, c.valor);
             QStringList esperadas;
             if (c.caja)
-                esperadas << QStringLiteral("caja | Error de conversión | %1 | informacion")
-                                 .arg(ConSeparador(c.caja, sep));
+                esperadas
+                    << QStringLiteral("caja | Error de conversión | %1 | informacion").arg(ConSeparador(c.caja, sep));
             EXPECT_EQ(Cajas(), esperadas);
         }
     }
 }
 
-TEST_F(CamposNumericos, LeerNumeroDesbordeLlegaAlQueLlamaSinCaja)
-{
+TEST_F(CamposNumericos, LeerNumeroDesbordeLlegaAlQueLlamaSinCaja) {
     EXPECT_THROW(LeerNumero(QStringLiteral("1E309")), EOverflow);
     EXPECT_THROW(LeerNumero(QStringLiteral("-1E309")), EOverflow);
     EXPECT_TRUE(Cajas().isEmpty());
@@ -499,8 +461,7 @@ TEST_F(CamposNumericos, LeerNumeroDesbordeLlegaAlQueLlamaSinCaja)
 
 // ---------------------------------------------------------------- MostrarNumeroNoValido
 
-TEST_F(CamposNumericos, MostrarNumeroNoValido)
-{
+TEST_F(CamposNumericos, MostrarNumeroNoValido) {
     VentanaNumerica v;
     auto* otro = new TEdit(v.forma);
     otro->Name = QStringLiteral("Edit2");
@@ -520,7 +481,8 @@ TEST_F(CamposNumericos, MostrarNumeroNoValido)
         SCOPED_TRACE(c.texto);
         v.Preparar(QString::fromUtf8(c.texto), 1, 0);
         MostrarNumeroNoValido(v.Edit1);
-        EXPECT_EQ(Cajas(), (QStringList{QStringLiteral("caja | Error | %1 | informacion").arg(QString::fromUtf8(c.caja))}));
+        EXPECT_EQ(Cajas(),
+                  (QStringList{QStringLiteral("caja | Error | %1 | informacion").arg(QString::fromUtf8(c.caja))}));
         EXPECT_EQ(v.Edit1->SelStart(), 0);
         EXPECT_EQ(v.Edit1->SelLength(), int(v.Edit1->Text().size()));
         EXPECT_EQ(v.Edit1->Text(), QString::fromUtf8(c.texto));
@@ -537,8 +499,7 @@ TEST_F(CamposNumericos, MostrarNumeroNoValido)
 
 class VentanaNumerada {
 public:
-    explicit VentanaNumerada(int edits)
-    {
+    explicit VentanaNumerada(int edits) {
         forma = new TForm(nullptr);
         for (int i = 1; i <= edits; ++i) {
             auto* e = new TEdit(forma);
@@ -559,23 +520,20 @@ private:
     std::vector<TEdit*> edits_;
 };
 
-TEST_F(CamposNumericos, VaciarEditsConCuentaMayorQueLosEdits)
-{
+TEST_F(CamposNumericos, VaciarEditsConCuentaMayorQueLosEdits) {
     VentanaNumerada v(5);
     auto* otro = new TEdit(v.forma);
     otro->Name = QStringLiteral("Edit7");
     otro->SetParent(v.forma);
     otro->SetText(QStringLiteral("7"));
     VaciarEdits(v.forma, 6);
-    for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(v.Edit(i)->Text(), QString()) << "Edit" << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(v.Edit(i)->Text(), QString()) << "Edit" << i;
     EXPECT_EQ(otro->Text(), QStringLiteral("7"));
     EXPECT_EQ(v.cambios, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}));
     EXPECT_TRUE(Cajas().isEmpty());
 }
 
-TEST_F(CamposNumericos, VaciarEditsCuentaCeroONegativaNoHaceNada)
-{
+TEST_F(CamposNumericos, VaciarEditsCuentaCeroONegativaNoHaceNada) {
     VentanaNumerada v(2);
     for (int cuenta : {0, -3}) {
         VaciarEdits(v.forma, cuenta);
@@ -585,8 +543,7 @@ TEST_F(CamposNumericos, VaciarEditsCuentaCeroONegativaNoHaceNada)
     }
 }
 
-TEST_F(CamposNumericos, VaciarEditsCadaOnChangeCorreAntesDelSiguiente)
-{
+TEST_F(CamposNumericos, VaciarEditsCadaOnChangeCorreAntesDelSiguiente) {
     VentanaNumerada v(4);
     QStringList vistos;
     TEdit* e1 = v.Edit(1);
@@ -608,8 +565,7 @@ TEST_F(CamposNumericos, VaciarEditsCadaOnChangeCorreAntesDelSiguiente)
     EXPECT_TRUE(v.cambios.isEmpty());
 }
 
-TEST_F(CamposNumericos, VaciarEditsSaltaLoQueNoEsControl)
-{
+TEST_F(CamposNumericos, VaciarEditsSaltaLoQueNoEsControl) {
     VentanaNumerada v(2);
     auto* raro = new TComponent(v.forma);
     raro->Name = QStringLiteral("Edit3");
@@ -620,12 +576,11 @@ TEST_F(CamposNumericos, VaciarEditsSaltaLoQueNoEsControl)
 
 // ---------------------------------------------------------------- separador
 
-TEST_F(CamposNumericos, LeerSeparadorDecimal)
-{
+TEST_F(CamposNumericos, LeerSeparadorDecimal) {
     for (char sep : {',', '.', '\''}) {
         EntornoPruebas::registro->separador = QLatin1Char(sep);
         EXPECT_EQ(int(LeerSeparadorDecimal()), int(sep));
     }
 }
 
-} // namespace
+}  // namespace

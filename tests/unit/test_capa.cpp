@@ -23,9 +23,15 @@ public:
     static const TablaPublicada& Publicados() {
         using Clase = TFormPruebaCapa;
         static const TablaPublicada t = Publicar<Clase>("TFormPruebaCapa")
-            .CAMPO(Edit1).CAMPO(Memo1).CAMPO(CheckBox1).CAMPO(RadioButton1)
-            .MANEJADOR(FormCreate).MANEJADOR(Edit1Change).MANEJADOR(Memo1Change)
-            .MANEJADOR(CheckBox1Click).MANEJADOR(RadioButton1Click);
+                                            .CAMPO(Edit1)
+                                            .CAMPO(Memo1)
+                                            .CAMPO(CheckBox1)
+                                            .CAMPO(RadioButton1)
+                                            .MANEJADOR(FormCreate)
+                                            .MANEJADOR(Edit1Change)
+                                            .MANEJADOR(Memo1Change)
+                                            .MANEJADOR(CheckBox1Click)
+                                            .MANEJADOR(RadioButton1Click);
         return t;
     }
     TEdit* Edit1 = nullptr;
@@ -210,7 +216,8 @@ TEST_F(Capa, UnPegadoTragadoEnOnKeyPressNoPegaNada) {
     const Caso casos[] = {
         {"Ctrl+V", [&] { Pulsar(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")); }},
         {"Mayus+Insert", [&] { Pulsar(f, Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"menu contextual", [&] {
+        {"menu contextual",
+         [&] {
              QWidget* w = e1->Widget();
              QContextMenuEvent e(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
              QCoreApplication::sendEvent(w, &e);
@@ -381,13 +388,26 @@ TEST_F(Capa, MaxLengthSoloLimitaLoTecleadoYPegado) {
     };
     const Caso casos[] = {
         {"SetText desde código", QString(), [&] { e1->SetText(QStringLiteral("12345")); }, QStringLiteral("12345")},
-        {"SelText desde código", QStringLiteral("12"), [&] { e1->SetSelStart(2); e1->SetSelText(QStringLiteral("345")); },
+        {"SelText desde código", QStringLiteral("12"),
+         [&] {
+             e1->SetSelStart(2);
+             e1->SetSelText(QStringLiteral("345"));
+         },
          QStringLiteral("12345")},
-        {"tecleado", QStringLiteral("12"), [&] { e1->SetSelStart(2); Teclear(f, QStringLiteral("345")); },
+        {"tecleado", QStringLiteral("12"),
+         [&] {
+             e1->SetSelStart(2);
+             Teclear(f, QStringLiteral("345"));
+         },
          QStringLiteral("123")},
-        {"tecleado con el texto ya largo", QStringLiteral("12345"), [&] { e1->SetSelStart(5); Teclear(f, QStringLiteral("6")); },
+        {"tecleado con el texto ya largo", QStringLiteral("12345"),
+         [&] {
+             e1->SetSelStart(5);
+             Teclear(f, QStringLiteral("6"));
+         },
          QStringLiteral("12345")},
-        {"pegado", QString(), [&] {
+        {"pegado", QString(),
+         [&] {
              EntornoPruebas::registro->portapapeles = QStringLiteral("abcdef");
              Pulsar(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
          },
@@ -412,9 +432,11 @@ TEST_F(Capa, CerrarLaVentanaPrincipalTerminaLaAplicacion) {
         bool principal;
     };
     const Caso casos[] = {
-        {"orden Salir", [](TForm* p) { dynamic_cast<TMenuItem*>(p->FindComponent(QStringLiteral("Salir1")))->Click(); }, true},
+        {"orden Salir", [](TForm* p) { dynamic_cast<TMenuItem*>(p->FindComponent(QStringLiteral("Salir1")))->Click(); },
+         true},
         {"botón de cierre", [](TForm* p) { p->CierreDelSistema(); }, true},
-        {"botón de cierre de otra ventana", [](TForm* p) {
+        {"botón de cierre de otra ventana",
+         [](TForm* p) {
              auto* otra = new TForm(p);
              otra->Show();
              otra->CierreDelSistema();
@@ -450,7 +472,7 @@ TEST_F(Capa, ElRatonEntregaElEstadoDeCtrlAlManejador) {
         Qt::MouseButton boton;
         Qt::KeyboardModifiers mods;
         int aleatorio;
-        const char* esperado;   // nullptr: no cambia
+        const char* esperado;  // nullptr: no cambia
     };
     const Caso casos[] = {
         {"clic sin Ctrl", Qt::LeftButton, Qt::NoModifier, 3, nullptr},
@@ -498,7 +520,7 @@ public:
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
 };
 REGISTRAR_VENTANA(TFormPruebaOrden);
-}
+}  // namespace
 
 TEST_F(Capa, ElOrdenDeTabulacionLeidoSeAplicaAlTerminarLaLectura) {
     TFormPruebaOrden v(nullptr);

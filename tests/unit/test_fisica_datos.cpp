@@ -20,12 +20,32 @@ protected:
 
 // Bits por unidad: byte = 8 bits, nibble = 4, palabra de 16 y doble palabra de 32 bits, bloque de 512 bytes;
 // prefijos SI (10^3n) y binarios de IEC 80000-13 / IEEE 1541 (2^10n).
-struct Referencia { int edit; double bits; };
+struct Referencia {
+    int edit;
+    double bits;
+};
 const Referencia Referencias[] = {
-    {1, 1e3}, {2, 8e3}, {3, 1e6}, {4, 8e6}, {5, 1e9}, {6, 8e9}, {7, 1e12}, {8, 8e12},
-    {10, 4}, {11, 8}, {12, 16}, {13, 32}, {14, 512 * 8},
-    {15, std::ldexp(1.0, 10)}, {16, std::ldexp(8.0, 10)}, {17, std::ldexp(1.0, 20)}, {18, std::ldexp(8.0, 20)},
-    {19, std::ldexp(1.0, 30)}, {20, std::ldexp(8.0, 30)}, {21, std::ldexp(1.0, 40)}, {22, std::ldexp(8.0, 40)},
+    {1, 1e3},
+    {2, 8e3},
+    {3, 1e6},
+    {4, 8e6},
+    {5, 1e9},
+    {6, 8e9},
+    {7, 1e12},
+    {8, 8e12},
+    {10, 4},
+    {11, 8},
+    {12, 16},
+    {13, 32},
+    {14, 512 * 8},
+    {15, std::ldexp(1.0, 10)},
+    {16, std::ldexp(8.0, 10)},
+    {17, std::ldexp(1.0, 20)},
+    {18, std::ldexp(8.0, 20)},
+    {19, std::ldexp(1.0, 30)},
+    {20, std::ldexp(8.0, 30)},
+    {21, std::ldexp(1.0, 40)},
+    {22, std::ldexp(8.0, 40)},
 };
 
 TEST_F(VentanaDatos, EtiquetasOrdenDeTabulacionYFocoInicial) {
@@ -75,9 +95,10 @@ TEST_F(VentanaDatos, LimiteDeUnaUnidad) {
     Abrir();
     Escribir(E(3), QStringLiteral("2"));
     Pegar(QStringLiteral("1,6E287"));
-    EXPECT_EQ(Registro(),
-              QStringList({QStringLiteral("caja | Número muy grande. | \"1,6E287\" Es un número demasiado grande para poner "
-                                          "aquí.\\nPrueba con uno menor.\\nGraciasss. | aviso")}));
+    EXPECT_EQ(
+        Registro(),
+        QStringList({QStringLiteral("caja | Número muy grande. | \"1,6E287\" Es un número demasiado grande para poner "
+                                    "aquí.\\nPrueba con uno menor.\\nGraciasss. | aviso")}));
     EXPECT_EQ(v->Edit3->SelLength(), 7);
     EXPECT_EQ(S(T(9)), "2000000");
 }
@@ -85,12 +106,13 @@ TEST_F(VentanaDatos, LimiteDeUnaUnidad) {
 TEST_F(VentanaDatos, LimiteDeLosBitsReiniciaConUnBit) {
     Abrir();
     Escribir(E(7), QStringLiteral("5"));
-    Pegar(QStringLiteral("1,3E287"));   // terabit: 1,3E299 bits, pasa
+    Pegar(QStringLiteral("1,3E287"));  // terabit: 1,3E299 bits, pasa
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(S(T(9)), "1,3E299");
     Escribir(E(8), QStringLiteral("5"));
-    Pegar(QStringLiteral("1,3E287"));   // terabyte: 1,04E300 bits
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Epa! | Son muchos bits...! | aviso"), QStringLiteral("pausa | 200")}));
+    Pegar(QStringLiteral("1,3E287"));  // terabyte: 1,04E300 bits
+    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Epa! | Son muchos bits...! | aviso"),
+                                       QStringLiteral("pausa | 200")}));
     EXPECT_EQ(S(T(9)), "");
     EXPECT_EQ(f->Foco(), E(9));
     for (int i = 1; i <= 22; ++i) EXPECT_EQ(S(T(i)), i == 9 ? "" : "0") << i;
@@ -100,7 +122,8 @@ TEST_F(VentanaDatos, LimiteDeLosBitsReiniciaConUnBit) {
     EXPECT_EQ(S(T(8)), "1,25E-13");
     // Tecleado en la base.
     Escribir(E(9), QStringLiteral("2E300"));
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Epa! | Son muchos bits...! | aviso"), QStringLiteral("pausa | 200")}));
+    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Epa! | Son muchos bits...! | aviso"),
+                                       QStringLiteral("pausa | 200")}));
     AtenderEventos();
     EXPECT_EQ(S(T(9)), "1");
 }
@@ -113,7 +136,7 @@ TEST_F(VentanaDatos, PegadoSinTeclaEnLaBaseNoEscribeElKilobit) {
     E(9)->PasteFromClipboard();
     EXPECT_EQ(S(T(11)), "2");
     EXPECT_EQ(S(T(10)), "4");
-    EXPECT_EQ(S(T(1)), "0");   // EditActivo sigue siendo el kilobit
+    EXPECT_EQ(S(T(1)), "0");  // EditActivo sigue siendo el kilobit
 }
 
 TEST_F(VentanaDatos, TextoNoValidoVacioEIncompleto) {
@@ -136,4 +159,4 @@ TEST_F(VentanaDatos, TextoNoValidoVacioEIncompleto) {
     Supr();
     for (int i = 1; i <= 22; ++i) EXPECT_EQ(S(T(i)), "") << i;
 }
-}
+}  // namespace

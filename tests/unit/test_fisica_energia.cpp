@@ -18,8 +18,13 @@ protected:
 
 // Julios por unidad desde las definiciones. La tolerancia es la de las cifras con que la ventana guarda
 // cada constante.
-struct Referencia { int edit; double julios; double tolerancia; const char* fuente; };
-const double BtuIT = 1055.05585262;   // BTU de la Tabla Internacional
+struct Referencia {
+    int edit;
+    double julios;
+    double tolerancia;
+    const char* fuente;
+};
+const double BtuIT = 1055.05585262;  // BTU de la Tabla Internacional
 const Referencia Referencias[] = {
     {2, 1.0, 0, "C·V = J"},
     {3, 1e-7, 1e-15, "CGS: ergio = 10^-7 J"},
@@ -52,8 +57,10 @@ const Referencia Referencias[] = {
 };
 
 void Cerca(double obtenido, double esperado, double tolerancia) {
-    if (tolerancia == 0) EXPECT_EQ(obtenido, esperado);
-    else EXPECT_NEAR(obtenido / esperado, 1.0, tolerancia);
+    if (tolerancia == 0)
+        EXPECT_EQ(obtenido, esperado);
+    else
+        EXPECT_NEAR(obtenido / esperado, 1.0, tolerancia);
 }
 
 TEST_F(Energia, CadaUnidadContraSuDefinicion) {
@@ -119,8 +126,9 @@ TEST_F(Energia, LimiteDelElectronvolt) {
     EXPECT_TRUE(Registro().isEmpty());
     // 2E300 reinicia con un julio.
     Pegar(QStringLiteral("2E300"));
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | No será mucho...? | ¿Dónde quieres llegar hoy...? | aviso"),
-                                       QStringLiteral("pausa | 100")}));
+    EXPECT_EQ(Registro(),
+              QStringList({QStringLiteral("caja | No será mucho...? | ¿Dónde quieres llegar hoy...? | aviso"),
+                           QStringLiteral("pausa | 100")}));
     for (int i = 1; i <= 29; ++i) EXPECT_EQ(S(T(i)), "") << i;
     EXPECT_EQ(f->Foco(), E(1));
     AtenderEventos();
@@ -132,12 +140,13 @@ TEST_F(Energia, LimiteDelElectronvolt) {
 TEST_F(Energia, LimiteDelElectronvoltEnMitadDelRefresco) {
     Abrir();
     Pegar(QStringLiteral("1E282"));
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | No será mucho...? | ¿Dónde quieres llegar hoy...? | aviso"),
-                                       QStringLiteral("pausa | 100")}));
+    EXPECT_EQ(Registro(),
+              QStringList({QStringLiteral("caja | No será mucho...? | ¿Dónde quieres llegar hoy...? | aviso"),
+                           QStringLiteral("pausa | 100")}));
     EXPECT_EQ(S(T(1)), "");
-    EXPECT_EQ(S(T(5)), S(FloatToStr(1e282 / 3600)));             // antes del electronvolt
-    EXPECT_EQ(S(T(6)), S(FloatToStr(1e282 / 1.60218e-19)));       // el texto que superó el límite
-    EXPECT_EQ(S(T(25)), S(FloatToStr(1e282 / 4.18e9)));           // el refresco siguió
+    EXPECT_EQ(S(T(5)), S(FloatToStr(1e282 / 3600)));         // antes del electronvolt
+    EXPECT_EQ(S(T(6)), S(FloatToStr(1e282 / 1.60218e-19)));  // el texto que superó el límite
+    EXPECT_EQ(S(T(25)), S(FloatToStr(1e282 / 4.18e9)));      // el refresco siguió
     EXPECT_EQ(S(T(28)), S(FloatToStr(1e282 / 105506000 / 1e10)));
     AtenderEventos();
     EXPECT_EQ(S(T(1)), "1");
@@ -170,9 +179,9 @@ TEST_F(Energia, TextoQueNoConvierte) {
 
 TEST_F(Energia, JulioFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
-    Escribir(E(28), QStringLiteral("1E300"));   // 1,05506E318 julios
+    Escribir(E(28), QStringLiteral("1E300"));  // 1,05506E318 julios
     const QStringList r = Registro();
     ASSERT_FALSE(r.isEmpty());
     EXPECT_TRUE(r.last().startsWith(QStringLiteral("excepcion | "))) << S(r.join(QLatin1Char('\n')));
 }
-}
+}  // namespace

@@ -19,7 +19,10 @@ protected:
 // Lux por unidad: SI (lux = lm/m², bujía-metro = lux), CGS (fotio = lm/cm² = 10^4 lux, bujía-cm = fotio),
 // pie internacional 0,3048 m (bujía-pie = lm/pie²), flama = 4 lm/pie², nox = 10^-3 lux.
 const double Pie2 = 0.3048 * 0.3048;
-struct Referencia { int edit; double lux; };
+struct Referencia {
+    int edit;
+    double lux;
+};
 const Referencia Referencias[] = {
     {2, 1}, {3, 1}, {4, 1e4}, {5, 1e4}, {6, 1 / Pie2}, {7, 1 / Pie2}, {8, 4 / Pie2}, {9, 1e4}, {10, 1e-3},
 };
@@ -72,9 +75,10 @@ TEST_F(Ilum, ValorDemasiadoGrande) {
     Escribir(E(6), QStringLiteral("2"));
     const QString antes = T(1);
     Pegar(QStringLiteral("2E300"));
-    EXPECT_EQ(Registro(),
-              QStringList({QStringLiteral("caja | Número muy grande. | \"2E300\" Es un número demasiado grande para poner "
-                                          "aquí.\\nPrueba con uno menor.\\nGracias. | aviso")}));
+    EXPECT_EQ(
+        Registro(),
+        QStringList({QStringLiteral("caja | Número muy grande. | \"2E300\" Es un número demasiado grande para poner "
+                                    "aquí.\\nPrueba con uno menor.\\nGracias. | aviso")}));
     EXPECT_EQ(v->Edit6->SelLength(), 5);
     EXPECT_EQ(T(1), antes);
     // 1,5E300 pasa.
@@ -84,7 +88,8 @@ TEST_F(Ilum, ValorDemasiadoGrande) {
     // La base no tiene límite; su nox fuera del double es un número no válido.
     Escribir(E(1), QStringLiteral("1"));
     Pegar(QStringLiteral("1E306"));
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Error | \"1E306\"\\nNo es un número válido. | informacion")}));
+    EXPECT_EQ(Registro(),
+              QStringList({QStringLiteral("caja | Error | \"1E306\"\\nNo es un número válido. | informacion")}));
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(S(T(i)), "") << i;
 }
 
@@ -106,7 +111,8 @@ TEST_F(Ilum, SuprVacioIncompletoYTextoNoValido) {
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(S(T(i)), "") << i;
     Escribir(E(4), QStringLiteral("3"));
     Pegar(QStringLiteral("E5"));
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Error | \"E5\"\\nNo es un número válido. | informacion")}));
+    EXPECT_EQ(Registro(),
+              QStringList({QStringLiteral("caja | Error | \"E5\"\\nNo es un número válido. | informacion")}));
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(S(T(i)), "") << i;
 }
 
@@ -120,4 +126,4 @@ TEST_F(Ilum, UnEditEscritoPorElRefrescoNoConvierte) {
     EXPECT_EQ(S(T(1)), "20000");
     EXPECT_EQ(S(T(5)), "2");
 }
-}
+}  // namespace

@@ -21,21 +21,44 @@ protected:
 // BTU ISO 31-4 = 1055,056 J).
 const double Lbf = 4.4482216152605;
 const double LbfPulgada = 0.0254 * Lbf, LbfPie = 0.3048 * Lbf;
-struct Referencia { int edit; double vatios; double tolerancia; };
+struct Referencia {
+    int edit;
+    double vatios;
+    double tolerancia;
+};
 const Referencia Referencias[] = {
-    {2, 1e3, 0}, {3, 1e6, 0}, {4, 1.0 / 3600, 1e-14}, {5, 1.0 / 60, 1e-14}, {6, 1, 0},
-    {7, 9.80665 / 3600, 1e-14}, {8, 9.80665 / 60, 1e-14}, {9, 9.80665, 0},
-    {10, 745.69987158227022, 2e-6}, {11, 75 * 9.80665, 0},
-    {12, LbfPulgada / 3600, 2e-6}, {13, LbfPulgada / 60, 2e-6}, {14, LbfPulgada, 2e-6},
-    {15, LbfPie / 3600, 2e-6}, {16, LbfPie / 60, 2e-6}, {17, LbfPie, 2e-6},
-    {18, 101325e-6 / 3600, 1e-14}, {19, 101325e-6 / 60, 1e-14}, {20, 101325e-6, 1e-14},
-    {21, 4185.5 / 3600, 1e-14}, {22, 4185.5 / 60, 1e-14}, {23, 4185.5, 0},
-    {24, 1055.056 / 3600, 5e-6}, {25, 1055.056 / 60, 5e-6}, {26, 1055.056, 5e-6},
+    {2, 1e3, 0},
+    {3, 1e6, 0},
+    {4, 1.0 / 3600, 1e-14},
+    {5, 1.0 / 60, 1e-14},
+    {6, 1, 0},
+    {7, 9.80665 / 3600, 1e-14},
+    {8, 9.80665 / 60, 1e-14},
+    {9, 9.80665, 0},
+    {10, 745.69987158227022, 2e-6},
+    {11, 75 * 9.80665, 0},
+    {12, LbfPulgada / 3600, 2e-6},
+    {13, LbfPulgada / 60, 2e-6},
+    {14, LbfPulgada, 2e-6},
+    {15, LbfPie / 3600, 2e-6},
+    {16, LbfPie / 60, 2e-6},
+    {17, LbfPie, 2e-6},
+    {18, 101325e-6 / 3600, 1e-14},
+    {19, 101325e-6 / 60, 1e-14},
+    {20, 101325e-6, 1e-14},
+    {21, 4185.5 / 3600, 1e-14},
+    {22, 4185.5 / 60, 1e-14},
+    {23, 4185.5, 0},
+    {24, 1055.056 / 3600, 5e-6},
+    {25, 1055.056 / 60, 5e-6},
+    {26, 1055.056, 5e-6},
 };
 
 void Cerca(double obtenido, double esperado, double tolerancia) {
-    if (tolerancia == 0) EXPECT_EQ(obtenido, esperado);
-    else EXPECT_NEAR(obtenido / esperado, 1.0, tolerancia);
+    if (tolerancia == 0)
+        EXPECT_EQ(obtenido, esperado);
+    else
+        EXPECT_NEAR(obtenido / esperado, 1.0, tolerancia);
 }
 
 TEST_F(Potencia, CadaUnidadContraSuDefinicion) {
@@ -105,13 +128,13 @@ TEST_F(Potencia, GuardasDelManejadorCompartido) {
 
 TEST_F(Potencia, LimiteDeAtmCm3PorHora) {
     Abrir();
-    Escribir(E(2), QStringLiteral("1E300"));   // 1E303 W
+    Escribir(E(2), QStringLiteral("1E300"));  // 1E303 W
     const QStringList r = Registro();
     ASSERT_FALSE(r.isEmpty());
     EXPECT_EQ(S(r.last()), "caja | Vaya! | Demasiada potencia... guapo | aviso");
     for (int i = 1; i <= 26; ++i) EXPECT_EQ(S(T(i)), "") << i;
     AtenderEventos();
-    EXPECT_EQ(S(T(1)), "");   // nada se vuelve a teclear
+    EXPECT_EQ(S(T(1)), "");  // nada se vuelve a teclear
     // En su propio edit no hay límite.
     Escribir(E(18), QStringLiteral("1E305"));
     EXPECT_TRUE(Registro().isEmpty());
@@ -128,13 +151,15 @@ TEST_F(Potencia, TextoQueNoConvierteYDesborde) {
     Escribir(E(4), QStringLiteral("36"));
     EXPECT_EQ(S(T(1)), "0,01");
     Pegar(QStringLiteral("3,,6"));
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Error | \"3,,6\"\\nNo es un número válido. | informacion")}));
+    EXPECT_EQ(Registro(),
+              QStringList({QStringLiteral("caja | Error | \"3,,6\"\\nNo es un número válido. | informacion")}));
     EXPECT_EQ(S(T(1)), "0,01");
     EXPECT_EQ(S(T(5)), "0,6");
     // Megavatios cuyo valor en vatios no cabe en un double: la misma caja.
     Escribir(E(3), QStringLiteral("1E305"));
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Error | \"1E305\"\\nNo es un número válido. | informacion")}));
-    EXPECT_EQ(S(T(1)), "1E36");   // lo de "1E30"
+    EXPECT_EQ(Registro(),
+              QStringList({QStringLiteral("caja | Error | \"1E305\"\\nNo es un número válido. | informacion")}));
+    EXPECT_EQ(S(T(1)), "1E36");  // lo de "1E30"
 }
 
 TEST_F(Potencia, VacioEIncompleto) {
@@ -144,11 +169,11 @@ TEST_F(Potencia, VacioEIncompleto) {
     Escribir(E(24), QStringLiteral("-"));
     EXPECT_EQ(S(T(26)), "1");
     Escribir(E(25), QStringLiteral("6,"));
-    EXPECT_EQ(S(T(26)), "0,1");   // el "6" ya convirtió; "6," espera
+    EXPECT_EQ(S(T(26)), "0,1");  // el "6" ya convirtió; "6," espera
     EXPECT_EQ(S(T(25)), "6,");
     Retroceso();
     EXPECT_EQ(S(T(26)), "0,1");
     Retroceso();
     for (int i = 1; i <= 26; ++i) EXPECT_EQ(S(T(i)), "") << i;
 }
-}
+}  // namespace

@@ -84,7 +84,10 @@ TEST_F(Sensacion, AlAbrirLasListasEstanLlenasYNadaSeCalcula) {
 }
 
 TEST_F(Sensacion, FranjasDeVientoSegunElSeparador) {
-    struct Caso { char sep; QStringList textos; };
+    struct Caso {
+        char sep;
+        QStringList textos;
+    };
     const Caso casos[] = {
         {',', {"0 a 12,0", "12,5 a 21,0", "21,5 a 36,0", "36,5 a 50,0", "50,5 a ..."}},
         {'.', {"0 a 12.0", "12.5 a 21.0", "21.5 a 36.0", "36.5 a 50.0", "50.5 a ..."}},
@@ -99,8 +102,14 @@ TEST_F(Sensacion, FranjasDeVientoSegunElSeparador) {
 }
 
 TEST_F(Sensacion, IndiceDeCalorYSuCategoria) {
-    const char* fuerte = "Efectos variables según la edad, el estado de salud y las características corporales de cada persona";
-    struct Caso { int temp, humedad, franja, H; TColor color; const char* titulo; const char* consejo; };
+    const char* fuerte =
+        "Efectos variables según la edad, el estado de salud y las características corporales de cada persona";
+    struct Caso {
+        int temp, humedad, franja, H;
+        TColor color;
+        const char* titulo;
+        const char* consejo;
+    };
     const Caso casos[] = {
         {20, 0, 0, 16, clAqua, "Bueno:", " ¡Que tengas un buen día!"},
         {50, 100, 0, 55, clFuchsia, "Extremo peligro:", " Golpe de calor e insolación inminentes."},
@@ -147,14 +156,15 @@ TEST_F(Sensacion, IndiceDeCalorYSuCategoria) {
 }
 
 TEST_F(Sensacion, LaBarraDeEstadoConservaElAvisoConUnIndiceBajo) {
-    const QString aviso = U("Efectos variables según la edad, el estado de salud y las características corporales de cada persona");
+    const QString aviso =
+        U("Efectos variables según la edad, el estado de salud y las características corporales de cada persona");
     auto f = Abrir();
-    f->ComboBox1->Elegir(0);   // 20 °C, 0 %: H = 16, nada en la barra
+    f->ComboBox1->Elegir(0);  // 20 °C, 0 %: H = 16, nada en la barra
     EXPECT_EQ(S(f->StatusBar1->SimpleText()), "");
     f->ComboBox1->Elegir(30);  // 50 °C: H = 42
     EXPECT_EQ(f->SensacionCalorActual(), 42);
     EXPECT_EQ(S(f->StatusBar1->SimpleText()), S(aviso));
-    f->ComboBox1->Elegir(0);   // de nuevo 16: la barra no se limpia
+    f->ComboBox1->Elegir(0);  // de nuevo 16: la barra no se limpia
     EXPECT_EQ(S(f->Panel1->Caption()), "Bueno:");
     EXPECT_EQ(S(f->StatusBar1->SimpleText()), S(aviso));
     // Con AutoHint la barra muestra la ayuda del control bajo el ratón.
@@ -170,7 +180,12 @@ TEST_F(Sensacion, LaBarraDeEstadoConservaElAvisoConUnIndiceBajo) {
 }
 
 TEST_F(Sensacion, SensacionPorVientoYSuCategoria) {
-    struct Caso { int T, kmh; const char* edit; TColor color; const char* titulo; };
+    struct Caso {
+        int T, kmh;
+        const char* edit;
+        TColor color;
+        const char* titulo;
+    };
     const Caso casos[] = {
         {10, 0, "10", clAqua, "¡Buenos días!"},
         {10, 4, "9", clAqua, "¡Buenos días!"},
@@ -195,7 +210,7 @@ TEST_F(Sensacion, SensacionPorVientoYSuCategoria) {
         EXPECT_EQ(S(f->Edit2->Text()), c.edit);
         EXPECT_EQ(f->Panel3->Color(), c.color);
         EXPECT_EQ(S(f->Panel3->Caption()), S(U(c.titulo)));
-        EXPECT_EQ(S(f->Edit1->Text()), "16");   // el verano no cambia
+        EXPECT_EQ(S(f->Edit1->Text()), "16");  // el verano no cambia
     }
 }
 
@@ -218,20 +233,27 @@ TEST(SensacionFormula, ValoresDeLaFormula) {
 }
 
 TEST(SensacionFormula, BordesDeLasCategorias) {
-    struct CasoV { double W; TColor color; };
+    struct CasoV {
+        double W;
+        TColor color;
+    };
     const CasoV viento[] = {
-        {7.5000001, clAqua}, {7.5, clLime}, {-28.9999999, clLime}, {-29.0, clYellow}, {-29.5, clYellow},
-        {-29.9999999, clYellow}, {-30.0, clYellow}, {-59.9999999, clYellow}, {-60.0, clRed}, {-99.9, clRed},
-        {-100.0, clRed}, {-150.0, clRed},
+        {7.5000001, clAqua}, {7.5, clLime},           {-28.9999999, clLime}, {-29.0, clYellow},
+        {-29.5, clYellow},   {-29.9999999, clYellow}, {-30.0, clYellow},     {-59.9999999, clYellow},
+        {-60.0, clRed},      {-99.9, clRed},          {-100.0, clRed},       {-150.0, clRed},
     };
     for (const CasoV& c : viento) {
         SCOPED_TRACE(c.W);
         EXPECT_EQ(CategoriaViento(c.W).Color, c.color);
     }
-    struct CasoC { int H; TColor color; bool barra; };
+    struct CasoC {
+        int H;
+        TColor color;
+        bool barra;
+    };
     const CasoC calor[] = {
-        {12, clAqua, false}, {26, clAqua, false}, {27, clLime, true}, {31, clLime, true}, {32, clYellow, true},
-        {39, clYellow, true}, {40, clRed, true}, {54, clRed, true}, {55, clFuchsia, true}, {58, clFuchsia, true},
+        {12, clAqua, false},  {26, clAqua, false}, {27, clLime, true}, {31, clLime, true},    {32, clYellow, true},
+        {39, clYellow, true}, {40, clRed, true},   {54, clRed, true},  {55, clFuchsia, true}, {58, clFuchsia, true},
     };
     for (const CasoC& c : calor) {
         SCOPED_TRACE(c.H);
@@ -251,12 +273,12 @@ TEST_F(Sensacion, OnChangeSoloPorLaEleccionDeUnaPersona) {
     f->ComboBox3->SetFocus();
     Tecla(f.get(), Qt::Key_Down);
     EXPECT_EQ(f->ComboBox3->ItemIndex(), 1);
-    EXPECT_EQ(S(f->Edit1->Text()), "55");   // 50 °C, 100 %, franja 1: 55 + 0
+    EXPECT_EQ(S(f->Edit1->Text()), "55");  // 50 °C, 100 %, franja 1: 55 + 0
     // Inicio vuelve al primero; en el primero Arriba no cambia nada ni recalcula.
     f->ComboBox1->SetItemIndex(0);
     Tecla(f.get(), Qt::Key_Home);
     EXPECT_EQ(f->ComboBox3->ItemIndex(), 0);
-    EXPECT_EQ(S(f->Edit1->Text()), "21");   // 20 °C, 100 %
+    EXPECT_EQ(S(f->Edit1->Text()), "21");  // 20 °C, 100 %
     f->ComboBox1->SetItemIndex(30);
     Tecla(f.get(), Qt::Key_Up);
     EXPECT_EQ(S(f->Edit1->Text()), "21");
@@ -331,13 +353,16 @@ TEST(ControlPaginas, OnShowAlMostrarseYOnChangeSoloPorLaPersona) {
     h2->OnShow = [&](TObject*) { sucesos << "show2"; };
     h1->OnHide = [&](TObject*) { sucesos << "hide1"; };
     pc->OnChange = [&](TObject*) { sucesos << "change"; };
-    pc->OnChanging = [&](TObject*, bool& permitir) { sucesos << "changing"; permitir = true; };
+    pc->OnChanging = [&](TObject*, bool& permitir) {
+        sucesos << "changing";
+        permitir = true;
+    };
     EXPECT_EQ(pc->ActivePage(), h1);
     f->Show();
     AtenderEventos();
     EXPECT_EQ(sucesos, QStringList({"show1"}));
     sucesos.clear();
-    pc->SetActivePageIndex(1);   // desde el código: sin OnChanging ni OnChange
+    pc->SetActivePageIndex(1);  // desde el código: sin OnChanging ni OnChange
     EXPECT_EQ(sucesos, QStringList({"hide1", "show2"}));
     sucesos.clear();
     pc->Elegir(0);
@@ -373,13 +398,13 @@ TEST(ListasDesplegables, ComboDeListaFijaYCuadroDeLista) {
     }
     EXPECT_EQ(c->ItemIndex(), -1);
     EXPECT_EQ(S(c->Text()), "");
-    c->SetItemIndex(7);   // fuera de rango: sin elemento
+    c->SetItemIndex(7);  // fuera de rango: sin elemento
     EXPECT_EQ(c->ItemIndex(), -1);
     c->SetItemIndex(2);
     EXPECT_EQ(S(c->Text()), "tres");
-    c->SetText(QStringLiteral("nada"));   // en una lista fija sólo vale el texto de un elemento
+    c->SetText(QStringLiteral("nada"));  // en una lista fija sólo vale el texto de un elemento
     EXPECT_EQ(c->ItemIndex(), 2);
-    c->Items()->Delete(2);                 // el elegido desaparece
+    c->Items()->Delete(2);  // el elegido desaparece
     EXPECT_EQ(c->ItemIndex(), -1);
     EXPECT_EQ(cambios, 0);
     auto* w = static_cast<QComboBox*>(c->Widget());
@@ -419,7 +444,7 @@ TEST(ListasDesplegables, ComboEditable) {
     QStringList textos;
     c->OnChange = [&](TObject*) { textos << c->Text(); };
     c->Items()->Add(QStringLiteral("Madrid"));
-    c->SetText(QStringLiteral("Madrid"));   // desde el código en un combo editable: OnChange
+    c->SetText(QStringLiteral("Madrid"));  // desde el código en un combo editable: OnChange
     EXPECT_EQ(c->ItemIndex(), 0);
     f->Show();
     c->SetFocus();
@@ -429,4 +454,4 @@ TEST(ListasDesplegables, ComboEditable) {
     EXPECT_EQ(textos, QStringList({"Madrid", "Madri"}));
     f->Hide();
 }
-}
+}  // namespace

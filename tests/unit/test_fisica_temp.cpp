@@ -18,7 +18,9 @@ protected:
 // (escalas fijadas por los puntos de fusión y ebullición del agua; Kelvin por la definición SI de 2019).
 TEST(TempFormulas, PuntosFijosDeLasEscalas) {
     using namespace FormulasTemp;
-    struct Caso { double c, f, re, k, r; };
+    struct Caso {
+        double c, f, re, k, r;
+    };
     const Caso casos[] = {
         {0, 32, 0, 273.15, 491.67},
         {100, 212, 80, 373.15, 671.67},
@@ -39,7 +41,15 @@ TEST(TempFormulas, PuntosFijosDeLasEscalas) {
 }
 
 TEST_F(VentanaTemp, ValoresTecleadosYTextosDeLosOtros) {
-    struct Caso { int edit; const char* texto; const char* c; const char* f; const char* re; const char* k; const char* r; };
+    struct Caso {
+        int edit;
+        const char* texto;
+        const char* c;
+        const char* f;
+        const char* re;
+        const char* k;
+        const char* r;
+    };
     const Caso casos[] = {
         {1, "100", "100", "212", "80", "373,15", "671,67"},
         {1, "-40", "-40", "-40", "-32", "233,15", "419,67"},
@@ -64,7 +74,7 @@ TEST_F(VentanaTemp, ValoresTecleadosYTextosDeLosOtros) {
 
 TEST_F(VentanaTemp, ConPuntoComoSeparador) {
     Abrir(QLatin1Char('.'));
-    Escribir(E(1), QStringLiteral("37,5"));   // la coma tecleada entra como punto
+    Escribir(E(1), QStringLiteral("37,5"));  // la coma tecleada entra como punto
     EXPECT_EQ(S(T(1)), "37.5");
     EXPECT_EQ(S(T(2)), "99.5");
     EXPECT_EQ(S(T(4)), "310.65");
@@ -126,7 +136,7 @@ TEST_F(VentanaTemp, RedondeoACincoDecimalesSinDesborde) {
 
 TEST_F(VentanaTemp, UnaFormulaFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
-    Escribir(E(2), QStringLiteral("1E308"));   // (F - 32) × 10 ya no cabe
+    Escribir(E(2), QStringLiteral("1E308"));  // (F - 32) × 10 ya no cabe
     const QStringList r = Registro();
     ASSERT_FALSE(r.isEmpty());
     EXPECT_TRUE(r.last().startsWith(QStringLiteral("excepcion | "))) << S(r.join(QLatin1Char('\n')));
@@ -144,4 +154,4 @@ TEST_F(VentanaTemp, TextoQueNoConvierteVaciaTodo) {
     Teclear(QStringLiteral("10"));
     EXPECT_EQ(S(T(2)), "50");
 }
-}
+}  // namespace

@@ -17,7 +17,12 @@ protected:
 // Segundos por unidad desde las definiciones: SI (minuto, hora y día), calendario comercial, prefijos SI,
 // IAU/efemérides para meses y años, CODATA 2018 para la unidad atómica (ħ/Eh) y el radio clásico del
 // electrón entre c para la unidad elemental.
-struct Referencia { int edit; double segundos; double tolerancia; const char* fuente; };
+struct Referencia {
+    int edit;
+    double segundos;
+    double tolerancia;
+    const char* fuente;
+};
 const double Dia = 86400.0;
 const Referencia Referencias[] = {
     {2, 60.0, 0, "SI: minuto"},
@@ -47,8 +52,10 @@ const Referencia Referencias[] = {
 };
 
 void Cerca(double obtenido, double esperado, double tolerancia) {
-    if (tolerancia == 0) EXPECT_EQ(obtenido, esperado);
-    else EXPECT_NEAR(obtenido / esperado, 1.0, tolerancia);
+    if (tolerancia == 0)
+        EXPECT_EQ(obtenido, esperado);
+    else
+        EXPECT_NEAR(obtenido / esperado, 1.0, tolerancia);
 }
 
 TEST_F(Tiempo, CadaUnidadContraSuDefinicion) {
@@ -142,7 +149,7 @@ TEST_F(Tiempo, LimiteDeLaUnidadAtomica) {
     for (int i = 1; i <= 25; ++i) EXPECT_EQ(S(T(i)), "") << i;
     EXPECT_EQ(f->Foco(), E(1));
     AtenderEventos();
-    EXPECT_EQ(S(T(1)), "");   // ni pausa ni teclas
+    EXPECT_EQ(S(T(1)), "");  // ni pausa ni teclas
     // Desde otra unidad: el texto del cuadro es el de esa unidad.
     Escribir(E(9), QStringLiteral("1E274"));
     EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Ohhh... | 1E274 es todo un numerito! | informacion")}));
@@ -157,11 +164,11 @@ TEST_F(Tiempo, LimiteDeLaUnidadElementalEnMitadDelRefresco) {
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(S(r[0]), S(QStringLiteral("mensaje | Este valor excede la capacidad de cálculo,\\nlo siento")));
     EXPECT_EQ(S(r[1]), "pausa | 100");
-    EXPECT_EQ(S(T(1)), "");                       // vaciado y enfocado
+    EXPECT_EQ(S(T(1)), "");  // vaciado y enfocado
     EXPECT_EQ(f->Foco(), E(1));
-    EXPECT_EQ(S(T(15)), S(FloatToStr(1e280 / 3.33333e-10)));   // antes del límite
-    EXPECT_EQ(S(T(25)), S(FloatToStr(1e280 / 31556900.0)));    // el refresco siguió
-    AtenderEventos();                             // llega el 1 sintetizado
+    EXPECT_EQ(S(T(15)), S(FloatToStr(1e280 / 3.33333e-10)));  // antes del límite
+    EXPECT_EQ(S(T(25)), S(FloatToStr(1e280 / 31556900.0)));   // el refresco siguió
+    AtenderEventos();                                         // llega el 1 sintetizado
     EXPECT_EQ(S(T(1)), "1");
     EXPECT_EQ(S(T(2)), S(FloatToStr(1.0 / 60)));
     EXPECT_EQ(S(T(17)), S(FloatToStr(1.0 / 9.3996e-24)));
@@ -170,8 +177,9 @@ TEST_F(Tiempo, LimiteDeLaUnidadElementalEnMitadDelRefresco) {
 TEST_F(Tiempo, LimiteElementalTecleadoYSinLimiteAtomicoEnSuEdit) {
     Abrir();
     Escribir(E(17), QStringLiteral("2E300"));
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("mensaje | Este valor excede la capacidad de cálculo,\\nlo siento"),
-                                       QStringLiteral("pausa | 100")}));
+    EXPECT_EQ(Registro(),
+              QStringList({QStringLiteral("mensaje | Este valor excede la capacidad de cálculo,\\nlo siento"),
+                           QStringLiteral("pausa | 100")}));
     for (int i = 1; i <= 25; ++i) EXPECT_EQ(S(T(i)), "") << i;
     AtenderEventos();
     EXPECT_EQ(S(T(1)), "1");
@@ -179,8 +187,9 @@ TEST_F(Tiempo, LimiteElementalTecleadoYSinLimiteAtomicoEnSuEdit) {
 
     // En el edit de la unidad atómica no hay límite atómico: sólo salta el elemental, dentro del refresco.
     Escribir(E(16), QStringLiteral("5E300"));
-    EXPECT_EQ(Registro(), QStringList({QStringLiteral("mensaje | Este valor excede la capacidad de cálculo,\\nlo siento"),
-                                       QStringLiteral("pausa | 100")}));
+    EXPECT_EQ(Registro(),
+              QStringList({QStringLiteral("mensaje | Este valor excede la capacidad de cálculo,\\nlo siento"),
+                           QStringLiteral("pausa | 100")}));
     EXPECT_EQ(S(T(2)), S(FloatToStr(5e300 * 2.41888e-17 / 60)));
     EXPECT_EQ(S(T(25)), S(FloatToStr(5e300 * 2.41888e-17 / 31556900)));
     EXPECT_EQ(S(T(1)), "");
@@ -188,9 +197,9 @@ TEST_F(Tiempo, LimiteElementalTecleadoYSinLimiteAtomicoEnSuEdit) {
 
 TEST_F(Tiempo, DesbordeDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
-    Escribir(E(9), QStringLiteral("6E298"));   // siglos cuyo número de segundos no cabe en un double
+    Escribir(E(9), QStringLiteral("6E298"));  // siglos cuyo número de segundos no cabe en un double
     const QStringList r = Registro();
     ASSERT_FALSE(r.isEmpty());
     EXPECT_TRUE(r.last().startsWith(QStringLiteral("excepcion | "))) << S(r.join(QLatin1Char('\n')));
 }
-}
+}  // namespace

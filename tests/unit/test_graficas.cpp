@@ -36,7 +36,7 @@ TEST_F(Graficas, ValorTecleadoEnCadaEdit) {
     struct Caso {
         int edit;
         const char* texto;
-        std::vector<const char*> esperado;   // Edit1..Edit7
+        std::vector<const char*> esperado;  // Edit1..Edit7
     };
     const std::vector<Caso> casos = {
         {1, "1440", {"1440", "72", "12", "25,4", "2,54", "1", "96"}},
@@ -50,7 +50,11 @@ TEST_F(Graficas, ValorTecleadoEnCadaEdit) {
     };
     for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
         for (const Caso& c : casos) {
-            SCOPED_TRACE(QStringLiteral("Edit%1 <- %2, separador %3").arg(c.edit).arg(QLatin1String(c.texto)).arg(sep).toStdString());
+            SCOPED_TRACE(QStringLiteral("Edit%1 <- %2, separador %3")
+                             .arg(c.edit)
+                             .arg(QLatin1String(c.texto))
+                             .arg(sep)
+                             .toStdString());
             Abrir(sep);
             Escribir(c.edit, ConSeparador(c.texto));
             for (int i = 1; i <= 7; ++i) EXPECT_EQ(T(i), ConSeparador(c.esperado[size_t(i - 1)])) << "Edit" << i;
@@ -173,13 +177,13 @@ TEST_F(Graficas, TeclasTragadasRetrocesoEIntro) {
 TEST_F(Graficas, TextoIncompletoNoCambiaNada) {
     Abrir();
     struct Caso {
-        const char* antes;    // tecleado antes (todo seleccionado)
+        const char* antes;  // tecleado antes (todo seleccionado)
         int tecla;
         const char* caracter;
         const char* queda;
     };
-    const Caso casos[] = {{"25,4", Qt::Key_Backspace, "\b", ""}, {"12", Qt::Key_Comma, ",", "12,"},
-                          {"25,4", Qt::Key_Minus, "-", "-"}};
+    const Caso casos[] = {
+        {"25,4", Qt::Key_Backspace, "\b", ""}, {"12", Qt::Key_Comma, ",", "12,"}, {"25,4", Qt::Key_Minus, "-", "-"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.queda);
         Escribir(4, QString::fromLatin1(c.antes));
@@ -352,13 +356,14 @@ protected:
 };
 
 TEST_F(BarraEstado, PanelesDesdeLaDefinicion) {
-    const ObjetoDfm o = LeerDfm(QStringLiteral("object StatusBar1: TStatusBar\n"
-                                               "  AutoHint = True\n"
-                                               "  Panels = <\n"
-                                               "    item\n      Alignment = taCenter\n      Width = 176\n    end\n"
-                                               "    item\n      Text = 'Precisión actual: 1/64'\n      Width = 300\n    end>\n"
-                                               "end\n"),
-                                QStringLiteral("prueba.dfm"));
+    const ObjetoDfm o =
+        LeerDfm(QStringLiteral("object StatusBar1: TStatusBar\n"
+                               "  AutoHint = True\n"
+                               "  Panels = <\n"
+                               "    item\n      Alignment = taCenter\n      Width = 176\n    end\n"
+                               "    item\n      Text = 'Precisión actual: 1/64'\n      Width = 300\n    end>\n"
+                               "end\n"),
+                QStringLiteral("prueba.dfm"));
     TStatusBar b(nullptr);
     ContextoLectura k;
     k.archivo = QStringLiteral("prueba.dfm");
@@ -379,8 +384,9 @@ TEST_F(BarraEstado, PanelesDesdeLaDefinicion) {
     EXPECT_THROW(b.Panels()->Items(2), EListError);
 
     // Una propiedad de panel desconocida es un error de lectura con archivo y línea.
-    const ObjetoDfm malo = LeerDfm(QStringLiteral("object S: TStatusBar\n  Panels = <\n    item\n      Ancho = 1\n    end>\nend\n"),
-                                   QStringLiteral("prueba.dfm"));
+    const ObjetoDfm malo =
+        LeerDfm(QStringLiteral("object S: TStatusBar\n  Panels = <\n    item\n      Ancho = 1\n    end>\nend\n"),
+                QStringLiteral("prueba.dfm"));
     EXPECT_THROW((*BuscarPropiedad(clase, QStringLiteral("Panels")))(&b, malo.propiedades[0].valor, k), EReadError);
 }
 
@@ -438,4 +444,4 @@ TEST_F(BarraEstado, AutoHintDelControlOSuPadre) {
     EXPECT_EQ(barra->SimpleText(), QString());
 }
 
-}
+}  // namespace

@@ -40,9 +40,9 @@ TEST_F(GrupoRadio, ElementosEIndice) {
     EXPECT_TRUE(g->Boton(1)->Checked());
     EXPECT_FALSE(g->Boton(0)->Checked());
     EXPECT_EQ(clics, 1);
-    g->SetItemIndex(1);   // sin cambio, sin clic
+    g->SetItemIndex(1);  // sin cambio, sin clic
     EXPECT_EQ(clics, 1);
-    g->SetItemIndex(7);   // fuera de rango: ninguno
+    g->SetItemIndex(7);  // fuera de rango: ninguno
     EXPECT_EQ(g->ItemIndex(), -1);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(g->Boton(i)->Checked());
     EXPECT_EQ(clics, 2);
@@ -109,4 +109,4 @@ TEST_F(GrupoRadio, SinElementosEsUnMarco) {
     EXPECT_EQ(g->Caption().toStdString(), "Ajustar a:");
 }
 
-}
+}  // namespace

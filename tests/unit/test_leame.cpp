@@ -26,7 +26,11 @@ TEST(InfoVersion, NumerosDeLaCompilacion) {
 }
 
 TEST(InfoVersion, NumerosDadosSinCerosALaIzquierda) {
-    struct Caso { NumerosVersion n; const char* texto; const char* corta; };
+    struct Caso {
+        NumerosVersion n;
+        const char* texto;
+        const char* corta;
+    };
     const Caso casos[] = {
         {{1, 2, 3, 4}, "Versión: 1.2  Build: 3.4", "1.2"},
         {{5, 5, 0, 7}, "Versión: 5.5  Build: 0.7", "5.5"},
@@ -131,4 +135,4 @@ TEST_F(LeameYAcercaDe, SeAbrenPorSuNombre) {
     }
 }
 
-}
+}  // namespace

@@ -12,20 +12,17 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // Lee un formulario con una sola propiedad P cuyo valor es `valor` (puede ocupar varias líneas).
-ValorDfm ValorDe(const QString& valor)
-{
+ValorDfm ValorDe(const QString& valor) {
     const ObjetoDfm o = LeerDfm(U("object F: TF\n  P = ") + valor + U("\nend\n"), U("prueba.dfm"));
     EXPECT_EQ(o.propiedades.size(), 1u);
     EXPECT_TRUE(o.hijos.empty());
-    if (o.propiedades.empty())
-        return ValorDfm();
+    if (o.propiedades.empty()) return ValorDfm();
     EXPECT_EQ(o.propiedades[0].nombre, U("P"));
     return o.propiedades[0].valor;
 }
 
 // Devuelve el mensaje de EReadError, o "" si no se lanzó.
-std::string ErrorDe(const QString& texto)
-{
+std::string ErrorDe(const QString& texto) {
     try {
         LeerDfm(texto, U("Unidad.dfm"));
     } catch (const EReadError& e) {
@@ -34,9 +31,11 @@ std::string ErrorDe(const QString& texto)
     return std::string();
 }
 
-TEST(LectorDfm, EnterosYReales)
-{
-    struct Caso { const char* fuente; long long esperado; };
+TEST(LectorDfm, EnterosYReales) {
+    struct Caso {
+        const char* fuente;
+        long long esperado;
+    };
     const Caso enteros[] = {
         {"253", 253},
         {"0", 0},
@@ -56,27 +55,27 @@ TEST(LectorDfm, EnterosYReales)
         EXPECT_EQ(v.linea, 2);
     }
 
-    struct CasoReal { const char* fuente; double esperado; };
+    struct CasoReal {
+        const char* fuente;
+        double esperado;
+    };
     const CasoReal reales[] = {
-        {"1.5", 1.5},
-        {"-1.5E-10", -1.5E-10},
-        {"2.25e+3", 2250.0},
-        {"0.1", 0.1},
-        {"1E5", 100000.0},
-        {"12.000", 12.0},
+        {"1.5", 1.5}, {"-1.5E-10", -1.5E-10}, {"2.25e+3", 2250.0}, {"0.1", 0.1}, {"1E5", 100000.0}, {"12.000", 12.0},
     };
     for (const CasoReal& c : reales) {
         SCOPED_TRACE(c.fuente);
         const ValorDfm v = ValorDe(U(c.fuente));
         EXPECT_EQ(v.tipo, ValorDfm::Real);
         EXPECT_EQ(v.real, c.esperado);
-        EXPECT_EQ(S(v.texto), c.fuente);   // texto original, sin normalizar
+        EXPECT_EQ(S(v.texto), c.fuente);  // texto original, sin normalizar
     }
 }
 
-TEST(LectorDfm, Cadenas)
-{
-    struct Caso { const char* fuente; const char* esperado; };
+TEST(LectorDfm, Cadenas) {
+    struct Caso {
+        const char* fuente;
+        const char* esperado;
+    };
     const Caso casos[] = {
         {"'abc'", "abc"},
         {"''", ""},
@@ -111,8 +110,7 @@ TEST(LectorDfm, Cadenas)
     EXPECT_EQ(ValorDe(U("\n  'a' +\n  'b'")).linea, 3);
 }
 
-TEST(LectorDfm, IdentificadoresYConjuntos)
-{
+TEST(LectorDfm, IdentificadoresYConjuntos) {
     const char* idents[] = {"clBtnFace", "True", "False", "taCenter", "Edit1Change", "Form1.DataSource1", "_x1", "nil"};
     for (const char* id : idents) {
         SCOPED_TRACE(id);
@@ -121,7 +119,10 @@ TEST(LectorDfm, IdentificadoresYConjuntos)
         EXPECT_EQ(S(v.texto), id);
     }
 
-    struct Caso { const char* fuente; QStringList esperado; };
+    struct Caso {
+        const char* fuente;
+        QStringList esperado;
+    };
     const Caso conjuntos[] = {
         {"[]", {}},
         {"[ ]", {}},
@@ -137,8 +138,7 @@ TEST(LectorDfm, IdentificadoresYConjuntos)
     }
 }
 
-TEST(LectorDfm, Listas)
-{
+TEST(LectorDfm, Listas) {
     ValorDfm v = ValorDe(U("(\n    'uno'\n    'dos')"));
     ASSERT_EQ(v.tipo, ValorDfm::Lista);
     ASSERT_EQ(v.lista.size(), 2u);
@@ -157,7 +157,8 @@ TEST(LectorDfm, Listas)
     EXPECT_EQ(v.tipo, ValorDfm::Lista);
     EXPECT_TRUE(v.lista.empty());
 
-    // Valores de cualquier tipo; '+' une cadenas dentro de la lista; cadenas separadas por blancos son elementos distintos.
+    // Valores de cualquier tipo; '+' une cadenas dentro de la lista; cadenas separadas por blancos son elementos
+    // distintos.
     v = ValorDe(U("(1 -2.5 'a' + 'b' 'c' clRed [x, y] {FF} (7) 'd'#33)"));
     ASSERT_EQ(v.lista.size(), 9u);
     EXPECT_EQ(v.lista[0].entero, 1);
@@ -174,11 +175,14 @@ TEST(LectorDfm, Listas)
     EXPECT_EQ(v.lista[8].texto, U("d!"));
 }
 
-TEST(LectorDfm, Binarios)
-{
-    struct Caso { const char* fuente; QByteArray esperado; };
+TEST(LectorDfm, Binarios) {
+    struct Caso {
+        const char* fuente;
+        QByteArray esperado;
+    };
     const Caso casos[] = {
-        {"{0A544A504547496D616765}", QByteArray("\x0A" "TJPEGImage")},
+        {"{0A544A504547496D616765}", QByteArray("\x0A"
+                                                "TJPEGImage")},
         {"{}", QByteArray()},
         {"{\n    0A54\n    4a50\n  }", QByteArray("\x0ATJP")},
         {"{ 00 ff\t80 }", QByteArray("\x00\xff\x80", 3)},
@@ -195,8 +199,7 @@ TEST(LectorDfm, Binarios)
     EXPECT_EQ(o.propiedades[1].linea, 5);
 }
 
-TEST(LectorDfm, Colecciones)
-{
+TEST(LectorDfm, Colecciones) {
     ValorDfm v = ValorDe(U("<>"));
     EXPECT_EQ(v.tipo, ValorDfm::Coleccion);
     EXPECT_TRUE(v.items.empty());
@@ -205,7 +208,8 @@ TEST(LectorDfm, Colecciones)
     EXPECT_EQ(v.tipo, ValorDfm::Coleccion);
     EXPECT_TRUE(v.items.empty());
 
-    v = ValorDe(U("<\n    item\n      Width = 50\n      Text = 'a'\n    end\n    item\n    end\n"
+    v =
+        ValorDe(U("<\n    item\n      Width = 50\n      Text = 'a'\n    end\n    item\n    end\n"
                   "    ITEM\n      Sub = <\n        item\n          X = 1\n        end>\n    End>"));
     ASSERT_EQ(v.tipo, ValorDfm::Coleccion);
     ASSERT_EQ(v.items.size(), 3u);
@@ -257,23 +261,33 @@ const char* const FormularioEjemplo = R"(object FormPrincipal: TFormPrincipal
 end
 )";
 
-TEST(LectorDfm, ArbolCompleto)
-{
+TEST(LectorDfm, ArbolCompleto) {
     const ObjetoDfm f = LeerDfm(U(FormularioEjemplo), U("UnidadPrincipal.dfm"));
     EXPECT_EQ(f.nombre, U("FormPrincipal"));
     EXPECT_EQ(f.clase, U("TFormPrincipal"));
     EXPECT_FALSE(f.heredado);
     EXPECT_EQ(f.linea, 1);
 
-    struct Esperada { const char* nombre; ValorDfm::Tipo tipo; int linea; };
+    struct Esperada {
+        const char* nombre;
+        ValorDfm::Tipo tipo;
+        int linea;
+    };
     const Esperada esperadas[] = {
-        {"Left", ValorDfm::Entero, 2},           {"Caption", ValorDfm::Cadena, 3},
-        {"Font.Name", ValorDfm::Cadena, 4},      {"Font.Style", ValorDfm::Conjunto, 5},
-        {"Font.Style", ValorDfm::Conjunto, 6},   {"Color", ValorDfm::Identificador, 7},
-        {"Ratio", ValorDfm::Real, 8},            {"Big", ValorDfm::Real, 9},
-        {"Hint", ValorDfm::Cadena, 10},          {"Items.Strings", ValorDfm::Lista, 12},
-        {"ColWidths", ValorDfm::Lista, 15},      {"Picture.Archivo", ValorDfm::Cadena, 18},
-        {"Picture.Data", ValorDfm::Binario, 19}, {"Panels", ValorDfm::Coleccion, 20},
+        {"Left", ValorDfm::Entero, 2},
+        {"Caption", ValorDfm::Cadena, 3},
+        {"Font.Name", ValorDfm::Cadena, 4},
+        {"Font.Style", ValorDfm::Conjunto, 5},
+        {"Font.Style", ValorDfm::Conjunto, 6},
+        {"Color", ValorDfm::Identificador, 7},
+        {"Ratio", ValorDfm::Real, 8},
+        {"Big", ValorDfm::Real, 9},
+        {"Hint", ValorDfm::Cadena, 10},
+        {"Items.Strings", ValorDfm::Lista, 12},
+        {"ColWidths", ValorDfm::Lista, 15},
+        {"Picture.Archivo", ValorDfm::Cadena, 18},
+        {"Picture.Data", ValorDfm::Binario, 19},
+        {"Panels", ValorDfm::Coleccion, 20},
         {"OnChange", ValorDfm::Identificador, 27},
     };
     ASSERT_EQ(f.propiedades.size(), std::size(esperadas));
@@ -312,26 +326,24 @@ TEST(LectorDfm, ArbolCompleto)
     EXPECT_TRUE(f.hijos[1].hijos.empty());
 }
 
-TEST(LectorDfm, AnidamientoMayusculasComentariosYFinesDeLinea)
-{
+TEST(LectorDfm, AnidamientoMayusculasComentariosYFinesDeLinea) {
     // Palabras clave sin distinguir mayúsculas, CRLF, marca BOM, comentarios // y objetos en varios niveles.
-    const QString texto = QString(QChar(0xFEFF)) + U(
-        "// cabecera\r\n"
-        "OBJECT Form1: TForm1\r\n"
-        "  Caption = 'Sensación Térmica'\r\n"
-        "  Object Panel1: TPanel\r\n"
-        "    // comentario\r\n"
-        "    INLINE Marco1: TMarco\r\n"
-        "      Left = 1\r\n"
-        "    END\r\n"
-        "    Inherited Edit2: TEdit\r\n"
-        "      Text = '// no es comentario'\r\n"
-        "    End\r\n"
-        "  end\r\n"
-        "  object Label1: TLabel\r\n"
-        "  eNd\r\n"
-        "End\r\n"
-        "// final\r\n");
+    const QString texto = QString(QChar(0xFEFF)) + U("// cabecera\r\n"
+                                                     "OBJECT Form1: TForm1\r\n"
+                                                     "  Caption = 'Sensación Térmica'\r\n"
+                                                     "  Object Panel1: TPanel\r\n"
+                                                     "    // comentario\r\n"
+                                                     "    INLINE Marco1: TMarco\r\n"
+                                                     "      Left = 1\r\n"
+                                                     "    END\r\n"
+                                                     "    Inherited Edit2: TEdit\r\n"
+                                                     "      Text = '// no es comentario'\r\n"
+                                                     "    End\r\n"
+                                                     "  end\r\n"
+                                                     "  object Label1: TLabel\r\n"
+                                                     "  eNd\r\n"
+                                                     "End\r\n"
+                                                     "// final\r\n");
     const ObjetoDfm f = LeerDfm(texto, U("x.dfm"));
     EXPECT_EQ(f.nombre, U("Form1"));
     EXPECT_EQ(f.linea, 2);
@@ -352,7 +364,8 @@ TEST(LectorDfm, AnidamientoMayusculasComentariosYFinesDeLinea)
     EXPECT_EQ(f.hijos[1].linea, 13);
 
     // Propiedades y objetos intercalados conservan su orden en cada lista.
-    const ObjetoDfm g = LeerDfm(U("object A: TA\n  X = 1\n  object B: TB\n  end\n  Y = 2\n  object C: TC\n  end\nend"), U("x"));
+    const ObjetoDfm g =
+        LeerDfm(U("object A: TA\n  X = 1\n  object B: TB\n  end\n  Y = 2\n  object C: TC\n  end\nend"), U("x"));
     ASSERT_EQ(g.propiedades.size(), 2u);
     EXPECT_EQ(g.propiedades[0].nombre, U("X"));
     EXPECT_EQ(g.propiedades[1].nombre, U("Y"));
@@ -361,9 +374,11 @@ TEST(LectorDfm, AnidamientoMayusculasComentariosYFinesDeLinea)
     EXPECT_EQ(g.hijos[1].nombre, U("C"));
 }
 
-TEST(LectorDfm, ErroresConLinea)
-{
-    struct Caso { const char* texto; const char* mensaje; };
+TEST(LectorDfm, ErroresConLinea) {
+    struct Caso {
+        const char* texto;
+        const char* mensaje;
+    };
     const Caso casos[] = {
         {"object F: TF\n  Left = 1\n  Caption = 'abc\nend\n", "Unidad.dfm:3: cadena sin cerrar"},
         {"object F: TF\n  Caption = 'abc'#13'def\nend\n", "Unidad.dfm:2: cadena sin cerrar"},
@@ -377,7 +392,8 @@ TEST(LectorDfm, ErroresConLinea)
         {"object F: TF\n  Caption = 'a'#70000\nend", "Unidad.dfm:2: código de carácter fuera de rango #70000"},
         {"object F: TF\n  Caption = 'a' +\n  Left = 1\nend",
          "Unidad.dfm:3: se esperaba una cadena tras '+' y se encontró 'Left'"},
-        {"object F: TF\n  Caption = 'a' + 5\nend", "Unidad.dfm:2: se esperaba una cadena tras '+' y se encontró un número"},
+        {"object F: TF\n  Caption = 'a' + 5\nend",
+         "Unidad.dfm:2: se esperaba una cadena tras '+' y se encontró un número"},
         {"object F: TF\n  Left 5\nend", "Unidad.dfm:2: se esperaba '=' tras la propiedad 'Left'"},
         {"object F: TF\n  Caption =\nend", "Unidad.dfm:2: falta el valor de la propiedad 'Caption'"},
         {"object F: TF\n  Caption =", "Unidad.dfm:2: falta el valor de la propiedad 'Caption'"},
@@ -395,11 +411,13 @@ TEST(LectorDfm, ErroresConLinea)
         {"object F: TF\n  Left = 1.5.3\nend", "Unidad.dfm:2: número no válido '1.5.3'"},
         {"object F: TF\n  Left = $\nend", "Unidad.dfm:2: número no válido '$'"},
         {"object F: TF\n  Left = $FG\nend", "Unidad.dfm:2: número no válido '$FG'"},
-        {"object F: TF\n  Left = 9223372036854775808\nend", "Unidad.dfm:2: entero fuera de rango '9223372036854775808'"},
+        {"object F: TF\n  Left = 9223372036854775808\nend",
+         "Unidad.dfm:2: entero fuera de rango '9223372036854775808'"},
         {"object F: TF\n  Left = $10000000000000000\nend", "Unidad.dfm:2: entero fuera de rango '$10000000000000000'"},
         {"object F: TF\n  R = 1.0E999\nend", "Unidad.dfm:2: número real fuera de rango '1.0E999'"},
         {"object F: TF\n  S = [a b]\nend", "Unidad.dfm:2: se esperaba ',' o ']' en el conjunto y se encontró 'b'"},
-        {"object F: TF\n  S = [a,\n    1]\nend", "Unidad.dfm:3: se esperaba un identificador en el conjunto y se encontró un número"},
+        {"object F: TF\n  S = [a,\n    1]\nend",
+         "Unidad.dfm:3: se esperaba un identificador en el conjunto y se encontró un número"},
         {"object F: TF\n  S = [a, b\nend", "Unidad.dfm:3: se esperaba ',' o ']' en el conjunto y se encontró 'end'"},
         {"object F: TF\n  L = (\n    'a'\n    'b'\nend", "Unidad.dfm:5: falta ')' de la lista de la línea 2"},
         {"object F: TF\n  L = (\n    'a'\n", "Unidad.dfm:3: falta ')' de la lista de la línea 2"},
@@ -416,7 +434,8 @@ TEST(LectorDfm, ErroresConLinea)
         {"object F: TF\n  C = <\n    item\n      object E: TEdit\n      end\n    end>\nend",
          "Unidad.dfm:4: se esperaba una propiedad o 'end' y se encontró 'object'"},
         {"object F: TF\n  C = <\n    item\n    end\n", "Unidad.dfm:4: falta '>' de la colección de la línea 2"},
-        {"object F: TF\n  C = <\n    item\n      Width = 1\n", "Unidad.dfm:4: falta 'end' del elemento de colección de la línea 3"},
+        {"object F: TF\n  C = <\n    item\n      Width = 1\n",
+         "Unidad.dfm:4: falta 'end' del elemento de colección de la línea 3"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -424,8 +443,7 @@ TEST(LectorDfm, ErroresConLinea)
     }
 }
 
-TEST(LectorDfm, AnidamientoExcesivoNoAgotaLaPila)
-{
+TEST(LectorDfm, AnidamientoExcesivoNoAgotaLaPila) {
     QString texto = U("object F: TF\n  L = ");
     texto += QString(100000, u'(');
     texto += U("\nend\n");
@@ -437,4 +455,4 @@ TEST(LectorDfm, AnidamientoExcesivoNoAgotaLaPila)
     EXPECT_EQ(v.tipo, ValorDfm::Lista);
 }
 
-} // namespace
+}  // namespace

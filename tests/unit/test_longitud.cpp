@@ -23,17 +23,31 @@ protected:
     }
 
     void Comprobar(const Esperado& esperado) {
-        for (const auto& [n, texto] : esperado)
-            EXPECT_EQ(T(n), ConSeparador(texto)) << "Edit" << n;
+        for (const auto& [n, texto] : esperado) EXPECT_EQ(T(n), ConSeparador(texto)) << "Edit" << n;
     }
 
     QStringList Textos() const { return PruebaVentana::Textos(19); }
 };
 
-const Esperado UnMetro = {
-    {15, "0.0001"}, {1, "0.001"}, {12, "0.01"}, {13, "0.1"}, {2, "1"}, {14, "10"}, {3, "100"}, {11, "1000"},
-    {16, "6.684581E-12"}, {17, "1.057021E-16"}, {19, "3.240735E-17"}, {18, "39370.0787402"}, {4, "39.3700787"},
-    {5, "3.2808399"}, {6, "1.0936133"}, {7, "0.5468066"}, {8, "0.0497097"}, {9, "0.0006214"}, {10, "0.00054"}};
+const Esperado UnMetro = {{15, "0.0001"},
+                          {1, "0.001"},
+                          {12, "0.01"},
+                          {13, "0.1"},
+                          {2, "1"},
+                          {14, "10"},
+                          {3, "100"},
+                          {11, "1000"},
+                          {16, "6.684581E-12"},
+                          {17, "1.057021E-16"},
+                          {19, "3.240735E-17"},
+                          {18, "39370.0787402"},
+                          {4, "39.3700787"},
+                          {5, "3.2808399"},
+                          {6, "1.0936133"},
+                          {7, "0.5468066"},
+                          {8, "0.0497097"},
+                          {9, "0.0006214"},
+                          {10, "0.00054"}};
 
 // Un valor tecleado en un edit de cada clase llena la ventana entera, con ambos separadores.
 TEST_F(Longitud, ValorTecleadoEnCadaClaseDeEdit) {
@@ -46,30 +60,76 @@ TEST_F(Longitud, ValorTecleadoEnCadaClaseDeEdit) {
         // Intermedio (metro): cada edit se escribe una vez.
         {2, "1", UnMetro},
         // Hoja que escribe la base del centímetro (milla náutica).
-        {10, "1", {{3, "185200"}, {2, "1852"}, {1, "1.852"}, {15, "0.1852"}, {11, "1852000"}, {7, "1012.6859143"},
-                   {8, "92.0623558"}, {9, "1.1507794"}, {6, "2025.3718285"}, {5, "6076.12"}, {4, "72913.44"},
-                   {18, "72913440"}, {10, "1"}}},
+        {10,
+         "1",
+         {{3, "185200"},
+          {2, "1852"},
+          {1, "1.852"},
+          {15, "0.1852"},
+          {11, "1852000"},
+          {7, "1012.6859143"},
+          {8, "92.0623558"},
+          {9, "1.1507794"},
+          {6, "2025.3718285"},
+          {5, "6076.12"},
+          {4, "72913.44"},
+          {18, "72913440"},
+          {10, "1"}}},
         // Base braza tecleada: la milla náutica exacta.
-        {7, "1012.69", {{10, "1"}, {6, "2025.38"}, {5, "6076.12"}, {4, "72913.44"}, {8, "92.0627273"},
-                        {9, "1.1507841"}, {3, "185200.7472"}, {2, "1852.007472"}, {1, "1.8520075"},
-                        {15, "0.18520075"}}},
+        {7,
+         "1012.69",
+         {{10, "1"},
+          {6, "2025.38"},
+          {5, "6076.12"},
+          {4, "72913.44"},
+          {8, "92.0627273"},
+          {9, "1.1507841"},
+          {3, "185200.7472"},
+          {2, "1852.007472"},
+          {1, "1.8520075"},
+          {15, "0.18520075"}}},
         // Base centímetro tecleada.
         {3, "100", UnMetro},
         // Hoja que sube dos niveles (miriámetro -> kilómetro -> centímetro).
-        {15, "1", {{1, "10"}, {2, "10000"}, {3, "1000000"}, {11, "10000000"}, {16, "6.684581E-8"},
-                   {17, "1.057021E-12"}, {19, "3.240735E-13"}, {15, "1"}}},
+        {15,
+         "1",
+         {{1, "10"},
+          {2, "10000"},
+          {3, "1000000"},
+          {11, "10000000"},
+          {16, "6.684581E-8"},
+          {17, "1.057021E-12"},
+          {19, "3.240735E-13"},
+          {15, "1"}}},
         // Hoja de la rama de la braza (yarda), en negativo.
-        {6, "-2", {{7, "-1"}, {5, "-6"}, {4, "-72"}, {18, "-72000"}, {3, "-182.88"}, {2, "-1.8288"}, {11, "-1828.8"},
-                   {6, "-2"}}},
+        {6,
+         "-2",
+         {{7, "-1"},
+          {5, "-6"},
+          {4, "-72"},
+          {18, "-72000"},
+          {3, "-182.88"},
+          {2, "-1.8288"},
+          {11, "-1828.8"},
+          {6, "-2"}}},
         // Hoja del milímetro.
         {11, "1000", UnMetro},
         // Unidad astronómica: sube al miriámetro, que sube al kilómetro.
-        {16, "1", {{15, "14959800.77135725"}, {1, "149598007.7135725"}, {17, "1.58128235711408E-5"},
-                   {19, "4.84807499527644E-6"}, {16, "1"}}},
+        {16,
+         "1",
+         {{15, "14959800.77135725"},
+          {1, "149598007.7135725"},
+          {17, "1.58128235711408E-5"},
+          {19, "4.84807499527644E-6"},
+          {16, "1"}}},
     };
     for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
         for (const Caso& c : casos) {
-            SCOPED_TRACE(QStringLiteral("Edit%1 <- %2, separador %3").arg(c.edit).arg(QLatin1String(c.texto)).arg(sep).toStdString());
+            SCOPED_TRACE(QStringLiteral("Edit%1 <- %2, separador %3")
+                             .arg(c.edit)
+                             .arg(QLatin1String(c.texto))
+                             .arg(sep)
+                             .toStdString());
             Abrir(sep);
             Escribir(c.edit, ConSeparador(c.texto));
             Comprobar(c.esperado);
@@ -278,4 +338,4 @@ TEST_F(Longitud, AlAbrirElEditActivoEsElKilometro) {
     EXPECT_EQ(T(2), QStringLiteral("2000"));
 }
 
-}
+}  // namespace

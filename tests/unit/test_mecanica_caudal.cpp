@@ -29,18 +29,31 @@ TEST_F(Caudal, UnLitroPorSegundo) {
     Abre();
     Escribir(c->Edit1, QStringLiteral("1"));
     const double m3s = 1.0 / 1000, cm3s = m3s * 1000000, gals = cm3s / 3785.411784;
-    const std::pair<int, QString> esperado[] = {
-        {2, "60"}, {3, "3600"}, {4, "86400"}, {5, "0,001"}, {6, "0,06"}, {7, "3,6"}, {8, "86,4"}, {21, "1000"},
-        {22, "60000"}, {24, "86400000"}, {9, FloatToStr(cm3s / 28316.846592)}, {13, FloatToStr(gals)},
-        {17, FloatToStr(gals / 42)}, {14, FloatToStr(gals * 60)}};
+    const std::pair<int, QString> esperado[] = {{2, "60"},
+                                                {3, "3600"},
+                                                {4, "86400"},
+                                                {5, "0,001"},
+                                                {6, "0,06"},
+                                                {7, "3,6"},
+                                                {8, "86,4"},
+                                                {21, "1000"},
+                                                {22, "60000"},
+                                                {24, "86400000"},
+                                                {9, FloatToStr(cm3s / 28316.846592)},
+                                                {13, FloatToStr(gals)},
+                                                {17, FloatToStr(gals / 42)},
+                                                {14, FloatToStr(gals * 60)}};
     for (const auto& [n, t] : esperado) EXPECT_EQ(T(n), t) << "Edit" << n;
     EXPECT_TRUE(Registro().isEmpty());
 }
 
 TEST_F(Caudal, DesdeUnidades) {
-    struct Caso { int edit; double litroSeg; };
-    const Caso casos[] = {{14, 3.785411784 / 60}, {6, 1.0 / 6 * 100}, {10, 1 / 2.1188800032893154},
-                          {12, 0.00032774128}, {17, 158.987294928}, {23, 1.0 / 3600000}};
+    struct Caso {
+        int edit;
+        double litroSeg;
+    };
+    const Caso casos[] = {{14, 3.785411784 / 60}, {6, 1.0 / 6 * 100},  {10, 1 / 2.1188800032893154},
+                          {12, 0.00032774128},    {17, 158.987294928}, {23, 1.0 / 3600000}};
     Abre();
     for (const Caso& k : casos) {
         Escribir(E(k.edit), QStringLiteral("1"));
@@ -62,7 +75,7 @@ TEST_F(Caudal, CadaEditCambiaUnaVezPorTecla) {
 TEST_F(Caudal, ReinicioPorDesborde) {
     Abre();
     Enfocar(c->Edit5);
-    Pegar(QStringLiteral("1E200"));   // 1E203 l/s
+    Pegar(QStringLiteral("1E200"));  // 1E203 l/s
     EXPECT_EQ(Registro(), (QStringList{QStringLiteral("mensaje | Probemos con un número más chico..."),
                                        QStringLiteral("pausa | 200")}));
     for (int i = 1; i <= 24; ++i) EXPECT_EQ(T(i), QString()) << i;
@@ -147,7 +160,8 @@ TEST_F(Filtrado, DesbordeEnLaUnidadComoTextoInvalido) {
     Abre();
     Escribir(v->Edit4, QStringLiteral("2"));
     Pegar(QStringLiteral("1E308"));
-    EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Error | \"1E308\"\\nNo es un número válido. | informacion")});
+    EXPECT_EQ(Registro(),
+              QStringList{QStringLiteral("caja | Error | \"1E308\"\\nNo es un número válido. | informacion")});
     EXPECT_EQ(T(1), FloatToStr(2 * 40.74585320172653));
 }
 

@@ -39,7 +39,7 @@ TEST_F(Densidad, MilKilogramosPorMetroCubico) {
     Escribir(d->Edit1, QStringLiteral("1"));
     EXPECT_EQ(T(5), QStringLiteral("1.1E-6"));
     Escribir(d->Edit1, QStringLiteral("-1"));
-    EXPECT_EQ(T(5), QStringLiteral("-1.1E-6"));   // round: simétrico
+    EXPECT_EQ(T(5), QStringLiteral("-1.1E-6"));  // round: simétrico
 }
 
 TEST_F(Densidad, DesdeLaLibraPorGalon) {
@@ -82,7 +82,7 @@ TEST_F(Densidad, ErrorVacioYSupr) {
     Abre();
     Escribir(d->Edit3, QStringLiteral("2"));
     Pegar(QStringLiteral("2E"));
-    EXPECT_EQ(T(1), QStringLiteral("2000"));   // "2E" convierte: exponente vacío
+    EXPECT_EQ(T(1), QStringLiteral("2000"));  // "2E" convierte: exponente vacío
     EXPECT_TRUE(Registro().isEmpty());
     Escribir(d->Edit3, QStringLiteral("12"));
     Tecla(Qt::Key_Home);
@@ -142,7 +142,7 @@ TEST_F(Torque, DesbordeEsNumeroInvalido) {
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Número inválido | Número inválido | ninguno")});
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(T(i), QString()) << i;
     Escribir(t->Edit6, QStringLiteral("1"));
-    Pegar(QStringLiteral("1E308"));   // 1E308 ÷ 0,101971621 no cabe
+    Pegar(QStringLiteral("1E308"));  // 1E308 ÷ 0,101971621 no cabe
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Número inválido | Número inválido | ninguno")});
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(T(i), QString()) << i;
 }
@@ -164,8 +164,9 @@ TEST_F(Torque, TextoQueNoConvierte) {
     Abre();
     Escribir(t->Edit4, QStringLiteral("1"));
     Pegar(QStringLiteral("E"));
-    EXPECT_EQ(Registro(),
-              QStringList{QStringLiteral("caja | Error de conversión | \"E\"\\nNo es un número válido.\\n | informacion")});
+    EXPECT_EQ(
+        Registro(),
+        QStringList{QStringLiteral("caja | Error de conversión | \"E\"\\nNo es un número válido.\\n | informacion")});
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(T(i), QString()) << i;
 }
 

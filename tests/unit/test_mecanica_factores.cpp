@@ -18,9 +18,9 @@
 namespace {
 
 // Definiciones exactas o de referencia, escritas desde cero.
-constexpr double Libra = 0.45359237;           // kg
+constexpr double Libra = 0.45359237;  // kg
 constexpr double Grano = Libra / 7000;
-constexpr double Pie = 0.3048, Pulgada = 0.0254, Yarda = 0.9144;   // m
+constexpr double Pie = 0.3048, Pulgada = 0.0254, Yarda = 0.9144;  // m
 constexpr double GalonUS = 231 * Pulgada * Pulgada * Pulgada;     // m³
 constexpr double GalonUK = 4.54609e-3;                            // m³
 constexpr double g0 = 9.80665;                                    // m/s²
@@ -28,9 +28,9 @@ constexpr double LibraFuerza = Libra * g0;                        // N
 constexpr double Slug = LibraFuerza / Pie;                        // kg
 constexpr double Uma = 1.66053906660e-27;                         // kg
 constexpr double Avogadro = 6.02214076e23;
-constexpr double Atm = 101325.0;                                  // Pa
-constexpr double MmHg = 133.322387415;                            // Pa, convencional
-constexpr double PulgadaHg = 3386.389;                            // Pa, convencional
+constexpr double Atm = 101325.0;        // Pa
+constexpr double MmHg = 133.322387415;  // Pa, convencional
+constexpr double PulgadaHg = 3386.389;  // Pa, convencional
 constexpr double Psi = LibraFuerza / (Pulgada * Pulgada);
 
 struct Caso {
@@ -175,7 +175,7 @@ TEST(FactoresMecanica, Velocidad) {
 
 TEST(FactoresMecanica, CaudalYFiltrado) {
     using namespace FactoresCaudal;
-    const double pie3 = std::pow(Pie, 3) * 1000;   // litros
+    const double pie3 = std::pow(Pie, 3) * 1000;  // litros
     Comprobar({
         {"l por ft3", LitrosPorPie3, pie3, 1e-15},
         {"cm3 por ft3", Cm3PorPie3, pie3 * 1000, 1e-15},
@@ -194,10 +194,10 @@ TEST(FactoresMecanica, CaudalYFiltrado) {
 // La regla compartida de redondeo a k decimales.
 TEST(RedondeoConversor, DecimalesSinDesbordar) {
     EXPECT_EQ(RedondearDecimales(0.1234565, 6), std::floor(0.1234565 * 1e6 + 0.5) / 1e6);
-    EXPECT_EQ(RedondearDecimales(-0.25, 1), -0.2);                     // floor: las mitades suben
-    EXPECT_EQ(RedondearDecimalesSimetrico(-0.25, 1), -0.3);            // round: simétrico
+    EXPECT_EQ(RedondearDecimales(-0.25, 1), -0.2);           // floor: las mitades suben
+    EXPECT_EQ(RedondearDecimalesSimetrico(-0.25, 1), -0.3);  // round: simétrico
     EXPECT_EQ(RedondearDecimalesSimetrico(0.25, 1), 0.3);
-    EXPECT_EQ(RedondearDecimales(1e300, 6), 1e300);                    // sin fracción: tal cual
+    EXPECT_EQ(RedondearDecimales(1e300, 6), 1e300);  // sin fracción: tal cual
     EXPECT_EQ(RedondearDecimales(-1.7e308, 9), -1.7e308);
     EXPECT_EQ(RedondearDecimalesSimetrico(1.7e308, 7), 1.7e308);
     // Justo por debajo del umbral 2^52 / 10^k todavía se redondea.

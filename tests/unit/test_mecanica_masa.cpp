@@ -11,8 +11,8 @@ class Masa : public PruebaVentana {
 protected:
     TFormMasa* m = nullptr;
     void Abre(QChar sep = QLatin1Char(',')) { m = Abrir<TFormMasa>("TFormMasa", sep); }
-    const std::vector<int> todos = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                    21, 22, 23, 24, 25, 26, 28, 29, 30};
+    const std::vector<int> todos = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                    16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30};
 };
 
 TEST_F(Masa, AbreConElFocoEnTonelada) {
@@ -31,9 +31,9 @@ TEST_F(Masa, AbreConElFocoEnTonelada) {
     std::vector<QString> orden;
     for (auto* c : f->ControlesEnOrdenTab()) orden.push_back(c->Name);
     const std::vector<QString> esperado = {
-        "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
-        "Edit12", "Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21",
-        "Edit22", "Edit23", "Edit24", "Edit28", "Edit29", "Edit30", "Edit25", "Edit26", "BitBtn1"};
+        "Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",  "Edit8",  "Edit9",  "Edit10",
+        "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20",
+        "Edit21", "Edit22", "Edit23", "Edit24", "Edit28", "Edit29", "Edit30", "Edit25", "Edit26", "BitBtn1"};
     EXPECT_EQ(orden, esperado);
 }
 
@@ -46,7 +46,7 @@ TEST_F(Masa, UnKilogramo) {
     EXPECT_EQ(T(26), QStringLiteral("5000"));
     EXPECT_EQ(T(5), FloatToStr(1 / 1.66054e-27));
     EXPECT_TRUE(T(5).contains(QLatin1Char('E')));
-    EXPECT_EQ(T(8), FloatToStr(1 / 1.66036e-27));   // avogramo: 1 g / NA
+    EXPECT_EQ(T(8), FloatToStr(1 / 1.66036e-27));  // avogramo: 1 g / NA
     EXPECT_EQ(T(14), FloatToStr(1 / 0.45359237));
     EXPECT_EQ(T(30), FloatToStr(1 / 6.35029318));
     EXPECT_EQ(T(2), QStringLiteral("1"));
@@ -78,7 +78,7 @@ TEST_F(Masa, UnAvogramoEsUnGramoEntreAvogadro) {
     Escribir(m->Edit8, QStringLiteral("1"));
     EXPECT_EQ(T(2), FloatToStr(1.66036e-27));
     Escribir(m->Edit3, QStringLiteral("1"));
-    EXPECT_EQ(T(8), FloatToStr(0.001 / 1.66036e-27));   // unos 6,02E23
+    EXPECT_EQ(T(8), FloatToStr(0.001 / 1.66036e-27));  // unos 6,02E23
     EXPECT_TRUE(T(8).startsWith(QStringLiteral("6,02")));
 }
 
@@ -96,7 +96,7 @@ TEST_F(Masa, ElLimiteDeLaUmaO16) {
         EXPECT_EQ(Registro(), QStringList{QStringLiteral(
                                   "caja | Ohhhh! | No puedo procesar este numerito...\\n¿probamos con otro? | aviso")});
         for (int i : todos) EXPECT_EQ(T(i), QString()) << texto << " Edit" << i;
-        EXPECT_EQ(f->Foco(), E(edit));   // el foco no se mueve
+        EXPECT_EQ(f->Foco(), E(edit));  // el foco no se mueve
     }
     // Tecleado en la propia uma - O16 nunca llega al límite.
     Enfocar(m->Edit6);
@@ -108,7 +108,7 @@ TEST_F(Masa, ElLimiteDeLaUmaO16) {
 TEST_F(Masa, ResultadoFueraDeRangoLlegaALaPresentacion) {
     Abre();
     Enfocar(m->Edit1);
-    Pegar(QStringLiteral("1E306"));   // 1E309 kg no cabe en un double
+    Pegar(QStringLiteral("1E306"));  // 1E309 kg no cabe en un double
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << r[0].toStdString();
@@ -129,8 +129,8 @@ TEST_F(Masa, VaciarYErrorDeConversion) {
 
 TEST_F(Masa, CadaEditCambiaUnaVezPorTecla) {
     Abre();
-    ContarCambios({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
-                   28, 29, 30});
+    ContarCambios(
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30});
     Escribir(m->Edit17, QStringLiteral("3"));
     for (int i : todos) EXPECT_EQ(cuentas[i], 1) << i;
 }

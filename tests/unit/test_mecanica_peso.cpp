@@ -56,7 +56,7 @@ TEST_F(Peso, LaLibraRefrescaDesdeElValorGuardado) {
     Abre();
     Escribir(p->Edit4, QStringLiteral("1"));
     EXPECT_EQ(T(8), QStringLiteral("0.000143"));
-    EXPECT_EQ(T(5), R(16.0 / 7000, 6));   // 0.002286, no 16 · 0.000143
+    EXPECT_EQ(T(5), R(16.0 / 7000, 6));  // 0.002286, no 16 · 0.000143
     Escribir(p->Edit4, QStringLiteral("0.001"));
     EXPECT_EQ(T(8), QStringLiteral("0"));
     EXPECT_EQ(T(13), FloatToStr(0.001 / 7000 * 453592.37));
@@ -97,9 +97,13 @@ TEST_F(Peso, Fuerzas) {
 }
 
 TEST_F(Peso, LimitesPorUnidad) {
-    struct Caso { int edit; const char* pasa; const char* excede; };
-    const Caso casos[] = {{14, "1E285", "2E285"}, {1, "1E285", "2E285"}, {17, "1E285", "2E285"},
-                          {2, "1E290", "2E290"}, {13, "1E290", "2E290"}, {18, "1E300", "2E300"}};
+    struct Caso {
+        int edit;
+        const char* pasa;
+        const char* excede;
+    };
+    const Caso casos[] = {{14, "1E285", "2E285"}, {1, "1E285", "2E285"},  {17, "1E285", "2E285"},
+                          {2, "1E290", "2E290"},  {13, "1E290", "2E290"}, {18, "1E300", "2E300"}};
     for (const Caso& c : casos) {
         Abre();
         Enfocar(E(c.edit));
@@ -174,7 +178,7 @@ TEST_F(Peso, ElRatonSobreUnEditLoMarca) {
 TEST_F(Peso, DesbordeNoAtrapadoLlegaALaPresentacion) {
     Abre();
     Enfocar(p->Edit12);
-    Pegar(QStringLiteral("1E306"));   // 2,24E309 libras
+    Pegar(QStringLiteral("1E306"));  // 2,24E309 libras
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
     EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));

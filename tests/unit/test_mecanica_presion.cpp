@@ -11,11 +11,21 @@ protected:
     void Abre(QChar sep = QLatin1Char(',')) { p = Abrir<TFormPresion>("TFormPresion", sep); }
     static QString Img(double v) { return FormatFloat(QStringLiteral("0.######"), v); }
     void UnaAtmosferaEnTodas(int salvo) {
-        const std::pair<int, QString> esperado[] = {
-            {1, "1"}, {2, "1,01325"}, {3, "1013,25"}, {4, "101325"}, {5, "1013,25"}, {15, "101,325"},
-            {6, "760"}, {13, "762"}, {14, "28,075"}, {7, Img(1013.25 / 98.0665)}, {8, Img(760 / 25.4)},
-            {9, Img(1013.25 / 98.0665 * 100000.0 / 2540.0)}, {10, Img(1013.25 / 980.665)},
-            {11, "14,695949"}, {12, Img(14.695948775513449 * 144)}};
+        const std::pair<int, QString> esperado[] = {{1, "1"},
+                                                    {2, "1,01325"},
+                                                    {3, "1013,25"},
+                                                    {4, "101325"},
+                                                    {5, "1013,25"},
+                                                    {15, "101,325"},
+                                                    {6, "760"},
+                                                    {13, "762"},
+                                                    {14, "28,075"},
+                                                    {7, Img(1013.25 / 98.0665)},
+                                                    {8, Img(760 / 25.4)},
+                                                    {9, Img(1013.25 / 98.0665 * 100000.0 / 2540.0)},
+                                                    {10, Img(1013.25 / 980.665)},
+                                                    {11, "14,695949"},
+                                                    {12, Img(14.695948775513449 * 144)}};
         for (const auto& [n, t] : esperado)
             if (n != salvo) {
                 EXPECT_EQ(T(n), t) << "Edit" << n;
@@ -63,8 +73,7 @@ TEST_F(Presion, CadaEditCambiaUnaVezPorTecla) {
 }
 
 TEST_F(Presion, LimiteEnPascalesYReinicio) {
-    const std::pair<int, const char*> casos[] = {{4, "2E300"}, {5, "2E298"}, {15, "2E297"}, {1, "1E296"},
-                                                 {2, "2E296"}};
+    const std::pair<int, const char*> casos[] = {{4, "2E300"}, {5, "2E298"}, {15, "2E297"}, {1, "1E296"}, {2, "2E296"}};
     for (const auto& [edit, texto] : casos) {
         Abre();
         Enfocar(E(edit));
@@ -101,8 +110,9 @@ TEST_F(Presion, TextoQueNoConvierte) {
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(T(i), QString()) << i;
     Escribir(p->Edit7, QStringLiteral("2"));
     Pegar(QStringLiteral("1-"));
-    EXPECT_EQ(Registro(),
-              QStringList{QStringLiteral("caja | Error de conversión | \"1-\"\\nNo es un número válido.\\n | informacion")});
+    EXPECT_EQ(
+        Registro(),
+        QStringList{QStringLiteral("caja | Error de conversión | \"1-\"\\nNo es un número válido.\\n | informacion")});
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(T(i), QString()) << i;
 }
 
@@ -113,7 +123,7 @@ TEST_F(Presion, VacioEIncompletoConPunto) {
     Teclear(QStringLiteral("."));
     EXPECT_EQ(T(1), QStringLiteral("0.1"));
     Teclear(QStringLiteral("5"));
-    EXPECT_EQ(T(4), QStringLiteral("10199.161184"));   // 76.5 mmHg
+    EXPECT_EQ(T(4), QStringLiteral("10199.161184"));  // 76.5 mmHg
     Retroceso();
     Retroceso();
     Retroceso();

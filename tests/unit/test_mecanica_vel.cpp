@@ -40,14 +40,19 @@ TEST_F(Vel, UnoEnKmHoraConComa) {
 }
 
 TEST_F(Vel, DesdeUnidadesYSubbases) {
-    struct Caso { int edit; const char* texto; int otro; QString esperado; };
+    struct Caso {
+        int edit;
+        const char* texto;
+        int otro;
+        QString esperado;
+    };
     const Caso casos[] = {
-        {5, "1", 1, FloatToStr(299792.458 * 3600)},        // sin redondear desde la luz
+        {5, "1", 1, FloatToStr(299792.458 * 3600)},  // sin redondear desde la luz
         {5, "1", 2, QStringLiteral("299792,458")},
         {3, "100", 1, QStringLiteral("360")},
         {3, "100", 3, QStringLiteral("100")},
-        {6, "1", 7, QStringLiteral("1,466667")},            // pie/seg desde la milla/hora tecleada
-        {2, "1", 3, QStringLiteral("1000")},                // m/seg desde el km/seg tecleado
+        {6, "1", 7, QStringLiteral("1,466667")},  // pie/seg desde la milla/hora tecleada
+        {2, "1", 3, QStringLiteral("1000")},      // m/seg desde el km/seg tecleado
         {8, "1", 1, QStringLiteral("1,852")},
     };
     for (const Caso& c : casos) {
@@ -68,7 +73,7 @@ TEST_F(Vel, ElEditTecleadoNoSeReescribe) {
 
 TEST_F(Vel, ConPuntoComoSeparador) {
     Abre(QLatin1Char('.'));
-    Escribir(v->Edit1, QStringLiteral("1,5"));   // la coma se vuelve el separador del usuario
+    Escribir(v->Edit1, QStringLiteral("1,5"));  // la coma se vuelve el separador del usuario
     EXPECT_EQ(T(1), QStringLiteral("1.5"));
     EXPECT_EQ(T(8), QStringLiteral("0.809935"));
 }
@@ -79,7 +84,7 @@ TEST_F(Vel, CadaEditCambiaUnaVezPorTecla) {
     Escribir(v->Edit3, QStringLiteral("5"));
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(cuentas[i], 1) << "Edit" << i;
     cuentas.clear();
-    Teclear(QStringLiteral("7"));   // 57 m/s
+    Teclear(QStringLiteral("7"));  // 57 m/s
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(cuentas[i], 1) << "Edit" << i;
     cuentas.clear();
     Escribir(v->Edit1, QStringLiteral("9"));
@@ -107,14 +112,16 @@ TEST_F(Vel, TextoQueNoConvierteVaciaTodo) {
     Abre();
     Escribir(v->Edit2, QStringLiteral("3"));
     Pegar(QStringLiteral("E5"));
-    EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Error de conversión | \"E5\"\\nNo es un número válido.\\n | informacion")});
+    EXPECT_EQ(
+        Registro(),
+        QStringList{QStringLiteral("caja | Error de conversión | \"E5\"\\nNo es un número válido.\\n | informacion")});
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(T(i), QString()) << i;
 }
 
 TEST_F(Vel, DesbordeVuelveATeclearCien) {
     Abre();
     Enfocar(v->Edit2);
-    Pegar(QStringLiteral("1E300"));   // 3,6E303 km/h
+    Pegar(QStringLiteral("1E300"));  // 3,6E303 km/h
     QStringList r = Registro();
     ASSERT_EQ(r.size(), 4) << r.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(r[0], QStringLiteral("mensaje | Este número excede la capacidad de cálculo"));
@@ -135,7 +142,7 @@ TEST_F(Vel, ElUmbralExactoPasa) {
     Enfocar(v->Edit1);
     Pegar(QStringLiteral("1E300"));
     EXPECT_TRUE(Registro().isEmpty());
-    EXPECT_EQ(T(2), FloatToStr(1e300 / 3600));   // sin fracción a 6 decimales: sin redondear
+    EXPECT_EQ(T(2), FloatToStr(1e300 / 3600));  // sin fracción a 6 decimales: sin redondear
     EXPECT_EQ(T(8), FloatToStr(1e300 / 1.852));
 }
 

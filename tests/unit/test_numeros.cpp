@@ -14,10 +14,7 @@
 #include <vector>
 
 // Los QString se muestran como texto en los mensajes de fallo.
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -26,17 +23,14 @@ class Numeros : public ::testing::Test {
 protected:
     void SetUp() override { guardado_ = FormatSettings(); }
     void TearDown() override { FormatSettings() = guardado_; }
-    static void separadores(char decimal, char miles)
-    {
+    static void separadores(char decimal, char miles) {
         FormatSettings().DecimalSeparator = QLatin1Char(decimal);
         FormatSettings().ThousandSeparator = QLatin1Char(miles);
     }
     // Los textos de las tablas van con coma; con el punto como separador se cambian.
-    static QString conSeparador(const char* texto, char decimal)
-    {
+    static QString conSeparador(const char* texto, char decimal) {
         QString s = QString::fromUtf8(texto);
-        if (decimal == '.')
-            s.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (decimal == '.') s.replace(QLatin1Char(','), QLatin1Char('.'));
         return s;
     }
 
@@ -49,12 +43,11 @@ const char kSeparadores[] = {',', '.'};
 // ---------------------------------------------------------------- StrToFloat
 
 struct CasoTextoNumero {
-    const char* texto; // con coma como separador
+    const char* texto;  // con coma como separador
     double valor;
 };
 
-TEST_F(Numeros, StrToFloatAceptaLosTextosDeNumero)
-{
+TEST_F(Numeros, StrToFloatAceptaLosTextosDeNumero) {
     const double minSubnormal = std::numeric_limits<double>::denorm_min();
     const std::vector<CasoTextoNumero> casos = {
         {"5", 5.0},
@@ -62,28 +55,28 @@ TEST_F(Numeros, StrToFloatAceptaLosTextosDeNumero)
         {"12,5", 12.5},
         {"-12,5", -12.5},
         {"+3", 3.0},
-        {",", 0.0},          // el separador solo vale 0
-        {"-,", -0.0},        // y tras un menos también (negado)
+        {",", 0.0},    // el separador solo vale 0
+        {"-,", -0.0},  // y tras un menos también (negado)
         {",5", 0.5},
         {"12,", 12.0},
-        {"12E", 12.0},       // exponente sin cifras
+        {"12E", 12.0},  // exponente sin cifras
         {"12E-", 12.0},
         {"12e+", 12.0},
         {"12e3", 12000.0},
         {"12E-5", 12e-5},
         {"1E3", 1000.0},
         {"-1,5E2", -150.0},
-        {"  1,5", 1.5},      // espacios delante
-        {"1,5   ", 1.5},     // y detrás
+        {"  1,5", 1.5},   // espacios delante
+        {"1,5   ", 1.5},  // y detrás
         {"  -7  ", -7.0},
         {"007", 7.0},
         {"0,1", 0.1},
-        {"1E0000000005", 1e5}, // los ceros no hacen crecer el exponente
+        {"1E0000000005", 1e5},  // los ceros no hacen crecer el exponente
         {"1,5E308", 1.5e308},
         {"1,7976931348623157E308", DBL_MAX},
         {"1E301", 1e301},
         {"-1E301", -1e301},
-        {"1E-400", 0.0},     // demasiado pequeño: cero sin error
+        {"1E-400", 0.0},  // demasiado pequeño: cero sin error
         {"2,4E-324", 0.0},
         {"4,9E-324", minSubnormal},
         {"1E-320", 1e-320},
@@ -113,15 +106,51 @@ TEST_F(Numeros, StrToFloatAceptaLosTextosDeNumero)
     }
 }
 
-TEST_F(Numeros, StrToFloatRechazaLoQueNoEsNumero)
-{
+TEST_F(Numeros, StrToFloatRechazaLoQueNoEsNumero) {
     const std::vector<const char*> casos = {
-        "", " ", "   ", "-", "+", "E", "e", "-E", "+E", "E5", "1-E", "3-5", "--1", "+-1", "1E+-5",
-        "12,5,", "1,,5", ",,", "12E5E", "1 000", "1 5", "abc", "1x", "x1", "12E5x", "0x10",
-        "\t1", "1\t", "1\n", "\xC2\xA0" "1", "1\xC2\xA0", "\xEF\xBC\x91", // tabulador, salto, espacio duro, cifra ancha
-        "1E5000", "1E-5000", "1E50000", // el exponente deja de leerse al llegar a 500
-        "1,2E4932", "2E4932", "1E4933", "1E9999", // fuera del rango de 80 bits
-        "INF", "NAN", "1e5 x",
+        "",
+        " ",
+        "   ",
+        "-",
+        "+",
+        "E",
+        "e",
+        "-E",
+        "+E",
+        "E5",
+        "1-E",
+        "3-5",
+        "--1",
+        "+-1",
+        "1E+-5",
+        "12,5,",
+        "1,,5",
+        ",,",
+        "12E5E",
+        "1 000",
+        "1 5",
+        "abc",
+        "1x",
+        "x1",
+        "12E5x",
+        "0x10",
+        "\t1",
+        "1\t",
+        "1\n",
+        "\xC2\xA0"
+        "1",
+        "1\xC2\xA0",
+        "\xEF\xBC\x91",  // tabulador, salto, espacio duro, cifra ancha
+        "1E5000",
+        "1E-5000",
+        "1E50000",  // el exponente deja de leerse al llegar a 500
+        "1,2E4932",
+        "2E4932",
+        "1E4933",
+        "1E9999",  // fuera del rango de 80 bits
+        "INF",
+        "NAN",
+        "1e5 x",
     };
     for (const char sep : kSeparadores) {
         separadores(sep, sep == ',' ? '.' : ',');
@@ -136,20 +165,18 @@ TEST_F(Numeros, StrToFloatRechazaLoQueNoEsNumero)
     }
 }
 
-TEST_F(Numeros, StrToFloatSoloAceptaElSeparadorDelUsuario)
-{
+TEST_F(Numeros, StrToFloatSoloAceptaElSeparadorDelUsuario) {
     separadores(',', '.');
     EXPECT_THROW(StrToFloat(QStringLiteral("1.5")), EConvertError);
     EXPECT_THROW(StrToFloat(QStringLiteral("1'5")), EConvertError);
-    EXPECT_THROW(StrToFloat(QStringLiteral("1.000,5")), EConvertError); // ni separador de miles
+    EXPECT_THROW(StrToFloat(QStringLiteral("1.000,5")), EConvertError);  // ni separador de miles
     EXPECT_EQ(StrToFloat(QStringLiteral("1,5")), 1.5);
     separadores('.', ',');
     EXPECT_THROW(StrToFloat(QStringLiteral("1,5")), EConvertError);
     EXPECT_EQ(StrToFloat(QStringLiteral("1.5")), 1.5);
 }
 
-TEST_F(Numeros, StrToFloatMensajeDeErrorDeConversion)
-{
+TEST_F(Numeros, StrToFloatMensajeDeErrorDeConversion) {
     try {
         StrToFloat(QStringLiteral("abc"));
         FAIL() << "no lanzó";
@@ -164,12 +191,20 @@ TEST_F(Numeros, StrToFloatMensajeDeErrorDeConversion)
     }
 }
 
-TEST_F(Numeros, StrToFloatDesbordaAlEstrecharADouble)
-{
+TEST_F(Numeros, StrToFloatDesbordaAlEstrecharADouble) {
     // Números que caben en 80 bits pero no en un double: EOverflow, no EConvertError.
     const std::vector<const char*> casos = {
-        "1E309", "-1E309", "15E308", "1,8E308", "1E499", "1E500", "1E4900", "-1E4900", "1E4932",
-        "0,00001E4937", "1,7976931348623159E308",
+        "1E309",
+        "-1E309",
+        "15E308",
+        "1,8E308",
+        "1E499",
+        "1E500",
+        "1E4900",
+        "-1E4900",
+        "1E4932",
+        "0,00001E4937",
+        "1,7976931348623159E308",
     };
     for (const char sep : kSeparadores) {
         separadores(sep, sep == ',' ? '.' : ',');
@@ -194,11 +229,10 @@ TEST_F(Numeros, StrToFloatDesbordaAlEstrecharADouble)
 
 struct CasoFloatATexto {
     double valor;
-    const char* texto; // con coma como separador
+    const char* texto;  // con coma como separador
 };
 
-TEST_F(Numeros, FloatToStrFormatoGeneral)
-{
+TEST_F(Numeros, FloatToStrFormatoGeneral) {
     const std::vector<CasoFloatATexto> casos = {
         {0.0, "0"},
         {-0.0, "0"},
@@ -220,11 +254,11 @@ TEST_F(Numeros, FloatToStrFormatoGeneral)
         {1e301, "1E301"},
         {-1e301, "-1E301"},
         {999999999999999.0, "999999999999999"},
-        {999999999999999.9, "1E15"},        // tras redondear a 15 cifras
-        {100000000000000.5, "100000000000001"}, // la mitad se aleja de cero
+        {999999999999999.9, "1E15"},             // tras redondear a 15 cifras
+        {100000000000000.5, "100000000000001"},  // la mitad se aleja de cero
         {-100000000000000.5, "-100000000000001"},
         {0.0001, "0,0001"},
-        {std::nextafter(0.0001, 0.0), "0,0001"}, // redondea a 1E-4: notación fija
+        {std::nextafter(0.0001, 0.0), "0,0001"},  // redondea a 1E-4: notación fija
         {0.00001, "1E-5"},
         {5e-5, "5E-5"},
         {0.001, "0,001"},
@@ -268,15 +302,13 @@ TEST_F(Numeros, FloatToStrFormatoGeneral)
     }
 }
 
-TEST_F(Numeros, FloatToStrValoresEspeciales)
-{
+TEST_F(Numeros, FloatToStrValoresEspeciales) {
     EXPECT_EQ(FloatToStr(std::numeric_limits<double>::infinity()), QStringLiteral("INF"));
     EXPECT_EQ(FloatToStr(-std::numeric_limits<double>::infinity()), QStringLiteral("-INF"));
     EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NAN"));
 }
 
-TEST_F(Numeros, FloatToStrYStrToFloatIdaYVuelta)
-{
+TEST_F(Numeros, FloatToStrYStrToFloatIdaYVuelta) {
     // El texto escrito (15 cifras) se vuelve a leer como el valor redondeado.
     for (const char sep : kSeparadores) {
         separadores(sep, sep == ',' ? '.' : ',');
@@ -294,11 +326,10 @@ TEST_F(Numeros, FloatToStrYStrToFloatIdaYVuelta)
 struct CasoImagen {
     const char* imagen;
     double valor;
-    const char* texto; // con coma decimal y punto de miles
+    const char* texto;  // con coma decimal y punto de miles
 };
 
-TEST_F(Numeros, FormatFloatImagenes)
-{
+TEST_F(Numeros, FormatFloatImagenes) {
     const std::vector<CasoImagen> casos = {
         // "0.#######": hasta siete decimales, sin ceros finales ni separador suelto
         {"0.#######", 1.0 / 0.0000254, "39370,0787402"},
@@ -319,8 +350,8 @@ TEST_F(Numeros, FormatFloatImagenes)
         {"0.#######", 0.0, "0"},
         {"0.#######", -0.0, "0"},
         {"0.#######", -1.5, "-1,5"},
-        {"0.#######", -0.00000001, "0"},    // redondeado a cero: sin signo
-        {"0.#######", 0.00000005, "0"},      // 5E-8 es algo menos de la mitad en binario
+        {"0.#######", -0.00000001, "0"},  // redondeado a cero: sin signo
+        {"0.#######", 0.00000005, "0"},   // 5E-8 es algo menos de la mitad en binario
         {"0.#######", 0.00000006, "0,0000001"},
         // "0.########"
         {"0.########", 0.1852007472, "0,18520075"},
@@ -339,9 +370,9 @@ TEST_F(Numeros, FormatFloatImagenes)
         {"0.###", 24.6 / 120.0, "0,205"},
         {"0.###", 24.6 / 15.0, "1,64"},
         {"0.###", 72.0, "72"},
-        {"0.###", 1.0625, "1,063"},         // mitad exacta: se aleja de cero
+        {"0.###", 1.0625, "1,063"},  // mitad exacta: se aleja de cero
         {"0.###", -1.0625, "-1,063"},
-        {"0.###", 1.0005, "1"},             // 1,0005 es algo menos en binario
+        {"0.###", 1.0005, "1"},  // 1,0005 es algo menos en binario
         {"0.###", 0.0001, "0"},
         // "0"
         {"0", 12.5, "13"},
@@ -370,11 +401,11 @@ TEST_F(Numeros, FormatFloatImagenes)
         {"00.###", 59.9996, "60"},
         {"00.####", 7.923, "07,923"},
         {"00.####", 0.0, "00"},
-        {"00.####", 12.34565, "12,3456"},   // algo menos en binario
+        {"00.####", 12.34565, "12,3456"},  // algo menos en binario
         // decimales fijos
         {"0.000", 1.2, "1,200"},
         {"0.000", 0.0, "0,000"},
-        {"0.000", 2.0005, "2,001"},         // 2,0005 es algo más en binario
+        {"0.000", 2.0005, "2,001"},  // 2,0005 es algo más en binario
         {"0.00000", 1.0 / 0.833, "1,20048"},
         {"0.000000", 1.0 / 0.839, "1,191895"},
         {"0.000000", 1.0 / 0.835905, "1,196308"},
@@ -392,7 +423,7 @@ TEST_F(Numeros, FormatFloatImagenes)
         {"0.0000E+00", 1536000.0, "1,5360E+06"},
         {"0.0000E+00", 18432000.0, "1,8432E+07"},
         {"0.0000E+00", 12345678.0, "1,2346E+07"},
-        {"0.0000E+00", 99999.5, "1,0000E+05"},   // el redondeo sube el exponente
+        {"0.0000E+00", 99999.5, "1,0000E+05"},  // el redondeo sube el exponente
         {"0.0000E+00", 0.0, "0,0000E+00"},
         {"0.0000E+00", -1234567.0, "-1,2346E+06"},
         {"0.0000E+00", 0.00012345, "1,2345E-04"},
@@ -455,8 +486,7 @@ TEST_F(Numeros, FormatFloatImagenes)
     }
 }
 
-TEST_F(Numeros, FormatFloatValoresEspeciales)
-{
+TEST_F(Numeros, FormatFloatValoresEspeciales) {
     EXPECT_EQ(FormatFloat(QStringLiteral("0.###"), std::numeric_limits<double>::infinity()), QStringLiteral("INF"));
     EXPECT_EQ(FormatFloat(QStringLiteral("0.0000E+00"), -std::numeric_limits<double>::infinity()),
               QStringLiteral("-INF"));
@@ -470,11 +500,10 @@ struct CasoFormato {
     TFloatFormat formato;
     int precision;
     int cifras;
-    const char* texto; // con coma decimal y punto de miles
+    const char* texto;  // con coma decimal y punto de miles
 };
 
-TEST_F(Numeros, FloatToStrFFormatos)
-{
+TEST_F(Numeros, FloatToStrFFormatos) {
     const std::vector<CasoFormato> casos = {
         {1.0 / 3.0, ffGeneral, 15, 0, "0,333333333333333"},
         {1234567.0, ffGeneral, 4, 0, "1,235E6"},
@@ -494,8 +523,8 @@ TEST_F(Numeros, FloatToStrFFormatos)
         {2.5, ffFixed, 15, 0, "3"},
         {-0.001, ffFixed, 15, 2, "0,00"},
         {0.0, ffFixed, 15, 3, "0,000"},
-        {1.23456789, ffFixed, 4, 6, "1,235000"}, // la precisión limita las cifras
-        {1e20, ffFixed, 15, 2, "1E20"},          // más cifras enteras que la precisión
+        {1.23456789, ffFixed, 4, 6, "1,235000"},  // la precisión limita las cifras
+        {1e20, ffFixed, 15, 2, "1E20"},           // más cifras enteras que la precisión
         {1234567.891, ffNumber, 15, 2, "1.234.567,89"},
         {-1234.5, ffNumber, 15, 1, "-1.234,5"},
         {999.0, ffNumber, 15, 0, "999"},
@@ -520,16 +549,14 @@ TEST_F(Numeros, FloatToStrFFormatos)
     }
 }
 
-TEST_F(Numeros, FloatToStrFGeneral15EsFloatToStr)
-{
+TEST_F(Numeros, FloatToStrFGeneral15EsFloatToStr) {
     for (const double v : {0.0, -0.0, 1.5, 1e15, 1e-5, 0.0001, -6002400.960384, DBL_MAX})
         EXPECT_EQ(FloatToStrF(v, ffGeneral, 15, 0), FloatToStr(v));
 }
 
 // ---------------------------------------------------------------- enteros
 
-TEST_F(Numeros, IntToStrEscribeEnDecimal)
-{
+TEST_F(Numeros, IntToStrEscribeEnDecimal) {
     EXPECT_EQ(IntToStr(0), QStringLiteral("0"));
     EXPECT_EQ(IntToStr(-42), QStringLiteral("-42"));
     EXPECT_EQ(IntToStr(INT_MIN), QStringLiteral("-2147483648"));
@@ -546,14 +573,13 @@ struct CasoEntero {
     long long valor64;
 };
 
-TEST_F(Numeros, StrToIntYStrToInt64)
-{
+TEST_F(Numeros, StrToIntYStrToInt64) {
     const std::vector<CasoEntero> casos = {
         {"0", true, 0, true, 0},
         {"12", true, 12, true, 12},
         {"-12", true, -12, true, -12},
         {"+7", true, 7, true, 7},
-        {"  12", true, 12, true, 12},      // espacios delante, sí
+        {"  12", true, 12, true, 12},  // espacios delante, sí
         {"007", true, 7, true, 7},
         {"2147483647", true, INT_MAX, true, 2147483647LL},
         {"-2147483648", true, INT_MIN, true, -2147483648LL},
@@ -563,7 +589,7 @@ TEST_F(Numeros, StrToIntYStrToInt64)
         {"-9223372036854775808", false, 0, true, LLONG_MIN},
         {"9223372036854775808", false, 0, false, 0},
         {"99999999999999999999", false, 0, false, 0},
-        {"$FF", true, 255, true, 255},     // hexadecimal como la biblioteca
+        {"$FF", true, 255, true, 255},  // hexadecimal como la biblioteca
         {"0x1f", true, 31, true, 31},
         {"-$10", true, -16, true, -16},
         {"$FFFFFFFF", true, -1, true, 0xFFFFFFFFLL},
@@ -572,7 +598,7 @@ TEST_F(Numeros, StrToIntYStrToInt64)
         {" ", false, 0, false, 0},
         {"-", false, 0, false, 0},
         {"+", false, 0, false, 0},
-        {"12 ", false, 0, false, 0},       // espacios detrás, no
+        {"12 ", false, 0, false, 0},  // espacios detrás, no
         {"1,5", false, 0, false, 0},
         {"1.5", false, 0, false, 0},
         {"1E3", false, 0, false, 0},
@@ -604,8 +630,7 @@ TEST_F(Numeros, StrToIntYStrToInt64)
     }
 }
 
-TEST_F(Numeros, StrToIntMensajeDeError)
-{
+TEST_F(Numeros, StrToIntMensajeDeError) {
     try {
         StrToInt(QStringLiteral("1,5"));
         FAIL() << "no lanzó";
@@ -622,8 +647,7 @@ TEST_F(Numeros, StrToIntMensajeDeError)
 
 // ---------------------------------------------------------------- Sprintf
 
-TEST_F(Numeros, SprintfComoElRuntimeC)
-{
+TEST_F(Numeros, SprintfComoElRuntimeC) {
     EXPECT_EQ(Sprintf("%i", 42), QStringLiteral("42"));
     EXPECT_EQ(Sprintf("Edit%i", 3), QStringLiteral("Edit3"));
     EXPECT_EQ(Sprintf("%i", INT_MIN), QStringLiteral("-2147483648"));
@@ -647,17 +671,14 @@ TEST_F(Numeros, SprintfComoElRuntimeC)
     EXPECT_TRUE(largo.endsWith(QLatin1String("07")));
 }
 
-TEST_F(Numeros, ConversionesNoDependenDelLocaleC)
-{
+TEST_F(Numeros, ConversionesNoDependenDelLocaleC) {
     // Con un LC_NUMERIC de coma decimal en el hilo, todo sigue igual.
     locale_t coma = static_cast<locale_t>(nullptr);
     for (const char* nombre : {"de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "de_DE", "es_ES", "fr_FR"}) {
         coma = newlocale(LC_NUMERIC_MASK, nombre, static_cast<locale_t>(nullptr));
-        if (coma != static_cast<locale_t>(nullptr))
-            break;
+        if (coma != static_cast<locale_t>(nullptr)) break;
     }
-    if (coma == static_cast<locale_t>(nullptr))
-        GTEST_SKIP() << "no hay ningún locale con coma decimal instalado";
+    if (coma == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "no hay ningún locale con coma decimal instalado";
     const locale_t anterior = uselocale(coma);
     char prueba[16];
     std::snprintf(prueba, sizeof prueba, "%.1f", 1.5);
@@ -673,8 +694,7 @@ TEST_F(Numeros, ConversionesNoDependenDelLocaleC)
 
 // ---------------------------------------------------------------- coma flotante
 
-TEST_F(Numeros, ComprobarDouble)
-{
+TEST_F(Numeros, ComprobarDouble) {
     EXPECT_EQ(ComprobarDouble(1.5), 1.5);
     EXPECT_EQ(ComprobarDouble(DBL_MAX), DBL_MAX);
     EXPECT_EQ(ComprobarDouble(std::numeric_limits<double>::denorm_min()), std::numeric_limits<double>::denorm_min());
@@ -696,8 +716,7 @@ TEST_F(Numeros, ComprobarDouble)
     EXPECT_THROW(ComprobarDouble(std::numeric_limits<double>::quiet_NaN()), Exception);
 }
 
-TEST_F(Numeros, DoubleAEnterosTruncanYComprueban)
-{
+TEST_F(Numeros, DoubleAEnterosTruncanYComprueban) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -716,13 +735,11 @@ TEST_F(Numeros, DoubleAEnterosTruncanYComprueban)
 
     EXPECT_EQ(DoubleAUInt(-0.5), 0u);
     EXPECT_EQ(DoubleAUInt(4294967295.5), 4294967295u);
-    for (const double v : {-1.0, 4294967296.0, inf, nan})
-        EXPECT_THROW(DoubleAUInt(v), EInvalidOp) << v;
+    for (const double v : {-1.0, 4294967296.0, inf, nan}) EXPECT_THROW(DoubleAUInt(v), EInvalidOp) << v;
 
     EXPECT_EQ(DoubleAUInt64(18446744073709549568.0), 18446744073709549568ULL);
     EXPECT_EQ(DoubleAUInt64(0.99), 0ULL);
-    for (const double v : {-1.0, 18446744073709551616.0, inf, nan})
-        EXPECT_THROW(DoubleAUInt64(v), EInvalidOp) << v;
+    for (const double v : {-1.0, 18446744073709551616.0, inf, nan}) EXPECT_THROW(DoubleAUInt64(v), EInvalidOp) << v;
 }
 
-} // namespace
+}  // namespace

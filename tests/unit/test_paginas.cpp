@@ -185,7 +185,7 @@ void FormaDeArchivo(const QByteArray& b) {
 TEST_F(PaginasWeb, PersonalizarEscribeSuPaginaByteAByteCadaVez) {
     CrearPrincipal();
     const QString ruta = carpeta + QStringLiteral("temp___3.html");
-    Escribir(ruta, QByteArray(5000, 'x'));   // una versión anterior, más larga
+    Escribir(ruta, QByteArray(5000, 'x'));  // una versión anterior, más larga
     Observar();
     principal->Cmopersonalizar1->Click();
     const QByteArray b = Leer(ruta);
@@ -224,8 +224,8 @@ TEST_F(PaginasWeb, DonacionesEscribeImagenYPaginaConUrlDeArchivo) {
     Observar();
     principal->Donaciones1->Click();
 
-    const QByteArray url = "file://" + QFile::encodeName(tmp.path()) +
-                           "/A%C3%B1o%20%E2%82%AC%20%CE%A9%20&amp;%20x/donacion_paypal.png";
+    const QByteArray url =
+        "file://" + QFile::encodeName(tmp.path()) + "/A%C3%B1o%20%E2%82%AC%20%CE%A9%20&amp;%20x/donacion_paypal.png";
     const QByteArray b = Leer(html);
     EXPECT_EQ(b, kDonacionesInicio + url + kDonacionesFin);
     FormaDeArchivo(b);
@@ -352,8 +352,12 @@ TEST_F(PaginasWeb, DefinicionDeLaVentanaDelNavegador) {
     EXPECT_EQ(f->CppWebBrowser1->Height(), 552 - 28);
     EXPECT_EQ(f->ToolButton1->Style(), tbsSeparator);
     EXPECT_EQ(f->ToolButton3->Style(), tbsSeparator);
-    struct Pieza { TControl* c; int left, width; };
-    const Pieza piezas[] = {{f->ToolButton1, 0, 8}, {f->SpeedButton1, 8, 23}, {f->ToolButton3, 31, 1}, {f->SpeedButton2, 32, 23}};
+    struct Pieza {
+        TControl* c;
+        int left, width;
+    };
+    const Pieza piezas[] = {
+        {f->ToolButton1, 0, 8}, {f->SpeedButton1, 8, 23}, {f->ToolButton3, 31, 1}, {f->SpeedButton2, 32, 23}};
     for (const Pieza& p : piezas) {
         SCOPED_TRACE(S(p.c->Name));
         EXPECT_EQ(p.c->Parent(), f->ToolBar1);
@@ -379,11 +383,13 @@ TEST_F(PaginasWeb, LaImagenDeLaDonacionSeCargaEnElNavegador) {
         const QUrl url = QUrl::fromLocalFile(carpeta + QStringLiteral("donacion_paypal.png"));
         const QVariant v = p->CppWebBrowser1->Documento()->resource(QTextDocument::ImageResource, url);
         QImage img;
-        if (v.typeId() == QMetaType::QImage) img = v.value<QImage>();
-        else if (v.typeId() == QMetaType::QPixmap) img = v.value<QPixmap>().toImage();
-        else img = QImage::fromData(v.toByteArray());
+        if (v.typeId() == QMetaType::QImage)
+            img = v.value<QImage>();
+        else if (v.typeId() == QMetaType::QPixmap)
+            img = v.value<QPixmap>().toImage();
+        else
+            img = QImage::fromData(v.toByteArray());
         cargada = img.size() == QSize(128, 47);
-
     });
     principal->Donaciones1->Click();
     EXPECT_TRUE(cargada);
@@ -495,7 +501,11 @@ TEST_F(PaginasWeb, MostrarUnaPaginaNoTocaLaComaFlotante) {
 // ---- Fallos: el mensaje nombra el archivo y no queda ventana ----
 
 TEST_F(PaginasWeb, EscrituraFallidaSeInformaSinDejarVentana) {
-    struct Caso { const char* orden; bool donar; const char* archivo; };
+    struct Caso {
+        const char* orden;
+        bool donar;
+        const char* archivo;
+    };
     const Caso casos[] = {
         {"personalizar", false, "temp___3.html"},
         {"donar", true, "donacion_paypal.png"},
@@ -520,7 +530,7 @@ TEST_F(PaginasWeb, EscrituraFallidaSeInformaSinDejarVentana) {
     CrearPrincipal();
     ASSERT_TRUE(QDir(carpeta).mkdir(QStringLiteral("Donaciones_Tolvan.html")));
     Observar();
-    EXPECT_THROW(principal->Donaciones2->Click(), EFCreateError);   // sin despacho, la excepción llega aquí
+    EXPECT_THROW(principal->Donaciones2->Click(), EFCreateError);  // sin despacho, la excepción llega aquí
     EXPECT_EQ(vista.veces, 0);
     SinRestos();
     r->Tomar();
@@ -539,18 +549,22 @@ TEST_F(PaginasWeb, UnaMuestraQueFallaNoDejaVentana) {
     Application->BucleModal = [](TForm*) { throw Exception(QStringLiteral("falla al mostrar")); };
     ClicPersona(principal->SpeedButton1);
     ClicPersona(principal->SpeedButton2);
-    EXPECT_EQ(r->Tomar(), (QStringList{QStringLiteral("archivo | ") + carpeta + QStringLiteral("temp___3.html"),
-                                       QStringLiteral("excepcion | falla al mostrar."),
-                                       QStringLiteral("archivo | ") + carpeta + QStringLiteral("donacion_paypal.png"),
-                                       QStringLiteral("archivo | ") + carpeta + QStringLiteral("Donaciones_Tolvan.html"),
-                                       QStringLiteral("excepcion | falla al mostrar.")}));
+    EXPECT_EQ(r->Tomar(),
+              (QStringList{QStringLiteral("archivo | ") + carpeta + QStringLiteral("temp___3.html"),
+                           QStringLiteral("excepcion | falla al mostrar."),
+                           QStringLiteral("archivo | ") + carpeta + QStringLiteral("donacion_paypal.png"),
+                           QStringLiteral("archivo | ") + carpeta + QStringLiteral("Donaciones_Tolvan.html"),
+                           QStringLiteral("excepcion | falla al mostrar.")}));
     SinRestos();
 }
 
 // ---- Calculadora ----
 
 TEST_F(PaginasWeb, CalculadoraVisibleSoloSiHayUnaEnElPath) {
-    struct Caso { QStringList enPath; const char* elegida; };
+    struct Caso {
+        QStringList enPath;
+        const char* elegida;
+    };
     const Caso casos[] = {
         {{}, ""},
         {{QStringLiteral("xcalc")}, "xcalc"},
@@ -582,14 +596,18 @@ TEST_F(PaginasWeb, CalculadoraArrancaLaHalladaOElNombrePelado) {
     r->programasEnPath.clear();
     r->resultadoArrancar = 2;
     principal->Calculadora1->Click();
-    EXPECT_EQ(r->Tomar(), (QStringList{QStringLiteral("abrir | gnome-calculator"),
-                                       QStringLiteral("caja | Calculadora | Lo siento, no encuentro la calculadora. | ninguno")}));
+    EXPECT_EQ(r->Tomar(),
+              (QStringList{QStringLiteral("abrir | gnome-calculator"),
+                           QStringLiteral("caja | Calculadora | Lo siento, no encuentro la calculadora. | ninguno")}));
     // El ítem sigue visible tras el fallo.
     EXPECT_TRUE(principal->Calculadora1->Visible());
 }
 
 TEST_F(PaginasWeb, CodigosDeResultadoDeLaCalculadora) {
-    struct Caso { long codigo; const char* mensaje; };
+    struct Caso {
+        long codigo;
+        const char* mensaje;
+    };
     const Caso casos[] = {
         {0, "El sistema operativo está escaso de recursos o de memoria."},
         {2, "Lo siento, no encuentro la calculadora."},
@@ -605,8 +623,20 @@ TEST_F(PaginasWeb, CodigosDeResultadoDeLaCalculadora) {
         {31, "No hay una aplicación asociada a la extensión exe."},
         {32, "DLL no encontrada."},
         // Silenciosos: los demás de 0 a 32, los negativos y los de éxito.
-        {1, nullptr}, {4, nullptr}, {6, nullptr}, {7, nullptr}, {9, nullptr}, {10, nullptr}, {12, nullptr},
-        {13, nullptr}, {17, nullptr}, {20, nullptr}, {25, nullptr}, {33, nullptr}, {42, nullptr}, {-1, nullptr},
+        {1, nullptr},
+        {4, nullptr},
+        {6, nullptr},
+        {7, nullptr},
+        {9, nullptr},
+        {10, nullptr},
+        {12, nullptr},
+        {13, nullptr},
+        {17, nullptr},
+        {20, nullptr},
+        {25, nullptr},
+        {33, nullptr},
+        {42, nullptr},
+        {-1, nullptr},
         {-32, nullptr},
     };
     r->programasEnPath = {QStringLiteral("galculator")};
@@ -616,7 +646,8 @@ TEST_F(PaginasWeb, CodigosDeResultadoDeLaCalculadora) {
         r->resultadoArrancar = c.codigo;
         principal->Calculadora1->Click();
         QStringList esperado{QStringLiteral("abrir | /usr/bin/galculator")};
-        if (c.mensaje) esperado << QStringLiteral("caja | Calculadora | %1 | ninguno").arg(QString::fromUtf8(c.mensaje));
+        if (c.mensaje)
+            esperado << QStringLiteral("caja | Calculadora | %1 | ninguno").arg(QString::fromUtf8(c.mensaje));
         EXPECT_EQ(r->Tomar(), esperado);
     }
 }
@@ -668,4 +699,4 @@ TEST_F(PaginasWeb, EnlacesWebLleganAlEscritorio) {
     }
 }
 
-}
+}  // namespace

@@ -77,7 +77,11 @@ TEST_F(Pies, BarraDeEstadoConLaAyuda) {
 
 // Pies, pulgadas y fracción a la unidad métrica, con los dos separadores.
 TEST_F(Pies, AUnidadMetrica) {
-    struct Caso { const char *pies, *pulg, *num, *den; TRadioButton* TFormPie::*unidad; const char* metrico; };
+    struct Caso {
+        const char *pies, *pulg, *num, *den;
+        TRadioButton* TFormPie::*unidad;
+        const char* metrico;
+    };
     const Caso casos[] = {
         {"5", "7", "1", "4", &TFormPie::RadioButton10, "170.815"},
         {"5", "7", "3", "8", &TFormPie::RadioButton10, "171.1325"},
@@ -93,8 +97,8 @@ TEST_F(Pies, AUnidadMetrica) {
     for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
         for (const Caso& c : casos) {
             Abrir(sep);
-            SCOPED_TRACE(testing::Message() << c.pies << " " << c.pulg << " " << c.num << "/" << c.den << " sep "
-                                            << char(sep.unicode()));
+            SCOPED_TRACE(testing::Message()
+                         << c.pies << " " << c.pulg << " " << c.num << "/" << c.den << " sep " << char(sep.unicode()));
             Pulsar(v->*c.unidad);
             Campos(c.pies, c.pulg, c.num, c.den);
             Pulsar(v->BitBtn1);
@@ -139,7 +143,12 @@ TEST_F(Pies, AUnidadMetricaConPulgadasNoValidas) {
 
 // Unidad métrica a pies y pulgadas en cada precisión.
 TEST_F(Pies, APiesYPulgadas) {
-    struct Caso { TRadioButton* TFormPie::*precision; TRadioButton* TFormPie::*unidad; const char* metrico; const char* vistos; };
+    struct Caso {
+        TRadioButton* TFormPie::*precision;
+        TRadioButton* TFormPie::*unidad;
+        const char* metrico;
+        const char* vistos;
+    };
     const Caso casos[] = {
         {&TFormPie::RadioButton8, &TFormPie::RadioButton10, "100", "3 3 3/8 = 100.0125"},
         {&TFormPie::RadioButton8, &TFormPie::RadioButton10, "30.47", "1 0 0/1 = 30.48"},
@@ -200,8 +209,10 @@ TEST_F(Pies, MetricoNoValidoAvisaYEnfocaElCampo) {
         v->Edit1->SetText(QString::fromUtf8(malo));
         v->Edit2->SetFocus();
         Pulsar(v->BitBtn2);
-        EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | pie | \"%1\" no es un número válido. | aviso")
-                                              .arg(QString::fromUtf8(malo))});
+        EXPECT_EQ(
+            Registro(),
+            QStringList{
+                QStringLiteral("caja | pie | \"%1\" no es un número válido. | aviso").arg(QString::fromUtf8(malo))});
         EXPECT_EQ(v->Foco(), v->Edit1);
         EXPECT_EQ(Vistos(), "2 3 1/4 = " + std::string(malo));
     }
@@ -213,14 +224,15 @@ TEST_F(Pies, MetricoNoValidoAvisaYEnfocaElCampo) {
 
 // Pasos a la fracción anterior y siguiente; el foco queda en el botón de conversión.
 TEST_F(Pies, PasosDeFraccion) {
-    struct Caso { const char *pies, *pulg, *num, *den; bool siguiente; const char* vistos; };
+    struct Caso {
+        const char *pies, *pulg, *num, *den;
+        bool siguiente;
+        const char* vistos;
+    };
     const Caso casos[] = {
-        {"1", "0", "0", "1", true, "1 0 1/64 = 30.5197"},
-        {"1", "0", "0", "1", false, "0 11 63/64 = 30.4403"},
-        {"0", "11", "63", "64", true, "1 0 0/1 = 30.48"},
-        {"0", "0", "0", "1", false, "0 0 0/1 = 0"},
-        {"", "", "", "", true, "0 0 1/64 = 0.0397"},
-        {"0", "1", "1", "2", true, "0 1 33/64 = 3.8497"},
+        {"1", "0", "0", "1", true, "1 0 1/64 = 30.5197"}, {"1", "0", "0", "1", false, "0 11 63/64 = 30.4403"},
+        {"0", "11", "63", "64", true, "1 0 0/1 = 30.48"}, {"0", "0", "0", "1", false, "0 0 0/1 = 0"},
+        {"", "", "", "", true, "0 0 1/64 = 0.0397"},      {"0", "1", "1", "2", true, "0 1 33/64 = 3.8497"},
     };
     for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
         for (const Caso& c : casos) {
@@ -292,12 +304,17 @@ TEST_F(Pies, IntroTrasUnPasoConvierte) {
 }
 
 TEST_F(Pies, Precision) {
-    struct Caso { TRadioButton* TFormPie::*boton; int precision; bool pulgadas; bool fraccion; };
+    struct Caso {
+        TRadioButton* TFormPie::*boton;
+        int precision;
+        bool pulgadas;
+        bool fraccion;
+    };
     const Caso casos[] = {
-        {&TFormPie::RadioButton1, 0, false, false},  {&TFormPie::RadioButton2, 1, true, false},
-        {&TFormPie::RadioButton3, 2, true, true},    {&TFormPie::RadioButton4, 4, true, true},
-        {&TFormPie::RadioButton5, 8, true, true},    {&TFormPie::RadioButton6, 16, true, true},
-        {&TFormPie::RadioButton7, 32, true, true},   {&TFormPie::RadioButton8, 64, true, true},
+        {&TFormPie::RadioButton1, 0, false, false}, {&TFormPie::RadioButton2, 1, true, false},
+        {&TFormPie::RadioButton3, 2, true, true},   {&TFormPie::RadioButton4, 4, true, true},
+        {&TFormPie::RadioButton5, 8, true, true},   {&TFormPie::RadioButton6, 16, true, true},
+        {&TFormPie::RadioButton7, 32, true, true},  {&TFormPie::RadioButton8, 64, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.precision);
@@ -439,4 +456,4 @@ TEST_F(Pies, TeclasDeLosCamposEnteros) {
     EXPECT_EQ(S(v->Edit1->Text()), "0");
 }
 
-}
+}  // namespace

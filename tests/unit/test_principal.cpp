@@ -48,11 +48,13 @@ void Comparar(TMenuItem* emergente, TMenuItem* twin, const std::function<void(TM
         if (b->Name == QLatin1String("Coordenadasgeogrficas1")) esperado += QLatin1Char(' ');
         EXPECT_EQ(a->Caption(), esperado) << a->Name.toStdString();
         EXPECT_EQ(a->Break, b->Break) << a->Name.toStdString();
-        if (a->Count() > 0) Comparar(a, b, hoja);
-        else if (!a->EsSeparador()) hoja(a, b);
+        if (a->Count() > 0)
+            Comparar(a, b, hoja);
+        else if (!a->EsSeparador())
+            hoja(a, b);
     }
 }
-}
+}  // namespace
 
 TEST_F(Principal, ElEmergenteRepiteUnidadesDeMedidaYAbreLasMismasVentanas) {
     int hojas = 0;

@@ -71,24 +71,25 @@ TEST_F(Pulgadas, EstadoInicial) {
 }
 
 TEST_F(Pulgadas, PulgadasAMilimetros) {
-    struct Caso { int precision; const char *enteras, *num, *den; const char* vistos; };
+    struct Caso {
+        int precision;
+        const char *enteras, *num, *den;
+        const char* vistos;
+    };
     const Caso casos[] = {
-        {64, "1", "0", "1", "1 0/1 = 25.4"},
-        {64, "0", "3", "8", "0 3/8 = 9.525"},
-        {64, "2.5", "1", "2", "2.5 1/2 = 63.5"},      // la fracción no cuenta
-        {64, "2.5", "0", "1", "2.5 0/1 = 63.5"},      // rama decimal
-        {64, "3", "00", "4", "3 0/4 = 76.2"},         // "00" no es "0": rama de fracción
-        {64, "2", "1", "64", "2 1/64 = 51.1969"},
-        {64, "", "0", "1", "0 0/1 = 0"},
-        {64, "1", "", "", "1 0/1 = 25.4"},
-        {64, "-2", "1", "2", "-2 1/2 = -38.1"},
-        {0, "10", "0", "1", "10 0/1 = 254"},
-        {0, "0.1", "0", "1", "0.1 0/1 = 2.54"},
+        {64, "1", "0", "1", "1 0/1 = 25.4"},      {64, "0", "3", "8", "0 3/8 = 9.525"},
+        {64, "2.5", "1", "2", "2.5 1/2 = 63.5"},  // la fracción no cuenta
+        {64, "2.5", "0", "1", "2.5 0/1 = 63.5"},  // rama decimal
+        {64, "3", "00", "4", "3 0/4 = 76.2"},     // "00" no es "0": rama de fracción
+        {64, "2", "1", "64", "2 1/64 = 51.1969"}, {64, "", "0", "1", "0 0/1 = 0"},
+        {64, "1", "", "", "1 0/1 = 25.4"},        {64, "-2", "1", "2", "-2 1/2 = -38.1"},
+        {0, "10", "0", "1", "10 0/1 = 254"},      {0, "0.1", "0", "1", "0.1 0/1 = 2.54"},
     };
     for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
         for (const Caso& c : casos) {
             Abrir(sep);
-            SCOPED_TRACE(testing::Message() << c.enteras << " " << c.num << "/" << c.den << " sep " << char(sep.unicode()));
+            SCOPED_TRACE(testing::Message()
+                         << c.enteras << " " << c.num << "/" << c.den << " sep " << char(sep.unicode()));
             Pulsar(Boton(c.precision));
             Campos(c.enteras, c.num, c.den, "7");
             Pulsar(v->BitBtn1);
@@ -133,20 +134,16 @@ TEST_F(Pulgadas, ParteEnteraNoValidaSinAtrapar) {
 }
 
 TEST_F(Pulgadas, MilimetrosAPulgadas) {
-    struct Caso { int precision; const char* mm; const char* vistos; };
+    struct Caso {
+        int precision;
+        const char* mm;
+        const char* vistos;
+    };
     const Caso casos[] = {
-        {64, "25.39", "1 0/1 = 25.4"},
-        {64, "279.4", "11 0/1 = 279.4"},
-        {64, "12.7", "0 1/2 = 12.7"},
-        {64, "-10", "-1 39/64 = -9.9219"},
-        {64, "0", "0 0/1 = 0"},
-        {64, "25.4", "1 0/1 = 25.4"},
-        {4, "3.1", "0 0/1 = 0"},
-        {4, "3.2", "0 1/4 = 6.35"},
-        {2, "38", "1 1/2 = 38.1"},
-        {32, "1", "0 1/32 = 0.7938"},
-        {0, "10", "0.3937 0/1 = 10"},
-        {0, "25.4", "1 0/1 = 25.4"},
+        {64, "25.39", "1 0/1 = 25.4"},     {64, "279.4", "11 0/1 = 279.4"}, {64, "12.7", "0 1/2 = 12.7"},
+        {64, "-10", "-1 39/64 = -9.9219"}, {64, "0", "0 0/1 = 0"},          {64, "25.4", "1 0/1 = 25.4"},
+        {4, "3.1", "0 0/1 = 0"},           {4, "3.2", "0 1/4 = 6.35"},      {2, "38", "1 1/2 = 38.1"},
+        {32, "1", "0 1/32 = 0.7938"},      {0, "10", "0.3937 0/1 = 10"},    {0, "25.4", "1 0/1 = 25.4"},
     };
     for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
         for (const Caso& c : casos) {
@@ -207,7 +204,12 @@ TEST_F(Pulgadas, PulgadasFueraDe64Bits) {
 }
 
 TEST_F(Pulgadas, PasosDeFraccion) {
-    struct Caso { int precision; const char *enteras, *num, *den; bool siguiente; const char* vistos; };
+    struct Caso {
+        int precision;
+        const char *enteras, *num, *den;
+        bool siguiente;
+        const char* vistos;
+    };
     const Caso casos[] = {
         {64, "0", "0", "1", true, "0 1/64 = 0.3969"},
         {64, "0", "63", "64", true, "1 0/1 = 25.4"},
@@ -216,7 +218,7 @@ TEST_F(Pulgadas, PasosDeFraccion) {
         {2, "1", "1", "2", true, "2 0/1 = 50.8"},
         {4, "1", "0", "1", false, "0 3/4 = 19.05"},
         {64, "", "", "", true, "0 1/64 = 0.3969"},
-        {64, "2.5", "0", "1", true, "0 1/64 = 0.3969"},   // parte entera con decimales: cuenta 0
+        {64, "2.5", "0", "1", true, "0 1/64 = 0.3969"},  // parte entera con decimales: cuenta 0
     };
     for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
         for (const Caso& c : casos) {
@@ -245,9 +247,13 @@ TEST_F(Pulgadas, IntroTrasUnPasoConvierte) {
 }
 
 TEST_F(Pulgadas, PrecisionYBarraDeEstado) {
-    struct Caso { int boton; int precision; const char* texto; };
+    struct Caso {
+        int boton;
+        int precision;
+        const char* texto;
+    };
     const Caso casos[] = {
-        {2, 2, "Precisión actual: 1/2 "}, {4, 4, "Precisión actual: 1/4"},   {8, 8, "Precisión actual: 1/8"},
+        {2, 2, "Precisión actual: 1/2 "},   {4, 4, "Precisión actual: 1/4"},    {8, 8, "Precisión actual: 1/8"},
         {16, 16, "Precisión actual: 1/16"}, {32, 32, "Precisión actual: 1/32"}, {64, 64, "Precisión actual: 1/64"},
     };
     for (const Caso& c : casos) {
@@ -290,7 +296,9 @@ TEST_F(Pulgadas, BarraDeEstadoConLaAyuda) {
 }
 
 TEST_F(Pulgadas, TamanoMinimo) {
-    struct Caso { int w, h, w2, h2; };
+    struct Caso {
+        int w, h, w2, h2;
+    };
     const Caso casos[] = {{500, 300, 554, 358}, {553, 357, 554, 358}, {554, 358, 554, 358}, {800, 200, 800, 358}};
     for (const Caso& c : casos) {
         int w = c.w, h = c.h;
@@ -323,4 +331,4 @@ TEST_F(Pulgadas, TeclasDeLaFraccion) {
     EXPECT_EQ(S(v->Edit1->Text()), "1111111111");
 }
 
-}
+}  // namespace

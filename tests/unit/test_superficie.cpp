@@ -28,7 +28,9 @@ protected:
 };
 
 const char* const kNoValido = "\\nno es un número válido. | informacion";
-QString Caja(const char* texto) { return QStringLiteral("caja | Error | ") + QString::fromUtf8(texto) + QString::fromUtf8(kNoValido); }
+QString Caja(const char* texto) {
+    return QStringLiteral("caja | Error | ") + QString::fromUtf8(texto) + QString::fromUtf8(kNoValido);
+}
 
 TEST_F(Superficie, DefinicionYEstadoInicial) {
     EXPECT_EQ(v->Caption(), QString::fromUtf8("Unidades de superficie"));
@@ -55,9 +57,20 @@ TEST_F(Superficie, ValorTecleadoEnCadaClaseDeEdit) {
     };
     const Caso casos[] = {
         // Edits base.
-        {1, "1", {{2, "100"}, {3, "1000000"}, {4, "10000000000"}, {5, "1550003100,0062"}, {6, "10763910,4167097"},
-                  {7, "1195990,0463011"}, {10, "1000000"}, {11, "1000"}, {13, "1892,4340487"}, {8, "247,1053815"},
-                  {12, "10000"}, {9, "0,3861022"}}},
+        {1,
+         "1",
+         {{2, "100"},
+          {3, "1000000"},
+          {4, "10000000000"},
+          {5, "1550003100,0062"},
+          {6, "10763910,4167097"},
+          {7, "1195990,0463011"},
+          {10, "1000000"},
+          {11, "1000"},
+          {13, "1892,4340487"},
+          {8, "247,1053815"},
+          {12, "10000"},
+          {9, "0,3861022"}}},
         {2, "1", {{1, "0,01"}, {12, "100"}, {3, "10000"}, {10, "10000"}, {11, "10"}, {8, "2,4710538"}}},
         {3, "1,50", {{10, "1,50"}, {12, "0,015"}, {2, "0,00015"}, {4, "15000"}}},
         {4, "1", {{3, "0,0001"}, {10, "0,0001"}, {11, "1E-7"}, {13, "2E-7"}, {2, "0"}, {1, "0"}, {12, "0"}, {8, "0"}}},
@@ -284,8 +297,9 @@ TEST_F(Superficie, ReinicioPorDesborde) {
     Registro();
     Escribir(3, QStringLiteral("7"));
     // Antes de que lleguen las teclas sintetizadas.
-    EXPECT_EQ(Registro(), (QStringList{QString::fromUtf8("mensaje | Esto así no funciona... "), QStringLiteral("pausa | 100"),
-                                       QStringLiteral("pausa | 100"), QStringLiteral("pausa | 100")}));
+    EXPECT_EQ(Registro(),
+              (QStringList{QString::fromUtf8("mensaje | Esto así no funciona... "), QStringLiteral("pausa | 100"),
+                           QStringLiteral("pausa | 100"), QStringLiteral("pausa | 100")}));
     EXPECT_EQ(v->Foco(), E(3));
     EXPECT_EQ(T(3), QString());
     EXPECT_EQ(T(10), QString());
@@ -312,7 +326,7 @@ TEST_F(Superficie, ReinicioPorDesborde) {
 // El pegado con Mayús+Insert pasa por el camino de las teclas: empieza un recorrido nuevo como cualquier tecla.
 TEST_F(Superficie, PegadoConMayusInsert) {
     Escribir(2, QStringLiteral("1"));
-    v->CambiarFoco(E(11), false);   // entrar con el ratón
+    v->CambiarFoco(E(11), false);  // entrar con el ratón
     EntornoPruebas::registro->portapapeles = QStringLiteral("5");
     static_cast<TCustomEdit*>(v->Foco())->SelectAll();
     Tecla(Qt::Key_Insert, Qt::ShiftModifier);

@@ -64,7 +64,7 @@ TEST_F(Zapatos, CadaCeldaConSuTextoYSuEstilo) {
             if (titulo) {
                 EXPECT_EQ(S(p->Font()->Name()), "Segoe UI Semibold");
                 EXPECT_EQ(p->Font()->Style(), unsigned(fsBold));
-                const bool grande = europea;   // encabezado y tallas europeas: 15 en azul marino
+                const bool grande = europea;  // encabezado y tallas europeas: 15 en azul marino
                 EXPECT_EQ(p->Font()->Height(), grande ? -15 : -13);
                 EXPECT_EQ(p->Font()->Color(), grande ? clNavy : clWindowText);
             } else {
@@ -131,4 +131,4 @@ TEST_F(Zapatos, IntroCierraYLasCeldasNoHacenNada) {
     EXPECT_EQ(resultado, mrOk);
 }
 
-}
+}  // namespace
