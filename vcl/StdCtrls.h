@@ -1,13 +1,14 @@
 // Controles estándar (unidad StdCtrls).
 #pragma once
 #include "Controls.h"
+#include "RanuraTexto.h"
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 // Edit de una línea: el texto, el cursor y la selección son nuestros; el widget sólo los muestra.
-class TCustomEdit : public TWinControl {
+class TCustomEdit : public TWinControl, public RanuraTexto {
 public:
     explicit TCustomEdit(TComponent* AOwner);
     int MaxLength = 0;
@@ -35,6 +36,13 @@ public:
     bool Modified = false;
 
     TNotifyEvent OnChange;
+
+    // Ranura de texto del motor de conversión.
+    UnicodeString TextoRanura() const override { return Text(); }
+    void EscribirRanura(const UnicodeString& s) override { SetText(s); }
+    bool RanuraEnfocada() const override { return Focused(); }
+    void SeleccionarRanura() override { SelectAll(); }
+    UnicodeString NombreRanura() const override { return Name; }
 
     bool AccionTecla(WORD vk, TShiftState shift) override;
     void AccionCaracter(WideChar c) override;
