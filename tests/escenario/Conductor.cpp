@@ -1,94 +1,38 @@
 #include "Conductor.h"
 #include "Buttons.h"
+#include "ComCtrls.h"
+#include "Combos.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
+#include "GrupoRadio.h"
 #include "Menus.h"
+#include "Navegador.h"
 #include "Numeros.h"
-#include "StdCtrls.h"
+#include "Paginas.h"
 #include "SistemaRegistro.h"
+#include "StdCtrls.h"
 #include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QListView>
 #include <QMouseEvent>
-#include <QContextMenuEvent>
-#include <QRadioButton>
-#include <QStatusBar>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QPointer>
+#include <QWidget>
 #include <cstdio>
-// Clases de la capa que pueden existir o no todavía.
-#if __has_include("Combos.h")
-#include "Combos.h"
-#define CONDUCTOR_COMBOS 1
-#endif
-#if __has_include("GrupoRadio.h")
-#include "GrupoRadio.h"
-#define CONDUCTOR_GRUPO_RADIO 1
-#endif
-#if __has_include("Paginas.h")
-#include "Paginas.h"
-#define CONDUCTOR_PAGINAS 1
-#endif
-#if __has_include("ComCtrls.h")
-#include "ComCtrls.h"
-#define CONDUCTOR_COMCTRLS 1
-#endif
-#if __has_include("Navegador.h")
-#include "Navegador.h"
-#define CONDUCTOR_NAVEGADOR 1
-#endif
+#include <functional>
+
+// ---- Entrada de una persona: lo único que pasa por los widgets de Qt ----
 
 namespace {
-std::vector<Conductor::Elegidor>& Elegidores() {
-    static std::vector<Conductor::Elegidor> v;
-    return v;
-}
-std::vector<Conductor::Lector>& Lectores() {
-    static std::vector<Conductor::Lector> v;
-    return v;
-}
 
-QString Unir(const QStringList& l, const QString& sep) { return l.join(sep); }
-
-// Lo que muestra un widget de una clase que la capa aún no conoce el conductor.
-bool TextoDeWidget(QWidget* w, QString& texto) {
-    if (!w) return false;
-    if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        texto = cb->currentText();
-        return true;
-    }
-    if (auto* tw = qobject_cast<QTabWidget*>(w)) {
-        texto = tw->currentIndex() >= 0 ? tw->tabText(tw->currentIndex()) : QString();
-        return true;
-    }
-    if (auto* sb = qobject_cast<QStatusBar*>(w)) {
-        QStringList paneles;
-        for (QLabel* l : sb->findChildren<QLabel*>()) paneles << l->text();
-        texto = paneles.isEmpty() ? sb->currentMessage() : Unir(paneles, QStringLiteral(" | "));
-        return true;
-    }
-    if (auto* lv = qobject_cast<QListView*>(w)) {
-        const QModelIndex i = lv->currentIndex();
-        texto = i.isValid() ? i.data().toString() : QString();
-        return true;
-    }
-    if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
-        QAbstractItemModel* m = v->model();
-        QStringList filas;
-        for (int r = 0; r < m->rowCount(v->rootIndex()); ++r) {
-            QStringList celdas;
-            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
-                celdas << m->index(r, c, v->rootIndex()).data().toString();
-            filas << Unir(celdas, QStringLiteral("\t"));
-        }
-        texto = Unir(filas, QStringLiteral("\n"));
-        return true;
-    }
-    return false;
+void EnviarTecla(QWidget* w, int tecla, Qt::KeyboardModifiers mods, const QString& texto) {
+    if (!w) return;
+    QPointer<QWidget> vivo(w);
+    QKeyEvent abajo(QEvent::KeyPress, tecla, mods, texto);
+    QCoreApplication::sendEvent(w, &abajo);
+    if (!vivo) return;
+    QKeyEvent arriba(QEvent::KeyRelease, tecla, mods, texto);
+    QCoreApplication::sendEvent(w, &arriba);
 }
 
 void EnviarRaton(QWidget* w, QPoint pos, Qt::MouseButton boton, Qt::KeyboardModifiers mods) {
@@ -105,145 +49,124 @@ void EnviarRaton(QWidget* w, QPoint pos, Qt::MouseButton boton, Qt::KeyboardModi
     QCoreApplication::sendEvent(w, &menu);
 }
 
+// Un clic en el centro del control (en una ventana, en su área cliente).
+void ClicRaton(TControl* c, bool derecho, bool ctrl) {
+    QWidget* w = c->Widget();
+    if (auto* f = dynamic_cast<TForm*>(c)) w = f->AreaHijos();
+    if (!w) return;
+    EnviarRaton(w, w->rect().center(), derecho ? Qt::RightButton : Qt::LeftButton,
+                ctrl ? Qt::ControlModifier : Qt::NoModifier);
+}
+
+// Lo que hace el botón cuando una persona lo pulsa.
+void PulsarBoton(TControl* b) {
+    if (auto* w = qobject_cast<QAbstractButton*>(b->Widget())) w->click();
+}
+
+// ---- Lo que muestra cada clase, leído de su propio estado ----
+
+QString SiNo(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QString ItemElegido(const TStringList* items, int i) {
+    return i >= 0 && i < items->Count() ? items->Get(i) : QString();
+}
+
+struct LectorClase {
+    std::function<bool(TComponent*, QString&)> leer;
+};
+
+template <class T>
+LectorClase Lee(QString (*f)(T*)) {
+    return {[f](TComponent* c, QString& texto) {
+        auto* x = dynamic_cast<T*>(c);
+        if (x) texto = f(x);
+        return x != nullptr;
+    }};
+}
+
+// En orden: la primera clase que encaja da el texto (las derivadas antes que sus bases).
+const std::vector<LectorClase>& Lectores() {
+    static const std::vector<LectorClase> t = {
+        Lee<TMenuItem>([](TMenuItem* x) { return x->Caption(); }),
+        Lee<TForm>([](TForm* x) { return x->Caption(); }),
+        Lee<TCheckBox>([](TCheckBox* x) { return SiNo(x->Checked()); }),
+        Lee<TRadioButton>([](TRadioButton* x) { return SiNo(x->Checked()); }),
+        Lee<TListBox>([](TListBox* x) { return ItemElegido(x->Items(), x->ItemIndex()); }),
+        Lee<TComboBox>([](TComboBox* x) { return x->Text(); }),
+        Lee<TRadioGroup>([](TRadioGroup* x) { return ItemElegido(x->Items(), x->ItemIndex()); }),
+        Lee<TPageControl>([](TPageControl* x) { return x->ActivePage() ? x->ActivePage()->Caption() : QString(); }),
+        Lee<TWebBrowser>([](TWebBrowser* x) { return x->TextoVisible(); }),
+        // Edits, memos (sus líneas unidas por CR LF), etiquetas, paneles, botones, la barra de estado (su texto
+        // simple o sus paneles unidos por " | "), la deslizante (su posición)...
+        Lee<TControl>([](TControl* x) { return x->Text(); }),
+    };
+    return t;
+}
+
+// ---- Cómo elige una persona el ítem n en cada clase ----
+
 void FueraDeRango(int n, int cuenta) {
     if (n >= cuenta) throw Conductor::ErrorGuion{QStringLiteral("no hay ítem %1 (hay %2)").arg(n).arg(cuenta)};
 }
 
-// Elección por el widget de Qt, como la haría una persona con el ratón.
-bool ElegirEnWidget(QWidget* w, int n) {
-    if (!w) return false;
-    if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        FueraDeRango(n, cb->count());
-        // Lo que emite Qt cuando una persona elige en la lista desplegada.
-        cb->setCurrentIndex(n);
-        emit cb->activated(n);
-        emit cb->textActivated(cb->itemText(n));
+struct ElegidorClase {
+    std::function<bool(TComponent*, int)> elegir;
+};
+
+template <class T>
+ElegidorClase Elige(int (*cuenta)(T*), void (*f)(T*, int)) {
+    return {[cuenta, f](TComponent* c, int n) {
+        auto* x = dynamic_cast<T*>(c);
+        if (!x) return false;
+        FueraDeRango(n, cuenta(x));
+        f(x, n);
         return true;
-    }
-    QTabBar* barra = qobject_cast<QTabBar*>(w);
-    if (!barra)
-        if (auto* tw = qobject_cast<QTabWidget*>(w)) barra = tw->tabBar();
-    if (!barra) barra = w->findChild<QTabBar*>();
-    if (barra) {
-        FueraDeRango(n, barra->count());
-        const QRect r = barra->tabRect(n);
-        if (r.isValid())
-            EnviarRaton(barra, r.center(), Qt::LeftButton, Qt::NoModifier);
-        else
-            barra->setCurrentIndex(n);
-        return true;
-    }
-    if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
-        FueraDeRango(n, v->model()->rowCount(v->rootIndex()));
-        v->doItemsLayout();
-        const QModelIndex i = v->model()->index(n, 0, v->rootIndex());
-        const QRect r = v->visualRect(i);
-        if (r.isValid() && v->viewport()->rect().contains(r.center())) {
-            EnviarRaton(v->viewport(), r.center(), Qt::LeftButton, Qt::NoModifier);
-        } else {
-            v->setCurrentIndex(i);
-            emit v->clicked(i);
-        }
-        return true;
-    }
-    const auto botones = w->findChildren<QRadioButton*>();
-    if (!botones.isEmpty()) {
-        FueraDeRango(n, int(botones.size()));
-        botones[n]->click();
-        return true;
-    }
-    return false;
+    }};
 }
 
-// Elección con las clases conocidas de la capa.
-
-bool ElegirConocido(TComponent* c, int n) {
-#ifdef CONDUCTOR_COMBOS
-    if (auto* x = dynamic_cast<TComboBox*>(c)) {
-        FueraDeRango(n, x->Items()->Count());
-        x->Elegir(n);
-        return true;
-    }
-    if (auto* x = dynamic_cast<TListBox*>(c)) {
-        FueraDeRango(n, x->Count());
-        x->Elegir(n);
-        return true;
-    }
-#endif
-#ifdef CONDUCTOR_PAGINAS
-    if (auto* x = dynamic_cast<TPageControl*>(c)) {
-        FueraDeRango(n, x->PageCount());
-        x->Elegir(n);
-        return true;
-    }
-#endif
-#ifdef CONDUCTOR_GRUPO_RADIO
-    if (auto* x = dynamic_cast<TRadioGroup*>(c)) {
-        FueraDeRango(n, x->Items()->Count());
-        TRadioButton* b = x->Boton(n);
-        if (!b) return true;
-        if (TForm* f = GetParentForm(b); f && b->CanFocus() && f->Foco() != b) f->CambiarFoco(b, false);
-        // El clic de Qt sobre el botón: lo que hace el widget cuando una persona lo pulsa.
-        if (auto* w = qobject_cast<QAbstractButton*>(b->Widget())) w->click();
-        return true;
-    }
-#endif
-    (void)c;
-    (void)n;
-    return false;
-}
-
-bool TextoConocido(TComponent* c, QString& texto) {
-#ifdef CONDUCTOR_COMBOS
-    if (auto* x = dynamic_cast<TListBox*>(c)) {
-        texto = x->ItemIndex() >= 0 ? x->Items()->Get(x->ItemIndex()) : QString();
-        return true;
-    }
-    if (auto* x = dynamic_cast<TComboBox*>(c)) {
-        texto = x->Text();
-        return true;
-    }
-#endif
-#ifdef CONDUCTOR_GRUPO_RADIO
-    if (auto* x = dynamic_cast<TRadioGroup*>(c)) {
-        texto =
-            x->ItemIndex() >= 0 && x->ItemIndex() < x->Items()->Count() ? x->Items()->Get(x->ItemIndex()) : QString();
-        return true;
-    }
-#endif
-#ifdef CONDUCTOR_PAGINAS
-    if (auto* x = dynamic_cast<TPageControl*>(c)) {
-        texto = x->ActivePage() ? x->ActivePage()->Caption() : QString();
-        return true;
-    }
-#endif
-#ifdef CONDUCTOR_COMCTRLS
-    // La barra de estado muestra su texto simple o sus paneles unidos por " | "; la deslizante, su posición.
-    if (dynamic_cast<TStatusBar*>(c) || dynamic_cast<TTrackBar*>(c)) {
-        texto = static_cast<TControl*>(c)->Text();
-        return true;
-    }
-#endif
-#ifdef CONDUCTOR_NAVEGADOR
-    if (auto* x = dynamic_cast<TWebBrowser*>(c)) {
-        texto = x->TextoVisible();
-        return true;
-    }
-#endif
-    (void)c;
-    (void)texto;
-    return false;
+const std::vector<ElegidorClase>& Elegidores() {
+    static const std::vector<ElegidorClase> t = {
+        Elige<TComboBox>([](TComboBox* x) { return x->Items()->Count(); }, [](TComboBox* x, int n) { x->Elegir(n); }),
+        Elige<TListBox>([](TListBox* x) { return x->Count(); }, [](TListBox* x, int n) { x->Elegir(n); }),
+        Elige<TPageControl>([](TPageControl* x) { return x->PageCount(); },
+                            [](TPageControl* x, int n) { x->Elegir(n); }),
+        Elige<TRadioGroup>([](TRadioGroup* x) { return x->Items()->Count(); },
+                           [](TRadioGroup* x, int n) {
+                               TRadioButton* b = x->Boton(n);
+                               if (!b) return;
+                               if (TForm* f = GetParentForm(b); f && b->CanFocus() && f->Foco() != b)
+                                   f->CambiarFoco(b, false);
+                               PulsarBoton(b);
+                           }),
+    };
+    return t;
 }
 
 bool MuestraTexto(TComponent* c) {
-    auto* ctl = dynamic_cast<TControl*>(c);
-    if (!ctl || dynamic_cast<TForm*>(c) || dynamic_cast<TImage*>(c) || dynamic_cast<TBevel*>(c)) return false;
-    return true;
+    return dynamic_cast<TControl*>(c) && !dynamic_cast<TForm*>(c) && !dynamic_cast<TImage*>(c) &&
+           !dynamic_cast<TBevel*>(c);
 }
+
 }  // namespace
 
-void Conductor::RegistrarElegidor(Elegidor e) { Elegidores().push_back(std::move(e)); }
-void Conductor::RegistrarLector(Lector l) { Lectores().push_back(std::move(l)); }
+// ---- Órdenes ----
+
+const Conductor::Orden Conductor::kOrdenes[] = {
+    {"separador", 1, 1, &Conductor::Separador},
+    {"abrir", 1, 1, &Conductor::Abrir},
+    {"foco", 1, 1, &Conductor::Foco},
+    {"teclear", 1, 1, &Conductor::Teclear},
+    {"tecla", 1, 1, &Conductor::Tecla},
+    {"portapapeles", 1, 1, &Conductor::Portapapeles},
+    {"clic", 1, 3, &Conductor::Clic},
+    {"elegir", 2, 2, &Conductor::Elegir},
+    {"ver", 1, 1, &Conductor::Ver},
+    {"volcar", 0, 0, &Conductor::Volcar},
+    {"esperar", 2, 2, &Conductor::Esperar},
+    {"registro", 0, 1, &Conductor::Registro},
+    {"responder", 1, 1, &Conductor::Responder},
+    {"cerrar", 0, 0, &Conductor::Cerrar},
+};
 
 QString Conductor::Escapar(QString s) {
     s.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
@@ -254,20 +177,8 @@ QString Conductor::Escapar(QString s) {
 QString Conductor::TextoDe(TComponent* c) {
     QString texto;
     for (const auto& l : Lectores())
-        if (l(c, texto)) return texto;
-    if (auto* m = dynamic_cast<TMenuItem*>(c)) return m->Caption();
-    if (auto* f = dynamic_cast<TForm*>(c)) return f->Caption();
-    if (auto* x = dynamic_cast<TCheckBox*>(c)) return x->Checked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (auto* x = dynamic_cast<TRadioButton*>(c)) return x->Checked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (TextoConocido(c, texto)) return texto;
-    auto* ctl = dynamic_cast<TControl*>(c);
-    if (!ctl) return QString();
-    if (dynamic_cast<TCustomEdit*>(c) || dynamic_cast<TMemo*>(c) || dynamic_cast<TLabel*>(c) ||
-        dynamic_cast<TPanel*>(c) || dynamic_cast<TButton*>(c) || dynamic_cast<TSpeedButton*>(c) ||
-        dynamic_cast<TGroupBox*>(c) || dynamic_cast<TLinkLabel*>(c))
-        return ctl->Text();
-    if (TextoDeWidget(ctl->Widget(), texto)) return texto;
-    return ctl->Text();
+        if (l.leer(c, texto)) return texto;
+    return QString();
 }
 
 bool Conductor::Partir(const QString& texto, QStringList& args, QString& error) {
@@ -350,7 +261,7 @@ void Conductor::Preparar() {
     principal_ = nullptr;
     principal_ = CrearVentana(QStringLiteral("TFormPrincipal"), Application);
     Application->SetMainForm(principal_);
-    pila_.push_back(Ventana{principal_, principal_->Widget()});
+    pila_.push_back(principal_);
 }
 
 void Conductor::Terminar() {
@@ -394,11 +305,11 @@ Conductor::Resultado Conductor::Ejecutar(const QString& archivo, const QString& 
 }
 
 void Conductor::BucleModal(TForm* f) {
-    pila_.push_back(Ventana{f, f->Widget()});
+    pila_.push_back(f);
     while (f->ModalResult() == mrNone && siguiente_ < lineas_.size() && !abortado_) EjecutarSiguiente();
     if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
     for (size_t i = pila_.size(); i-- > 1;)
-        if (pila_[i].forma == f) {
+        if (pila_[i] == f) {
             pila_.erase(pila_.begin() + long(i));
             break;
         }
@@ -409,7 +320,7 @@ void Conductor::EjecutarSiguiente() {
     try {
         if (!l.error.isEmpty()) throw ErrorGuion{l.error};
         try {
-            Orden(l);
+            EjecutarOrden(l);
         } catch (const ErrorGuion&) {
             throw;
         } catch (const Exception& e) {
@@ -422,11 +333,10 @@ void Conductor::EjecutarSiguiente() {
         AtenderEventos();
         Podar();
         // Una ventana que el programa mostró por su cuenta (Show) pasa a ser la actual.
-        if (TForm* a = Application->FormaActiva();
-            a && a->Widget() && a->Widget()->isVisible() && a != pila_.back().forma) {
+        if (TForm* a = Application->FormaActiva(); a && Vive(a) && a->Visible() && a != pila_.back()) {
             bool conocida = false;
-            for (const auto& v : pila_) conocida = conocida || v.forma == a;
-            if (!conocida) pila_.push_back(Ventana{a, a->Widget()});
+            for (TForm* v : pila_) conocida = conocida || v == a;
+            if (!conocida) pila_.push_back(a);
         }
     } catch (const ErrorGuion& e) {
         abortado_ = true;
@@ -434,23 +344,49 @@ void Conductor::EjecutarSiguiente() {
     }
 }
 
+void Conductor::EjecutarOrden(const Linea& l) {
+    const QString orden = l.args.value(0);
+    const int n = int(l.args.size()) - 1;
+    for (const Orden& o : kOrdenes) {
+        if (orden != QLatin1String(o.nombre)) continue;
+        if (n < o.minimo || n > o.maximo)
+            throw ErrorGuion{QStringLiteral("número de argumentos incorrecto para '%1'").arg(orden)};
+        (this->*o.ejecutar)(l);
+        return;
+    }
+    throw ErrorGuion{QStringLiteral("orden desconocida '%1'").arg(orden)};
+}
+
+// ---- Ventanas del guion ----
+
 TForm* Conductor::Actual() {
     Podar();
-    return pila_.empty() ? nullptr : pila_.back().forma;
+    return pila_.empty() ? nullptr : pila_.back();
+}
+
+// Una ventana vive mientras la aplicación (o una ventana suya) la posee.
+bool Conductor::Vive(const TForm* f) const {
+    std::function<bool(const TComponent*)> en = [&](const TComponent* duenio) {
+        for (int i = 0; i < duenio->ComponentCount(); ++i)
+            if (auto* v = dynamic_cast<const TForm*>(duenio->Components(i)); v && (v == f || en(v))) return true;
+        return false;
+    };
+    return Application && en(Application);
 }
 
 void Conductor::Podar() {
     bool cambio = false;
     while (pila_.size() > 1) {
-        const Ventana& v = pila_.back();
-        if (v.vivo && v.vivo->isVisible()) break;
+        TForm* v = pila_.back();
+        const bool vive = Vive(v);
+        if (vive && v->Visible()) break;
         // Una ventana modal sale de la pila al terminar su bucle, no antes.
-        if (v.vivo && v.forma->EsModal()) break;
+        if (vive && v->EsModal()) break;
         pila_.pop_back();
         cambio = true;
     }
-    if (cambio && !pila_.empty() && pila_.back().vivo && pila_.back().vivo->isVisible() && Application)
-        Application->Activar(pila_.back().forma);
+    if (cambio && !pila_.empty() && Vive(pila_.back()) && pila_.back()->Visible() && Application)
+        Application->Activar(pila_.back());
 }
 
 TComponent* Conductor::BuscarEn(TForm* f, const QString& nombre) {
@@ -464,26 +400,99 @@ TComponent* Conductor::Buscar(const QString& nombre) {
     if (nombre == QLatin1String(".")) return actual;
     if (TComponent* c = BuscarEn(actual, nombre)) return c;
     for (size_t i = pila_.size(); i-- > 0;)
-        if (pila_[i].vivo)
-            if (TComponent* c = BuscarEn(pila_[i].forma, nombre)) return c;
+        if (Vive(pila_[i]))
+            if (TComponent* c = BuscarEn(pila_[i], nombre)) return c;
     throw ErrorGuion{QStringLiteral("control desconocido '%1'").arg(nombre)};
 }
 
-void Conductor::EnviarTecla(int tecla, Qt::KeyboardModifiers mods, const QString& texto) {
+// ---- Teclas y ratón ----
+
+void Conductor::PulsarTecla(int tecla, Qt::KeyboardModifiers mods, const QString& texto) {
     TForm* f = Actual();
     if (!f) return;
     TWinControl* destino = f->Foco() ? f->Foco() : f;
-    QWidget* w = destino->Widget();
-    if (!w) return;
-    QPointer<QWidget> vivo(w);
-    QKeyEvent abajo(QEvent::KeyPress, tecla, mods, texto);
-    QCoreApplication::sendEvent(w, &abajo);
-    if (!vivo) return;
-    QKeyEvent arriba(QEvent::KeyRelease, tecla, mods, texto);
-    QCoreApplication::sendEvent(w, &arriba);
+    EnviarTecla(destino->Widget(), tecla, mods, texto);
 }
 
-void Conductor::Tecla(const QString& nombre) {
+// Mueve el foco como lo movería el ratón (sin seleccionar), salvo que otra ventana lo impida.
+void Conductor::Enfocar(TWinControl* wc) {
+    TForm* f = GetParentForm(wc);
+    if (f && f->Foco() != wc && !Application->BloqueadaPorModal(f)) f->CambiarFoco(wc, false);
+}
+
+void Conductor::ClicEn(TComponent* c, bool derecho, bool ctrl) {
+    if (auto* m = dynamic_cast<TMenuItem*>(c)) {
+        m->Click();
+        return;
+    }
+    auto* ctl = dynamic_cast<TControl*>(c);
+    if (!ctl || !ctl->Widget()) throw ErrorGuion{QStringLiteral("'%1' no admite clic").arg(c->Name)};
+    // Un clic sobre un control que toma el foco lo enfoca antes de que baje el botón (sin seleccionar).
+    if (auto* wc = dynamic_cast<TWinControl*>(ctl);
+        wc && !dynamic_cast<TForm*>(ctl) && wc->TabStop() && wc->CanFocus() && ctl->Enabled())
+        Enfocar(wc);
+    ClicRaton(ctl, derecho, ctrl);
+}
+
+// ---- Cada orden ----
+
+void Conductor::Separador(const Linea& l) {
+    if (l.args[1].size() != 1) throw ErrorGuion{QStringLiteral("el separador es un carácter")};
+    const QChar s = l.args[1][0];
+    registro_->separador = s;
+    FormatSettings().DecimalSeparator = s;
+    FormatSettings().ThousandSeparator = s == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+}
+
+void Conductor::Abrir(const Linea& l) {
+    const QString clase = l.args[1];
+    if (clase == QLatin1String("TFormPrincipal")) {
+        principal_->Show();
+        if (pila_.back() != principal_) pila_.push_back(principal_);
+        return;
+    }
+    if (!VentanasRegistradas().contains(clase))
+        throw ErrorGuion{QStringLiteral("clase de ventana desconocida '%1'").arg(clase)};
+    TForm* f = CrearVentana(clase, principal_);
+    pila_.push_back(f);
+    f->Show();
+}
+
+void Conductor::Foco(const Linea& l) {
+    auto* wc = dynamic_cast<TWinControl*>(Buscar(l.args[1]));
+    if (!wc || dynamic_cast<TForm*>(wc)) throw ErrorGuion{QStringLiteral("'%1' no puede tomar el foco").arg(l.args[1])};
+    // En un edit, el clic de verdad: deja el cursor donde cae, sin seleccionar. En los demás
+    // (botones, casillas) un clic actuaría: sólo se mueve el foco como lo movería el ratón.
+    if (dynamic_cast<TCustomEdit*>(wc) || dynamic_cast<TMemo*>(wc))
+        ClicEn(wc, false, false);
+    else
+        Enfocar(wc);
+}
+
+void Conductor::Teclear(const Linea& l) {
+    for (QChar c : l.args[1]) {
+        switch (c.unicode()) {
+        case '\n':
+        case '\r': PulsarTecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
+        case '\t': PulsarTecla(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); break;
+        case '\b': PulsarTecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); break;
+        default: {
+            int tecla = c.toUpper().unicode();
+            Qt::KeyboardModifiers mods;
+            if (c.unicode() < 128 && c.isLetter()) {
+                tecla = Qt::Key_A + (c.toUpper().unicode() - 'A');
+                if (c.isUpper()) mods |= Qt::ShiftModifier;
+            }
+            PulsarTecla(tecla, mods, QString(c));
+        }
+        }
+        // Una persona no teclea más deprisa de lo que se atienden los eventos.
+        AtenderEventos();
+    }
+}
+
+void Conductor::Tecla(const Linea& l) {
+    const QString& nombre = l.args[1];
     QStringList partes = nombre.split(QLatin1Char('+'));
     // "Ctrl++" o "+" : el último '+' es la propia tecla.
     QString base = partes.takeLast();
@@ -521,7 +530,7 @@ void Conductor::Tecla(const QString& nombre) {
         int tecla = t.tecla;
         // Qt entrega Mayús+Tab como Backtab.
         if (tecla == Qt::Key_Tab && (mods & Qt::ShiftModifier)) tecla = Qt::Key_Backtab;
-        EnviarTecla(tecla, mods, QLatin1String(t.texto));
+        PulsarTecla(tecla, mods, QLatin1String(t.texto));
         return;
     }
     if (base.size() != 1) throw ErrorGuion{QStringLiteral("tecla desconocida '%1'").arg(nombre)};
@@ -533,151 +542,72 @@ void Conductor::Tecla(const QString& nombre) {
         texto = (mods & Qt::ShiftModifier) ? QString(c.toUpper()) : QString(c);
         if (mods & Qt::ControlModifier) texto = QString(QChar(c.toUpper().unicode() - 64));
     }
-    EnviarTecla(tecla, mods, texto);
+    PulsarTecla(tecla, mods, texto);
 }
 
-void Conductor::Clic(TComponent* c, bool derecho, bool ctrl) {
-    if (auto* m = dynamic_cast<TMenuItem*>(c)) {
-        m->Click();
-        return;
+void Conductor::Portapapeles(const Linea& l) { registro_->portapapeles = l.args[1]; }
+
+void Conductor::Clic(const Linea& l) {
+    bool derecho = false, ctrl = false;
+    for (int i = 2; i < l.args.size(); ++i) {
+        if (l.args[i] == QLatin1String("derecho"))
+            derecho = true;
+        else if (l.args[i] == QLatin1String("ctrl"))
+            ctrl = true;
+        else
+            throw ErrorGuion{QStringLiteral("argumento desconocido '%1'").arg(l.args[i])};
     }
-    auto* ctl = dynamic_cast<TControl*>(c);
-    if (!ctl || !ctl->Widget()) throw ErrorGuion{QStringLiteral("'%1' no admite clic").arg(c->Name)};
-    QWidget* w = ctl->Widget();
-    if (auto* f = dynamic_cast<TForm*>(ctl)) w = f->AreaHijos();
-    // Un clic sobre un control que toma el foco lo enfoca antes de que baje el botón (sin seleccionar).
-    if (auto* wc = dynamic_cast<TWinControl*>(ctl);
-        wc && !dynamic_cast<TForm*>(ctl) && wc->CanFocus() && ctl->Enabled() && (w->focusPolicy() & Qt::ClickFocus)) {
-        TForm* f = GetParentForm(wc);
-        if (f && f->Foco() != wc && !Application->BloqueadaPorModal(f)) f->CambiarFoco(wc, false);
-    }
-    EnviarRaton(w, w->rect().center(), derecho ? Qt::RightButton : Qt::LeftButton,
-                ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    ClicEn(Buscar(l.args[1]), derecho, ctrl);
 }
 
-void Conductor::Elegir(TComponent* c, int n) {
-    auto* ctl = dynamic_cast<TControl*>(c);
+void Conductor::Elegir(const Linea& l) {
+    bool ok = false;
+    const int n = l.args[2].toInt(&ok);
+    if (!ok || n < 0) throw ErrorGuion{QStringLiteral("índice no válido '%1'").arg(l.args[2])};
+    TComponent* c = Buscar(l.args[1]);
     // Una persona que elige en un control que toma el foco lo enfoca con el mismo clic.
-    if (auto* wc = dynamic_cast<TWinControl*>(c); wc && !dynamic_cast<TForm*>(c) && wc->TabStop() && wc->CanFocus()) {
-        TForm* f = GetParentForm(wc);
-        if (f && f->Foco() != wc && !Application->BloqueadaPorModal(f)) f->CambiarFoco(wc, false);
-    }
+    if (auto* wc = dynamic_cast<TWinControl*>(c); wc && !dynamic_cast<TForm*>(c) && wc->TabStop() && wc->CanFocus())
+        Enfocar(wc);
     for (const auto& e : Elegidores())
-        if (e(c, n)) return;
-    if (ElegirConocido(c, n)) return;
-    if (ctl && ElegirEnWidget(ctl->Widget(), n)) return;
+        if (e.elegir(c, n)) return;
     throw ErrorGuion{QStringLiteral("'%1' no es un control en el que se pueda elegir").arg(c->Name)};
 }
 
-void Conductor::Orden(const Linea& l) {
-    const QString orden = l.args.value(0);
-    const int n = int(l.args.size()) - 1;
-    auto exigir = [&](int minimo, int maximo) {
-        if (n < minimo || n > maximo)
-            throw ErrorGuion{QStringLiteral("número de argumentos incorrecto para '%1'").arg(orden)};
-    };
-    if (orden == QLatin1String("separador")) {
-        exigir(1, 1);
-        if (l.args[1].size() != 1) throw ErrorGuion{QStringLiteral("el separador es un carácter")};
-        const QChar s = l.args[1][0];
-        registro_->separador = s;
-        FormatSettings().DecimalSeparator = s;
-        FormatSettings().ThousandSeparator = s == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    } else if (orden == QLatin1String("abrir")) {
-        exigir(1, 1);
-        const QString clase = l.args[1];
-        if (clase == QLatin1String("TFormPrincipal")) {
-            principal_->Show();
-            if (pila_.back().forma != principal_) pila_.push_back(Ventana{principal_, principal_->Widget()});
-            return;
-        }
-        if (!VentanasRegistradas().contains(clase))
-            throw ErrorGuion{QStringLiteral("clase de ventana desconocida '%1'").arg(clase)};
-        TForm* f = CrearVentana(clase, principal_);
-        pila_.push_back(Ventana{f, f->Widget()});
-        f->Show();
-    } else if (orden == QLatin1String("foco")) {
-        exigir(1, 1);
-        auto* wc = dynamic_cast<TWinControl*>(Buscar(l.args[1]));
-        if (!wc || dynamic_cast<TForm*>(wc))
-            throw ErrorGuion{QStringLiteral("'%1' no puede tomar el foco").arg(l.args[1])};
-        // En un edit, el clic de verdad: deja el cursor donde cae, sin seleccionar. En los demás
-        // (botones, casillas) un clic actuaría: sólo se mueve el foco como lo movería el ratón.
-        if (dynamic_cast<TCustomEdit*>(wc) || dynamic_cast<TMemo*>(wc))
-            Clic(wc, false, false);
-        else if (TForm* f = GetParentForm(wc); f && !Application->BloqueadaPorModal(f))
-            f->CambiarFoco(wc, false);
-    } else if (orden == QLatin1String("teclear")) {
-        exigir(1, 1);
-        for (QChar c : l.args[1]) {
-            switch (c.unicode()) {
-            case '\n':
-            case '\r': EnviarTecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
-            case '\t': EnviarTecla(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); break;
-            case '\b': EnviarTecla(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); break;
-            default: {
-                int tecla = c.toUpper().unicode();
-                Qt::KeyboardModifiers mods;
-                if (c.unicode() < 128 && c.isLetter()) {
-                    tecla = Qt::Key_A + (c.toUpper().unicode() - 'A');
-                    if (c.isUpper()) mods |= Qt::ShiftModifier;
-                }
-                EnviarTecla(tecla, mods, QString(c));
-            }
-            }
-            // Una persona no teclea más deprisa de lo que se atienden los eventos.
-            AtenderEventos();
-        }
-    } else if (orden == QLatin1String("tecla")) {
-        exigir(1, 1);
-        Tecla(l.args[1]);
-    } else if (orden == QLatin1String("portapapeles")) {
-        exigir(1, 1);
-        registro_->portapapeles = l.args[1];
-    } else if (orden == QLatin1String("clic")) {
-        exigir(1, 3);
-        bool derecho = false, ctrl = false;
-        for (int i = 2; i <= n; ++i) {
-            if (l.args[i] == QLatin1String("derecho"))
-                derecho = true;
-            else if (l.args[i] == QLatin1String("ctrl"))
-                ctrl = true;
-            else
-                throw ErrorGuion{QStringLiteral("argumento desconocido '%1'").arg(l.args[i])};
-        }
-        Clic(Buscar(l.args[1]), derecho, ctrl);
-    } else if (orden == QLatin1String("elegir")) {
-        exigir(2, 2);
-        bool ok = false;
-        const int i = l.args[2].toInt(&ok);
-        if (!ok || i < 0) throw ErrorGuion{QStringLiteral("índice no válido '%1'").arg(l.args[2])};
-        Elegir(Buscar(l.args[1]), i);
-    } else if (orden == QLatin1String("ver")) {
-        exigir(1, 1);
-        Imprimir(QStringLiteral("%1 = %2").arg(l.args[1], Escapar(TextoDe(Buscar(l.args[1])))));
-    } else if (orden == QLatin1String("volcar")) {
-        exigir(0, 0);
-        TForm* f = Actual();
-        for (int i = 0; f && i < f->ComponentCount(); ++i) {
-            TComponent* c = f->Components(i);
-            if (MuestraTexto(c)) Imprimir(QStringLiteral("%1 = %2").arg(c->Name, Escapar(TextoDe(c))));
-        }
-    } else if (orden == QLatin1String("esperar")) {
-        exigir(2, 2);
-        const QString visto = Escapar(TextoDe(Buscar(l.args[1])));
-        const QString esperado = Escapar(l.args[2]);
-        if (visto != esperado)
-            Falla(l.numero, QStringLiteral("%1: se esperaba \"%2\" y muestra \"%3\"").arg(l.args[1], esperado, visto));
-    } else if (orden == QLatin1String("registro")) {
-        exigir(0, 0);
-        for (const QString& r : registro_->Tomar()) Imprimir(r);
-    } else if (orden == QLatin1String("responder")) {
-        exigir(1, 1);
-        registro_->respuestas.push_back(l.args[1]);
-    } else if (orden == QLatin1String("cerrar")) {
-        exigir(0, 0);
-        if (TForm* f = Actual()) f->CierreDelSistema();
-    } else {
-        throw ErrorGuion{QStringLiteral("orden desconocida '%1'").arg(orden)};
+void Conductor::Ver(const Linea& l) {
+    Imprimir(QStringLiteral("%1 = %2").arg(l.args[1], Escapar(TextoDe(Buscar(l.args[1])))));
+}
+
+void Conductor::Volcar(const Linea&) {
+    TForm* f = Actual();
+    for (int i = 0; f && i < f->ComponentCount(); ++i) {
+        TComponent* c = f->Components(i);
+        if (MuestraTexto(c)) Imprimir(QStringLiteral("%1 = %2").arg(c->Name, Escapar(TextoDe(c))));
     }
+}
+
+void Conductor::Comparar(int linea, const QString& nombre, const QString& visto, const QString& esperado) {
+    const QString v = Escapar(visto), e = Escapar(esperado);
+    if (v != e) Falla(linea, QStringLiteral("%1: se esperaba \"%2\" y muestra \"%3\"").arg(nombre, e, v));
+}
+
+void Conductor::Esperar(const Linea& l) { Comparar(l.numero, l.args[1], TextoDe(Buscar(l.args[1])), l.args[2]); }
+
+// Sin argumento imprime lo anotado desde la última vez; con él, lo compara (líneas unidas por \n).
+// En lo esperado, "<carpeta temporal>" es la carpeta temporal de la costura (sin la barra final).
+void Conductor::Registro(const Linea& l) {
+    const QStringList anotado = registro_->Tomar();
+    if (l.args.size() > 1) {
+        QString carpeta = registro_->CarpetaTemporal();
+        if (carpeta.endsWith(QLatin1Char('/'))) carpeta.chop(1);
+        QString esperado = l.args[1];
+        esperado.replace(QLatin1String("<carpeta temporal>"), carpeta);
+        Comparar(l.numero, QStringLiteral("registro"), anotado.join(QLatin1Char('\n')), esperado);
+    } else
+        for (const QString& r : anotado) Imprimir(r);
+}
+
+void Conductor::Responder(const Linea& l) { registro_->respuestas.push_back(l.args[1]); }
+
+void Conductor::Cerrar(const Linea&) {
+    if (TForm* f = Actual()) f->CierreDelSistema();
 }

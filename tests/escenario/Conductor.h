@@ -1,10 +1,9 @@
 // Conductor de escenarios: ejecuta guiones que manejan las ventanas como una persona.
+// Lo que comprueba lo lee del estado de nuestras clases; sólo la entrada (teclas y ratón) pasa por Qt.
 #pragma once
 #include "Forms.h"
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 class SistemaRegistro;
@@ -13,34 +12,6 @@ class Conductor {
 public:
     // Resultado de un archivo: 0 todo se cumplió, 1 alguna espera falló, 2 error de guion.
     enum Resultado { Bien = 0, Fallo = 1, ErrorDeGuion = 2 };
-
-    // Elige el ítem n de un control como una persona; false si el control no es de su clase.
-    using Elegidor = std::function<bool(TComponent* c, int n)>;
-    // Texto que muestra un control; false si el control no es de su clase.
-    using Lector = std::function<bool(TComponent* c, QString& texto)>;
-
-    // Puntos de extensión para las clases que la capa añada (combos, listas, rejillas...).
-    // Se prueban antes que los conocidos, en el orden en que se registran.
-    static void RegistrarElegidor(Elegidor e);
-    static void RegistrarLector(Lector l);
-    template <class T>
-    static void RegistrarElegidor(std::function<void(T*, int)> f) {
-        RegistrarElegidor(Elegidor([f](TComponent* c, int n) {
-            auto* x = dynamic_cast<T*>(c);
-            if (!x) return false;
-            f(x, n);
-            return true;
-        }));
-    }
-    template <class T>
-    static void RegistrarLector(std::function<QString(T*)> f) {
-        RegistrarLector(Lector([f](TComponent* c, QString& texto) {
-            auto* x = dynamic_cast<T*>(c);
-            if (!x) return false;
-            texto = f(x);
-            return true;
-        }));
-    }
 
     // Error del propio guion (orden, ventana o control desconocidos, argumentos mal puestos).
     struct ErrorGuion {
@@ -61,24 +32,50 @@ private:
         QStringList args;
         QString error;  // error de sintaxis (comillas sin cerrar, escape desconocido)
     };
+    // Una orden del guion: su nombre, cuántos argumentos admite y quién la ejecuta.
+    struct Orden {
+        const char* nombre;
+        int minimo, maximo;
+        void (Conductor::*ejecutar)(const Linea& l);
+    };
+    static const Orden kOrdenes[];
+
     static bool Partir(const QString& texto, QStringList& args, QString& error);
     void Preparar();
     void Terminar();
     void EjecutarSiguiente();
-    void Orden(const Linea& l);
+    void EjecutarOrden(const Linea& l);
     void BucleModal(TForm* f);
     void AtenderEventos();
     void Imprimir(const QString& s);
     void Falla(int linea, const QString& motivo);
+    // Compara lo que se ve con lo esperado (ambos escapados) y falla con el nombre dado.
+    void Comparar(int linea, const QString& nombre, const QString& visto, const QString& esperado);
+
+    // Las órdenes.
+    void Separador(const Linea& l);
+    void Abrir(const Linea& l);
+    void Foco(const Linea& l);
+    void Teclear(const Linea& l);
+    void Tecla(const Linea& l);
+    void Portapapeles(const Linea& l);
+    void Clic(const Linea& l);
+    void Elegir(const Linea& l);
+    void Ver(const Linea& l);
+    void Volcar(const Linea& l);
+    void Esperar(const Linea& l);
+    void Registro(const Linea& l);
+    void Responder(const Linea& l);
+    void Cerrar(const Linea& l);
 
     TForm* Actual();
     void Podar();
+    bool Vive(const TForm* f) const;
     TComponent* Buscar(const QString& nombre);
     TComponent* BuscarEn(TForm* f, const QString& nombre);
-    void Clic(TComponent* c, bool derecho, bool ctrl);
-    void Tecla(const QString& nombre);
-    void Elegir(TComponent* c, int n);
-    void EnviarTecla(int tecla, Qt::KeyboardModifiers mods, const QString& texto);
+    void ClicEn(TComponent* c, bool derecho, bool ctrl);
+    void Enfocar(TWinControl* wc);
+    void PulsarTecla(int tecla, Qt::KeyboardModifiers mods, const QString& texto);
 
     QString archivo_;
     std::vector<Linea> lineas_;
@@ -87,9 +84,5 @@ private:
     bool fallo_ = false;
     SistemaRegistro* registro_ = nullptr;
     TForm* principal_ = nullptr;
-    struct Ventana {
-        TForm* forma;
-        QPointer<QWidget> vivo;
-    };
-    std::vector<Ventana> pila_;
+    std::vector<TForm*> pila_;
 };

@@ -1,0 +1,12 @@
+# Corre el conductor con un guion y compara su código de salida y su salida con lo esperado.
+cmake_minimum_required(VERSION 3.20)
+# Variables: CONDUCTOR, GUION, ESPERADO (archivo; <guion> es la ruta del guion), CODIGO.
+execute_process(COMMAND ${CONDUCTOR} ${GUION} OUTPUT_VARIABLE salida RESULT_VARIABLE codigo)
+file(READ ${ESPERADO} esperado)
+string(REPLACE "<guion>" "${GUION}" esperado "${esperado}")
+if(NOT codigo EQUAL CODIGO)
+  message(FATAL_ERROR "Código de salida ${codigo}; se esperaba ${CODIGO}. Salida:\n${salida}")
+endif()
+if(NOT salida STREQUAL esperado)
+  message(FATAL_ERROR "Salida:\n${salida}\nSe esperaba:\n${esperado}")
+endif()
