@@ -89,6 +89,7 @@ public:
     void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
     void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     virtual void SetBounds(int l, int t, int w, int h);
+    TRect BoundsRect() const { return TRect{left_, top_, left_ + width_, top_ + height_}; }
     virtual int ClientWidth() const { return width_; }
     virtual int ClientHeight() const { return height_; }
     virtual void SetClientWidth(int v) { SetWidth(v); }

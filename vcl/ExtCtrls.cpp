@@ -155,6 +155,26 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner), picture_(new TPicture) {
 
 TImage::~TImage() { delete picture_; }
 
+TCanvas* TImage::Canvas() {
+    if (picture_->Vacia()) picture_->Bitmap()->SetSize(Width(), Height());
+    return picture_->Bitmap()->Canvas();
+}
+
+void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width) {
+    Canvas->Pen()->SetWidth(1);
+    for (int i = 0; i < Width; ++i) {
+        const int l = Rect.Left, t = Rect.Top, r = Rect.Right - 1, b = Rect.Bottom - 1;
+        Canvas->Pen()->SetColor(TopColor);
+        Canvas->MoveTo(l, b);
+        Canvas->LineTo(l, t);
+        Canvas->LineTo(r, t);
+        Canvas->Pen()->SetColor(BottomColor);
+        Canvas->LineTo(r, b);
+        Canvas->LineTo(l - 1, b);
+        Rect = TRect{Rect.Left + 1, Rect.Top + 1, Rect.Right - 1, Rect.Bottom - 1};
+    }
+}
+
 TLinkLabel::TLinkLabel(TComponent* AOwner) : TWinControl(AOwner) {
     FijarWidget(new LinkQt);
     SetBounds(0, 0, 53, 17);

@@ -53,13 +53,17 @@ private:
     TBevelStyle style_ = bsLowered;
 };
 
-class TCanvas;
+// Marco en relieve de 'Width' anillos de un píxel: arriba e izquierda en TopColor, abajo y derecha en
+// BottomColor. Deja Rect reducido un píxel por anillo en cada lado y el lápiz en BottomColor.
+void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, int Width);
 
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
     TPicture* Picture() const { return picture_; }
+    // Lienzo de la imagen: sin imagen, un mapa de bits blanco del tamaño del control.
+    TCanvas* Canvas();
     bool Stretch() const { return stretch_; }
     void SetStretch(bool v) {
         stretch_ = v;

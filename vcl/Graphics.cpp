@@ -1,10 +1,13 @@
 #include "Graphics.h"
 #include "Sistema.h"
+#include "Superficie.h"
+#include "qt/SuperficieQt.h"
 #include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -225,24 +228,183 @@ void TPicture::LoadFromFile(const UnicodeString& ruta) {
     else
         nueva = QImage::fromData(datos);
     if (nueva.isNull()) throw EInvalidOperation(QStringLiteral("Unsupported image format: %1").arg(ruta));
+    delete bitmap_;
+    bitmap_ = nullptr;
     Imagen = nueva;
     if (OnChange) OnChange();
 }
 
-void TPicture::SaveToFile(const UnicodeString& ruta) const {
-    const QString ext = ruta.section(QLatin1Char('.'), -1).toLower();
+namespace {
+QByteArray DatosBmp(const QImage& imagen) {
     QByteArray datos;
-    if (ext == QLatin1String("png")) {
-        datos = EscribirPng(Imagen);
-    } else {
-        QBuffer b(&datos);
-        b.open(QIODevice::WriteOnly);
-        QImageWriter w(&b, "bmp");
-        w.write(Imagen.convertToFormat(QImage::Format_RGB888));
-    }
+    QBuffer b(&datos);
+    b.open(QIODevice::WriteOnly);
+    QImageWriter w(&b, "bmp");
+    w.write(imagen.convertToFormat(QImage::Format_RGB888));
+    return datos;
+}
+
+void Escribir(const UnicodeString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     if (datos.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size())
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, f.errorString()));
     f.close();
     SO().ArchivoEscrito(ruta);
 }
+}  // namespace
+
+TPicture::TPicture() = default;
+TPicture::~TPicture() { delete bitmap_; }
+
+void TPicture::SaveToFile(const UnicodeString& ruta) const {
+    const QString ext = ruta.section(QLatin1Char('.'), -1).toLower();
+    Escribir(ruta, !bitmap_ && ext == QLatin1String("png") ? EscribirPng(Imagen) : DatosBmp(Imagen));
+}
+
+TBitmap* TPicture::Bitmap() {
+    if (!bitmap_) {
+        if (!Imagen.isNull() && Imagen.format() != QImage::Format_RGB32)
+            Imagen = Imagen.convertToFormat(QImage::Format_RGB32);
+        bitmap_ = new TBitmap(&Imagen, [this] {
+            if (OnChange) OnChange();
+        });
+    }
+    return bitmap_;
+}
+
+// ---- TBitmap ----
+
+TBitmap::TBitmap()
+    : imagen_(new QImage), propia_(true), canvas_(new TCanvas), superficie_(new SuperficieImagen(*imagen_)) {
+    canvas_->FijarSuperficie(superficie_);
+}
+
+TBitmap::TBitmap(QImage* ajena, std::function<void()> cambio)
+    : imagen_(ajena), propia_(false), canvas_(new TCanvas), superficie_(new SuperficieImagen(*imagen_)) {
+    canvas_->FijarSuperficie(superficie_);
+    canvas_->OnChange = std::move(cambio);
+}
+
+TBitmap::~TBitmap() {
+    delete canvas_;
+    delete superficie_;
+    if (propia_) delete imagen_;
+}
+
+int TBitmap::Width() const { return imagen_->width(); }
+int TBitmap::Height() const { return imagen_->height(); }
+
+void TBitmap::SetSize(int w, int h) {
+    w = qMax(0, w);
+    h = qMax(0, h);
+    if (w == Width() && h == Height()) return;
+    QImage nueva(w, h, QImage::Format_RGB32);
+    nueva.fill(Qt::white);
+    if (!imagen_->isNull()) {
+        QPainter p(&nueva);
+        p.drawImage(0, 0, *imagen_);
+    }
+    *imagen_ = nueva;
+    if (canvas_->OnChange) canvas_->OnChange();
+}
+
+void TBitmap::SaveToFile(const UnicodeString& ruta) const { Escribir(ruta, DatosBmp(*imagen_)); }
+
+QImage& ImagenDe(TBitmap& b) { return *b.imagen_; }
+
+// ---- TCanvas ----
+
+TCanvas::TCanvas() : pen_(new TPen), brush_(new TBrush), font_(new TFont) {}
+
+TCanvas::~TCanvas() {
+    delete pen_;
+    delete brush_;
+    delete font_;
+}
+
+Superficie& TCanvas::Destino() const {
+    if (!superficie_) throw EInvalidOperation(QStringLiteral("Canvas does not allow drawing"));
+    return *superficie_;
+}
+
+namespace {
+Trazo TrazoDe(const TPen& p, const TBrush& b) {
+    // Los huecos de un trazo discontinuo toman el color de una brocha sólida.
+    return Trazo{p.Color(), p.Width(), p.Style(), b.Style() == bsSolid ? b.Color() : clNone};
+}
+Relleno RellenoDe(const TBrush& b) { return Relleno{b.Style() == bsSolid ? b.Color() : clNone}; }
+}  // namespace
+
+TRect TCanvas::ClipRect() const { return superficie_ ? superficie_->Limites() : TRect{}; }
+
+void TCanvas::LineTo(int x, int y) {
+    Superficie& s = Destino();
+    const TPoint destino{x, y};
+    if (pen_->Style() != psClear) s.Linea(penPos_, destino, TrazoDe(*pen_, *brush_));
+    penPos_ = destino;
+    Cambio();
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    Superficie& s = Destino();
+    if (brush_->Style() == bsSolid) s.RellenarRect(r, brush_->Color());
+    Cambio();
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+    Superficie& s = Destino();
+    if (brush_->Style() == bsSolid && r.Right > r.Left && r.Bottom > r.Top) {
+        const TColor c = brush_->Color();
+        s.RellenarRect(TRect{r.Left, r.Top, r.Right, r.Top + 1}, c);
+        s.RellenarRect(TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom}, c);
+        s.RellenarRect(TRect{r.Left, r.Top, r.Left + 1, r.Bottom}, c);
+        s.RellenarRect(TRect{r.Right - 1, r.Top, r.Right, r.Bottom}, c);
+    }
+    Cambio();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Destino().Rectangulo(TRect{x1, y1, x2, y2}, TrazoDe(*pen_, *brush_), RellenoDe(*brush_));
+    Cambio();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Destino().Elipse(TRect{x1, y1, x2, y2}, TrazoDe(*pen_, *brush_), RellenoDe(*brush_));
+    Cambio();
+}
+
+void TCanvas::Polygon(const TPoint* puntos, int ultimo) {
+    Superficie& s = Destino();
+    if (ultimo >= 1)
+        s.Poligono(std::vector<TPoint>(puntos, puntos + ultimo + 1), TrazoDe(*pen_, *brush_), RellenoDe(*brush_));
+    Cambio();
+}
+
+void TCanvas::TextOut(int x, int y, const UnicodeString& texto) {
+    Superficie& s = Destino();
+    s.Texto(x, y, texto, *font_, RellenoDe(*brush_), nullptr);
+    penPos_ = TPoint{x + s.AnchoTexto(texto, *font_), y};
+    Cambio();
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, const UnicodeString& texto) {
+    Superficie& s = Destino();
+    if (brush_->Style() == bsSolid) s.RellenarRect(r, brush_->Color());
+    s.Texto(x, y, texto, *font_, Relleno{}, &r);
+    Cambio();
+}
+
+void TCanvas::DrawText(const TRect& r, const UnicodeString& texto) {
+    Superficie& s = Destino();
+    const int y = r.Top + (r.Height() - s.AltoTexto(*font_)) / 2;
+    s.Texto(r.Left, y, texto, *font_, RellenoDe(*brush_), &r);
+    Cambio();
+}
+
+int TCanvas::TextWidth(const UnicodeString& texto) const { return Destino().AnchoTexto(texto, *font_); }
+int TCanvas::TextHeight(const UnicodeString& texto) const {
+    (void)texto;
+    return Destino().AltoTexto(*font_);
+}
+
+TColor TCanvas::Pixels(int x, int y) const { return Destino().Pixel(x, y); }

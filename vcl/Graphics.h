@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <initializer_list>
 
 using TColor = int;  // rojo + 256 verde + 65536 azul; los colores del sistema llevan el bit alto
 
@@ -74,19 +75,172 @@ private:
     unsigned estilo_ = 0;
 };
 
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+enum TBrushStyle { bsSolid, bsClear };
+
+// Lápiz de un lienzo: color, ancho y estilo de trazo.
+class TPen : public TObject {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor c) { color_ = c; }
+    int Width() const { return width_; }
+    void SetWidth(int w) { width_ = w < 1 ? 1 : w; }
+    TPenStyle Style() const { return style_; }
+    void SetStyle(TPenStyle s) { style_ = s; }
+    void Assign(const TPen& o) {
+        color_ = o.color_;
+        width_ = o.width_;
+        style_ = o.style_;
+    }
+
+private:
+    TColor color_ = clBlack;
+    int width_ = 1;
+    TPenStyle style_ = psSolid;
+};
+
+// Brocha de un lienzo: color y estilo del relleno.
+class TBrush : public TObject {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor c) { color_ = c; }
+    TBrushStyle Style() const { return style_; }
+    void SetStyle(TBrushStyle s) { style_ = s; }
+    void Assign(const TBrush& o) {
+        color_ = o.color_;
+        style_ = o.style_;
+    }
+
+private:
+    TColor color_ = clWhite;
+    TBrushStyle style_ = bsSolid;
+};
+
+class Superficie;
+
+// Lienzo: lápiz, brocha, fuente y posición actual sobre una superficie de dibujo. Las coordenadas son
+// enteras; un rectángulo incluye su borde izquierdo y superior y excluye el derecho y el inferior.
+// Sin superficie (fuera de la pintura de un control) dibujar lanza EInvalidOperation.
+class TCanvas : public TObject {
+public:
+    TCanvas();
+    ~TCanvas() override;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen* Pen() const { return pen_; }
+    TBrush* Brush() const { return brush_; }
+    TFont* Font() const { return font_; }
+    TPoint PenPos() const { return penPos_; }
+    void SetPenPos(TPoint p) { penPos_ = p; }
+    // Rectángulo donde se puede dibujar (toda la imagen o la zona que se está pintando).
+    TRect ClipRect() const;
+
+    void MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
+    // Línea con el lápiz desde la posición actual hasta (x, y), sin ese último punto, que pasa a ser la actual.
+    void LineTo(int x, int y);
+    void FillRect(const TRect& r);
+    // Borde de un píxel con el color de la brocha.
+    void FrameRect(const TRect& r);
+    // Borde con el lápiz y relleno con la brocha.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+    // Polígono cerrado por los puntos 0 a ultimo: relleno con la brocha y borde con el lápiz.
+    void Polygon(const TPoint* puntos, int ultimo);
+    void Polygon(std::initializer_list<TPoint> puntos) { Polygon(puntos.begin(), int(puntos.size()) - 1); }
+    // Texto con la esquina superior izquierda en (x, y); con brocha sólida, sobre su color.
+    void TextOut(int x, int y, const UnicodeString& texto);
+    // Rellena r con la brocha (si es sólida) y escribe el texto en (x, y) recortado a r.
+    void TextRect(const TRect& r, int x, int y, const UnicodeString& texto);
+    // Una línea de texto alineada a la izquierda de r, centrada en vertical y recortada a r.
+    void DrawText(const TRect& r, const UnicodeString& texto);
+    int TextWidth(const UnicodeString& texto) const;
+    int TextHeight(const UnicodeString& texto) const;
+    // Color de un píxel (clNone fuera de la superficie o si no se puede leer).
+    TColor Pixels(int x, int y) const;
+
+    // Superficie sobre la que dibuja (la pone quien pinta; nullptr al terminar).
+    void FijarSuperficie(Superficie* s) { superficie_ = s; }
+    Superficie* SuperficieActual() const { return superficie_; }
+    // Se llama tras cada dibujo (la imagen que lo contiene se repinta).
+    std::function<void()> OnChange;
+
+private:
+    Superficie& Destino() const;
+    void Cambio() {
+        if (OnChange) OnChange();
+    }
+    TPen* pen_;
+    TBrush* brush_;
+    TFont* font_;
+    TPoint penPos_;
+    Superficie* superficie_ = nullptr;
+};
+
+// Mapa de bits de 24 bits con su lienzo.
+class TBitmap : public TObject {
+public:
+    TBitmap();
+    ~TBitmap() override;
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+    int Width() const;
+    int Height() const;
+    // El contenido nuevo es blanco.
+    void SetSize(int w, int h);
+    void SetWidth(int w) { SetSize(w, Height()); }
+    void SetHeight(int h) { SetSize(Width(), h); }
+    TCanvas* Canvas() const { return canvas_; }
+    // Archivo BMP de 24 bits, sea cual sea la extensión.
+    void SaveToFile(const UnicodeString& ruta) const;
+    static UnicodeString GraphicExtension() { return QStringLiteral("bmp"); }
+    static UnicodeString GraphicFilter() { return QStringLiteral("Bitmaps (*.bmp)|*.bmp"); }
+
+private:
+    friend class TPicture;
+    friend QImage& ImagenDe(TBitmap& b);
+    // Mapa de bits que dibuja sobre una imagen ajena (la de un TPicture).
+    TBitmap(QImage* ajena, std::function<void()> cambio);
+    QImage* imagen_;
+    bool propia_;
+    TCanvas* canvas_;
+    Superficie* superficie_;
+};
+
+// Extensión y filtro de archivo de una clase de imagen.
+template <class T>
+UnicodeString GraphicExtension() {
+    return T::GraphicExtension();
+}
+template <class T>
+UnicodeString GraphicFilter() {
+    return T::GraphicFilter();
+}
+
 // Imagen de un control: se lee de archivo (JPEG con libjpeg, PNG con libpng, BMP e ICO con Qt).
 class TPicture : public TObject {
 public:
+    TPicture();
+    ~TPicture() override;
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
     QImage Imagen;
     int Width() const { return Imagen.width(); }
     int Height() const { return Imagen.height(); }
     bool Vacia() const { return Imagen.isNull(); }
     void LoadFromFile(const UnicodeString& ruta);
-    // Guarda según la extensión (.png con libpng; .bmp con Qt).
+    // Guarda según la extensión (.png con libpng; .bmp con Qt); una imagen que es un mapa de bits
+    // (se dibujó por su lienzo) se guarda siempre como BMP de 24 bits.
     void SaveToFile(const UnicodeString& ruta) const;
+    // La imagen como mapa de bits, para dibujar en ella; desde aquí es un mapa de bits.
+    TBitmap* Bitmap();
     std::function<void()> OnChange;
+
+private:
+    TBitmap* bitmap_ = nullptr;
 };
-using TBitmap = TPicture;
 
 // Decodificadores propios.
 QImage LeerJpeg(const QByteArray& datos);
