@@ -275,12 +275,12 @@ TBitmap* TPicture::Bitmap() {
 // ---- TBitmap ----
 
 TBitmap::TBitmap()
-    : imagen_(new QImage), propia_(true), canvas_(new TCanvas), superficie_(new SuperficieImagen(*imagen_)) {
+    : imagen_(new QImage), propia_(true), canvas_(new TCanvas), superficie_(new SuperficieQt(*imagen_)) {
     canvas_->FijarSuperficie(superficie_);
 }
 
 TBitmap::TBitmap(QImage* ajena, std::function<void()> cambio)
-    : imagen_(ajena), propia_(false), canvas_(new TCanvas), superficie_(new SuperficieImagen(*imagen_)) {
+    : imagen_(ajena), propia_(false), canvas_(new TCanvas), superficie_(new SuperficieQt(*imagen_)) {
     canvas_->FijarSuperficie(superficie_);
     canvas_->OnChange = std::move(cambio);
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -62,118 +63,109 @@ void Rasterizar(TPoint a, TPoint b, const std::vector<int>& patron, const QRect&
 
 QBrush BrochaQt(const Relleno& f) { return f.color == clNone ? QBrush(Qt::NoBrush) : QBrush(AColorQt(f.color)); }
 
-TColor LeerPixel(const QImage& im, int x, int y) {
-    if (!im.valid(x, y)) return clNone;
-    const QRgb c = im.pixel(x, y);
-    return RGB(qRed(c), qGreen(c), qBlue(c));
-}
-
-int Ancho(const UnicodeString& s, const TFont& fuente) { return QFontMetrics(fuente.AFuenteQt()).horizontalAdvance(s); }
-int Alto(const TFont& fuente) { return QFontMetrics(fuente.AFuenteQt()).height(); }
-
 }  // namespace
 
-SuperficiePintor::SuperficiePintor(QPainter& p, const TRect& limites, const QImage* lectura)
-    : p_(p), limites_(limites), lectura_(lectura) {
-    p_.setRenderHint(QPainter::Antialiasing, false);
+// El pintor de una operación: el abierto del widget o uno nuevo sobre la imagen.
+class SuperficieQt::Pintor {
+public:
+    explicit Pintor(SuperficieQt& s) {
+        if (s.pintor_) {
+            p_ = s.pintor_;
+        } else if (!s.imagen_->isNull()) {
+            propio_.emplace(s.imagen_);
+            p_ = &*propio_;
+        }
+        if (p_) p_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    explicit operator bool() const { return p_ != nullptr; }
+    QPainter* operator->() const { return p_; }
+    QPainter& operator*() const { return *p_; }
+
+private:
+    std::optional<QPainter> propio_;
+    QPainter* p_ = nullptr;
+};
+
+TRect SuperficieQt::Limites() const { return imagen_ ? TRect{0, 0, imagen_->width(), imagen_->height()} : limites_; }
+
+void SuperficieQt::RellenarRect(const TRect& r, TColor color) {
+    Pintor p(*this);
+    if (!p || r.Right <= r.Left || r.Bottom <= r.Top) return;
+    p->fillRect(RectQt(r), AColorQt(color));
 }
 
-void SuperficiePintor::RellenarRect(const TRect& r, TColor color) {
-    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-    p_.fillRect(RectQt(r), AColorQt(color));
-}
-
-void SuperficiePintor::Linea(TPoint a, TPoint b, const Trazo& t) {
-    if (t.estilo == psClear) return;
+void SuperficieQt::Linea(TPoint a, TPoint b, const Trazo& t) {
+    Pintor p(*this);
+    if (!p || t.estilo == psClear) return;
     if (t.ancho > 1) {
         // Un lápiz ancho traza siempre continuo.
-        p_.setPen(LapizQt(t));
-        p_.drawLine(a.X, a.Y, b.X, b.Y);
+        p->setPen(LapizQt(t));
+        p->drawLine(a.X, a.Y, b.X, b.Y);
         return;
     }
     QPolygon tinta, huecos;
-    Rasterizar(a, b, Patron(t.estilo), RectQt(limites_), tinta, huecos);
-    p_.setPen(QPen(AColorQt(t.color), 1));
-    p_.drawPoints(tinta);
+    Rasterizar(a, b, Patron(t.estilo), RectQt(Limites()), tinta, huecos);
+    p->setPen(QPen(AColorQt(t.color), 1));
+    p->drawPoints(tinta);
     if (t.fondo != clNone && !huecos.isEmpty()) {
-        p_.setPen(QPen(AColorQt(t.fondo), 1));
-        p_.drawPoints(huecos);
+        p->setPen(QPen(AColorQt(t.fondo), 1));
+        p->drawPoints(huecos);
     }
 }
 
-void SuperficiePintor::Elipse(const TRect& r, const Trazo& t, const Relleno& f) {
-    p_.setPen(LapizQt(t));
-    p_.setBrush(BrochaQt(f));
+void SuperficieQt::Elipse(const TRect& r, const Trazo& t, const Relleno& f) {
+    Pintor p(*this);
+    if (!p) return;
+    p->setPen(LapizQt(t));
+    p->setBrush(BrochaQt(f));
     // Con borde, el rectángulo de Qt cubre un píxel más a la derecha y abajo.
     const int menos = t.estilo == psClear ? 0 : 1;
-    p_.drawEllipse(QRect(r.Left, r.Top, r.Right - r.Left - menos, r.Bottom - r.Top - menos));
+    p->drawEllipse(QRect(r.Left, r.Top, r.Right - r.Left - menos, r.Bottom - r.Top - menos));
 }
 
-void SuperficiePintor::Rectangulo(const TRect& r, const Trazo& t, const Relleno& f) {
-    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-    if (f.color != clNone) p_.fillRect(RectQt(r), AColorQt(f.color));
+void SuperficieQt::Rectangulo(const TRect& r, const Trazo& t, const Relleno& f) {
+    Pintor p(*this);
+    if (!p || r.Right <= r.Left || r.Bottom <= r.Top) return;
+    if (f.color != clNone) p->fillRect(RectQt(r), AColorQt(f.color));
     if (t.estilo == psClear) return;
-    p_.setPen(LapizQt(t));
-    p_.setBrush(Qt::NoBrush);
-    p_.drawRect(QRect(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1));
+    p->setPen(LapizQt(t));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRect(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1));
 }
 
-void SuperficiePintor::Poligono(const std::vector<TPoint>& puntos, const Trazo& t, const Relleno& f) {
+void SuperficieQt::Poligono(const std::vector<TPoint>& puntos, const Trazo& t, const Relleno& f) {
+    Pintor p(*this);
+    if (!p) return;
     QPolygon poli;
     for (const TPoint& q : puntos) poli << QPoint(q.X, q.Y);
-    p_.setPen(LapizQt(t));
-    p_.setBrush(BrochaQt(f));
-    p_.drawPolygon(poli, Qt::OddEvenFill);
+    p->setPen(LapizQt(t));
+    p->setBrush(BrochaQt(f));
+    p->drawPolygon(poli, Qt::OddEvenFill);
 }
 
-void SuperficiePintor::Texto(int x, int y, const UnicodeString& s, const TFont& fuente, const Relleno& fondo,
-                             const TRect* recorte) {
+void SuperficieQt::Texto(int x, int y, const UnicodeString& s, const TFont& fuente, const Relleno& fondo,
+                         const TRect* recorte) {
+    Pintor p(*this);
+    if (!p) return;
     const QFont f = fuente.AFuenteQt();
     const QFontMetrics m(f);
-    p_.save();
-    if (recorte) p_.setClipRect(RectQt(*recorte), Qt::IntersectClip);
-    if (fondo.color != clNone) p_.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), AColorQt(fondo.color));
-    p_.setFont(f);
-    p_.setPen(AColorQt(fuente.Color()));
-    p_.drawText(x, y + m.ascent(), s);
-    p_.restore();
+    p->save();
+    if (recorte) p->setClipRect(RectQt(*recorte), Qt::IntersectClip);
+    if (fondo.color != clNone) p->fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), AColorQt(fondo.color));
+    p->setFont(f);
+    p->setPen(AColorQt(fuente.Color()));
+    p->drawText(x, y + m.ascent(), s);
+    p->restore();
 }
 
-int SuperficiePintor::AnchoTexto(const UnicodeString& s, const TFont& fuente) const { return Ancho(s, fuente); }
-int SuperficiePintor::AltoTexto(const TFont& fuente) const { return Alto(fuente); }
-TColor SuperficiePintor::Pixel(int x, int y) const { return lectura_ ? LeerPixel(*lectura_, x, y) : clNone; }
-
-// ---- SuperficieImagen ----
-
-template <class F>
-void SuperficieImagen::Con(F&& f) {
-    if (imagen_.isNull()) return;
-    QPainter p(&imagen_);
-    SuperficiePintor s(p, Limites(), &imagen_);
-    f(s);
+int SuperficieQt::AnchoTexto(const UnicodeString& s, const TFont& fuente) const {
+    return QFontMetrics(fuente.AFuenteQt()).horizontalAdvance(s);
 }
 
-TRect SuperficieImagen::Limites() const { return TRect{0, 0, imagen_.width(), imagen_.height()}; }
+int SuperficieQt::AltoTexto(const TFont& fuente) const { return QFontMetrics(fuente.AFuenteQt()).height(); }
 
-void SuperficieImagen::RellenarRect(const TRect& r, TColor color) {
-    Con([&](Superficie& s) { s.RellenarRect(r, color); });
+TColor SuperficieQt::Pixel(int x, int y) const {
+    if (!imagen_ || !imagen_->valid(x, y)) return clNone;
+    const QRgb c = imagen_->pixel(x, y);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
 }
-void SuperficieImagen::Linea(TPoint a, TPoint b, const Trazo& t) {
-    Con([&](Superficie& s) { s.Linea(a, b, t); });
-}
-void SuperficieImagen::Elipse(const TRect& r, const Trazo& t, const Relleno& f) {
-    Con([&](Superficie& s) { s.Elipse(r, t, f); });
-}
-void SuperficieImagen::Rectangulo(const TRect& r, const Trazo& t, const Relleno& f) {
-    Con([&](Superficie& s) { s.Rectangulo(r, t, f); });
-}
-void SuperficieImagen::Poligono(const std::vector<TPoint>& puntos, const Trazo& t, const Relleno& f) {
-    Con([&](Superficie& s) { s.Poligono(puntos, t, f); });
-}
-void SuperficieImagen::Texto(int x, int y, const UnicodeString& s, const TFont& fuente, const Relleno& fondo,
-                             const TRect* recorte) {
-    Con([&](Superficie& d) { d.Texto(x, y, s, fuente, fondo, recorte); });
-}
-int SuperficieImagen::AnchoTexto(const UnicodeString& s, const TFont& fuente) const { return Ancho(s, fuente); }
-int SuperficieImagen::AltoTexto(const TFont& fuente) const { return Alto(fuente); }
-TColor SuperficieImagen::Pixel(int x, int y) const { return LeerPixel(imagen_, x, y); }
