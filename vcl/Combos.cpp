@@ -129,7 +129,7 @@ void TComboBox::Mostrar() {
     mostrando_ = true;
     {
         QSignalBlocker b(w);
-        const bool editable = style_ == csDropDown || style_ == csSimple;
+        const bool editable = Editable();
         if (w->isEditable() != editable) {
             w->setEditable(editable);
             if (editable && w->lineEdit()) {
@@ -137,6 +137,21 @@ void TComboBox::Mostrar() {
                 w->lineEdit()->setReadOnly(true);
                 w->lineEdit()->setFocusPolicy(Qt::NoFocus);
                 w->setFocusProxy(nullptr);
+                // La selección que la persona hace con el ratón pasa a la parte editable.
+                QLineEdit* l = w->lineEdit();
+                auto sincronizar = [this, l] {
+                    if (mostrando_) return;
+                    const int cur = l->cursorPosition();
+                    int ancla = cur;
+                    if (l->hasSelectedText()) {
+                        const int ini = l->selectionStart();
+                        const int fin = ini + int(l->selectedText().size());
+                        ancla = cur == ini ? fin : ini;
+                    }
+                    SelectionDesdeWidget(ancla, cur);
+                };
+                QObject::connect(l, &QLineEdit::selectionChanged, l, sincronizar);
+                QObject::connect(l, &QLineEdit::cursorPositionChanged, l, sincronizar);
             }
         }
         QStringList actuales;
@@ -147,7 +162,16 @@ void TComboBox::Mostrar() {
         }
         w->setMaxVisibleItems(qMax(1, dropDownCount_));
         w->setCurrentIndex(itemIndex_);
-        if (editable && w->lineEdit()) w->lineEdit()->setText(GetTexto());
+        if (editable && w->lineEdit()) {
+            QLineEdit* l = w->lineEdit();
+            if (l->text() != textoEditado_) l->setText(textoEditado_);
+            if (PosicionAncla() == PosicionCursor()) {
+                l->deselect();
+                l->setCursorPosition(PosicionCursor());
+            } else {
+                l->setSelection(PosicionAncla(), PosicionCursor() - PosicionAncla());
+            }
+        }
     }
     mostrando_ = false;
 }
@@ -155,7 +179,10 @@ void TComboBox::Mostrar() {
 void TComboBox::SetItemIndex(int i) {
     if (i < -1 || i >= items_->Count()) i = -1;
     itemIndex_ = i;
-    if (i >= 0) textoEditado_ = items_->Get(i);
+    if (i >= 0) {
+        textoEditado_ = items_->Get(i);
+        ReiniciarEdicion();
+    }
     Mostrar();
 }
 
@@ -195,6 +222,7 @@ void TComboBox::Clear() {
     items_->Clear();
     itemIndex_ = -1;
     textoEditado_.clear();
+    ReiniciarEdicion();
     Mostrar();
 }
 
@@ -213,16 +241,28 @@ void TComboBox::SetTexto(const UnicodeString& s) {
     }
     if (s == textoEditado_) return;
     textoEditado_ = s;
+    ReiniciarEdicion();
     itemIndex_ = items_->Lista().indexOf(s);
     Mostrar();
+}
+
+void TComboBox::Cambio() {
     if (!Cargando() && !(Owner() && Owner()->Cargando()) && OnChange) OnChange(this);
+}
+
+// Texto editado por una persona: el elemento elegido es el que coincide, sin completar nada.
+void TComboBox::LineaEditada() {
+    itemIndex_ = items_->Lista().indexOf(textoEditado_);
+    Mostrar();
+    Cambio();
 }
 
 void TComboBox::Elegir(int i) {
     if (i < 0 || i >= items_->Count()) return;
     itemIndex_ = i;
     textoEditado_ = items_->Get(i);
-    Mostrar();
+    // Lo elegido queda seleccionado entero en la parte editable.
+    SelectAll();
     Click();
     if (OnSelect)
         OnSelect(this);
@@ -235,6 +275,7 @@ bool TComboBox::AccionTecla(WORD vk, TShiftState shift) {
         SetDroppedDown(!DroppedDown());
         return true;
     }
+    if (Editable() && vk != VK_UP && vk != VK_DOWN && vk != VK_PRIOR && vk != VK_NEXT) return TeclaLinea(vk, shift);
     const int nuevo = Mover(vk, itemIndex_, items_->Count(), qMax(1, dropDownCount_ - 1));
     if (nuevo == -2) return false;
     if (nuevo != itemIndex_) Elegir(nuevo);
@@ -242,21 +283,17 @@ bool TComboBox::AccionTecla(WORD vk, TShiftState shift) {
 }
 
 void TComboBox::AccionCaracter(WideChar c) {
-    if (style_ == csDropDown || style_ == csSimple) {
-        UnicodeString t = textoEditado_;
-        if (c == 8)
-            t.chop(1);
-        else if (c >= 32)
-            t += QChar(c);
-        else
-            return;
-        if (MaxLength > 0 && t.size() > MaxLength) return;
-        SetTexto(t);
+    if (Editable()) {
+        CaracterLinea(c);
         return;
     }
     if (c < 32) return;
     const int i = BuscarInicial(items_->Lista(), itemIndex_, QChar(c));
     if (i >= 0 && i != itemIndex_) Elegir(i);
+}
+
+void TComboBox::AlEntrar(bool seleccionar) {
+    if (seleccionar && Editable()) SelectAll();
 }
 
 void TComboBox::AplicarEstilo() { TWinControl::AplicarEstilo(); }

@@ -1,13 +1,15 @@
 // Listas desplegables y cuadros de lista (unidad StdCtrls): TComboBox y TListBox.
 #pragma once
 #include "Controls.h"
+#include "LineaEditable.h"
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 // Lista desplegable. La lista, el elemento elegido y el texto son nuestros; el widget sólo los muestra.
-// OnChange corre sólo cuando una persona elige (ratón, rueda o teclado), nunca al escribir ItemIndex,
-// Text o Items desde el código.
-class TComboBox : public TWinControl {
+// OnChange corre sólo por una persona (elige en la lista o edita el texto), nunca al escribir ItemIndex,
+// Text o Items desde el código. En los estilos editables el texto se edita como en un edit (cursor,
+// selección, portapapeles, MaxLength), sin completar nada; arriba, abajo, Alt+abajo y F4 van a la lista.
+class TComboBox : public TWinControl, public LineaEditable {
 public:
     explicit TComboBox(TComponent* AOwner);
     ~TComboBox() override;
@@ -22,7 +24,6 @@ public:
     void SetDropDownCount(int n);
     bool DroppedDown() const;
     void SetDroppedDown(bool v);
-    int MaxLength = 0;
     // Con Sorted la lista se mantiene ordenada alfabéticamente (sin distinguir mayúsculas).
     bool Sorted() const { return sorted_; }
     void SetSorted(bool v);
@@ -35,17 +36,24 @@ public:
 
     bool AccionTecla(WORD vk, TShiftState shift) override;
     void AccionCaracter(WideChar c) override;
+    void AlEntrar(bool seleccionar) override;
     void AplicarEstilo() override;
     void Loaded() override;
     // Avisos del widget (la lista desplegada se abrió o se cerró).
     void DesplegadaDesdeWidget(bool abierta);
+    bool Editable() const { return style_ == csDropDown || style_ == csSimple; }
 
 protected:
     UnicodeString GetTexto() const override;
     void SetTexto(const UnicodeString& s) override;
+    UnicodeString TextoLinea() const override { return textoEditado_; }
+    void GuardarLinea(const UnicodeString& s) override { textoEditado_ = s; }
+    void MostrarLinea() override { Mostrar(); }
+    void LineaEditada() override;
 
 private:
     void Mostrar();
+    void Cambio();
     void ItemsCambiados();
     TStringList* items_ = nullptr;
     int itemIndex_ = -1;

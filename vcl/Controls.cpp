@@ -206,6 +206,7 @@ bool EventoComun(QWidget* w, PuenteBase* p, QEvent* e, bool& consumido) {
         Despachar([&] { c->RatonMovido(EstadoRaton(me->modifiers(), me->buttons()), pos.x(), pos.y()); });
         return false;
     }
+    case QEvent::ToolTip: consumido = true; return true;
     case QEvent::Enter: Despachar([&] { c->RatonEntra(); }); return false;
     case QEvent::Leave: Despachar([&] { c->RatonSale(); }); return false;
     case QEvent::ContextMenu: {
@@ -337,8 +338,7 @@ bool TControl::HintEfectivo() const {
 
 void TControl::AplicarHint() {
     if (!widget_) return;
-    const QString h = hint_.section(QLatin1Char('|'), 0, 0);
-    widget_->setToolTip(HintEfectivo() ? h : QString());
+    // El hint lo muestra la aplicación (TApplication::PunteroEntra), no Qt.
     widget_->setStatusTip(hint_.section(QLatin1Char('|'), -1));
 }
 
@@ -410,10 +410,12 @@ void TControl::RatonDoble() {
 }
 
 void TControl::RatonEntra() {
+    if (Application) Application->PunteroEntra(this);
     if (OnMouseEnter) OnMouseEnter(this);
 }
 
 void TControl::RatonSale() {
+    if (Application) Application->PunteroSale(this);
     if (OnMouseLeave) OnMouseLeave(this);
 }
 

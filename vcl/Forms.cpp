@@ -10,8 +10,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
+#include <limits>
 
 TApplication* Application = nullptr;
 
@@ -415,9 +417,80 @@ bool TForm::ProcesarAtajo(WORD vk, TShiftState shift) {
 
 // ---- TApplication ----
 
-TApplication::TApplication() : TComponent(nullptr) {}
+// ---- Hints ----
 
-TApplication::~TApplication() { DestroyComponents(); }
+// Muestra con Qt el hint que decide la aplicación: espera la pausa, lo enseña como texto plano sobre su
+// color y lo oculta al vencer la pausa de ocultar o al salir el puntero.
+class MostradorHint {
+public:
+    MostradorHint() {
+        espera.setSingleShot(true);
+        QObject::connect(&espera, &QTimer::timeout, [this] { Mostrar(); });
+    }
+    void Entra(TControl* c) {
+        Ocultar();
+        sobre = c;
+        widget = c->Widget();
+        const HintControl h = Application->HintPara(c);
+        if (!h.Muestra) return;
+        if (h.Pausa <= 0)
+            Mostrar();
+        else
+            espera.start(h.Pausa);
+    }
+    void Sale(TControl* c) {
+        if (c != sobre) return;
+        Ocultar();
+        sobre = nullptr;
+    }
+    TControl* Visible() const { return visible && widget && QToolTip::isVisible() ? sobre : nullptr; }
+
+private:
+    void Mostrar() {
+        if (!sobre || !widget) return;
+        const HintControl h = Application->HintPara(sobre);
+        if (!h.Muestra) return;
+        QPalette pal = QToolTip::palette();
+        pal.setColor(QPalette::ToolTipBase, AColorQt(h.Color));
+        QToolTip::setPalette(pal);
+        // Nunca oculto por tiempo: el mayor plazo que admite el temporizador.
+        const int plazo = h.PausaOcultar < 0 ? std::numeric_limits<int>::max() : qMax(1, h.PausaOcultar);
+        QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(h.Texto, Qt::WhiteSpacePre), widget, widget->rect(),
+                           plazo);
+        visible = true;
+    }
+    void Ocultar() {
+        espera.stop();
+        if (visible) QToolTip::hideText();
+        visible = false;
+    }
+    QTimer espera;
+    TControl* sobre = nullptr;
+    QPointer<QWidget> widget;
+    bool visible = false;
+};
+
+TApplication::TApplication() : TComponent(nullptr), mostradorHint_(new MostradorHint) {}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+    delete mostradorHint_;
+}
+
+HintControl TApplication::HintPara(const TControl* c) const {
+    HintControl h;
+    h.Color = hintColor_;
+    h.Pausa = HintPause;
+    h.PausaOcultar = HintHidePause;
+    if (!c || !c->HintEfectivo()) return h;
+    h.Texto = c->Hint().section(QLatin1Char('|'), 0, 0);
+    h.Muestra = !h.Texto.isEmpty();
+    return h;
+}
+
+void TApplication::PunteroEntra(TControl* c) { mostradorHint_->Entra(c); }
+void TApplication::PunteroSale(TControl* c) { mostradorHint_->Sale(c); }
+TControl* TApplication::HintVisible() const { return mostradorHint_->Visible(); }
 
 void TApplication::Run() {
     if (mainForm_) mainForm_->Show();
@@ -444,12 +517,7 @@ void TApplication::ShowException(const Exception* e) {
 
 UnicodeString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
 
-void TApplication::SetHintColor(TColor c) {
-    hintColor_ = c;
-    QPalette pal = QToolTip::palette();
-    pal.setColor(QPalette::ToolTipBase, AColorQt(c));
-    QToolTip::setPalette(pal);
-}
+void TApplication::SetHintColor(TColor c) { hintColor_ = c; }
 
 TForm* TApplication::FormaActiva() const {
     if (!modales_.empty()) return modales_.back();

@@ -6,6 +6,7 @@
 class TMainMenu;
 class TButton;
 class VentanaQt;
+class MostradorHint;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
@@ -122,6 +123,16 @@ private:
     bool mostrada_ = false;
 };
 
+// El hint que se mostraría ahora para un control: su texto corto (lo que va antes de '|'), el color y las
+// pausas de la aplicación.
+struct HintControl {
+    bool Muestra = false;
+    UnicodeString Texto;
+    TColor Color = clInfoBk;
+    int Pausa = 0;         // ms antes de aparecer (0: en el acto)
+    int PausaOcultar = 0;  // ms que se ve (-1: hasta que sale el puntero)
+};
+
 class TApplication : public TComponent {
 public:
     TApplication();
@@ -150,6 +161,15 @@ public:
     int HintShortPause = 50;
     HWND Handle() const { return nullptr; }
 
+    // Gestor de hints: ShowHint (resuelto con ParentShowHint) y un Hint no vacío. Los cambios de color y
+    // de pausas valen desde el siguiente hint que se muestra.
+    HintControl HintPara(const TControl* c) const;
+    // El puntero entra en un control o sale de él.
+    void PunteroEntra(TControl* c);
+    void PunteroSale(TControl* c);
+    // El control cuyo hint está a la vista (nullptr si ninguno).
+    TControl* HintVisible() const;
+
     // Pila de ventanas modales y ventana activa.
     TForm* FormaActiva() const;
     void Activar(TForm* f);
@@ -167,6 +187,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminado_ = false;
     TColor hintColor_ = clInfoBk;
+    MostradorHint* mostradorHint_ = nullptr;
     std::vector<TForm*> modales_;
     TForm* activa_ = nullptr;
     struct TeclaPendiente {

@@ -135,9 +135,12 @@ QFont TFont::AFuenteQt() const {
 
 void InstalarSustitucionesDeFuentes() {
     const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    for (const char* n : {"Arial", "Segoe UI", "Segoe UI Semibold", "MS Sans Serif", "Microsoft Sans Serif", "Tahoma",
-                          "Verdana", "Calibri"})
+    for (const char* n :
+         {"Arial", "Segoe UI", "Segoe UI Semibold", "MS Sans Serif", "Microsoft Sans Serif", "Verdana", "Calibri"})
         QFont::insertSubstitutions(QLatin1String(n), sans);
+    // La sustituta de Tahoma debe dibujar las rayas combinadas (U+0305, U+033F) sobre las mayúsculas.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"),

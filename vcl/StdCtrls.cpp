@@ -185,11 +185,11 @@ void TCustomEdit::MostrarEstado() {
     {
         QSignalBlocker b(w);
         if (w->text() != texto_) w->setText(texto_);
-        if (ancla_ == cursor_) {
+        if (PosicionAncla() == PosicionCursor()) {
             w->deselect();
-            w->setCursorPosition(cursor_);
+            w->setCursorPosition(PosicionCursor());
         } else {
-            w->setSelection(ancla_, cursor_ - ancla_);
+            w->setSelection(PosicionAncla(), PosicionCursor() - PosicionAncla());
         }
     }
     w->actualizando = false;
@@ -220,8 +220,7 @@ void TCustomEdit::SetTexto(const UnicodeString& s) {
     const UnicodeString nuevo = Convertir(s);
     if (nuevo == texto_) return;
     texto_ = nuevo;
-    ancla_ = cursor_ = 0;
-    hayDeshacer_ = false;
+    ReiniciarEdicion();
     MostrarEstado();
     Change();
 }
@@ -230,89 +229,6 @@ void TCustomEdit::Change() {
     if (Cargando() || (Owner() && Owner()->Cargando())) return;
     Modified = true;
     if (OnChange) OnChange(this);
-}
-
-void TCustomEdit::SetSelStart(int v) {
-    ancla_ = cursor_ = qBound(0, v, int(texto_.size()));
-    MostrarEstado();
-}
-
-void TCustomEdit::SetSelLength(int v) {
-    const int ini = SelStart();
-    ancla_ = ini;
-    cursor_ = qBound(0, ini + v, int(texto_.size()));
-    MostrarEstado();
-}
-
-void TCustomEdit::SelectAll() {
-    ancla_ = 0;
-    cursor_ = int(texto_.size());
-    MostrarEstado();
-}
-
-void TCustomEdit::ClearSelection() { ReemplazarSeleccion(QString(), false); }
-
-void TCustomEdit::SetSelText(const UnicodeString& s) { ReemplazarSeleccion(s, false); }
-
-void TCustomEdit::SelectionDesdeWidget(int ancla, int cursor) {
-    ancla_ = qBound(0, ancla, int(texto_.size()));
-    cursor_ = qBound(0, cursor, int(texto_.size()));
-}
-
-void TCustomEdit::CambiarTextoEditado(const UnicodeString& nuevo, int cursor) {
-    const UnicodeString t = Convertir(nuevo);
-    ancla_ = cursor_ = qBound(0, cursor, int(t.size()));
-    if (t == texto_) {
-        MostrarEstado();
-        return;
-    }
-    deshacer_ = texto_;
-    hayDeshacer_ = true;
-    texto_ = t;
-    MostrarEstado();
-    Change();
-}
-
-void TCustomEdit::ReemplazarSeleccion(const UnicodeString& s, bool limitar) {
-    UnicodeString ins = s;
-    const int ini = SelStart();
-    const int len = SelLength();
-    if (limitar && MaxLength > 0) {
-        const int cabe = MaxLength - (int(texto_.size()) - len);
-        if (cabe <= 0) {
-            ins.clear();
-            if (len == 0) return;
-        } else if (ins.size() > cabe) {
-            ins.truncate(cabe);
-        }
-    }
-    UnicodeString nuevo = texto_;
-    nuevo.replace(ini, len, ins);
-    CambiarTextoEditado(nuevo, ini + int(ins.size()));
-}
-
-void TCustomEdit::CopyToClipboard() {
-    if (SelLength() > 0) SO().PonerPortapapeles(SelText());
-}
-
-void TCustomEdit::CutToClipboard() {
-    if (readOnly_ || SelLength() == 0) return;
-    CopyToClipboard();
-    ReemplazarSeleccion(QString(), false);
-}
-
-void TCustomEdit::PasteFromClipboard() {
-    if (readOnly_) return;
-    QString t = SO().Portapapeles();
-    const int corte = t.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (corte >= 0) t.truncate(corte);
-    ReemplazarSeleccion(t, true);
-}
-
-void TCustomEdit::Undo() {
-    if (readOnly_ || !hayDeshacer_) return;
-    const UnicodeString previo = deshacer_;
-    CambiarTextoEditado(previo, int(previo.size()));
 }
 
 void TCustomEdit::AlEntrar(bool seleccionar) {
@@ -330,71 +246,17 @@ void TCustomEdit::OrdenContextual(WORD vk, TShiftState shift, WideChar c) {
 }
 
 bool TCustomEdit::AccionTecla(WORD vk, TShiftState shift) {
-    const int n = int(texto_.size());
-    const bool extender = shift.Contains(ssShift);
-    auto mover = [&](int destino) {
-        destino = qBound(0, destino, n);
-        if (extender)
-            cursor_ = destino;
-        else
-            ancla_ = cursor_ = destino;
-        MostrarEstado();
-    };
+    // En una sola línea, arriba y re-pág van al principio; abajo y av-pág, al final.
     switch (vk) {
-    case VK_DELETE:
-        if (readOnly_) return true;
-        if (SelLength() > 0)
-            ReemplazarSeleccion(QString(), false);
-        else if (cursor_ < n) {
-            UnicodeString nuevo = texto_;
-            nuevo.remove(cursor_, 1);
-            CambiarTextoEditado(nuevo, cursor_);
-        }
-        return true;
-    case VK_LEFT:
-        if (!extender && SelLength() > 0)
-            mover(SelStart());
-        else
-            mover(cursor_ - 1);
-        return true;
-    case VK_RIGHT:
-        if (!extender && SelLength() > 0)
-            mover(SelStart() + SelLength());
-        else
-            mover(cursor_ + 1);
-        return true;
-    case VK_HOME:
     case VK_UP:
-    case VK_PRIOR: mover(0); return true;
-    case VK_END:
+    case VK_PRIOR: return TeclaLinea(VK_HOME, shift);
     case VK_DOWN:
-    case VK_NEXT: mover(n); return true;
-    default: return false;
+    case VK_NEXT: return TeclaLinea(VK_END, shift);
+    default: return TeclaLinea(vk, shift);
     }
 }
 
-void TCustomEdit::AccionCaracter(WideChar c) {
-    switch (c) {
-    case 1: SelectAll(); return;            // Ctrl+A
-    case 3: CopyToClipboard(); return;      // Ctrl+C
-    case 22: PasteFromClipboard(); return;  // Ctrl+V
-    case 24: CutToClipboard(); return;      // Ctrl+X
-    case 26: Undo(); return;                // Ctrl+Z
-    case 8:                                 // Retroceso
-        if (readOnly_) return;
-        if (SelLength() > 0)
-            ReemplazarSeleccion(QString(), false);
-        else if (cursor_ > 0) {
-            UnicodeString nuevo = texto_;
-            nuevo.remove(cursor_ - 1, 1);
-            CambiarTextoEditado(nuevo, cursor_ - 1);
-        }
-        return;
-    default: break;
-    }
-    if (c < 32 || readOnly_) return;
-    ReemplazarSeleccion(QString(QChar(c)), true);
-}
+void TCustomEdit::AccionCaracter(WideChar c) { CaracterLinea(c); }
 
 // ---- TMemo ----
 

@@ -1,6 +1,7 @@
 // Controles estándar (unidad StdCtrls).
 #pragma once
 #include "Controls.h"
+#include "LineaEditable.h"
 #include "RanuraTexto.h"
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -8,10 +9,9 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 // Edit de una línea: el texto, el cursor y la selección son nuestros; el widget sólo los muestra.
-class TCustomEdit : public TWinControl, public RanuraTexto {
+class TCustomEdit : public TWinControl, public RanuraTexto, public LineaEditable {
 public:
     explicit TCustomEdit(TComponent* AOwner);
-    int MaxLength = 0;
     TEditCharCase CharCase() const { return charCase_; }
     void SetCharCase(TEditCharCase c);
     bool ReadOnly() const { return readOnly_; }
@@ -20,19 +20,7 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment a);
 
-    int SelStart() const { return qMin(ancla_, cursor_); }
-    void SetSelStart(int v);
-    int SelLength() const { return qAbs(cursor_ - ancla_); }
-    void SetSelLength(int v);
-    UnicodeString SelText() const { return texto_.mid(SelStart(), SelLength()); }
-    void SetSelText(const UnicodeString& s);
-    void SelectAll();
-    void ClearSelection();
     void Clear() { SetText(QString()); }
-    void CopyToClipboard();
-    void CutToClipboard();
-    void PasteFromClipboard();
-    void Undo();
     bool Modified = false;
 
     TNotifyEvent OnChange;
@@ -47,21 +35,20 @@ public:
     bool AccionTecla(WORD vk, TShiftState shift) override;
     void AccionCaracter(WideChar c) override;
     void AlEntrar(bool seleccionar) override;
-    // Sincroniza el cursor y la selección que la persona movió con el ratón.
-    void SelectionDesdeWidget(int ancla, int cursor);
     // Ejecuta una orden del menú contextual por el camino de su tecla.
     void OrdenContextual(WORD vk, TShiftState shift, WideChar c);
 
 protected:
     void SetTexto(const UnicodeString& s) override;
     virtual void Change();
-    void ReemplazarSeleccion(const UnicodeString& s, bool limitar);
-    void CambiarTextoEditado(const UnicodeString& nuevo, int cursor);
     virtual void MostrarEstado();
     UnicodeString Convertir(const UnicodeString& s) const;
-    int ancla_ = 0, cursor_ = 0;
-    UnicodeString deshacer_;
-    bool hayDeshacer_ = false;
+    UnicodeString TextoLinea() const override { return texto_; }
+    void GuardarLinea(const UnicodeString& s) override { texto_ = s; }
+    bool LineaSoloLectura() const override { return readOnly_; }
+    UnicodeString ConvertirLinea(const UnicodeString& s) const override { return Convertir(s); }
+    void MostrarLinea() override { MostrarEstado(); }
+    void LineaEditada() override { Change(); }
     TEditCharCase charCase_ = ecNormal;
     bool readOnly_ = false;
     TAlignment alignment_ = taLeftJustify;

@@ -444,14 +444,17 @@ TEST(ListasDesplegables, ComboEditable) {
     QStringList textos;
     c->OnChange = [&](TObject*) { textos << c->Text(); };
     c->Items()->Add(QStringLiteral("Madrid"));
-    c->SetText(QStringLiteral("Madrid"));  // desde el código en un combo editable: OnChange
+    c->SetText(QStringLiteral("Madrid"));  // desde el código: sin OnChange
     EXPECT_EQ(c->ItemIndex(), 0);
+    EXPECT_TRUE(textos.isEmpty());
     f->Show();
     c->SetFocus();
+    // Al recibir el foco el texto queda seleccionado entero; Fin lleva el cursor al final.
+    Tecla(f.get(), Qt::Key_End);
     Tecla(f.get(), Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     EXPECT_EQ(S(c->Text()), "Madri");
     EXPECT_EQ(c->ItemIndex(), -1);
-    EXPECT_EQ(textos, QStringList({"Madrid", "Madri"}));
+    EXPECT_EQ(textos, QStringList({"Madri"}));
     f->Hide();
 }
 }  // namespace
