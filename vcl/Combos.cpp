@@ -137,21 +137,7 @@ void TComboBox::Mostrar() {
                 w->lineEdit()->setReadOnly(true);
                 w->lineEdit()->setFocusPolicy(Qt::NoFocus);
                 w->setFocusProxy(nullptr);
-                // La selección que la persona hace con el ratón pasa a la parte editable.
-                QLineEdit* l = w->lineEdit();
-                auto sincronizar = [this, l] {
-                    if (mostrando_) return;
-                    const int cur = l->cursorPosition();
-                    int ancla = cur;
-                    if (l->hasSelectedText()) {
-                        const int ini = l->selectionStart();
-                        const int fin = ini + int(l->selectedText().size());
-                        ancla = cur == ini ? fin : ini;
-                    }
-                    SelectionDesdeWidget(ancla, cur);
-                };
-                QObject::connect(l, &QLineEdit::selectionChanged, l, sincronizar);
-                QObject::connect(l, &QLineEdit::cursorPositionChanged, l, sincronizar);
+                SeguirSeleccionQt(w->lineEdit(), this, [this] { return mostrando_; });
             }
         }
         QStringList actuales;
@@ -162,16 +148,7 @@ void TComboBox::Mostrar() {
         }
         w->setMaxVisibleItems(qMax(1, dropDownCount_));
         w->setCurrentIndex(itemIndex_);
-        if (editable && w->lineEdit()) {
-            QLineEdit* l = w->lineEdit();
-            if (l->text() != textoEditado_) l->setText(textoEditado_);
-            if (PosicionAncla() == PosicionCursor()) {
-                l->deselect();
-                l->setCursorPosition(PosicionCursor());
-            } else {
-                l->setSelection(PosicionAncla(), PosicionCursor() - PosicionAncla());
-            }
-        }
+        if (editable && w->lineEdit()) MostrarLineaQt(w->lineEdit(), textoEditado_, PosicionAncla(), PosicionCursor());
     }
     mostrando_ = false;
 }

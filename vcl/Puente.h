@@ -23,6 +23,13 @@ public:
 
 PuenteBase* PuenteDe(QWidget* w);
 
+class QLineEdit;
+class LineaEditable;
+// Muestra en un QLineEdit el texto, el cursor y la selección de una línea editable.
+void MostrarLineaQt(QLineEdit* l, const QString& texto, int ancla, int cursor);
+// La selección que la persona hace con el ratón en el QLineEdit pasa a la línea (salvo mientras 'ignorar').
+void SeguirSeleccionQt(QLineEdit* l, LineaEditable* linea, std::function<bool()> ignorar);
+
 // Eventos comunes de todos los widgets de la capa.
 bool EventoComun(QWidget* w, PuenteBase* p, QEvent* e, bool& consumido);
 

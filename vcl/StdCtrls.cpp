@@ -25,23 +25,13 @@ public:
         setAcceptDrops(false);
         setDragEnabled(false);
         clicAlSoltar = true;
-        connect(this, &QLineEdit::selectionChanged, this, [this] { Sincronizar(); });
-        connect(this, &QLineEdit::cursorPositionChanged, this, [this] { Sincronizar(); });
+    }
+    void Seguir(TCustomEdit* ed) {
+        SeguirSeleccionQt(this, ed, [this] { return actualizando || !control; });
     }
     bool actualizando = false;
 
 protected:
-    void Sincronizar() {
-        if (actualizando || !control) return;
-        const int cur = cursorPosition();
-        int ancla = cur;
-        if (hasSelectedText()) {
-            const int ini = selectionStart();
-            const int fin = ini + int(selectedText().size());
-            ancla = cur == ini ? fin : ini;
-        }
-        static_cast<TCustomEdit*>(control)->SelectionDesdeWidget(ancla, cur);
-    }
     void mouseReleaseEvent(QMouseEvent* e) override {
         // El pegado de la selección primaria con el botón central queda desactivado.
         if (e->button() == Qt::MiddleButton) {
@@ -166,11 +156,38 @@ Qt::Alignment AlineacionQt(TAlignment a) {
 }
 }  // namespace
 
+void MostrarLineaQt(QLineEdit* l, const QString& texto, int ancla, int cursor) {
+    if (l->text() != texto) l->setText(texto);
+    if (ancla == cursor) {
+        l->deselect();
+        l->setCursorPosition(cursor);
+    } else {
+        l->setSelection(ancla, cursor - ancla);
+    }
+}
+
+void SeguirSeleccionQt(QLineEdit* l, LineaEditable* linea, std::function<bool()> ignorar) {
+    auto seguir = [l, linea, ignorar] {
+        if (ignorar()) return;
+        const int cur = l->cursorPosition();
+        int ancla = cur;
+        if (l->hasSelectedText()) {
+            const int ini = l->selectionStart();
+            const int fin = ini + int(l->selectedText().size());
+            ancla = cur == ini ? fin : ini;
+        }
+        linea->SelectionDesdeWidget(ancla, cur);
+    };
+    QObject::connect(l, &QLineEdit::selectionChanged, l, seguir);
+    QObject::connect(l, &QLineEdit::cursorPositionChanged, l, seguir);
+}
+
 // ---- TCustomEdit ----
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
     auto* w = new LineEditQt;
     FijarWidget(w);
+    w->Seguir(this);
     SetTabStop(true);
     SetColor(clWindow);
     SetCursor(crIBeam);
@@ -184,13 +201,7 @@ void TCustomEdit::MostrarEstado() {
     w->actualizando = true;
     {
         QSignalBlocker b(w);
-        if (w->text() != texto_) w->setText(texto_);
-        if (PosicionAncla() == PosicionCursor()) {
-            w->deselect();
-            w->setCursorPosition(PosicionCursor());
-        } else {
-            w->setSelection(PosicionAncla(), PosicionCursor() - PosicionAncla());
-        }
+        MostrarLineaQt(w, texto_, PosicionAncla(), PosicionCursor());
     }
     w->actualizando = false;
 }
