@@ -1,6 +1,8 @@
 #include "UnidadPrefijos.h"
 #include "Windows.h"
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 REGISTRAR_VENTANA(TFormPrefijos);
 

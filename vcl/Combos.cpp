@@ -1,9 +1,11 @@
 #include "Combos.h"
 #include "Forms.h"
 #include "Formularios.h"
+#include "MenuEdicion.h"
 #include "Puente.h"
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -33,6 +35,13 @@ public:
     }
 
 protected:
+    // Menú contextual de la parte editable: sus órdenes van por el camino de las teclas.
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        auto* c = static_cast<TComboBox*>(control);
+        if (!c || !c->Editable()) return QComboBox::contextMenuEvent(e);
+        const QPoint g = e->globalPos();
+        Despachar([c, g] { MenuEdicion(c, *c, false, g.x(), g.y()); });
+    }
     // La rueda sólo elige en la lista que tiene el foco, como en el sistema.
     void wheelEvent(QWheelEvent* e) override {
         auto* c = static_cast<TComboBox*>(control);
@@ -136,6 +145,7 @@ void TComboBox::Mostrar() {
                 // Las teclas siguen el camino de la biblioteca: el combo conserva el foco.
                 w->lineEdit()->setReadOnly(true);
                 w->lineEdit()->setFocusPolicy(Qt::NoFocus);
+                w->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
                 w->setFocusProxy(nullptr);
                 SeguirSeleccionQt(w->lineEdit(), this, [this] { return mostrando_; });
             }

@@ -2,7 +2,9 @@
 #include "Combos.h"
 #include "Entorno.h"
 #include "StdCtrls.h"
+#include <QMenu>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -143,6 +145,53 @@ TEST_F(ComboEditable, ElCodigoNoAvisaDeCambios) {
     c->SetItemIndex(1);
     c->SetText(QStringLiteral("16"));
     EXPECT_TRUE(cambios.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Costura que, al abrirse un menú emergente, elige la orden de ese texto como lo haría una persona.
+class SistemaEligeOrden : public SistemaRegistro {
+public:
+    QString orden;
+    void MenuEmergente(QMenu* menu, int x, int y) override {
+        SistemaRegistro::MenuEmergente(menu, x, y);
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text() == orden && a->isEnabled()) {
+                a->trigger();
+                return;
+            }
+    }
+};
+
+TEST_F(ComboEditable, ElMenuContextualVaPorElCaminoDeLasTeclas) {
+    auto* menu = new SistemaEligeOrden;
+    InstalarSistema(std::unique_ptr<Sistema>(menu));
+    EntornoPruebas::registro = menu;
+    QList<int> vistas;
+    c->OnKeyPress = [&](TObject*, WideChar& k) { vistas << int(k); };
+    c->MaxLength = 2;
+    auto abrir = [&](const char* orden) {
+        menu->orden = QString::fromUtf8(orden);
+        QWidget* w = c->Widget();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
+        QCoreApplication::sendEvent(w, &e);
+    };
+    menu->portapapeles = QStringLiteral("345");
+    abrir("&Pegar");
+    EXPECT_EQ(c->Text(), QStringLiteral("34"));
+    abrir("&Seleccionar todo");
+    EXPECT_EQ(c->SelLength(), 2);
+    abrir("Cor&tar");
+    EXPECT_EQ(c->Text(), QString());
+    EXPECT_EQ(menu->portapapeles, QStringLiteral("34"));
+    abrir("&Deshacer");
+    EXPECT_EQ(c->Text(), QStringLiteral("34"));
+    EXPECT_EQ(vistas, (QList<int>{22, 1, 24, 26}));
+    EXPECT_EQ(cambios, (QStringList{QStringLiteral("34"), QString(), QStringLiteral("34")}));
+    EXPECT_EQ(menu->menusAbiertos, 4);
 }
 
 }  // namespace
