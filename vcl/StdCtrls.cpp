@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 #include "Forms.h"
+#include "MenuEdicion.h"
 #include "Puente.h"
 #include "Sistema.h"
 #include <QCheckBox>
@@ -246,15 +247,7 @@ void TCustomEdit::AlEntrar(bool seleccionar) {
     if (seleccionar && AutoSelect) SelectAll();
 }
 
-void TCustomEdit::OrdenContextual(WORD vk, TShiftState shift, WideChar c) {
-    TForm* f = GetParentForm(this);
-    if (f && f->Foco() != this) f->CambiarFoco(this, false);
-    TeclaVcl t;
-    t.vk = vk;
-    t.shift = shift;
-    t.caracter = c;
-    EntradaTecla(t);
-}
+void TCustomEdit::OrdenContextual(WORD vk, TShiftState shift, WideChar c) { OrdenPorTecla(this, vk, shift, c); }
 
 bool TCustomEdit::AccionTecla(WORD vk, TShiftState shift) {
     // En una sola línea, arriba y re-pág van al principio; abajo y av-pág, al final.
