@@ -119,7 +119,7 @@ const QString kDonacionesFin = QStringLiteral(
 
 UnicodeString BuscarCalculadora() {
     for (const char* nombre : kCalculadoras)
-        if (!SO().BuscarPrograma(QLatin1String(nombre)).isEmpty()) return QLatin1String(nombre);
+        if (!SO().Escritorio().BuscarPrograma(QLatin1String(nombre)).isEmpty()) return QLatin1String(nombre);
     return UnicodeString();
 }
 
@@ -130,9 +130,9 @@ void AbrirCalculadora(TFormPrincipal* Forma) {
     }
     // La hallada al arrancar, si sigue ahí; si no, el nombre pelado, que el sistema buscará por su cuenta.
     UnicodeString programa;
-    if (!Forma->ProgramaCalculadora.isEmpty()) programa = SO().BuscarPrograma(Forma->ProgramaCalculadora);
+    if (!Forma->ProgramaCalculadora.isEmpty()) programa = SO().Escritorio().BuscarPrograma(Forma->ProgramaCalculadora);
     if (programa.isEmpty()) programa = QLatin1String(kCalculadoras[0]);
-    const long resultado = SO().ArrancarPrograma(programa, QStringList());
+    const long resultado = SO().Escritorio().ArrancarPrograma(programa, QStringList());
     if (resultado > 32 || resultado < 0) return;
     const UnicodeString texto = MensajeCalculadora(resultado);
     if (!texto.isEmpty()) MessageBoxW(Forma->Handle(), texto, QStringLiteral("Calculadora"), MB_OK);

@@ -6,7 +6,7 @@
 
 ArranqueQt::ArranqueQt(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
     InstalarSustitucionesDeFuentes();
-    FormatSettings().DecimalSeparator = SO().SeparadorDecimal();
+    FormatSettings().DecimalSeparator = SO().Regional().SeparadorDecimal();
     FormatSettings().ThousandSeparator =
         FormatSettings().DecimalSeparator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
 }

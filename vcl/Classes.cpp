@@ -1,6 +1,6 @@
 #include "Classes.h"
 #include "Codificacion.h"
-#include "Sistema.h"
+#include "CarpetaPrivada.h"
 #include <QFile>
 #include <algorithm>
 
@@ -96,13 +96,4 @@ void TStringList::SetText(const UnicodeString& t) {
     Cambio();
 }
 
-void TStringList::SaveToFile(const UnicodeString& ruta) const {
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, f.errorString()));
-    const QByteArray datos = CodificarWindows1252(Text());
-    if (f.write(datos) != datos.size())
-        throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, f.errorString()));
-    f.close();
-    SO().ArchivoEscrito(ruta);
-}
+void TStringList::SaveToFile(const UnicodeString& ruta) const { EscribirArchivo(ruta, CodificarWindows1252(Text())); }

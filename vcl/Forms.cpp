@@ -512,7 +512,7 @@ void TApplication::ShowException(const Exception* e) {
     QString msg = e->Message;
     // La biblioteca termina el mensaje con un punto.
     if (!msg.isEmpty() && msg.back() > QLatin1Char('.')) msg += QLatin1Char('.');
-    SO().MostrarExcepcion(Title, msg);
+    SO().Cajas().MostrarExcepcion(Title, msg);
 }
 
 UnicodeString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }

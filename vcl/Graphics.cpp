@@ -1,4 +1,5 @@
 #include "Graphics.h"
+#include "CarpetaPrivada.h"
 #include "Sistema.h"
 #include "Superficie.h"
 #include "qt/SuperficieQt.h"
@@ -248,11 +249,8 @@ QByteArray DatosBmp(const QImage& imagen) {
 }
 
 void Escribir(const UnicodeString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    if (datos.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size())
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, f.errorString()));
-    f.close();
-    SO().ArchivoEscrito(ruta);
+    if (datos.isEmpty()) throw EFCreateError(QStringLiteral("Cannot create file \"%1\".").arg(ruta));
+    EscribirArchivo(ruta, datos);
 }
 }  // namespace
 

@@ -71,7 +71,7 @@ void LineaEditable::ReemplazarSeleccion(const UnicodeString& s, bool limitar) {
 }
 
 void LineaEditable::CopyToClipboard() {
-    if (SelLength() > 0) SO().PonerPortapapeles(SelText());
+    if (SelLength() > 0) SO().Portapapeles().PonerPortapapeles(SelText());
 }
 
 void LineaEditable::CutToClipboard() {
@@ -82,7 +82,7 @@ void LineaEditable::CutToClipboard() {
 
 void LineaEditable::PasteFromClipboard() {
     if (LineaSoloLectura()) return;
-    QString t = SO().Portapapeles();
+    QString t = SO().Portapapeles().Portapapeles();
     const int corte = t.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (corte >= 0) t.truncate(corte);
     ReemplazarSeleccion(t, true);

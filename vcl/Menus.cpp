@@ -155,5 +155,5 @@ void TPopupMenu::Popup(int x, int y) {
     PopupPoint = TPoint{x, y};
     if (OnPopup) OnPopup(this);
     if (!menu_) Reconstruir();
-    SO().MenuEmergente(menu_, x, y);
+    SO().Cajas().MenuEmergente(this, x, y);
 }

@@ -1,4 +1,5 @@
 #include "Navegador.h"
+#include "CarpetaPrivada.h"
 #include "Codificacion.h"
 #include "Formularios.h"
 #include "Puente.h"
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -33,7 +33,8 @@ private:
         // Los enlaces (también los que piden ventana nueva) se abren con el manejador del escritorio.
         const QUrl destino = document()->baseUrl().resolved(enlace);
         Despachar([&] {
-            SO().AbrirDocumento(destino.isLocalFile() ? destino.toLocalFile() : destino.toString(QUrl::FullyEncoded));
+            SO().Escritorio().AbrirDocumento(destino.isLocalFile() ? destino.toLocalFile()
+                                                                   : destino.toString(QUrl::FullyEncoded));
         });
     }
 };
@@ -60,11 +61,6 @@ QString DecodificarPagina(const QByteArray& datos) {
         if (nombre == "utf-8" || nombre == "utf8") return QString::fromUtf8(datos);
     }
     return DecodificarWindows1252(datos);
-}
-
-QWidget* DuenoDialogos(const TControl* c) {
-    if (TForm* f = c->FormaPadre()) return f->Widget();
-    return c->Widget();
 }
 
 class BarraQt : public WidgetVcl<QWidget> {
@@ -146,31 +142,22 @@ void TWebBrowser::GuardarComo() {
     QString destino;
     {
         GuardaEmergente g;
-        destino = SO().DialogoGuardar(DuenoDialogos(this), QStringLiteral("Guardar como"),
-                                      QStringLiteral("Página web (*.html;*.htm)|*.html;*.htm"),
-                                      QDir::home().filePath(QFileInfo(ruta_).fileName()));
+        destino = SO().Archivos().DialogoGuardar(FormaPadre(), QStringLiteral("Guardar como"),
+                                                 QStringLiteral("Página web (*.html;*.htm)|*.html;*.htm"),
+                                                 QDir::home().filePath(QFileInfo(ruta_).fileName()));
     }
     if (destino.isEmpty()) return;
-    QFile f(destino);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(destino, f.errorString()));
-    if (f.write(bytes_) != bytes_.size())
-        throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(destino, f.errorString()));
-    f.close();
-    SO().ArchivoEscrito(destino);
+    EscribirArchivo(destino, bytes_);
 }
 
 void TWebBrowser::Imprimir() {
     bool acepta = false;
     {
         GuardaEmergente g;
-        acepta = SO().DialogoImprimir(DuenoDialogos(this));
+        acepta = SO().Archivos().DialogoImprimir(FormaPadre());
     }
     if (!acepta) return;
-    if (QPrinter* impresora = SO().Impresora()) {
-        impresora->setDocName(LocationName());
-        Vista(this)->document()->print(impresora);
-    }
+    SO().Archivos().ImprimirPagina(PaginaImprimible{LocationName(), DecodificarPagina(bytes_), ruta_});
 }
 
 // ---- TToolBar y TToolButton ----

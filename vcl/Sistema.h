@@ -1,13 +1,13 @@
 // Costura con el sistema operativo: todo lo que sale del proceso o espera a una persona pasa por aquí.
-// La implementación real usa Qt; las pruebas instalan una que registra las llamadas y las contesta.
+// Cada asunto es una interfaz propia; la implementación real usa Qt (vcl/qt) y las pruebas instalan
+// dobles que anotan las llamadas y las contestan (SistemaRegistro.h).
 #pragma once
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-class QWidget;
-class QMenu;
-class QPrinter;
+class TForm;
+class TPopupMenu;
 
 // Iconos de las cajas de mensaje (los valores MB_ICON* de Windows).
 enum class IconoCaja { Ninguno, Informacion, Aviso, Error, Pregunta };
@@ -15,47 +15,120 @@ enum class IconoCaja { Ninguno, Informacion, Aviso, Error, Pregunta };
 // Respuestas de las cajas (los valores ID* de Windows).
 enum RespuestaCaja { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 
-class Sistema {
+// Cajas, mensajes, pitidos y menús emergentes: lo que se muestra a una persona y espera su respuesta.
+class SistemaCajas {
 public:
-    virtual ~Sistema() = default;
+    virtual ~SistemaCajas() = default;
     // Caja de mensaje modal; 'botones' son los MB_OK, MB_YESNO... de Windows. Devuelve un ID*.
-    virtual int CajaMensaje(QWidget* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
+    virtual int CajaMensaje(TForm* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
                             unsigned botones) = 0;
     // Diálogo simple de mensaje (sin icono).
     virtual void MostrarMensaje(const QString& titulo, const QString& texto) = 0;
     // Presentación estándar de excepciones de la aplicación.
     virtual void MostrarExcepcion(const QString& titulo, const QString& texto) = 0;
     virtual void Pitido(unsigned tipo) = 0;
+    // Menú emergente en coordenadas de pantalla (la real lo abre y espera; la de pruebas sólo lo anota).
+    virtual void MenuEmergente(TPopupMenu* menu, int x, int y) = 0;
+};
+
+// Página que se manda a la impresora: su título, su HTML y la ruta de la que se leyó (para las imágenes).
+struct PaginaImprimible {
+    QString titulo;
+    QString html;
+    QString ruta;
+};
+
+// Archivos, diálogos de guardar e imprimir, y la carpeta temporal.
+class SistemaArchivos {
+public:
+    virtual ~SistemaArchivos() = default;
+    // Carpeta temporal privada de la persona, terminada en separador (ver CarpetaPrivada.h).
+    virtual QString CarpetaTemporal() = 0;
+    // Diálogo de guardar: devuelve la ruta elegida o vacío si se cancela.
+    virtual QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro,
+                                   const QString& nombreInicial) = 0;
+    // Diálogo de impresión: true si la persona acepta imprimir.
+    virtual bool DialogoImprimir(TForm* dueno) = 0;
+    // Imprime la página en la impresora del último diálogo aceptado.
+    virtual void ImprimirPagina(const PaginaImprimible& pagina) = 0;
+    // Aviso de un archivo escrito por el programa (la implementación real no hace nada).
+    virtual void ArchivoEscrito(const QString& ruta) = 0;
+};
+
+// Tiempo: pausas y el generador rand()/srand() del runtime C.
+class SistemaTiempo {
+public:
+    virtual ~SistemaTiempo() = default;
     virtual void Pausa(unsigned ms) = 0;
-    virtual QChar SeparadorDecimal() = 0;
+    virtual int Aleatorio() = 0;  // rand()
+    virtual void Semilla(unsigned semilla) = 0;
+};
+
+// Escritorio: documentos y enlaces con su manejador, y programas externos.
+class SistemaEscritorio {
+public:
+    virtual ~SistemaEscritorio() = default;
     // Abre un documento o URL con el manejador del escritorio. Devuelve un código al estilo de ShellExecute (>32 =
     // bien).
     virtual long AbrirDocumento(const QString& destino) = 0;
     // Arranca un programa separado; devuelve un código al estilo de ShellExecute (>32 = bien).
     virtual long ArrancarPrograma(const QString& programa, const QStringList& argumentos) = 0;
-    virtual QString CarpetaTemporal() = 0;  // termina en separador
-    virtual int Aleatorio() = 0;            // rand()
-    virtual void Semilla(unsigned semilla) = 0;
-    virtual QString Portapapeles() = 0;
-    virtual void PonerPortapapeles(const QString& texto) = 0;
-    // Diálogo de guardar: devuelve la ruta elegida o vacío si se cancela.
-    virtual QString DialogoGuardar(QWidget* dueno, const QString& titulo, const QString& filtro,
-                                   const QString& nombreInicial) = 0;
-    // Diálogo de impresión: true si la persona acepta imprimir.
-    virtual bool DialogoImprimir(QWidget* dueno) = 0;
-    // Impresora configurada en el último diálogo de impresión aceptado (nula si no hay ninguna).
-    virtual QPrinter* Impresora() { return nullptr; }
-    // Aviso de un archivo escrito por el programa (la implementación real no hace nada).
-    virtual void ArchivoEscrito(const QString& ruta) = 0;
-    // Menú emergente en coordenadas de pantalla (la real lo abre y espera; la de pruebas sólo lo anota).
-    virtual void MenuEmergente(QMenu* menu, int x, int y) = 0;
     // Busca un programa en el PATH; vacío si no está.
     virtual QString BuscarPrograma(const QString& nombre) = 0;
 };
 
+class SistemaPortapapeles {
+public:
+    virtual ~SistemaPortapapeles() = default;
+    virtual QString Portapapeles() = 0;
+    virtual void PonerPortapapeles(const QString& texto) = 0;
+};
+
+// Configuración regional de la persona.
+class SistemaRegional {
+public:
+    virtual ~SistemaRegional() = default;
+    virtual QChar SeparadorDecimal() = 0;
+};
+
+// Los asuntos instalados. Uno que nadie instaló se crea real (Qt) al primer uso.
+class Sistema {
+public:
+    SistemaCajas& Cajas();
+    SistemaArchivos& Archivos();
+    SistemaTiempo& Tiempo();
+    SistemaEscritorio& Escritorio();
+    SistemaPortapapeles& Portapapeles();
+    SistemaRegional& Regional();
+
+    void Instalar(std::shared_ptr<SistemaCajas> s) { cajas_ = std::move(s); }
+    void Instalar(std::shared_ptr<SistemaArchivos> s) { archivos_ = std::move(s); }
+    void Instalar(std::shared_ptr<SistemaTiempo> s) { tiempo_ = std::move(s); }
+    void Instalar(std::shared_ptr<SistemaEscritorio> s) { escritorio_ = std::move(s); }
+    void Instalar(std::shared_ptr<SistemaPortapapeles> s) { portapapeles_ = std::move(s); }
+    void Instalar(std::shared_ptr<SistemaRegional> s) { regional_ = std::move(s); }
+    // Instala de una vez todos los asuntos de un objeto que los implementa todos.
+    template <class T>
+    void InstalarTodo(const std::shared_ptr<T>& s) {
+        cajas_ = s;
+        archivos_ = s;
+        tiempo_ = s;
+        escritorio_ = s;
+        portapapeles_ = s;
+        regional_ = s;
+    }
+
+private:
+    std::shared_ptr<SistemaCajas> cajas_;
+    std::shared_ptr<SistemaArchivos> archivos_;
+    std::shared_ptr<SistemaTiempo> tiempo_;
+    std::shared_ptr<SistemaEscritorio> escritorio_;
+    std::shared_ptr<SistemaPortapapeles> portapapeles_;
+    std::shared_ptr<SistemaRegional> regional_;
+};
+
 Sistema& SO();
-// Instala otra costura (las pruebas); devuelve la anterior.
-std::unique_ptr<Sistema> InstalarSistema(std::unique_ptr<Sistema> nuevo);
+
 // Cuenta de cajas o diálogos abiertos: mientras haya uno, ningún control tiene el foco.
 int VentanasEmergentesAbiertas();
 
@@ -64,5 +137,3 @@ public:
     GuardaEmergente();
     ~GuardaEmergente();
 };
-
-std::unique_ptr<Sistema> CrearSistemaReal();

@@ -1,52 +1,85 @@
-// Costura de pruebas: anota cada llamada y contesta sin esperar a nadie.
+// Dobles de la costura: cada asunto anota sus llamadas en un diario común y contesta sin esperar a nadie.
 #pragma once
 #include "Sistema.h"
 #include <deque>
 
-class SistemaRegistro : public Sistema {
+// Diario que comparten los dobles: las líneas de todos los asuntos en su orden y las respuestas pendientes.
+class DiarioRegistro {
 public:
+    virtual ~DiarioRegistro() = default;
     QStringList registro;            // "caja | título | texto | icono", "pausa | 100"...
     std::deque<QString> respuestas;  // "Si", "No", "Aceptar", "Cancelar" o una ruta
-    QChar separador = QLatin1Char(',');
-    QString carpetaTemporal;
-    QString portapapeles;
-    int siguienteAleatorio = -1;  // >= 0: el próximo rand() devuelve esto
-    unsigned semilla = 1;
-    unsigned estadoAleatorio = 1;
-    long resultadoAbrir = 42;  // lo que devuelve ShellExecute
-    long resultadoArrancar = 42;
-    QStringList programasEnPath;  // nombres que BuscarPrograma encuentra
-    int menusAbiertos = 0;
-    QPrinter* impresora = nullptr;  // lo que devuelve Impresora() (p. ej. una salida PDF)
-
-    int CajaMensaje(QWidget* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
-                    unsigned botones) override;
-    void MostrarMensaje(const QString& titulo, const QString& texto) override;
-    void MostrarExcepcion(const QString& titulo, const QString& texto) override;
-    void Pitido(unsigned tipo) override;
-    void Pausa(unsigned ms) override;
-    QChar SeparadorDecimal() override { return separador; }
-    long AbrirDocumento(const QString& destino) override;
-    long ArrancarPrograma(const QString& programa, const QStringList& argumentos) override;
-    QString CarpetaTemporal() override;
-    int Aleatorio() override;
-    void Semilla(unsigned s) override;
-    QString Portapapeles() override { return portapapeles; }
-    void PonerPortapapeles(const QString& texto) override { portapapeles = texto; }
-    QString DialogoGuardar(QWidget* dueno, const QString& titulo, const QString& filtro,
-                           const QString& nombreInicial) override;
-    bool DialogoImprimir(QWidget* dueno) override;
-    QPrinter* Impresora() override { return impresora; }
-    void ArchivoEscrito(const QString& ruta) override;
-    QString BuscarPrograma(const QString& nombre) override;
-    void MenuEmergente(QMenu* menu, int x, int y) override;
 
     // Devuelve lo anotado desde la última vez y lo olvida.
     QStringList Tomar();
 
-private:
+protected:
     QString SiguienteRespuesta();
 };
 
-// Instala una costura de registro nueva y la devuelve (sigue siendo propiedad de la capa).
-SistemaRegistro* InstalarRegistro();
+class RegistroCajas : public SistemaCajas, public virtual DiarioRegistro {
+public:
+    int menusAbiertos = 0;
+    int CajaMensaje(TForm* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
+                    unsigned botones) override;
+    void MostrarMensaje(const QString& titulo, const QString& texto) override;
+    void MostrarExcepcion(const QString& titulo, const QString& texto) override;
+    void Pitido(unsigned tipo) override;
+    void MenuEmergente(TPopupMenu* menu, int x, int y) override;
+};
+
+class RegistroArchivos : public SistemaArchivos, public virtual DiarioRegistro {
+public:
+    QString carpetaTemporal;                  // vacía: la carpeta privada de la persona
+    QList<PaginaImprimible> paginasImpresas;  // lo mandado a la impresora
+    QString CarpetaTemporal() override;
+    QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro,
+                           const QString& nombreInicial) override;
+    bool DialogoImprimir(TForm* dueno) override;
+    void ImprimirPagina(const PaginaImprimible& pagina) override { paginasImpresas << pagina; }
+    void ArchivoEscrito(const QString& ruta) override;
+};
+
+class RegistroTiempo : public SistemaTiempo, public virtual DiarioRegistro {
+public:
+    int siguienteAleatorio = -1;  // >= 0: el próximo rand() devuelve esto
+    unsigned semilla = 1;
+    unsigned estadoAleatorio = 1;
+    void Pausa(unsigned ms) override;
+    int Aleatorio() override;
+    void Semilla(unsigned s) override;
+};
+
+class RegistroEscritorio : public SistemaEscritorio, public virtual DiarioRegistro {
+public:
+    long resultadoAbrir = 42;  // lo que devuelve ShellExecute
+    long resultadoArrancar = 42;
+    QStringList programasEnPath;  // nombres que BuscarPrograma encuentra
+    long AbrirDocumento(const QString& destino) override;
+    long ArrancarPrograma(const QString& programa, const QStringList& argumentos) override;
+    QString BuscarPrograma(const QString& nombre) override;
+};
+
+class RegistroPortapapeles : public SistemaPortapapeles, public virtual DiarioRegistro {
+public:
+    QString portapapeles;
+    QString Portapapeles() override { return portapapeles; }
+    void PonerPortapapeles(const QString& texto) override { portapapeles = texto; }
+};
+
+class RegistroRegional : public SistemaRegional, public virtual DiarioRegistro {
+public:
+    QChar separador = QLatin1Char(',');
+    QChar SeparadorDecimal() override { return separador; }
+};
+
+// Todos los dobles sobre un mismo diario: lo que instalan las pruebas y el conductor de escenarios.
+class SistemaRegistro : public RegistroCajas,
+                        public RegistroArchivos,
+                        public RegistroTiempo,
+                        public RegistroEscritorio,
+                        public RegistroPortapapeles,
+                        public RegistroRegional {};
+
+// Instala un registro en todos los asuntos y lo devuelve (sigue siendo propiedad de la costura).
+SistemaRegistro* InstalarRegistro(std::unique_ptr<SistemaRegistro> r = std::make_unique<SistemaRegistro>());

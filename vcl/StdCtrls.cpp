@@ -9,7 +9,6 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,25 +65,8 @@ protected:
             QLineEdit::event(e);
             return;
         }
-        auto* ed = static_cast<TCustomEdit*>(control);
-        QMenu menu;
-        const bool ro = ed->ReadOnly();
-        const bool sel = ed->SelLength() > 0;
-        auto orden = [&](const QString& texto, bool activa, WORD vk, TShiftState s, WideChar c) {
-            QAction* a = menu.addAction(texto);
-            a->setEnabled(activa);
-            connect(a, &QAction::triggered, this,
-                    [ed, vk, s, c] { Despachar([&] { ed->OrdenContextual(vk, s, c); }); });
-        };
-        orden(QStringLiteral("&Deshacer"), !ro, WORD('Z'), TShiftState{ssCtrl}, 26);
-        menu.addSeparator();
-        orden(QStringLiteral("Cor&tar"), !ro && sel, WORD('X'), TShiftState{ssCtrl}, 24);
-        orden(QStringLiteral("&Copiar"), sel, WORD('C'), TShiftState{ssCtrl}, 3);
-        orden(QStringLiteral("&Pegar"), !ro, WORD('V'), TShiftState{ssCtrl}, 22);
-        orden(QStringLiteral("&Eliminar"), !ro && sel, VK_DELETE, TShiftState(), 0);
-        menu.addSeparator();
-        orden(QStringLiteral("&Seleccionar todo"), true, WORD('A'), TShiftState{ssCtrl}, 1);
-        SO().MenuEmergente(&menu, e->globalPos().x(), e->globalPos().y());
+        const QPoint g = e->globalPos();
+        Despachar([c = control, g] { static_cast<TCustomEdit*>(c)->MenuContextual(g.x(), g.y()); });
     }
 };
 
@@ -249,6 +231,8 @@ void TCustomEdit::AlEntrar(bool seleccionar) {
 
 void TCustomEdit::OrdenContextual(WORD vk, TShiftState shift, WideChar c) { OrdenPorTecla(this, vk, shift, c); }
 
+void TCustomEdit::MenuContextual(int x, int y) { MenuEdicion(this, *this, readOnly_, x, y); }
+
 bool TCustomEdit::AccionTecla(WORD vk, TShiftState shift) {
     // En una sola línea, arriba y re-pág van al principio; abajo y av-pág, al final.
     switch (vk) {
@@ -337,7 +321,7 @@ void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(Widget())->selectAll(); }
 
 void TMemo::CopyToClipboard() {
     const QString t = static_cast<QPlainTextEdit*>(Widget())->textCursor().selectedText();
-    if (!t.isEmpty()) SO().PonerPortapapeles(QString(t).replace(QChar(0x2029), QStringLiteral("\r\n")));
+    if (!t.isEmpty()) SO().Portapapeles().PonerPortapapeles(QString(t).replace(QChar(0x2029), QStringLiteral("\r\n")));
 }
 
 int TMemo::SelStart() const { return static_cast<QPlainTextEdit*>(Widget())->textCursor().selectionStart(); }
@@ -381,7 +365,7 @@ void TMemo::AccionCaracter(WideChar c) {
     }
     if (readOnly_) return;
     if (c == 22) {
-        w->insertPlainText(SO().Portapapeles());
+        w->insertPlainText(SO().Portapapeles().Portapapeles());
         return;
     }
     if (c == 8) {

@@ -35,6 +35,8 @@ public:
     bool AccionTecla(WORD vk, TShiftState shift) override;
     void AccionCaracter(WideChar c) override;
     void AlEntrar(bool seleccionar) override;
+    // Menú contextual propio del edit (sin PopupMenu) en coordenadas de pantalla.
+    void MenuContextual(int x, int y);
     // Ejecuta una orden del menú contextual por el camino de su tecla.
     void OrdenContextual(WORD vk, TShiftState shift, WideChar c);
 

@@ -1,8 +1,17 @@
 #include "Windows.h"
 #include "Dialogs.h"
 #include "Forms.h"
+#include "Puente.h"
 #include "Sistema.h"
 #include <QApplication>
+
+namespace {
+// La ventana de la capa que tiene esa vista (nullptr si no es de ninguna).
+TForm* FormaDeVentana(HWND v) {
+    PuenteBase* p = v ? PuenteDe(v) : nullptr;
+    return p ? dynamic_cast<TForm*>(p->control) : nullptr;
+}
+}  // namespace
 
 int MessageBoxW(HWND dueno, const UnicodeString& texto, const UnicodeString& titulo, unsigned tipo) {
     IconoCaja icono = IconoCaja::Ninguno;
@@ -14,15 +23,15 @@ int MessageBoxW(HWND dueno, const UnicodeString& texto, const UnicodeString& tit
     default: break;
     }
     GuardaEmergente g;
-    return SO().CajaMensaje(dueno, texto, titulo, icono, tipo & 0xF);
+    return SO().Cajas().CajaMensaje(FormaDeVentana(dueno), texto, titulo, icono, tipo & 0xF);
 }
 
 bool MessageBeep(unsigned tipo) {
-    SO().Pitido(tipo);
+    SO().Cajas().Pitido(tipo);
     return true;
 }
 
-void Sleep(unsigned ms) { SO().Pausa(ms); }
+void Sleep(unsigned ms) { SO().Tiempo().Pausa(ms); }
 
 void keybd_event(unsigned char vk, unsigned char, unsigned flags, unsigned long) {
     if (Application) Application->EncolarTecla(vk, (flags & KEYEVENTF_KEYUP) == 0);
@@ -30,14 +39,14 @@ void keybd_event(unsigned char vk, unsigned char, unsigned flags, unsigned long)
 
 int GetLocaleInfoW(int, int tipo, char16_t* buffer, int tamano) {
     if (tipo != LOCALE_SDECIMAL || tamano < 2 || !buffer) return 0;
-    buffer[0] = SO().SeparadorDecimal().unicode();
+    buffer[0] = SO().Regional().SeparadorDecimal().unicode();
     buffer[1] = 0;
     return 2;
 }
 
 long ShellExecuteW(HWND, const UnicodeString&, const UnicodeString& archivo, const UnicodeString&, const UnicodeString&,
                    int) {
-    return SO().AbrirDocumento(archivo);
+    return SO().Escritorio().AbrirDocumento(archivo);
 }
 
 HWND FindWindowW(const UnicodeString& clase, const UnicodeString& titulo) {
@@ -68,15 +77,15 @@ bool ShowWindow(HWND ventana, int mostrar) {
 }
 
 unsigned GetTempPathW(unsigned tamano, char16_t* buffer) {
-    const QString ruta = SO().CarpetaTemporal();
+    const QString ruta = SO().Archivos().CarpetaTemporal();
     if (unsigned(ruta.size()) + 1 > tamano) return unsigned(ruta.size()) + 1;
     for (int i = 0; i < ruta.size(); ++i) buffer[i] = ruta[i].unicode();
     buffer[ruta.size()] = 0;
     return unsigned(ruta.size());
 }
 
-int Rand() { return SO().Aleatorio(); }
-void Srand(unsigned semilla) { SO().Semilla(semilla); }
+int Rand() { return SO().Tiempo().Aleatorio(); }
+void Srand(unsigned semilla) { SO().Tiempo().Semilla(semilla); }
 
 UnicodeString TextoDeBufer(const char16_t* buffer) {
     int n = 0;
@@ -86,16 +95,15 @@ UnicodeString TextoDeBufer(const char16_t* buffer) {
 
 void ShowMessage(const UnicodeString& texto) {
     GuardaEmergente g;
-    SO().MostrarMensaje(Application ? Application->Title : QString(), texto);
+    SO().Cajas().MostrarMensaje(Application ? Application->Title : QString(), texto);
 }
 
 bool TSaveDialog::Execute() {
     GuardaEmergente g;
-    QWidget* dueno = nullptr;
-    if (auto* f = dynamic_cast<TForm*>(Owner())) dueno = f->Widget();
+    auto* dueno = dynamic_cast<TForm*>(Owner());
     QString inicial = FileName;
     if (!InitialDir.isEmpty() && !inicial.isEmpty()) inicial = InitialDir + QLatin1Char('/') + inicial;
-    const QString r = SO().DialogoGuardar(dueno, Title, Filter, inicial);
+    const QString r = SO().Archivos().DialogoGuardar(dueno, Title, Filter, inicial);
     if (r.isEmpty()) return false;
     FileName = r;
     if (!DefaultExt.isEmpty() && !FileName.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))

@@ -407,7 +407,7 @@ class RegistroConBandera : public SistemaRegistro {
 public:
     const bool* bandera = nullptr;
     std::vector<bool> vistas;
-    int CajaMensaje(QWidget* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
+    int CajaMensaje(TForm* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
                     unsigned botones) override {
         if (bandera) vistas.push_back(*bandera);
         return SistemaRegistro::CajaMensaje(dueno, texto, titulo, icono, botones);
@@ -417,8 +417,7 @@ public:
 TEST_F(CamposNumericos, TextoADoublePoneLaBanderaAlCerrarseLaCaja) {
     auto propia = std::make_unique<RegistroConBandera>();
     RegistroConBandera* r = propia.get();
-    InstalarSistema(std::move(propia));
-    EntornoPruebas::registro = r;
+    EntornoPruebas::registro = InstalarRegistro(std::move(propia));
     bool error = true;
     r->bandera = &error;
     EXPECT_EQ(TextoADouble(QStringLiteral("x"), error), 0.0);

@@ -66,14 +66,16 @@ void Teclear(TForm* f, const QString& s) {
 class SistemaMenu : public SistemaRegistro {
 public:
     QString orden;
-    void MenuEmergente(QMenu* menu, int x, int y) override {
+    void MenuEmergente(TPopupMenu* menu, int x, int y) override {
         SistemaRegistro::MenuEmergente(menu, x, y);
         if (!menu) return;
-        for (QAction* a : menu->actions())
-            if (a->text() == orden && a->isEnabled()) {
-                a->trigger();
+        for (int i = 0; i < menu->Items()->Count(); ++i) {
+            TMenuItem* item = menu->Items()->Items(i);
+            if (item->Caption() == orden && item->Enabled()) {
+                item->Click();
                 return;
             }
+        }
     }
 };
 
@@ -210,8 +212,7 @@ TEST_F(Capa, UnPegadoTragadoEnOnKeyPressNoPegaNada) {
         std::function<void()> pegar;
     };
     auto* menu = new SistemaMenu;
-    InstalarSistema(std::unique_ptr<Sistema>(menu));
-    EntornoPruebas::registro = menu;
+    EntornoPruebas::registro = InstalarRegistro(std::unique_ptr<SistemaRegistro>(menu));
     menu->orden = QStringLiteral("&Pegar");
     const Caso casos[] = {
         {"Ctrl+V", [&] { Pulsar(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")); }},

@@ -1,5 +1,7 @@
 // Calculadora, enlaces web, páginas generadas y ventana del navegador.
+#include "CarpetaPrivada.h"
 #include "Codificacion.h"
+#include "Windows.h"
 #include "Entorno.h"
 #include "shell/UnidadPersonalizar.h"
 #include "shell/UnidadPresentacion.h"
@@ -9,12 +11,13 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <cfenv>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -213,7 +216,7 @@ TEST_F(PaginasWeb, PersonalizarEscribeSuPaginaByteAByteCadaVez) {
 TEST_F(PaginasWeb, DonacionesEscribeImagenYPaginaConUrlDeArchivo) {
     // Carpeta temporal con espacio, letras de Windows-1252, una que no está en él y un "&".
     const QString sub = QString::fromUtf8("Año € Ω & x");
-    ASSERT_TRUE(QDir(tmp.path()).mkdir(sub));
+    ASSERT_TRUE(QDir(tmp.path()).mkdir(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     carpeta = tmp.path() + QLatin1Char('/') + sub + QLatin1Char('/');
     r->carpetaTemporal = carpeta;
     CrearPrincipal();
@@ -221,8 +224,12 @@ TEST_F(PaginasWeb, DonacionesEscribeImagenYPaginaConUrlDeArchivo) {
     const QString html = carpeta + QStringLiteral("Donaciones_Tolvan.html");
     Escribir(png, "vieja");
     Escribir(html, "vieja");
-    Observar();
     principal->Donaciones1->Click();
+    try {
+        principal->Donaciones1->Click();
+    } catch (const Exception& e) {
+        ADD_FAILURE() << S(e.Message);
+    }
 
     const QByteArray url =
         "file://" + QFile::encodeName(tmp.path()) + "/A%C3%B1o%20%E2%82%AC%20%CE%A9%20&amp;%20x/donacion_paypal.png";
@@ -457,31 +464,27 @@ TEST_F(PaginasWeb, GuardarEnUnaRutaImposibleLoDiceConElNombre) {
 
 TEST_F(PaginasWeb, ImprimirAbreElDialogoEImprimeLaPagina) {
     CrearPrincipal();
-    QPrinter impresora;
-    const QString pdf = carpeta + QStringLiteral("salida.pdf");
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
-    r->impresora = &impresora;
     QStringList cancelado, aceptado;
-    bool pdfTrasCancelar = true;
+    qsizetype impresasTrasCancelar = -1;
     Observar([&](TFormPersonalizar* p) {
         r->Tomar();
         r->respuestas = {QStringLiteral("Cancelar")};
         ClicPersona(p->SpeedButton2);
         cancelado = r->Tomar();
-        pdfTrasCancelar = QFile::exists(pdf);
+        impresasTrasCancelar = r->paginasImpresas.size();
         r->respuestas = {QStringLiteral("Aceptar")};
         ClicPersona(p->SpeedButton2);
         aceptado = r->Tomar();
     });
     principal->Cmopersonalizar1->Click();
     EXPECT_EQ(cancelado, QStringList{QStringLiteral("imprimir")});
-    EXPECT_FALSE(pdfTrasCancelar);
+    EXPECT_EQ(impresasTrasCancelar, 0);
     EXPECT_EQ(aceptado, QStringList{QStringLiteral("imprimir")});
-    const QByteArray salida = Leer(pdf);
-    EXPECT_TRUE(salida.startsWith("%PDF"));
-    EXPECT_EQ(S(impresora.docName()), "Cómo personalizar Tolvan");
-    r->impresora = nullptr;
+    ASSERT_EQ(r->paginasImpresas.size(), 1);
+    const PaginaImprimible& impresa = r->paginasImpresas.front();
+    EXPECT_EQ(S(impresa.titulo), "Cómo personalizar Tolvan");
+    EXPECT_EQ(impresa.ruta, carpeta + QStringLiteral("temp___3.html"));
+    EXPECT_EQ(CodificarWindows1252(impresa.html), kPersonalizarEsperada);
     SinRestos();
 }
 
@@ -700,3 +703,202 @@ TEST_F(PaginasWeb, EnlacesWebLleganAlEscritorio) {
 }
 
 }  // namespace
+
+// ---- Carpeta temporal privada ----
+
+namespace {
+
+struct Lstat {
+    bool existe = false, enlace = false, regular = false, carpeta = false;
+    unsigned modo = 0;
+};
+
+Lstat Consultar(const QString& ruta) {
+    struct stat st {};
+    Lstat r;
+    if (::lstat(QFile::encodeName(ruta).constData(), &st) != 0) return r;
+    r.existe = true;
+    r.enlace = S_ISLNK(st.st_mode);
+    r.regular = S_ISREG(st.st_mode);
+    r.carpeta = S_ISDIR(st.st_mode);
+    r.modo = st.st_mode & 07777;
+    return r;
+}
+
+// Las tres órdenes que escriben páginas y lo que escribe cada una.
+struct OrdenPagina {
+    const char* nombre;
+    bool donar;
+    QStringList archivos;
+};
+const OrdenPagina kOrdenesPagina[] = {
+    {"personalizar", false, {QStringLiteral("temp___3.html")}},
+    {"donar (imagen)", true, {QStringLiteral("donacion_paypal.png"), QStringLiteral("Donaciones_Tolvan.html")}},
+};
+
+// Cambia una variable de entorno durante la prueba y la restaura al acabar.
+class VariableTemporal {
+public:
+    VariableTemporal(const char* nombre, const QByteArray& valor)
+        : nombre_(nombre), habia_(qEnvironmentVariableIsSet(nombre)), antes_(qgetenv(nombre)) {
+        qputenv(nombre, valor);
+    }
+    ~VariableTemporal() {
+        if (habia_)
+            qputenv(nombre_, antes_);
+        else
+            qunsetenv(nombre_);
+    }
+
+private:
+    const char* nombre_;
+    bool habia_;
+    QByteArray antes_;
+};
+}  // namespace
+
+TEST(CarpetaPrivada, SoloEsPrivadaUnaCarpetaRealDelUsuarioSinAccesoDeOtros) {
+    struct Caso {
+        const char* como;
+        EstadoCarpeta estado;
+        const char* motivo;
+    };
+    const unsigned yo = 1000;
+    const Caso casos[] = {
+        {"carpeta 0700 propia", {false, true, yo, 0700}, ""},
+        {"enlace a una carpeta", {true, false, yo, 0777}, "es un enlace"},
+        {"archivo", {false, false, yo, 0600}, "no es una carpeta"},
+        {"de otro usuario", {false, true, 1001, 0700}, "pertenece a otro usuario"},
+        {"de root", {false, true, 0, 0700}, "pertenece a otro usuario"},
+        {"lectura del grupo", {false, true, yo, 0740}, "otros usuarios tienen acceso a ella"},
+        {"paso para otros", {false, true, yo, 0701}, "otros usuarios tienen acceso a ella"},
+        {"abierta a todos", {false, true, yo, 01777}, "otros usuarios tienen acceso a ella"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        EXPECT_EQ(S(MotivoCarpetaNoPrivada(c.estado, yo)), c.motivo);
+    }
+}
+
+TEST(CarpetaPrivada, LaCarpetaEsLaDeXdgRuntimeDirSoloSiEsPrivada) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString privada = base.path() + QStringLiteral("/privada");
+    const QString abierta = base.path() + QStringLiteral("/abierta");
+    const QString enlace = base.path() + QStringLiteral("/enlace");
+    ASSERT_EQ(::mkdir(QFile::encodeName(privada).constData(), 0700), 0);
+    ASSERT_EQ(::mkdir(QFile::encodeName(abierta).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(abierta).constData(), 0755), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(privada).constData(), QFile::encodeName(enlace).constData()), 0);
+    VariableTemporal tmpdir("TMPDIR", QFile::encodeName(base.path()));
+    const QString comun = base.path() + QStringLiteral("/tolvan-%1/").arg(::getuid());
+    struct Caso {
+        const char* como;
+        QString xdg;
+        QString esperada;
+    };
+    const Caso casos[] = {
+        {"privada", privada, privada + QStringLiteral("/tolvan/")},
+        {"privada con separador final", privada + QLatin1Char('/'), privada + QStringLiteral("/tolvan/")},
+        {"abierta a otros", abierta, comun},
+        {"enlace", enlace, comun},
+        {"no existe", base.path() + QStringLiteral("/nada"), comun},
+        {"relativa", QStringLiteral("privada"), comun},
+        {"vacía", QString(), comun},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        VariableTemporal xdg("XDG_RUNTIME_DIR", QFile::encodeName(c.xdg));
+        EXPECT_EQ(CarpetaTemporalPrivada(), c.esperada);
+    }
+}
+
+TEST_F(PaginasWeb, UnEnlacePlantadoSeReemplazaSinTocarSuDestino) {
+    const QString victima = tmp.path() + QStringLiteral("/victima.txt");
+    for (const OrdenPagina& o : kOrdenesPagina) {
+        for (const QString& archivo : o.archivos) {
+            SCOPED_TRACE(std::string(o.nombre) + ": " + S(archivo));
+            Escribir(victima, "intacto");
+            const QString final = carpeta + archivo;
+            QFile::remove(final);
+            ASSERT_TRUE(QFile::link(victima, final));
+            CrearPrincipal();
+            Observar();
+            ClicPersona(o.donar ? principal->SpeedButton2 : principal->SpeedButton1);
+            EXPECT_EQ(Leer(victima), QByteArray("intacto"));
+            const Lstat l = Consultar(final);
+            EXPECT_TRUE(l.regular);
+            EXPECT_FALSE(l.enlace);
+            EXPECT_EQ(vista.veces, 1);
+            EXPECT_FALSE(r->Tomar().join(QLatin1Char('\n')).contains(QStringLiteral("excepcion")));
+            vista = Vista();
+        }
+    }
+    // Ningún archivo a medias queda en la carpeta.
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
+}
+
+TEST_F(PaginasWeb, UnaCarpetaQueNoEsPrivadaDaElErrorYNoSeEscribeNada) {
+    const QString real = tmp.path() + QStringLiteral("/real");
+    ASSERT_EQ(::mkdir(QFile::encodeName(real).constData(), 0700), 0);
+    const QString enlace = tmp.path() + QStringLiteral("/enlace");
+    ASSERT_EQ(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(enlace).constData()), 0);
+    const QString abierta = tmp.path() + QStringLiteral("/abierta");
+    ASSERT_EQ(::mkdir(QFile::encodeName(abierta).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(abierta).constData(), 0750), 0);
+    struct Caso {
+        const char* como;
+        QString carpeta;
+        QString mirar;  // dónde no debe aparecer nada
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"enlace", enlace + QLatin1Char('/'), real, "es un enlace"},
+        {"abierta al grupo", abierta + QLatin1Char('/'), abierta, "otros usuarios tienen acceso a ella"},
+    };
+    for (const Caso& c : casos) {
+        for (const OrdenPagina& o : kOrdenesPagina) {
+            SCOPED_TRACE(std::string(c.como) + ", " + o.nombre);
+            r->carpetaTemporal = c.carpeta;
+            CrearPrincipal();
+            Observar();
+            ClicPersona(o.donar ? principal->SpeedButton2 : principal->SpeedButton1);
+            EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("excepcion | No se escribe nada en la carpeta temporal "
+                                                             "\"%1\": %2.")
+                                                  .arg(c.carpeta, QLatin1String(c.motivo))});
+            EXPECT_TRUE(QDir(c.mirar).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+            EXPECT_EQ(vista.veces, 0);
+            SinRestos();
+        }
+    }
+}
+
+TEST_F(PaginasWeb, LaCarpetaPrivadaSeCreaAlEscribirYLaImagenSeBuscaEnElla) {
+    // Sin carpeta fijada, el registro usa la misma carpeta privada que el programa: la de XDG_RUNTIME_DIR.
+    VariableTemporal xdg("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path()));
+    r->carpetaTemporal.clear();
+    const QString privada = tmp.path() + QStringLiteral("/tolvan/");
+    CrearPrincipal();
+    EXPECT_EQ(TextoDeBufer(principal->RutaTemporal), privada);
+    EXPECT_FALSE(Consultar(privada).existe);
+    Observar();
+    ClicPersona(principal->SpeedButton1);
+    ClicPersona(principal->SpeedButton2);
+    EXPECT_EQ(r->Tomar(),
+              (QStringList{QStringLiteral("archivo | ") + privada + QStringLiteral("temp___3.html"),
+                           QStringLiteral("archivo | ") + privada + QStringLiteral("donacion_paypal.png"),
+                           QStringLiteral("archivo | ") + privada + QStringLiteral("Donaciones_Tolvan.html")}));
+    const Lstat c = Consultar(privada);
+    EXPECT_TRUE(c.carpeta);
+    EXPECT_EQ(c.modo, 0700u);
+    for (const char* archivo : {"temp___3.html", "donacion_paypal.png", "Donaciones_Tolvan.html"}) {
+        SCOPED_TRACE(archivo);
+        EXPECT_TRUE(Consultar(privada + QLatin1String(archivo)).regular);
+    }
+    const QByteArray url =
+        "src=\"" +
+        QUrl::fromLocalFile(privada + QStringLiteral("donacion_paypal.png")).toString(QUrl::FullyEncoded).toUtf8() +
+        "\"";
+    EXPECT_TRUE(Leer(privada + QStringLiteral("Donaciones_Tolvan.html")).contains(url));
+    EXPECT_EQ(vista.veces, 2);
+}

@@ -1,0 +1,128 @@
+#include "CarpetaPrivada.h"
+#include "Sistema.h"
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// lstat de una ruta; false si no existe o no se puede consultar (errno dice por qué).
+bool Lstat(const QString& ruta, EstadoCarpeta& e) {
+    struct stat st {};
+    const QByteArray nativa = QFile::encodeName(ruta);
+    if (::lstat(nativa.constData(), &st) != 0) return false;
+    e.esEnlace = S_ISLNK(st.st_mode);
+    e.esCarpeta = S_ISDIR(st.st_mode);
+    e.dueno = st.st_uid;
+    e.modo = st.st_mode & 07777;
+    return true;
+}
+
+QString SinSeparadorFinal(QString s) {
+    while (s.size() > 1 && s.endsWith(QLatin1Char('/'))) s.chop(1);
+    return s;
+}
+
+QString ErrorDelSistema(int codigo) { return QString::fromLocal8Bit(std::strerror(codigo)); }
+
+[[noreturn]] void ErrorCrear(const QString& ruta, int codigo) {
+    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
+}
+
+// Todo write(2) hasta el final, reintentando las interrupciones.
+bool EscribirTodo(int fd, const QByteArray& datos) {
+    const char* p = datos.constData();
+    qsizetype falta = datos.size();
+    while (falta > 0) {
+        const ssize_t n = ::write(fd, p, size_t(falta));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        falta -= n;
+    }
+    return true;
+}
+
+// Archivo nuevo (O_EXCL, sin seguir enlaces) junto al final, renombrado sobre él.
+void EscribirRenombrando(const QString& carpeta, const QString& ruta, const QByteArray& datos) {
+    QByteArray plantilla = QFile::encodeName(carpeta + QStringLiteral(".tolvan-XXXXXX"));
+    const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
+    if (fd < 0) ErrorCrear(ruta, errno);
+    if (!EscribirTodo(fd, datos)) {
+        const int codigo = errno;
+        ::close(fd);
+        ::unlink(plantilla.constData());
+        throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
+    }
+    if (::close(fd) != 0) {
+        const int codigo = errno;
+        ::unlink(plantilla.constData());
+        throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
+    }
+    // rename no sigue un enlace en el destino: lo reemplaza.
+    if (::rename(plantilla.constData(), QFile::encodeName(ruta).constData()) != 0) {
+        const int codigo = errno;
+        ::unlink(plantilla.constData());
+        ErrorCrear(ruta, codigo);
+    }
+}
+
+void EscribirConQFile(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, f.errorString()));
+    if (f.write(datos) != datos.size())
+        throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, f.errorString()));
+    f.close();
+}
+}  // namespace
+
+QString MotivoCarpetaNoPrivada(const EstadoCarpeta& e, unsigned usuario) {
+    if (e.esEnlace) return QStringLiteral("es un enlace");
+    if (!e.esCarpeta) return QStringLiteral("no es una carpeta");
+    if (e.dueno != usuario) return QStringLiteral("pertenece a otro usuario");
+    if ((e.modo & 077) != 0) return QStringLiteral("otros usuarios tienen acceso a ella");
+    return QString();
+}
+
+QString CarpetaTemporalPrivada() {
+    const unsigned usuario = ::getuid();
+    const QString xdg = SinSeparadorFinal(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    EstadoCarpeta e;
+    if (xdg.startsWith(QLatin1Char('/')) && Lstat(xdg, e) && MotivoCarpetaNoPrivada(e, usuario).isEmpty())
+        return xdg + QStringLiteral("/tolvan/");
+    return SinSeparadorFinal(QDir::tempPath()) + QStringLiteral("/tolvan-%1/").arg(usuario);
+}
+
+void AsegurarCarpetaPrivada(const QString& carpeta, const QString& archivo) {
+    const QString sin = SinSeparadorFinal(carpeta);
+    const QByteArray nativa = QFile::encodeName(sin);
+    EstadoCarpeta e;
+    if (!Lstat(sin, e)) {
+        if (errno != ENOENT) ErrorCrear(archivo, errno);
+        // Primera vez: se crea privada. Si otro la creó entretanto, se comprueba la suya.
+        if (::mkdir(nativa.constData(), 0700) != 0 && errno != EEXIST) ErrorCrear(archivo, errno);
+        if (!Lstat(sin, e)) ErrorCrear(archivo, errno);
+    }
+    const QString motivo = MotivoCarpetaNoPrivada(e, ::getuid());
+    if (!motivo.isEmpty())
+        throw EInOutError(QStringLiteral("No se escribe nada en la carpeta temporal \"%1\": %2").arg(carpeta, motivo));
+}
+
+void EscribirArchivo(const QString& ruta, const QByteArray& datos) {
+    const QString carpeta = SO().Archivos().CarpetaTemporal();
+    const bool enTemporal = ruta.startsWith(carpeta) && !ruta.mid(carpeta.size()).contains(QLatin1Char('/'));
+    if (enTemporal) {
+        AsegurarCarpetaPrivada(carpeta, ruta);
+        EscribirRenombrando(carpeta, ruta, datos);
+    } else {
+        EscribirConQFile(ruta, datos);
+    }
+    SO().Archivos().ArchivoEscrito(ruta);
+}
