@@ -1,6 +1,6 @@
 #include "Buttons.h"
 #include "Forms.h"
-#include "Puente.h"
+#include "qt/Puente.h"
 #include <QPushButton>
 #include <QToolButton>
 
@@ -54,7 +54,7 @@ void TBitBtn::SetKind(TBitBtnKind k) {
 }
 
 void TBitBtn::MostrarGlifo() {
-    auto* w = static_cast<QPushButton*>(Widget());
+    auto* w = static_cast<QPushButton*>(WidgetQt(this));
     // Glifo a la derecha del texto (Layout se lee antes que el glifo).
     w->setLayoutDirection(Layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
     if (glyph_->Vacia()) {
@@ -68,7 +68,7 @@ void TBitBtn::MostrarGlifo() {
 }
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner), glyph_(new TPicture) {
-    FijarWidget(new BotonRapidoQt);
+    FijarVista(new BotonRapidoQt);
     SetBounds(0, 0, 23, 22);
     glyph_->OnChange = [this] { MostrarGlifo(); };
 }
@@ -77,15 +77,15 @@ TSpeedButton::~TSpeedButton() { delete glyph_; }
 
 void TSpeedButton::SetFlat(bool v) {
     flat_ = v;
-    static_cast<QToolButton*>(Widget())->setAutoRaise(v);
+    static_cast<QToolButton*>(WidgetQt(this))->setAutoRaise(v);
 }
 
-void TSpeedButton::TextoCambiado() { static_cast<QToolButton*>(Widget())->setText(texto_); }
+void TSpeedButton::TextoCambiado() { static_cast<QToolButton*>(WidgetQt(this))->setText(texto_); }
 
 void TSpeedButton::AplicarEstilo() { TControl::AplicarEstilo(); }
 
 void TSpeedButton::MostrarGlifo() {
-    auto* w = static_cast<QToolButton*>(Widget());
+    auto* w = static_cast<QToolButton*>(WidgetQt(this));
     w->setLayoutDirection(Layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
     if (glyph_->Vacia()) {
         w->setIcon(QIcon());

@@ -1,7 +1,7 @@
 #include "ComCtrls.h"
 #include "Formularios.h"
 #include "Forms.h"
-#include "Puente.h"
+#include "qt/Puente.h"
 #include <QApplication>
 #include <QCursor>
 #include <QPainter>
@@ -88,7 +88,7 @@ protected:
             (void)o;
             TControl* c = nullptr;
             for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w && !c; w = w->parentWidget())
-                if (PuenteBase* p = PuenteDe(w)) c = p->control;
+                if (VistaQt* p = VistaDe(w)) c = p->control;
             if (c && GetParentForm(c) == GetParentForm(barra)) Despachar([&] { barra->RatonSobre(c); });
         }
         return false;
@@ -159,9 +159,9 @@ const RegistroClaseVcl rStatusBar(
 // ---- TTrackBar ----
 
 TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new SliderQt);
+    FijarVista(new SliderQt);
     // Opaca: tapa lo que haya detrás (el rótulo de un panel, p. ej.).
-    Widget()->setAutoFillBackground(true);
+    Widget()->PonerRelleno(true);
     SetTabStop(true);
     SetBounds(0, 0, 150, 45);
     Mostrar();
@@ -172,7 +172,7 @@ bool TTrackBar::EnLectura() const { return Cargando() || (Owner() && Owner()->Ca
 int TTrackBar::Recortar(int v) const { return qBound(min_, v, qMax(min_, max_)); }
 
 void TTrackBar::Mostrar() {
-    auto* s = static_cast<SliderQt*>(Widget());
+    auto* s = static_cast<SliderQt*>(WidgetQt(this));
     if (!s) return;
     s->actualizando = true;
     {
@@ -312,7 +312,7 @@ void TStatusPanels::Clear() {
 // ---- TStatusBar ----
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), paneles_(new TStatusPanels(this)) {
-    FijarWidget(new BarraEstadoQt);
+    FijarVista(new BarraEstadoQt);
     SetBounds(0, 0, 150, 19);
     SetAlign(alBottom);
     SetParentColor(false);

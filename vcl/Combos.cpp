@@ -2,7 +2,7 @@
 #include "Forms.h"
 #include "Formularios.h"
 #include "MenuEdicion.h"
-#include "Puente.h"
+#include "qt/Puente.h"
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -108,7 +108,7 @@ int Mover(WORD vk, int actual, int n, int pagina) {
 // ---- TComboBox ----
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList) {
-    FijarWidget(new ComboQt);
+    FijarVista(new ComboQt);
     items_->OnChange = [this] { ItemsCambiados(); };
     SetTabStop(true);
     SetColor(clWindow);
@@ -133,7 +133,7 @@ void TComboBox::SetSorted(bool v) {
 }
 
 void TComboBox::Mostrar() {
-    auto* w = static_cast<ComboQt*>(Widget());
+    auto* w = static_cast<ComboQt*>(WidgetQt(this));
     if (!w || mostrando_) return;
     mostrando_ = true;
     {
@@ -184,12 +184,12 @@ void TComboBox::SetDropDownCount(int n) {
 }
 
 bool TComboBox::DroppedDown() const {
-    auto* w = static_cast<ComboQt*>(Widget());
+    auto* w = static_cast<ComboQt*>(WidgetQt(this));
     return w && w->view() && w->view()->isVisible();
 }
 
 void TComboBox::SetDroppedDown(bool v) {
-    auto* w = static_cast<ComboQt*>(Widget());
+    auto* w = static_cast<ComboQt*>(WidgetQt(this));
     if (!w) return;
     if (v)
         w->showPopup();
@@ -293,7 +293,7 @@ void TComboBox::Loaded() {
 // ---- TListBox ----
 
 TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList) {
-    FijarWidget(new ListaQt);
+    FijarVista(new ListaQt);
     items_->OnChange = [this] { ItemsCambiados(); };
     SetTabStop(true);
     SetColor(clWindow);
@@ -318,7 +318,7 @@ TListBox::~TListBox() {
 }
 
 void TListBox::Mostrar() {
-    auto* w = static_cast<ListaQt*>(Widget());
+    auto* w = static_cast<ListaQt*>(WidgetQt(this));
     if (!w || mostrando_) return;
     mostrando_ = true;
     {
@@ -342,7 +342,7 @@ void TListBox::SetItemIndex(int i) {
 }
 
 int TListBox::TopIndex() const {
-    auto* w = static_cast<ListaQt*>(Widget());
+    auto* w = static_cast<ListaQt*>(WidgetQt(this));
     if (!w || w->count() == 0) return 0;
     QListWidgetItem* it = w->itemAt(2, 2);
     return it ? w->row(it) : 0;
@@ -364,7 +364,7 @@ void TListBox::Elegir(int i) {
 bool TListBox::AccionTecla(WORD vk, TShiftState shift) {
     (void)shift;
     int alto = 1;
-    if (auto* w = Widget(); w && ItemHeight > 0) alto = qMax(1, w->height() / ItemHeight - 1);
+    if (Widget() && ItemHeight > 0) alto = qMax(1, Height() / ItemHeight - 1);
     const int nuevo = Mover(vk, itemIndex_, items_->Count(), alto);
     if (nuevo == -2) return false;
     if (nuevo != itemIndex_) Elegir(nuevo);

@@ -3,16 +3,15 @@
 #include "Classes.h"
 #include "Sistema.h"
 #include "Graphics.h"
-#include <QPointer>
-#include <QWidget>
+#include "VistaNativa.h"
+#include <memory>
 
-class QWidget;
-class QKeyEvent;
 class TWinControl;
 class TForm;
 class TPopupMenu;
 
-using HWND = QWidget*;
+// La ventana de un control tal como la ven las llamadas de Win32: su vista, opaca.
+using HWND = VistaNativa*;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -67,8 +66,6 @@ struct TeclaVcl {
     TShiftState shift;
     WideChar caracter = 0;
 };
-// Traduce un evento de teclado de Qt.
-TeclaVcl TraducirTecla(const QKeyEvent* e);
 // Carácter que produce un código virtual sin modificadores (teclado numérico incluido); 0 si ninguno.
 WideChar CaracterDeTecla(WORD vk, TShiftState shift);
 
@@ -147,7 +144,12 @@ public:
     void Invalidate() { Repaint(); }
     void BringToFront();
 
-    QWidget* Widget() const { return widget_.data(); }
+    // La vista del control (nullptr si aún no tiene o ya se destruyó).
+    VistaNativa* Widget() const { return vista_; }
+    // Aviso de la vista: se destruyó por su cuenta.
+    void VistaDestruida() { vista_ = nullptr; }
+    // Testigo que caduca al destruirse el control.
+    std::weak_ptr<void> Testigo() const { return testigo_; }
     // Ventana que contiene al control (o él mismo si es una ventana).
     TForm* FormaPadre() const;
     TPoint ClientToScreen(TPoint p) const;
@@ -160,12 +162,12 @@ public:
     virtual void RatonEntra();
     virtual void RatonSale();
 
-    // Aplica al widget el estado de fuente y colores.
+    // Aplica a la vista el estado de fuente y colores.
     virtual void AplicarEstilo();
     void Loaded() override;
 
 protected:
-    void FijarWidget(QWidget* w);
+    void FijarVista(VistaNativa* v);
     virtual UnicodeString GetTexto() const { return texto_; }
     virtual void SetTexto(const UnicodeString& s);
     virtual void TextoCambiado() {}
@@ -177,7 +179,8 @@ protected:
 
 private:
     friend class TWinControl;
-    QPointer<QWidget> widget_;
+    VistaNativa* vista_ = nullptr;
+    std::shared_ptr<int> testigo_ = std::make_shared<int>(0);
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     TColor color_ = clBtnFace;
@@ -209,8 +212,6 @@ public:
     virtual bool CanFocus() const;
     // Mueve el foco aquí en el acto: OnExit del anterior, selección completa de un edit, OnEnter.
     virtual void SetFocus();
-    // Ventana o panel que hace de área cliente para los hijos (por omisión el propio widget).
-    virtual QWidget* AreaHijos() const { return Widget(); }
     void AlinearHijos();
 
     TNotifyEvent OnEnter, OnExit;

@@ -1,5 +1,5 @@
 #include "ExtCtrls.h"
-#include "Puente.h"
+#include "qt/Puente.h"
 #include <QLabel>
 #include <QPainter>
 #include <QTextDocument>
@@ -132,7 +132,7 @@ public:
 }  // namespace
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new PanelQt);
+    FijarVista(new PanelQt);
     SetBounds(0, 0, 185, 41);
 }
 
@@ -142,13 +142,13 @@ void TPanel::AplicarEstilo() {
 }
 
 TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
-    FijarWidget(new BevelQt);
+    FijarVista(new BevelQt);
     SetBounds(0, 0, 50, 50);
     SetParentColor(true);
 }
 
 TImage::TImage(TComponent* AOwner) : TControl(AOwner), picture_(new TPicture) {
-    FijarWidget(new ImagenQt);
+    FijarVista(new ImagenQt);
     SetBounds(0, 0, 105, 105);
     picture_->OnChange = [this] { Repaint(); };
 }
@@ -176,12 +176,12 @@ void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, 
 }
 
 TLinkLabel::TLinkLabel(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new LinkQt);
+    FijarVista(new LinkQt);
     SetBounds(0, 0, 53, 17);
     SetParentColor(true);
 }
 
-void TLinkLabel::TextoCambiado() { static_cast<QLabel*>(Widget())->setText(texto_); }
+void TLinkLabel::TextoCambiado() { static_cast<QLabel*>(WidgetQt(this))->setText(texto_); }
 
 void TLinkLabel::ClicEnlace(const UnicodeString& enlace) {
     if (OnLinkClick) OnLinkClick(this, enlace, sltURL);

@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "Menus.h"
-#include "Puente.h"
+#include "qt/MenusQt.h"
+#include "qt/Puente.h"
 #include "Sistema.h"
 #include "StdCtrls.h"
 #include <QApplication>
@@ -38,6 +39,7 @@ public:
     using WidgetVcl<QWidget>::WidgetVcl;
     QMenuBar* barra = nullptr;
     QWidget* cliente = nullptr;
+    QWidget* ContenedorQt() const override { return cliente; }
     bool cerrandoDesdeCodigo = false;
 
 protected:
@@ -66,12 +68,11 @@ protected:
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), icono_(new TPicture) {
     QWidget* padreQt = nullptr;
-    if (auto* duena = dynamic_cast<TForm*>(AOwner)) padreQt = duena->Widget();
+    if (auto* duena = dynamic_cast<TForm*>(AOwner)) padreQt = WidgetQt(duena);
     ventana_ = new VentanaQt(padreQt, padreQt ? Qt::Dialog : Qt::Window);
-    cliente_ = new QWidget(ventana_);
-    cliente_->setAutoFillBackground(true);
-    ventana_->cliente = cliente_;
-    FijarWidget(ventana_);
+    ventana_->cliente = new QWidget(ventana_);
+    ventana_->cliente->setAutoFillBackground(true);
+    FijarVista(ventana_);
     ventana_->setAutoFillBackground(true);
     ventana_->setAttribute(Qt::WA_DeleteOnClose, false);
     Font()->OnChange = nullptr;
@@ -98,8 +99,6 @@ TForm::~TForm() {
     DestroyComponents();
     delete icono_;
 }
-
-QWidget* TForm::AreaHijos() const { return cliente_; }
 
 int TForm::AltoMarcoSuperior() const {
     int alto = 26;
@@ -169,7 +168,7 @@ void TForm::SetMenu(TMainMenu* m) {
     if (m) {
         if (!ventana_->barra) ventana_->barra = new QMenuBar(ventana_);
         ventana_->barra->show();
-        m->FijarBarra(ventana_->barra);
+        m->FijarBarra(CrearVistaBarraMenu(ventana_->barra));
     } else if (ventana_->barra) {
         ventana_->barra->hide();
     }
@@ -187,10 +186,11 @@ void TForm::SetTexto(const UnicodeString& s) {
 
 void TForm::AplicarEstilo() {
     TControl::AplicarEstilo();
-    QPalette pal = cliente_->palette();
+    QWidget* cliente = ventana_->cliente;
+    QPalette pal = cliente->palette();
     pal.setColor(QPalette::Window, AColorQt(Color()));
-    cliente_->setPalette(pal);
-    cliente_->setFont(Font()->AFuenteQt());
+    cliente->setPalette(pal);
+    cliente->setFont(Font()->AFuenteQt());
 }
 
 void TForm::Loaded() {
@@ -204,8 +204,8 @@ void TForm::Colocar() {
     if (position_ == poOwnerFormCenter) ref = dynamic_cast<TForm*>(Owner());
     if (position_ == poMainFormCenter || (position_ == poOwnerFormCenter && !ref)) ref = Application->MainForm();
     if (ref == this) ref = nullptr;
-    if (ref && ref->Widget() && ref->Widget()->isVisible()) {
-        const QRect r = ref->Widget()->frameGeometry();
+    if (ref && ref->Widget() && ref->Widget()->EnPantalla()) {
+        const QRect r = WidgetQt(ref)->frameGeometry();
         marco.moveCenter(r.center());
     } else if (position_ == poScreenCenter || position_ == poDesktopCenter || position_ == poMainFormCenter ||
                position_ == poOwnerFormCenter) {
@@ -331,8 +331,7 @@ void TForm::CambiarFoco(TWinControl* nuevo, bool seleccionar) {
     }
     if (nuevo && foco_ == nuevo) {
         nuevo->AlEntrar(seleccionar);
-        if (nuevo->Widget() && nuevo->Widget()->focusPolicy() != Qt::NoFocus)
-            nuevo->Widget()->setFocus(Qt::OtherFocusReason);
+        if (nuevo->Widget()) nuevo->Widget()->TomarFoco();
         if (nuevo->OnEnter) nuevo->OnEnter(nuevo);
     }
 }
@@ -430,7 +429,7 @@ public:
     void Entra(TControl* c) {
         Ocultar();
         sobre = c;
-        widget = c->Widget();
+        widget = WidgetQt(c);
         const HintControl h = Application->HintPara(c);
         if (!h.Muestra) return;
         if (h.Pausa <= 0)
@@ -527,8 +526,8 @@ TForm* TApplication::FormaActiva() const {
 void TApplication::Activar(TForm* f) {
     activa_ = f;
     if (f && f->Widget() && !QGuiApplication::platformName().startsWith(QLatin1String("offscreen"))) {
-        f->Widget()->raise();
-        f->Widget()->activateWindow();
+        WidgetQt(f)->raise();
+        WidgetQt(f)->activateWindow();
     }
 }
 

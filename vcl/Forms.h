@@ -42,7 +42,6 @@ public:
     ~TForm() override;
 
     HWND Handle() const { return Widget(); }
-    QWidget* AreaHijos() const override;
 
     int ClientWidth() const override { return clientW_; }
     int ClientHeight() const override { return clientH_; }
@@ -110,7 +109,6 @@ private:
     void Colocar();
     void AjustarTamanoVentana();
     VentanaQt* ventana_ = nullptr;
-    QWidget* cliente_ = nullptr;
     int clientW_ = 300, clientH_ = 200;
     TFormBorderStyle borderStyle_ = bsSizeable;
     unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;

@@ -1,10 +1,6 @@
 #include "Menus.h"
 #include "Forms.h"
-#include "Puente.h"
 #include "Sistema.h"
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <algorithm>
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), bitmap_(new TPicture) {
@@ -80,80 +76,26 @@ void TMenu::CambioPendiente() {
     Reconstruir();
 }
 
-namespace {
-QAction* CrearAccion(QObject* padre, TMenuItem* item) {
-    auto* a = new QAction(item->Caption(), padre);
-    if (!item->Bitmap()->Vacia()) a->setIcon(QIcon(QPixmap::fromImage(item->Bitmap()->Imagen)));
-    a->setToolTip(item->Hint);
-    a->setStatusTip(item->Hint);
-    a->setEnabled(item->Enabled());
-    a->setCheckable(item->Checked());
-    a->setChecked(item->Checked());
-    QObject::connect(a, &QAction::triggered, a, [item] { Despachar([item] { item->Click(); }); });
-    return a;
-}
-}  // namespace
-
-void TMenu::LlenarMenu(QMenu* m, TMenuItem* item) {
-    for (int i = 0; i < item->Count(); ++i) {
-        TMenuItem* hijo = item->Items(i);
-        if (!hijo->Visible()) continue;
-        // Qt no tiene saltos de columna: el salto se dibuja como separador.
-        if (hijo->Break != mbNone) m->addSeparator();
-        if (hijo->EsSeparador()) {
-            m->addSeparator();
-        } else if (hijo->Count() > 0) {
-            QMenu* sub = m->addMenu(hijo->Caption());
-            sub->setToolTipsVisible(true);
-            if (!hijo->Bitmap()->Vacia()) sub->setIcon(QIcon(QPixmap::fromImage(hijo->Bitmap()->Imagen)));
-            sub->setEnabled(hijo->Enabled());
-            LlenarMenu(sub, hijo);
-        } else {
-            m->addAction(CrearAccion(m, hijo));
-        }
-    }
+void TMenu::Reconstruir() {
+    if (vista_) vista_->Reconstruir(raiz_);
 }
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
-TMainMenu::~TMainMenu() {
-    // La barra pertenece a la ventana; se vacía para que no llame a ítems destruidos.
-    if (barra_) barra_->clear();
-}
-
-void TMainMenu::Reconstruir() {
-    if (!barra_) return;  // la ventana crea la barra al asignar Menu
-    barra_->clear();
-    for (int i = 0; i < raiz_->Count(); ++i) {
-        TMenuItem* hijo = raiz_->Items(i);
-        if (!hijo->Visible()) continue;
-        if (hijo->Count() > 0) {
-            QMenu* sub = barra_->addMenu(hijo->Caption());
-            sub->setToolTipsVisible(true);
-            sub->setEnabled(hijo->Enabled());
-            LlenarMenu(sub, hijo);
-        } else {
-            barra_->addAction(CrearAccion(barra_, hijo));
-        }
-    }
-}
+TMainMenu::~TMainMenu() = default;
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
-TPopupMenu::~TPopupMenu() { delete menu_.data(); }
+TPopupMenu::~TPopupMenu() = default;
 
 void TPopupMenu::Reconstruir() {
-    if (!menu_) {
-        menu_ = new QMenu;
-        menu_->setToolTipsVisible(true);
-    }
-    menu_->clear();
-    LlenarMenu(menu_, raiz_);
+    if (!vista_) vista_ = CrearVistaMenuEmergente();
+    TMenu::Reconstruir();
 }
 
 void TPopupMenu::Popup(int x, int y) {
     PopupPoint = TPoint{x, y};
     if (OnPopup) OnPopup(this);
-    if (!menu_) Reconstruir();
+    if (!vista_) Reconstruir();
     SO().Cajas().MenuEmergente(this, x, y);
 }

@@ -1,15 +1,22 @@
 // Menús (unidad Menus).
 #pragma once
 #include "Graphics.h"
-#include <QPointer>
-#include <QMenu>
-#include <QMenuBar>
+#include <memory>
 
-class QMenu;
-class QMenuBar;
-class QAction;
-class QWidget;
 class TMenu;
+class TMenuItem;
+
+// Vista de un menú (barra de una ventana o menú emergente) en el conjunto de widgets.
+class VistaMenu {
+public:
+    virtual ~VistaMenu() = default;
+    // Vuelve a mostrar los ítems visibles bajo 'raiz'.
+    virtual void Reconstruir(TMenuItem* raiz) = 0;
+    // Abre el menú en coordenadas de pantalla y espera a que se cierre (sólo los emergentes).
+    virtual void Abrir(int x, int y) = 0;
+};
+// Fábrica de vistas de menús emergentes (vcl/qt).
+std::unique_ptr<VistaMenu> CrearVistaMenuEmergente();
 
 enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
 
@@ -58,28 +65,25 @@ public:
     ~TMenu() override;
     TMenuItem* Items() const { return raiz_; }
     void Loaded() override;
-    // Reconstruye la representación de Qt tras un cambio.
-    virtual void Reconstruir() = 0;
+    // Reconstruye la vista tras un cambio.
+    virtual void Reconstruir();
     void CambioPendiente();
+    VistaMenu* Vista() const { return vista_.get(); }
 
 protected:
-    void LlenarMenu(QMenu* m, TMenuItem* item);
     TMenuItem* raiz_ = nullptr;
+    std::unique_ptr<VistaMenu> vista_;
 };
 
 class TMainMenu : public TMenu {
 public:
     explicit TMainMenu(TComponent* AOwner);
     ~TMainMenu() override;
-    QMenuBar* Barra() const { return barra_.data(); }
-    void FijarBarra(QMenuBar* b) {
-        barra_ = b;
+    // La ventana que lo muestra le da la vista de su barra de menú.
+    void FijarBarra(std::unique_ptr<VistaMenu> barra) {
+        vista_ = std::move(barra);
         Reconstruir();
     }
-    void Reconstruir() override;
-
-private:
-    QPointer<QMenuBar> barra_;
 };
 
 class TPopupMenu : public TMenu {
@@ -92,8 +96,4 @@ public:
     void Popup(int x, int y);
     TPoint PopupPoint;  // último punto pedido
     void Reconstruir() override;
-    QMenu* MenuQt() const { return menu_.data(); }
-
-private:
-    QPointer<QMenu> menu_;
 };

@@ -2,7 +2,7 @@
 #include "CarpetaPrivada.h"
 #include "Codificacion.h"
 #include "Formularios.h"
-#include "Puente.h"
+#include "qt/Puente.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +15,9 @@
 
 // Vista de Qt del navegador. No pasa por el camino de teclas de la capa: las teclas de desplazamiento,
 // copiar y seguir enlaces son las de la propia vista.
-class VistaHtmlQt : public QTextBrowser, public PuenteBase {
+class VistaHtmlQt : public QTextBrowser, public VistaQt {
 public:
+    QWidget* WidgetQt() const override { return const_cast<VistaHtmlQt*>(this); }
     VistaHtmlQt() {
         setOpenLinks(false);
         setOpenExternalLinks(false);
@@ -95,7 +96,7 @@ protected:
 // ---- TWebBrowser ----
 
 TWebBrowser::TWebBrowser(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new VistaHtmlQt);
+    FijarVista(new VistaHtmlQt);
     SetTabStop(true);
     SetBounds(0, 0, 300, 150);
 }
@@ -163,7 +164,7 @@ void TWebBrowser::Imprimir() {
 // ---- TToolBar y TToolButton ----
 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new BarraQt);
+    FijarVista(new BarraQt);
     SetBounds(0, 0, 150, 29);
     SetAlign(alTop);
 }
@@ -174,7 +175,7 @@ void TToolBar::AplicarEstilo() {
 }
 
 TToolButton::TToolButton(TComponent* AOwner) : TControl(AOwner) {
-    FijarWidget(new BotonBarraQt);
+    FijarVista(new BotonBarraQt);
     SetBounds(0, 0, 23, 22);
 }
 

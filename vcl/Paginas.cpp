@@ -1,7 +1,7 @@
 #include "Paginas.h"
 #include "Forms.h"
 #include "Formularios.h"
-#include "Puente.h"
+#include "qt/Puente.h"
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -73,7 +73,7 @@ protected:
 // ---- TTabSheet ----
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new HojaQt);
+    FijarVista(new HojaQt);
     visible_ = false;
 }
 
@@ -134,7 +134,7 @@ void TTabSheet::Ocultada() {
 // ---- TPageControl ----
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new PaginasQt);
+    FijarVista(new PaginasQt);
     SetTabStop(true);
     SetBounds(0, 0, 289, 193);
 }
@@ -164,7 +164,7 @@ TRect TPageControl::DisplayRect() const {
 void TPageControl::ColocarHojas() {
     const TRect r = DisplayRect();
     for (TTabSheet* h : paginas_) h->TControl::SetBounds(r.Left, r.Top, r.Width(), r.Height());
-    if (auto* w = static_cast<PaginasQt*>(Widget())) {
+    if (auto* w = static_cast<PaginasQt*>(WidgetQt(this))) {
         w->barra->setGeometry(2, 0, qMax(0, Width() - 4), r.Top);
         w->update();
     }
@@ -176,7 +176,7 @@ void TPageControl::AjustarAlineado() {
 }
 
 void TPageControl::ActualizarPestanias() {
-    auto* w = static_cast<PaginasQt*>(Widget());
+    auto* w = static_cast<PaginasQt*>(WidgetQt(this));
     if (!w) return;
     QSignalBlocker b(w->barra);
     while (w->barra->count() > 0) w->barra->removeTab(0);
@@ -240,18 +240,18 @@ void TPageControl::CambiarPagina(TTabSheet* nueva) {
                 break;
             }
     }
-    const bool enPantalla = Widget() && Widget()->isVisible();
+    const bool enPantalla = Widget() && Widget()->EnPantalla();
     bool viejaSeVeia = false, nuevaSeVe = false;
     {
         Supresion s;
         if (vieja) {
-            viejaSeVeia = vieja->Widget() && vieja->Widget()->isVisible();
+            viejaSeVeia = vieja->Widget() && vieja->Widget()->EnPantalla();
             vieja->SetVisible(false);
         }
         if (nueva) {
             nueva->SetVisible(true);
             nueva->BringToFront();
-            nuevaSeVe = enPantalla && nueva->Widget() && nueva->Widget()->isVisible();
+            nuevaSeVe = enPantalla && nueva->Widget() && nueva->Widget()->EnPantalla();
         }
     }
     ActualizarPestanias();
@@ -319,7 +319,7 @@ void TPageControl::Loaded() {
 
 void TPageControl::AplicarEstilo() {
     TWinControl::AplicarEstilo();
-    if (auto* w = static_cast<PaginasQt*>(Widget())) w->barra->setFont(Font()->AFuenteQt());
+    if (auto* w = static_cast<PaginasQt*>(WidgetQt(this))) w->barra->setFont(Font()->AFuenteQt());
 }
 
 // ---- Registro para el lector de definiciones ----

@@ -1,7 +1,7 @@
 #include "StdCtrls.h"
 #include "Forms.h"
 #include "MenuEdicion.h"
-#include "Puente.h"
+#include "qt/Puente.h"
 #include "Sistema.h"
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -169,7 +169,7 @@ void SeguirSeleccionQt(QLineEdit* l, LineaEditable* linea, std::function<bool()>
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
     auto* w = new LineEditQt;
-    FijarWidget(w);
+    FijarVista(w);
     w->Seguir(this);
     SetTabStop(true);
     SetColor(clWindow);
@@ -179,7 +179,7 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
 TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) { SetBounds(0, 0, 121, 21); }
 
 void TCustomEdit::MostrarEstado() {
-    auto* w = static_cast<LineEditQt*>(Widget());
+    auto* w = static_cast<LineEditQt*>(WidgetQt(this));
     if (!w) return;
     w->actualizando = true;
     {
@@ -202,12 +202,12 @@ void TCustomEdit::SetCharCase(TEditCharCase c) {
 
 void TCustomEdit::SetReadOnly(bool v) {
     readOnly_ = v;
-    static_cast<QLineEdit*>(Widget())->setReadOnly(v);
+    static_cast<QLineEdit*>(WidgetQt(this))->setReadOnly(v);
 }
 
 void TCustomEdit::SetAlignment(TAlignment a) {
     alignment_ = a;
-    static_cast<QLineEdit*>(Widget())->setAlignment(AlineacionQt(a) | Qt::AlignVCenter);
+    static_cast<QLineEdit*>(WidgetQt(this))->setAlignment(AlineacionQt(a) | Qt::AlignVCenter);
 }
 
 void TCustomEdit::SetTexto(const UnicodeString& s) {
@@ -250,7 +250,7 @@ void TCustomEdit::AccionCaracter(WideChar c) { CaracterLinea(c); }
 
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lineas_(new TStringList) {
     auto* w = new PlainTextQt;
-    FijarWidget(w);
+    FijarVista(w);
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 185, 89);
@@ -265,7 +265,7 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lineas_(new TStringList)
 }
 
 TMemo::~TMemo() {
-    if (auto* w = Widget()) QObject::disconnect(static_cast<QPlainTextEdit*>(w), nullptr, nullptr, nullptr);
+    if (auto* w = WidgetQt(this)) QObject::disconnect(static_cast<QPlainTextEdit*>(w), nullptr, nullptr, nullptr);
     delete lineas_;
 }
 
@@ -293,7 +293,7 @@ void TMemo::TextoDesdeWidget(const UnicodeString& t) {
 }
 
 void TMemo::Mostrar() {
-    auto* w = static_cast<QPlainTextEdit*>(Widget());
+    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(this));
     actualizando_ = true;
     w->setPlainText(lineas_->Lista().join(QLatin1Char('\n')));
     actualizando_ = false;
@@ -301,12 +301,12 @@ void TMemo::Mostrar() {
 
 void TMemo::SetReadOnly(bool v) {
     readOnly_ = v;
-    static_cast<QPlainTextEdit*>(Widget())->setReadOnly(v);
+    static_cast<QPlainTextEdit*>(WidgetQt(this))->setReadOnly(v);
 }
 
 void TMemo::SetScrollBars(TScrollStyle s) {
     scroll_ = s;
-    auto* w = static_cast<QPlainTextEdit*>(Widget());
+    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(this));
     w->setVerticalScrollBarPolicy((s == ssVertical || s == ssBoth) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     w->setHorizontalScrollBarPolicy((s == ssHorizontal || s == ssBoth) ? Qt::ScrollBarAlwaysOn
                                                                        : Qt::ScrollBarAlwaysOff);
@@ -314,24 +314,25 @@ void TMemo::SetScrollBars(TScrollStyle s) {
 
 void TMemo::SetWordWrap(bool v) {
     wordWrap_ = v;
-    static_cast<QPlainTextEdit*>(Widget())->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    static_cast<QPlainTextEdit*>(WidgetQt(this))
+        ->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
-void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(Widget())->selectAll(); }
+void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(WidgetQt(this))->selectAll(); }
 
 void TMemo::CopyToClipboard() {
-    const QString t = static_cast<QPlainTextEdit*>(Widget())->textCursor().selectedText();
+    const QString t = static_cast<QPlainTextEdit*>(WidgetQt(this))->textCursor().selectedText();
     if (!t.isEmpty()) SO().Portapapeles().PonerPortapapeles(QString(t).replace(QChar(0x2029), QStringLiteral("\r\n")));
 }
 
-int TMemo::SelStart() const { return static_cast<QPlainTextEdit*>(Widget())->textCursor().selectionStart(); }
+int TMemo::SelStart() const { return static_cast<QPlainTextEdit*>(WidgetQt(this))->textCursor().selectionStart(); }
 int TMemo::SelLength() const {
-    const auto c = static_cast<QPlainTextEdit*>(Widget())->textCursor();
+    const auto c = static_cast<QPlainTextEdit*>(WidgetQt(this))->textCursor();
     return c.selectionEnd() - c.selectionStart();
 }
 
 bool TMemo::AccionTecla(WORD vk, TShiftState shift) {
-    auto* w = static_cast<PlainTextQt*>(Widget());
+    auto* w = static_cast<PlainTextQt*>(WidgetQt(this));
     Qt::Key k = Qt::Key_unknown;
     switch (vk) {
     case VK_LEFT: k = Qt::Key_Left; break;
@@ -354,7 +355,7 @@ bool TMemo::AccionTecla(WORD vk, TShiftState shift) {
 }
 
 void TMemo::AccionCaracter(WideChar c) {
-    auto* w = static_cast<PlainTextQt*>(Widget());
+    auto* w = static_cast<PlainTextQt*>(WidgetQt(this));
     if (c == 3) {
         CopyToClipboard();
         return;
@@ -385,7 +386,7 @@ void TMemo::AccionCaracter(WideChar c) {
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
     auto* w = new LabelQt;
-    FijarWidget(w);
+    FijarVista(w);
     w->setTextFormat(Qt::PlainText);
     SetBounds(0, 0, 65, 17);
     SetParentColor(true);
@@ -393,14 +394,14 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
 }
 
 void TLabel::TextoCambiado() {
-    auto* w = static_cast<QLabel*>(Widget());
+    auto* w = static_cast<QLabel*>(WidgetQt(this));
     w->setText(ShowAccelChar ? SinAceleradores(texto_) : texto_);
     Ajustar();
 }
 
 void TLabel::Ajustar() {
     if (!autoSize_ || Cargando() || (Owner() && Owner()->Cargando())) return;
-    auto* w = static_cast<QLabel*>(Widget());
+    auto* w = static_cast<QLabel*>(WidgetQt(this));
     const QFontMetrics fm(w->font());
     const QString t = w->text();
     if (wordWrap_) {
@@ -427,7 +428,7 @@ void TLabel::SetAlignment(TAlignment a) {
 void TLabel::SetLayout(TTextLayout l) {
     layout_ = l;
     Qt::Alignment v = l == tlCenter ? Qt::AlignVCenter : (l == tlBottom ? Qt::AlignBottom : Qt::AlignTop);
-    static_cast<QLabel*>(Widget())->setAlignment(AlineacionQt(alignment_) | v);
+    static_cast<QLabel*>(WidgetQt(this))->setAlignment(AlineacionQt(alignment_) | v);
 }
 
 void TLabel::SetAutoSize(bool v) {
@@ -437,7 +438,7 @@ void TLabel::SetAutoSize(bool v) {
 
 void TLabel::SetWordWrap(bool v) {
     wordWrap_ = v;
-    static_cast<QLabel*>(Widget())->setWordWrap(v);
+    static_cast<QLabel*>(WidgetQt(this))->setWordWrap(v);
     Ajustar();
 }
 
@@ -448,7 +449,7 @@ void TLabel::SetTransparent(bool v) {
 
 void TLabel::AplicarEstilo() {
     TControl::AplicarEstilo();
-    Widget()->setAutoFillBackground(!transparent_ && !ParentColor());
+    Widget()->PonerRelleno(!transparent_ && !ParentColor());
 }
 
 void TLabel::Loaded() {
@@ -459,12 +460,12 @@ void TLabel::Loaded() {
 // ---- TButton ----
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new BotonQt);
+    FijarVista(new BotonQt);
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
 }
 
-void TButton::TextoCambiado() { static_cast<QPushButton*>(Widget())->setText(texto_); }
+void TButton::TextoCambiado() { static_cast<QPushButton*>(WidgetQt(this))->setText(texto_); }
 
 void TButton::AplicarEstilo() { TControl::AplicarEstilo(); }
 
@@ -480,19 +481,19 @@ void TButton::AccionCaracter(WideChar c) {
 // ---- TCheckBox ----
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new CheckQt);
+    FijarVista(new CheckQt);
     SetTabStop(true);
     SetBounds(0, 0, 97, 17);
     SetParentColor(true);
 }
 
-void TCheckBox::TextoCambiado() { static_cast<QCheckBox*>(Widget())->setText(texto_); }
+void TCheckBox::TextoCambiado() { static_cast<QCheckBox*>(WidgetQt(this))->setText(texto_); }
 void TCheckBox::AplicarEstilo() { TControl::AplicarEstilo(); }
 
 void TCheckBox::SetChecked(bool v) {
     {
-        QSignalBlocker b(Widget());
-        static_cast<QCheckBox*>(Widget())->setChecked(v);
+        QSignalBlocker b(WidgetQt(this));
+        static_cast<QCheckBox*>(WidgetQt(this))->setChecked(v);
     }
     if (v == checked_) return;
     checked_ = v;
@@ -508,19 +509,19 @@ void TCheckBox::AccionCaracter(WideChar c) {
 // ---- TRadioButton ----
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new RadioQt);
+    FijarVista(new RadioQt);
     SetTabStop(true);
     SetBounds(0, 0, 113, 17);
     SetParentColor(true);
 }
 
-void TRadioButton::TextoCambiado() { static_cast<QRadioButton*>(Widget())->setText(texto_); }
+void TRadioButton::TextoCambiado() { static_cast<QRadioButton*>(WidgetQt(this))->setText(texto_); }
 void TRadioButton::AplicarEstilo() { TControl::AplicarEstilo(); }
 
 void TRadioButton::SetChecked(bool v) {
     {
-        QSignalBlocker b(Widget());
-        static_cast<QRadioButton*>(Widget())->setChecked(v);
+        QSignalBlocker b(WidgetQt(this));
+        static_cast<QRadioButton*>(WidgetQt(this))->setChecked(v);
     }
     if (v == checked_) return;
     checked_ = v;
@@ -533,8 +534,8 @@ void TRadioButton::SetChecked(bool v) {
 
 void TRadioButton::Loaded() {
     TControl::Loaded();
-    QSignalBlocker b(Widget());
-    static_cast<QRadioButton*>(Widget())->setChecked(checked_);
+    QSignalBlocker b(WidgetQt(this));
+    static_cast<QRadioButton*>(WidgetQt(this))->setChecked(checked_);
 }
 
 bool TRadioButton::AccionTecla(WORD vk, TShiftState shift) {
@@ -561,10 +562,10 @@ void TRadioButton::AccionCaracter(WideChar c) {
 // ---- TGroupBox ----
 
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarWidget(new GroupBoxQt);
+    FijarVista(new GroupBoxQt);
     SetBounds(0, 0, 185, 105);
     SetParentColor(true);
 }
 
-void TGroupBox::TextoCambiado() { static_cast<QGroupBox*>(Widget())->setTitle(texto_); }
+void TGroupBox::TextoCambiado() { static_cast<QGroupBox*>(WidgetQt(this))->setTitle(texto_); }
 void TGroupBox::AplicarEstilo() { TControl::AplicarEstilo(); }

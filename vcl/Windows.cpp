@@ -1,14 +1,14 @@
 #include "Windows.h"
 #include "Dialogs.h"
 #include "Forms.h"
-#include "Puente.h"
+#include "qt/Puente.h"
 #include "Sistema.h"
 #include <QApplication>
 
 namespace {
 // La ventana de la capa que tiene esa vista (nullptr si no es de ninguna).
 TForm* FormaDeVentana(HWND v) {
-    PuenteBase* p = v ? PuenteDe(v) : nullptr;
+    auto* p = static_cast<VistaQt*>(v);
     return p ? dynamic_cast<TForm*>(p->control) : nullptr;
 }
 }  // namespace
@@ -53,23 +53,25 @@ HWND FindWindowW(const UnicodeString& clase, const UnicodeString& titulo) {
     if (!clase.isEmpty()) return nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowType tipo = w->windowType();
-        if ((tipo == Qt::Window || tipo == Qt::Dialog) && w->windowTitle() == titulo) return w;
+        if ((tipo == Qt::Window || tipo == Qt::Dialog) && w->windowTitle() == titulo)
+            if (VistaQt* v = VistaDe(w)) return v;
     }
     return nullptr;
 }
 
 bool ShowWindow(HWND ventana, int mostrar) {
-    if (!ventana) return false;
-    const bool eraVisible = ventana->isVisible();
+    QWidget* w = WidgetQt(ventana);
+    if (!w) return false;
+    const bool eraVisible = w->isVisible();
     switch (mostrar) {
-    case SW_HIDE: ventana->hide(); break;
-    case SW_SHOW: ventana->show(); break;
+    case SW_HIDE: w->hide(); break;
+    case SW_SHOW: w->show(); break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
-        ventana->setWindowState(ventana->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        ventana->show();
-        ventana->raise();
-        ventana->activateWindow();
+        w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        w->show();
+        w->raise();
+        w->activateWindow();
         break;
     default: break;
     }

@@ -10,6 +10,7 @@
 #include "Numeros.h"
 #include "Paginas.h"
 #include "SistemaRegistro.h"
+#include "qt/Puente.h"
 #include "StdCtrls.h"
 #include <QAbstractButton>
 #include <QContextMenuEvent>
@@ -51,8 +52,8 @@ void EnviarRaton(QWidget* w, QPoint pos, Qt::MouseButton boton, Qt::KeyboardModi
 
 // Un clic en el centro del control (en una ventana, en su área cliente).
 void ClicRaton(TControl* c, bool derecho, bool ctrl) {
-    QWidget* w = c->Widget();
-    if (auto* f = dynamic_cast<TForm*>(c)) w = f->AreaHijos();
+    QWidget* w = WidgetQt(c);
+    if (auto* f = dynamic_cast<TForm*>(c)) w = ContenedorQt(f);
     if (!w) return;
     EnviarRaton(w, w->rect().center(), derecho ? Qt::RightButton : Qt::LeftButton,
                 ctrl ? Qt::ControlModifier : Qt::NoModifier);
@@ -60,7 +61,7 @@ void ClicRaton(TControl* c, bool derecho, bool ctrl) {
 
 // Lo que hace el botón cuando una persona lo pulsa.
 void PulsarBoton(TControl* b) {
-    if (auto* w = qobject_cast<QAbstractButton*>(b->Widget())) w->click();
+    if (auto* w = qobject_cast<QAbstractButton*>(WidgetQt(b))) w->click();
 }
 
 // ---- Lo que muestra cada clase, leído de su propio estado ----
@@ -411,7 +412,7 @@ void Conductor::PulsarTecla(int tecla, Qt::KeyboardModifiers mods, const QString
     TForm* f = Actual();
     if (!f) return;
     TWinControl* destino = f->Foco() ? f->Foco() : f;
-    EnviarTecla(destino->Widget(), tecla, mods, texto);
+    EnviarTecla(WidgetQt(destino), tecla, mods, texto);
 }
 
 // Mueve el foco como lo movería el ratón (sin seleccionar), salvo que otra ventana lo impida.
@@ -426,7 +427,7 @@ void Conductor::ClicEn(TComponent* c, bool derecho, bool ctrl) {
         return;
     }
     auto* ctl = dynamic_cast<TControl*>(c);
-    if (!ctl || !ctl->Widget()) throw ErrorGuion{QStringLiteral("'%1' no admite clic").arg(c->Name)};
+    if (!ctl || !WidgetQt(ctl)) throw ErrorGuion{QStringLiteral("'%1' no admite clic").arg(c->Name)};
     // Un clic sobre un control que toma el foco lo enfoca antes de que baje el botón (sin seleccionar).
     if (auto* wc = dynamic_cast<TWinControl*>(ctl);
         wc && !dynamic_cast<TForm*>(ctl) && wc->TabStop() && wc->CanFocus() && ctl->Enabled())

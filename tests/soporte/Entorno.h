@@ -1,8 +1,10 @@
 // Utilidades de las pruebas unitarias.
 #pragma once
 #include "Forms.h"
+#include "Menus.h"
 #include "Numeros.h"
 #include "SistemaRegistro.h"
+#include "qt/Puente.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -10,6 +12,23 @@ struct EntornoPruebas {
     static SistemaRegistro* registro;
     // Costura nueva y separador "," por omisión.
     static void Reiniciar();
+};
+
+// Costura que, al abrirse un menú emergente, elige en él la orden de ese texto como lo haría una persona.
+class SistemaEligeOrden : public SistemaRegistro {
+public:
+    QString orden;
+    void MenuEmergente(TPopupMenu* menu, int x, int y) override {
+        SistemaRegistro::MenuEmergente(menu, x, y);
+        if (!menu) return;
+        for (int i = 0; i < menu->Items()->Count(); ++i) {
+            TMenuItem* item = menu->Items()->Items(i);
+            if (item->Caption() == orden && item->Enabled()) {
+                item->Click();
+                return;
+            }
+        }
+    }
 };
 
 // Cambia el separador decimal del usuario (costura y conversiones).

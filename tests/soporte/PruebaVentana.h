@@ -35,10 +35,10 @@ protected:
     void Tecla(int tecla, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = QString()) {
         ASSERT_NE(f->Foco(), nullptr);
         QKeyEvent abajo(QEvent::KeyPress, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
+        QCoreApplication::sendEvent(WidgetQt(f->Foco()), &abajo);
         if (!f->Foco()) return;
         QKeyEvent arriba(QEvent::KeyRelease, tecla, m, texto);
-        QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
+        QCoreApplication::sendEvent(WidgetQt(f->Foco()), &arriba);
     }
 
     // Cada carácter como su tecla: cifras, signos, espacio y letras; lo demás, con la tecla X.
@@ -79,7 +79,7 @@ protected:
 
     // Clic de una persona en un botón: pasa por el despacho exterior.
     void Pulsar(TControl* c) {
-        auto* b = qobject_cast<QAbstractButton*>(c->Widget());
+        auto* b = qobject_cast<QAbstractButton*>(WidgetQt(c));
         ASSERT_NE(b, nullptr);
         b->click();
         AtenderEventos();

@@ -106,7 +106,7 @@ public:
     // La tecla llega como un QKeyEvent al widget del control enfocado.
     void Teclear(const QString& tecla) {
         QKeyEvent e = EventoDeTecla(tecla);
-        QCoreApplication::sendEvent(forma->Foco()->Widget(), &e);
+        QCoreApplication::sendEvent(WidgetQt(forma->Foco()), &e);
     }
 
     TForm* forma = nullptr;

@@ -53,31 +53,14 @@ namespace {
 void Pulsar(TForm* f, int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& texto = QString()) {
     TWinControl* destino = f->Foco() ? f->Foco() : f;
     QKeyEvent abajo(QEvent::KeyPress, tecla, mods, texto);
-    QCoreApplication::sendEvent(destino->Widget(), &abajo);
+    QCoreApplication::sendEvent(WidgetQt(destino), &abajo);
     QKeyEvent arriba(QEvent::KeyRelease, tecla, mods, texto);
-    QCoreApplication::sendEvent(destino->Widget(), &arriba);
+    QCoreApplication::sendEvent(WidgetQt(destino), &arriba);
 }
 
 void Teclear(TForm* f, const QString& s) {
     for (QChar c : s) Pulsar(f, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
-
-// Costura que, al abrirse un menú emergente, elige en él la orden de ese texto como lo haría una persona.
-class SistemaMenu : public SistemaRegistro {
-public:
-    QString orden;
-    void MenuEmergente(TPopupMenu* menu, int x, int y) override {
-        SistemaRegistro::MenuEmergente(menu, x, y);
-        if (!menu) return;
-        for (int i = 0; i < menu->Items()->Count(); ++i) {
-            TMenuItem* item = menu->Items()->Items(i);
-            if (item->Caption() == orden && item->Enabled()) {
-                item->Click();
-                return;
-            }
-        }
-    }
-};
 
 class Capa : public ::testing::Test {
 protected:
@@ -211,7 +194,7 @@ TEST_F(Capa, UnPegadoTragadoEnOnKeyPressNoPegaNada) {
         const char* como;
         std::function<void()> pegar;
     };
-    auto* menu = new SistemaMenu;
+    auto* menu = new SistemaEligeOrden;
     EntornoPruebas::registro = InstalarRegistro(std::unique_ptr<SistemaRegistro>(menu));
     menu->orden = QStringLiteral("&Pegar");
     const Caso casos[] = {
@@ -219,7 +202,7 @@ TEST_F(Capa, UnPegadoTragadoEnOnKeyPressNoPegaNada) {
         {"Mayus+Insert", [&] { Pulsar(f, Qt::Key_Insert, Qt::ShiftModifier); }},
         {"menu contextual",
          [&] {
-             QWidget* w = e1->Widget();
+             QWidget* w = WidgetQt(e1);
              QContextMenuEvent e(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
              QCoreApplication::sendEvent(w, &e);
          }},
@@ -331,7 +314,7 @@ TEST_F(Capa, OnEnterNoCorreAlReactivarseLaVentana) {
     EXPECT_FALSE(e1->Focused());
     f->Show();
     QFocusEvent foco(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QCoreApplication::sendEvent(e1->Widget(), &foco);
+    QCoreApplication::sendEvent(WidgetQt(e1), &foco);
     // Una caja de mensaje tampoco cuenta como salida y entrada.
     MessageBoxW(f->Handle(), QStringLiteral("Aviso"), QStringLiteral("Prueba"), MB_OK);
     AtenderEventos();
@@ -455,7 +438,7 @@ TEST_F(Capa, CerrarLaVentanaPrincipalTerminaLaAplicacion) {
         c.cerrar(p);
         AtenderEventos();
         EXPECT_EQ(Application->Terminated(), c.principal);
-        EXPECT_EQ(p->Widget()->isVisible(), !c.principal);
+        EXPECT_EQ(WidgetQt(p)->isVisible(), !c.principal);
         EXPECT_TRUE(Registro().isEmpty());
         delete Application;
         Application = anterior;
@@ -485,7 +468,7 @@ TEST_F(Capa, ElRatonEntregaElEstadoDeCtrlAlManejador) {
         SCOPED_TRACE(c.nombre);
         const QString antes = lema->Caption();
         EntornoPruebas::registro->siguienteAleatorio = c.aleatorio;
-        QWidget* w = lema->Widget();
+        QWidget* w = WidgetQt(lema);
         const QPointF centro(w->rect().center());
         QMouseEvent abajo(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), c.boton, c.boton, c.mods);
         QCoreApplication::sendEvent(w, &abajo);

@@ -151,31 +151,15 @@ TEST_F(ComboEditable, ElCodigoNoAvisaDeCambios) {
 
 namespace {
 
-// Costura que, al abrirse un menú emergente, elige la orden de ese texto como lo haría una persona.
-class SistemaEligeOrden : public SistemaRegistro {
-public:
-    QString orden;
-    void MenuEmergente(QMenu* menu, int x, int y) override {
-        SistemaRegistro::MenuEmergente(menu, x, y);
-        if (!menu) return;
-        for (QAction* a : menu->actions())
-            if (a->text() == orden && a->isEnabled()) {
-                a->trigger();
-                return;
-            }
-    }
-};
-
 TEST_F(ComboEditable, ElMenuContextualVaPorElCaminoDeLasTeclas) {
     auto* menu = new SistemaEligeOrden;
-    InstalarSistema(std::unique_ptr<Sistema>(menu));
-    EntornoPruebas::registro = menu;
+    EntornoPruebas::registro = InstalarRegistro(std::unique_ptr<SistemaRegistro>(menu));
     QList<int> vistas;
     c->OnKeyPress = [&](TObject*, WideChar& k) { vistas << int(k); };
     c->MaxLength = 2;
     auto abrir = [&](const char* orden) {
         menu->orden = QString::fromUtf8(orden);
-        QWidget* w = c->Widget();
+        QWidget* w = WidgetQt(c);
         QContextMenuEvent e(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
         QCoreApplication::sendEvent(w, &e);
     };

@@ -15,9 +15,9 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 void Tecla(TForm* f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = QString()) {
     ASSERT_NE(f->Foco(), nullptr);
     QKeyEvent abajo(QEvent::KeyPress, k, m, texto);
-    QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
+    QCoreApplication::sendEvent(WidgetQt(f->Foco()), &abajo);
     QKeyEvent arriba(QEvent::KeyRelease, k, m, texto);
-    QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
+    QCoreApplication::sendEvent(WidgetQt(f->Foco()), &arriba);
 }
 
 QStringList Items(TComboBox* c) { return c->Items()->Lista(); }
@@ -283,7 +283,7 @@ TEST_F(Sensacion, OnChangeSoloPorLaEleccionDeUnaPersona) {
     Tecla(f.get(), Qt::Key_Up);
     EXPECT_EQ(S(f->Edit1->Text()), "21");
     // Un clic en la lista desplegada llega como 'activated' del widget.
-    auto* w = static_cast<QComboBox*>(f->ComboBox3->Widget());
+    auto* w = static_cast<QComboBox*>(WidgetQt(f->ComboBox3));
     emit w->activated(4);
     AtenderEventos();
     EXPECT_EQ(f->ComboBox3->ItemIndex(), 4);
@@ -317,7 +317,7 @@ TEST_F(Sensacion, LasPestaniasCambianDePaginaYElFoco) {
     EXPECT_TRUE(f->TabSheet1->Visible());
     EXPECT_FALSE(f->TabSheet2->Visible());
     f->ComboBox2->SetFocus();
-    auto* barra = f->PageControl1->Widget()->findChild<QTabBar*>();
+    auto* barra = WidgetQt(f->PageControl1)->findChild<QTabBar*>();
     ASSERT_NE(barra, nullptr);
     ASSERT_EQ(barra->count(), 2);
     EXPECT_EQ(S(barra->tabText(1)), "Invierno");
@@ -407,7 +407,7 @@ TEST(ListasDesplegables, ComboDeListaFijaYCuadroDeLista) {
     c->Items()->Delete(2);  // el elegido desaparece
     EXPECT_EQ(c->ItemIndex(), -1);
     EXPECT_EQ(cambios, 0);
-    auto* w = static_cast<QComboBox*>(c->Widget());
+    auto* w = static_cast<QComboBox*>(WidgetQt(c));
     EXPECT_EQ(w->count(), 2);
     EXPECT_EQ(w->maxVisibleItems(), 4);
     c->Elegir(1);

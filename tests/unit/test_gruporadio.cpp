@@ -52,11 +52,11 @@ TEST_F(GrupoRadio, ClicDeUnaPersona) {
     g->Items()->Assign(QStringList{QStringLiteral("a"), QStringLiteral("b")});
     forma->Show();
     AtenderEventos();
-    qobject_cast<QRadioButton*>(g->Boton(1)->Widget())->click();
+    qobject_cast<QRadioButton*>(WidgetQt(g->Boton(1)))->click();
     AtenderEventos();
     EXPECT_EQ(g->ItemIndex(), 1);
     EXPECT_EQ(clics, 1);
-    qobject_cast<QRadioButton*>(g->Boton(0)->Widget())->click();
+    qobject_cast<QRadioButton*>(WidgetQt(g->Boton(0)))->click();
     AtenderEventos();
     EXPECT_EQ(g->ItemIndex(), 0);
     EXPECT_FALSE(g->Boton(1)->Checked());

@@ -166,7 +166,7 @@ TEST_F(Peso, ElRatonSobreUnEditLoMarca) {
     Escribir(p->Edit5, QStringLiteral("56"));
     EXPECT_EQ(T(9), QStringLiteral("0.125"));
     QEvent entra(QEvent::Enter);
-    QCoreApplication::sendEvent(p->Edit9->Widget(), &entra);
+    QCoreApplication::sendEvent(WidgetQt(p->Edit9), &entra);
     // Texto puesto en el kilogramo sin tecla (como un pegado con el ratón): el aviso del kilogramo
     // muestra el edit activo, que ahora es el que tiene el ratón encima.
     Enfocar(p->Edit2);

@@ -38,7 +38,7 @@ void Escribir(const QString& ruta, const QByteArray& datos) {
 }
 
 // Clic de una persona en un botón rápido: pasa por el despacho que presenta las excepciones.
-void ClicPersona(TSpeedButton* b) { static_cast<QAbstractButton*>(b->Widget())->click(); }
+void ClicPersona(TSpeedButton* b) { static_cast<QAbstractButton*>(WidgetQt(b))->click(); }
 
 // Lo que se vio de la ventana del navegador mientras estaba abierta.
 struct Vista {
@@ -224,12 +224,8 @@ TEST_F(PaginasWeb, DonacionesEscribeImagenYPaginaConUrlDeArchivo) {
     const QString html = carpeta + QStringLiteral("Donaciones_Tolvan.html");
     Escribir(png, "vieja");
     Escribir(html, "vieja");
+    Observar();
     principal->Donaciones1->Click();
-    try {
-        principal->Donaciones1->Click();
-    } catch (const Exception& e) {
-        ADD_FAILURE() << S(e.Message);
-    }
 
     const QByteArray url =
         "file://" + QFile::encodeName(tmp.path()) + "/A%C3%B1o%20%E2%82%AC%20%CE%A9%20&amp;%20x/donacion_paypal.png";
@@ -407,7 +403,7 @@ TEST_F(PaginasWeb, LosEnlacesDeLaPaginaSeAbrenConElEscritorio) {
     QStringList abiertos;
     Observar([&](TFormPersonalizar* p) {
         r->Tomar();
-        auto* vistaQt = qobject_cast<QTextBrowser*>(p->CppWebBrowser1->Widget());
+        auto* vistaQt = qobject_cast<QTextBrowser*>(WidgetQt(p->CppWebBrowser1));
         ASSERT_NE(vistaQt, nullptr);
         emit vistaQt->anchorClicked(QUrl(QStringLiteral("https://www.tolvan.example.com/ejemplos/")));
         emit vistaQt->anchorClicked(QUrl(QStringLiteral("mailto:ramiro@tolvan.example.com")));
@@ -661,13 +657,13 @@ TEST_F(PaginasWeb, CalculadoraAbiertaSeRestauraSinArrancarOtra) {
     std::unique_ptr<TForm> calc(new TForm(nullptr));
     calc->SetCaption(QStringLiteral("Calculadora"));
     calc->Show();
-    calc->Widget()->showMinimized();
+    WidgetQt(calc.get())->showMinimized();
     AtenderEventos();
     r->Tomar();
     principal->Calculadora1->Click();
     EXPECT_TRUE(r->Tomar().isEmpty());
-    EXPECT_FALSE(calc->Widget()->windowState() & Qt::WindowMinimized);
-    EXPECT_TRUE(calc->Widget()->isVisible());
+    EXPECT_FALSE(WidgetQt(calc.get())->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(WidgetQt(calc.get())->isVisible());
 
     // Con otro título (otro idioma) no se reconoce y se arranca una nueva.
     calc->SetCaption(QStringLiteral("Calculator"));

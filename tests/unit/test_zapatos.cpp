@@ -124,7 +124,7 @@ TEST_F(Zapatos, IntroCierraYLasCeldasNoHacenNada) {
         EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
         ASSERT_NE(v->Foco(), nullptr);
         QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(v->Foco()->Widget(), &intro);
+        QCoreApplication::sendEvent(WidgetQt(v->Foco()), &intro);
     };
     resultado = f->ShowModal();
     Application->BucleModal = nullptr;

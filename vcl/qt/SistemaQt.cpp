@@ -2,6 +2,7 @@
 #include "../CarpetaPrivada.h"
 #include "../Forms.h"
 #include "../Menus.h"
+#include "Puente.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,7 +22,7 @@
 
 namespace {
 
-QWidget* VentanaQt(TForm* f) { return f ? f->Widget() : nullptr; }
+QWidget* VentanaQt(TForm* f) { return WidgetQt(f); }
 
 class CajasQt : public SistemaCajas {
 public:
@@ -38,7 +38,7 @@ public:
     }
     void Pitido(unsigned) override { QApplication::beep(); }
     void MenuEmergente(TPopupMenu* menu, int x, int y) override {
-        if (QMenu* m = menu ? menu->MenuQt() : nullptr) m->exec(QPoint(x, y));
+        if (menu && menu->Vista()) menu->Vista()->Abrir(x, y);
     }
 
 private:
