@@ -275,8 +275,7 @@ TBitmap* TPicture::Bitmap() {
 
 // ---- TBitmap ----
 
-TBitmap::TBitmap()
-    : imagen_(new QImage), propia_(true), canvas_(new TCanvas), superficie_(new SuperficieQt(*imagen_)) {
+TBitmap::TBitmap() : imagen_(new QImage), propia_(true), canvas_(new TCanvas), superficie_(new SuperficieQt(*imagen_)) {
     canvas_->FijarSuperficie(superficie_);
 }
 

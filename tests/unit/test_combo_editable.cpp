@@ -31,9 +31,9 @@ protected:
     void Pulsar(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& texto = QString()) {
         TWinControl* destino = f->Foco() ? f->Foco() : f;
         QKeyEvent abajo(QEvent::KeyPress, tecla, mods, texto);
-        QCoreApplication::sendEvent(destino->Widget(), &abajo);
+        QCoreApplication::sendEvent(WidgetQt(destino), &abajo);
         QKeyEvent arriba(QEvent::KeyRelease, tecla, mods, texto);
-        QCoreApplication::sendEvent(destino->Widget(), &arriba);
+        QCoreApplication::sendEvent(WidgetQt(destino), &arriba);
     }
     void Teclear(const QString& s) {
         for (QChar x : s) Pulsar(x.toUpper().unicode(), Qt::NoModifier, QString(x));
