@@ -1,21 +1,14 @@
 #include "Buttons.h"
 #include "Forms.h"
-#include "qt/Puente.h"
-#include <QPushButton>
-#include <QToolButton>
+#include "VistasEstandar.h"
 
 namespace {
-class BotonRapidoQt : public WidgetVcl<QToolButton> {
-public:
-    BotonRapidoQt() {
-        clicAlSoltar = false;
-        setFocusPolicy(Qt::NoFocus);
-        setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        connect(this, &QToolButton::clicked, this, [this] {
-            if (control) Despachar([c = control] { c->Click(); });
-        });
-    }
-};
+// La primera de las NumGlyphs imágenes que lleva el glifo (nula si no hay glifo).
+QImage GlifoVisible(const TPicture& glifo, int numGlyphs) {
+    if (glifo.Vacia()) return QImage();
+    if (numGlyphs > 1) return glifo.Imagen.copy(0, 0, glifo.Imagen.width() / numGlyphs, glifo.Imagen.height());
+    return glifo.Imagen;
+}
 }  // namespace
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner), glyph_(new TPicture) {
@@ -54,21 +47,14 @@ void TBitBtn::SetKind(TBitBtnKind k) {
 }
 
 void TBitBtn::MostrarGlifo() {
-    auto* w = static_cast<QPushButton*>(WidgetQt(this));
+    if (!Widget()) return;
     // Glifo a la derecha del texto (Layout se lee antes que el glifo).
-    w->setLayoutDirection(Layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
-    if (glyph_->Vacia()) {
-        w->setIcon(QIcon());
-        return;
-    }
-    QImage img = glyph_->Imagen;
-    if (NumGlyphs > 1) img = img.copy(0, 0, img.width() / NumGlyphs, img.height());
-    w->setIcon(QIcon(QPixmap::fromImage(img)));
-    w->setIconSize(img.size());
+    boton_->PonerGlifo(GlifoVisible(*glyph_, NumGlyphs), Layout == blGlyphRight, false);
 }
 
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TControl(AOwner), glyph_(new TPicture) {
-    FijarVista(new BotonRapidoQt);
+    boton_ = CrearVistaBotonRapido();
+    FijarVista(boton_->Nativa());
     SetBounds(0, 0, 23, 22);
     glyph_->OnChange = [this] { MostrarGlifo(); };
 }
@@ -77,23 +63,15 @@ TSpeedButton::~TSpeedButton() { delete glyph_; }
 
 void TSpeedButton::SetFlat(bool v) {
     flat_ = v;
-    static_cast<QToolButton*>(WidgetQt(this))->setAutoRaise(v);
+    if (Widget()) boton_->PonerPlano(v);
 }
 
-void TSpeedButton::TextoCambiado() { static_cast<QToolButton*>(WidgetQt(this))->setText(texto_); }
+void TSpeedButton::TextoCambiado() {
+    if (Widget()) boton_->PonerTexto(texto_);
+}
 
 void TSpeedButton::AplicarEstilo() { TControl::AplicarEstilo(); }
 
 void TSpeedButton::MostrarGlifo() {
-    auto* w = static_cast<QToolButton*>(WidgetQt(this));
-    w->setLayoutDirection(Layout == blGlyphRight ? Qt::RightToLeft : Qt::LeftToRight);
-    if (glyph_->Vacia()) {
-        w->setIcon(QIcon());
-        return;
-    }
-    QImage img = glyph_->Imagen;
-    if (NumGlyphs > 1) img = img.copy(0, 0, img.width() / NumGlyphs, img.height());
-    w->setIcon(QIcon(QPixmap::fromImage(img)));
-    w->setIconSize(img.size());
-    w->setToolButtonStyle(texto_.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    if (Widget()) boton_->PonerGlifo(GlifoVisible(*glyph_, NumGlyphs), Layout == blGlyphRight, texto_.isEmpty());
 }

@@ -48,4 +48,5 @@ private:
     void MostrarGlifo();
     bool flat_ = false;
     TPicture* glyph_ = nullptr;
+    VistaBoton* boton_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };

@@ -3,72 +3,13 @@
 #include "MenuEdicion.h"
 #include "qt/Puente.h"
 #include "Sistema.h"
-#include <QCheckBox>
-#include <QContextMenuEvent>
-#include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QLabel>
-#include <QLineEdit>
+#include "VistasEstandar.h"
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QRegularExpression>
 
 namespace {
-
-// Edit de Qt que sólo muestra: cada tecla, pegado u orden contextual pasa por el camino de la biblioteca.
-class LineEditQt : public WidgetVcl<QLineEdit> {
-public:
-    LineEditQt() {
-        setAcceptDrops(false);
-        setDragEnabled(false);
-        clicAlSoltar = true;
-    }
-    void Seguir(TCustomEdit* ed) {
-        SeguirSeleccionQt(this, ed, [this] { return actualizando || !control; });
-    }
-    bool actualizando = false;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        // El pegado de la selección primaria con el botón central queda desactivado.
-        if (e->button() == Qt::MiddleButton) {
-            e->accept();
-            return;
-        }
-        QLineEdit::mouseReleaseEvent(e);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::MiddleButton) {
-            e->accept();
-            return;
-        }
-        QLineEdit::mousePressEvent(e);
-    }
-    void inputMethodEvent(QInputMethodEvent* e) override {
-        const QString t = e->commitString();
-        e->accept();
-        if (!control) return;
-        auto* ed = static_cast<TCustomEdit*>(control);
-        for (QChar c : t) {
-            TeclaVcl tecla;
-            tecla.vk = 0xE5;
-            tecla.caracter = c.unicode();
-            Despachar([&] { ed->EntradaTecla(tecla); });
-        }
-    }
-    void contextMenuEvent(QContextMenuEvent* e) override {
-        if (!control) return;
-        if (control->PopupMenu()) {
-            QLineEdit::event(e);
-            return;
-        }
-        const QPoint g = e->globalPos();
-        Despachar([c = control, g] { static_cast<TCustomEdit*>(c)->MenuContextual(g.x(), g.y()); });
-    }
-};
 
 class PlainTextQt : public WidgetVcl<QPlainTextEdit> {
 public:
@@ -78,42 +19,6 @@ public:
     }
     void TeclaNativa(QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }
 };
-
-class LabelQt : public WidgetVcl<QLabel> {};
-
-class BotonQt : public WidgetVcl<QPushButton> {
-public:
-    BotonQt() {
-        clicAlSoltar = false;
-        setAutoDefault(false);
-        connect(this, &QPushButton::clicked, this, [this] {
-            if (control) Despachar([c = control] { c->Click(); });
-        });
-    }
-};
-
-class CheckQt : public WidgetVcl<QCheckBox> {
-public:
-    CheckQt() {
-        clicAlSoltar = false;
-        connect(this, &QCheckBox::clicked, this, [this](bool marcado) {
-            if (control) Despachar([c = control, marcado] { static_cast<TCheckBox*>(c)->SetChecked(marcado); });
-        });
-    }
-};
-
-class RadioQt : public WidgetVcl<QRadioButton> {
-public:
-    RadioQt() {
-        clicAlSoltar = false;
-        setAutoExclusive(false);
-        connect(this, &QRadioButton::clicked, this, [this] {
-            if (control) Despachar([c = control] { static_cast<TRadioButton*>(c)->SetChecked(true); });
-        });
-    }
-};
-
-class GroupBoxQt : public WidgetVcl<QGroupBox> {};
 
 QString SinAceleradores(const QString& s) {
     QString r;
@@ -130,47 +35,13 @@ QString SinAceleradores(const QString& s) {
     return r;
 }
 
-Qt::Alignment AlineacionQt(TAlignment a) {
-    switch (a) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-    }
-}
 }  // namespace
-
-void MostrarLineaQt(QLineEdit* l, const QString& texto, int ancla, int cursor) {
-    if (l->text() != texto) l->setText(texto);
-    if (ancla == cursor) {
-        l->deselect();
-        l->setCursorPosition(cursor);
-    } else {
-        l->setSelection(ancla, cursor - ancla);
-    }
-}
-
-void SeguirSeleccionQt(QLineEdit* l, LineaEditable* linea, std::function<bool()> ignorar) {
-    auto seguir = [l, linea, ignorar] {
-        if (ignorar()) return;
-        const int cur = l->cursorPosition();
-        int ancla = cur;
-        if (l->hasSelectedText()) {
-            const int ini = l->selectionStart();
-            const int fin = ini + int(l->selectedText().size());
-            ancla = cur == ini ? fin : ini;
-        }
-        linea->SelectionDesdeWidget(ancla, cur);
-    };
-    QObject::connect(l, &QLineEdit::selectionChanged, l, seguir);
-    QObject::connect(l, &QLineEdit::cursorPositionChanged, l, seguir);
-}
 
 // ---- TCustomEdit ----
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
-    auto* w = new LineEditQt;
-    FijarVista(w);
-    w->Seguir(this);
+    vistaEdit_ = CrearVistaEdit(this);
+    FijarVista(vistaEdit_->Nativa());
     SetTabStop(true);
     SetColor(clWindow);
     SetCursor(crIBeam);
@@ -179,14 +50,7 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
 TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) { SetBounds(0, 0, 121, 21); }
 
 void TCustomEdit::MostrarEstado() {
-    auto* w = static_cast<LineEditQt*>(WidgetQt(this));
-    if (!w) return;
-    w->actualizando = true;
-    {
-        QSignalBlocker b(w);
-        MostrarLineaQt(w, texto_, PosicionAncla(), PosicionCursor());
-    }
-    w->actualizando = false;
+    if (Widget()) vistaEdit_->MostrarTexto(texto_, PosicionAncla(), PosicionCursor());
 }
 
 UnicodeString TCustomEdit::Convertir(const UnicodeString& s) const {
@@ -202,12 +66,12 @@ void TCustomEdit::SetCharCase(TEditCharCase c) {
 
 void TCustomEdit::SetReadOnly(bool v) {
     readOnly_ = v;
-    static_cast<QLineEdit*>(WidgetQt(this))->setReadOnly(v);
+    if (Widget()) vistaEdit_->PonerSoloLectura(v);
 }
 
 void TCustomEdit::SetAlignment(TAlignment a) {
     alignment_ = a;
-    static_cast<QLineEdit*>(WidgetQt(this))->setAlignment(AlineacionQt(a) | Qt::AlignVCenter);
+    if (Widget()) vistaEdit_->PonerAlineacion(a);
 }
 
 void TCustomEdit::SetTexto(const UnicodeString& s) {
@@ -385,32 +249,25 @@ void TMemo::AccionCaracter(WideChar c) {
 // ---- TLabel ----
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {
-    auto* w = new LabelQt;
-    FijarVista(w);
-    w->setTextFormat(Qt::PlainText);
+    etiqueta_ = CrearVistaEtiqueta();
+    FijarVista(etiqueta_->Nativa());
     SetBounds(0, 0, 65, 17);
     SetParentColor(true);
     SetAlignment(taLeftJustify);
 }
 
 void TLabel::TextoCambiado() {
-    auto* w = static_cast<QLabel*>(WidgetQt(this));
-    w->setText(ShowAccelChar ? SinAceleradores(texto_) : texto_);
+    if (Widget()) etiqueta_->PonerTexto(ShowAccelChar ? SinAceleradores(texto_) : texto_);
     Ajustar();
 }
 
 void TLabel::Ajustar() {
-    if (!autoSize_ || Cargando() || (Owner() && Owner()->Cargando())) return;
-    auto* w = static_cast<QLabel*>(WidgetQt(this));
-    const QFontMetrics fm(w->font());
-    const QString t = w->text();
+    if (!autoSize_ || Cargando() || (Owner() && Owner()->Cargando()) || !Widget()) return;
     if (wordWrap_) {
-        const QRect r = fm.boundingRect(QRect(0, 0, Width(), 10000), Qt::TextWordWrap, t);
-        TControl::SetBounds(Left(), Top(), Width(), qMax(r.height(), fm.height()));
+        TControl::SetBounds(Left(), Top(), Width(), etiqueta_->MedirTexto(Width()).Y);
     } else {
-        int ancho = 0;
-        for (const auto& l : t.split(QLatin1Char('\n'))) ancho = qMax(ancho, fm.horizontalAdvance(l));
-        const int alto = fm.height() * int(qMax<qsizetype>(1, t.count(QLatin1Char('\n')) + 1));
+        const TPoint medida = etiqueta_->MedirTexto(0);
+        const int ancho = medida.X, alto = medida.Y;
         int izq = Left();
         if (alignment_ == taRightJustify)
             izq = Left() + Width() - ancho;
@@ -427,8 +284,7 @@ void TLabel::SetAlignment(TAlignment a) {
 
 void TLabel::SetLayout(TTextLayout l) {
     layout_ = l;
-    Qt::Alignment v = l == tlCenter ? Qt::AlignVCenter : (l == tlBottom ? Qt::AlignBottom : Qt::AlignTop);
-    static_cast<QLabel*>(WidgetQt(this))->setAlignment(AlineacionQt(alignment_) | v);
+    if (Widget()) etiqueta_->PonerAlineacion(alignment_, l);
 }
 
 void TLabel::SetAutoSize(bool v) {
@@ -438,7 +294,7 @@ void TLabel::SetAutoSize(bool v) {
 
 void TLabel::SetWordWrap(bool v) {
     wordWrap_ = v;
-    static_cast<QLabel*>(WidgetQt(this))->setWordWrap(v);
+    if (Widget()) etiqueta_->PonerAjusteLineas(v);
     Ajustar();
 }
 
@@ -449,7 +305,7 @@ void TLabel::SetTransparent(bool v) {
 
 void TLabel::AplicarEstilo() {
     TControl::AplicarEstilo();
-    Widget()->PonerRelleno(!transparent_ && !ParentColor());
+    if (Widget()) Widget()->PonerRelleno(!transparent_ && !ParentColor());
 }
 
 void TLabel::Loaded() {
@@ -460,12 +316,15 @@ void TLabel::Loaded() {
 // ---- TButton ----
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarVista(new BotonQt);
+    boton_ = CrearVistaBoton();
+    FijarVista(boton_->Nativa());
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
 }
 
-void TButton::TextoCambiado() { static_cast<QPushButton*>(WidgetQt(this))->setText(texto_); }
+void TButton::TextoCambiado() {
+    if (Widget()) boton_->PonerTexto(texto_);
+}
 
 void TButton::AplicarEstilo() { TControl::AplicarEstilo(); }
 
@@ -481,20 +340,20 @@ void TButton::AccionCaracter(WideChar c) {
 // ---- TCheckBox ----
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarVista(new CheckQt);
+    casilla_ = CrearVistaCasilla();
+    FijarVista(casilla_->Nativa());
     SetTabStop(true);
     SetBounds(0, 0, 97, 17);
     SetParentColor(true);
 }
 
-void TCheckBox::TextoCambiado() { static_cast<QCheckBox*>(WidgetQt(this))->setText(texto_); }
+void TCheckBox::TextoCambiado() {
+    if (Widget()) casilla_->PonerTexto(texto_);
+}
 void TCheckBox::AplicarEstilo() { TControl::AplicarEstilo(); }
 
 void TCheckBox::SetChecked(bool v) {
-    {
-        QSignalBlocker b(WidgetQt(this));
-        static_cast<QCheckBox*>(WidgetQt(this))->setChecked(v);
-    }
+    if (Widget()) casilla_->PonerMarcada(v);
     if (v == checked_) return;
     checked_ = v;
     if (!Cargando() && !(Owner() && Owner()->Cargando())) TControl::Click();
@@ -509,20 +368,20 @@ void TCheckBox::AccionCaracter(WideChar c) {
 // ---- TRadioButton ----
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarVista(new RadioQt);
+    casilla_ = CrearVistaRadio();
+    FijarVista(casilla_->Nativa());
     SetTabStop(true);
     SetBounds(0, 0, 113, 17);
     SetParentColor(true);
 }
 
-void TRadioButton::TextoCambiado() { static_cast<QRadioButton*>(WidgetQt(this))->setText(texto_); }
+void TRadioButton::TextoCambiado() {
+    if (Widget()) casilla_->PonerTexto(texto_);
+}
 void TRadioButton::AplicarEstilo() { TControl::AplicarEstilo(); }
 
 void TRadioButton::SetChecked(bool v) {
-    {
-        QSignalBlocker b(WidgetQt(this));
-        static_cast<QRadioButton*>(WidgetQt(this))->setChecked(v);
-    }
+    if (Widget()) casilla_->PonerMarcada(v);
     if (v == checked_) return;
     checked_ = v;
     if (!v) return;
@@ -534,8 +393,7 @@ void TRadioButton::SetChecked(bool v) {
 
 void TRadioButton::Loaded() {
     TControl::Loaded();
-    QSignalBlocker b(WidgetQt(this));
-    static_cast<QRadioButton*>(WidgetQt(this))->setChecked(checked_);
+    if (Widget()) casilla_->PonerMarcada(checked_);
 }
 
 bool TRadioButton::AccionTecla(WORD vk, TShiftState shift) {
@@ -562,10 +420,13 @@ void TRadioButton::AccionCaracter(WideChar c) {
 // ---- TGroupBox ----
 
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarVista(new GroupBoxQt);
+    grupo_ = CrearVistaGrupo();
+    FijarVista(grupo_->Nativa());
     SetBounds(0, 0, 185, 105);
     SetParentColor(true);
 }
 
-void TGroupBox::TextoCambiado() { static_cast<QGroupBox*>(WidgetQt(this))->setTitle(texto_); }
+void TGroupBox::TextoCambiado() {
+    if (Widget()) grupo_->PonerTitulo(texto_);
+}
 void TGroupBox::AplicarEstilo() { TControl::AplicarEstilo(); }

@@ -4,6 +4,12 @@
 #include "LineaEditable.h"
 #include "RanuraTexto.h"
 
+class VistaEdit;
+class VistaEtiqueta;
+class VistaBoton;
+class VistaCasilla;
+class VistaGrupo;
+
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
@@ -54,6 +60,9 @@ protected:
     TEditCharCase charCase_ = ecNormal;
     bool readOnly_ = false;
     TAlignment alignment_ = taLeftJustify;
+
+private:
+    VistaEdit* vistaEdit_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };
 
 class TEdit : public TCustomEdit {
@@ -127,6 +136,7 @@ private:
     bool autoSize_ = true;
     bool wordWrap_ = false;
     bool transparent_ = false;
+    VistaEtiqueta* etiqueta_ = nullptr;
 };
 using TCustomLabel = TLabel;
 
@@ -142,6 +152,7 @@ public:
 
 protected:
     void TextoCambiado() override;
+    VistaBoton* boton_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };
 
 class TCheckBox : public TWinControl {
@@ -160,6 +171,7 @@ protected:
 
 private:
     bool checked_ = false;
+    VistaCasilla* casilla_ = nullptr;
 };
 
 class TRadioButton : public TWinControl {
@@ -179,6 +191,7 @@ protected:
 
 private:
     bool checked_ = false;
+    VistaCasilla* casilla_ = nullptr;
 };
 
 class TGroupBox : public TWinControl {
@@ -188,4 +201,7 @@ public:
 
 protected:
     void TextoCambiado() override;
+
+private:
+    VistaGrupo* grupo_ = nullptr;
 };

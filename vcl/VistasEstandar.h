@@ -1,0 +1,67 @@
+// Vistas de los controles estándar: lo que la semántica de cada clase de control le pide a su vista.
+// Cada vista es además una VistaNativa (Nativa()); la fábrica de vcl/qt las crea.
+#pragma once
+#include "Controls.h"
+
+// Edit de una línea: muestra el texto, el cursor y la selección que guarda el control.
+class VistaEdit {
+public:
+    virtual ~VistaEdit() = default;
+    virtual VistaNativa* Nativa() = 0;
+    // Selección de 'ancla' a 'cursor' (iguales: sin selección).
+    virtual void MostrarTexto(const UnicodeString& texto, int ancla, int cursor) = 0;
+    virtual void PonerSoloLectura(bool soloLectura) = 0;
+    virtual void PonerAlineacion(TAlignment a) = 0;
+};
+
+// Etiqueta de texto plano.
+class VistaEtiqueta {
+public:
+    virtual ~VistaEtiqueta() = default;
+    virtual VistaNativa* Nativa() = 0;
+    virtual void PonerTexto(const UnicodeString& texto) = 0;
+    virtual void PonerAlineacion(TAlignment a, TTextLayout l) = 0;
+    virtual void PonerAjusteLineas(bool ajustar) = 0;
+    // Ancho y alto del texto con la letra de la vista; con 'anchoAjuste' > 0 las líneas se ajustan a ese ancho.
+    virtual TPoint MedirTexto(int anchoAjuste) const = 0;
+};
+
+// Botón con texto y, si lo tiene, un glifo.
+class VistaBoton {
+public:
+    virtual ~VistaBoton() = default;
+    virtual VistaNativa* Nativa() = 0;
+    virtual void PonerTexto(const UnicodeString& texto) = 0;
+    // Glifo nulo: sin glifo. 'soloGlifo': sin texto al lado.
+    virtual void PonerGlifo(const QImage& glifo, bool aLaDerecha, bool soloGlifo) = 0;
+    // Sin relieve hasta que pasa el puntero (botones rápidos).
+    virtual void PonerPlano(bool plano) = 0;
+};
+
+// Casilla de verificación o botón de radio.
+class VistaCasilla {
+public:
+    virtual ~VistaCasilla() = default;
+    virtual VistaNativa* Nativa() = 0;
+    virtual void PonerTexto(const UnicodeString& texto) = 0;
+    // Marca sin avisar de vuelta al control.
+    virtual void PonerMarcada(bool marcada) = 0;
+};
+
+// Marco con título.
+class VistaGrupo {
+public:
+    virtual ~VistaGrupo() = default;
+    virtual VistaNativa* Nativa() = 0;
+    virtual void PonerTitulo(const UnicodeString& titulo) = 0;
+};
+
+class TCustomEdit;
+// Fábrica (vcl/qt).
+VistaEdit* CrearVistaEdit(TCustomEdit* edit);
+VistaEtiqueta* CrearVistaEtiqueta();
+VistaBoton* CrearVistaBoton();
+VistaBoton* CrearVistaBotonRapido();
+VistaCasilla* CrearVistaCasilla();
+VistaCasilla* CrearVistaRadio();
+VistaGrupo* CrearVistaGrupo();

@@ -1,0 +1,231 @@
+// Adaptadores de Qt de los controles estándar: muestran el estado de nuestras clases y les pasan lo que hace
+// la persona.
+#include "../Buttons.h"
+#include "../StdCtrls.h"
+#include "../VistasEstandar.h"
+#include "Puente.h"
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+Qt::Alignment AlineacionQt(TAlignment a) {
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// Edit de Qt que sólo muestra: cada tecla, pegado u orden contextual pasa por el camino de la biblioteca.
+class LineEditQt : public WidgetVcl<QLineEdit>, public VistaEdit {
+public:
+    explicit LineEditQt(TCustomEdit* ed) {
+        setAcceptDrops(false);
+        setDragEnabled(false);
+        clicAlSoltar = true;
+        SeguirSeleccionQt(this, ed, [this] { return actualizando_ || !control; });
+    }
+    VistaNativa* Nativa() override { return this; }
+    void MostrarTexto(const UnicodeString& texto, int ancla, int cursor) override {
+        actualizando_ = true;
+        {
+            QSignalBlocker b(this);
+            MostrarLineaQt(this, texto, ancla, cursor);
+        }
+        actualizando_ = false;
+    }
+    void PonerSoloLectura(bool v) override { setReadOnly(v); }
+    void PonerAlineacion(TAlignment a) override { setAlignment(AlineacionQt(a) | Qt::AlignVCenter); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        // El pegado de la selección primaria con el botón central queda desactivado.
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
+        }
+        QLineEdit::mousePressEvent(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        const QString t = e->commitString();
+        e->accept();
+        if (!control) return;
+        auto* ed = static_cast<TCustomEdit*>(control);
+        for (QChar c : t) {
+            TeclaVcl tecla;
+            tecla.vk = 0xE5;
+            tecla.caracter = c.unicode();
+            Despachar([&] { ed->EntradaTecla(tecla); });
+        }
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        if (!control) return;
+        if (control->PopupMenu()) {
+            QLineEdit::event(e);
+            return;
+        }
+        const QPoint g = e->globalPos();
+        Despachar([c = control, g] { static_cast<TCustomEdit*>(c)->MenuContextual(g.x(), g.y()); });
+    }
+
+private:
+    bool actualizando_ = false;
+};
+
+class LabelQt : public WidgetVcl<QLabel>, public VistaEtiqueta {
+public:
+    LabelQt() { setTextFormat(Qt::PlainText); }
+    VistaNativa* Nativa() override { return this; }
+    void PonerTexto(const UnicodeString& texto) override { setText(texto); }
+    void PonerAlineacion(TAlignment a, TTextLayout l) override {
+        const Qt::Alignment v = l == tlCenter ? Qt::AlignVCenter : (l == tlBottom ? Qt::AlignBottom : Qt::AlignTop);
+        setAlignment(AlineacionQt(a) | v);
+    }
+    void PonerAjusteLineas(bool ajustar) override { setWordWrap(ajustar); }
+    TPoint MedirTexto(int anchoAjuste) const override {
+        const QFontMetrics fm(font());
+        const QString t = text();
+        if (anchoAjuste > 0) {
+            const QRect r = fm.boundingRect(QRect(0, 0, anchoAjuste, 10000), Qt::TextWordWrap, t);
+            return TPoint{r.width(), qMax(r.height(), fm.height())};
+        }
+        int ancho = 0;
+        for (const auto& l : t.split(QLatin1Char('\n'))) ancho = qMax(ancho, fm.horizontalAdvance(l));
+        return TPoint{ancho, fm.height() * int(qMax<qsizetype>(1, t.count(QLatin1Char('\n')) + 1))};
+    }
+};
+
+// El glifo de un botón de Qt (también el de uno rápido).
+void GlifoQt(QAbstractButton* b, const QImage& glifo, bool aLaDerecha) {
+    b->setLayoutDirection(aLaDerecha ? Qt::RightToLeft : Qt::LeftToRight);
+    if (glifo.isNull()) {
+        b->setIcon(QIcon());
+        return;
+    }
+    b->setIcon(QIcon(QPixmap::fromImage(glifo)));
+    b->setIconSize(glifo.size());
+}
+
+class BotonQt : public WidgetVcl<QPushButton>, public VistaBoton {
+public:
+    BotonQt() {
+        clicAlSoltar = false;
+        setAutoDefault(false);
+        connect(this, &QPushButton::clicked, this, [this] {
+            if (control) Despachar([c = control] { c->Click(); });
+        });
+    }
+    VistaNativa* Nativa() override { return this; }
+    void PonerTexto(const UnicodeString& texto) override { setText(texto); }
+    void PonerGlifo(const QImage& glifo, bool aLaDerecha, bool) override { GlifoQt(this, glifo, aLaDerecha); }
+    void PonerPlano(bool plano) override { setFlat(plano); }
+};
+
+// Botón rápido: nunca toma el foco.
+class BotonRapidoQt : public WidgetVcl<QToolButton>, public VistaBoton {
+public:
+    BotonRapidoQt() {
+        clicAlSoltar = false;
+        setFocusPolicy(Qt::NoFocus);
+        setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        connect(this, &QToolButton::clicked, this, [this] {
+            if (control) Despachar([c = control] { c->Click(); });
+        });
+    }
+    VistaNativa* Nativa() override { return this; }
+    void PonerTexto(const UnicodeString& texto) override { setText(texto); }
+    void PonerGlifo(const QImage& glifo, bool aLaDerecha, bool soloGlifo) override {
+        GlifoQt(this, glifo, aLaDerecha);
+        if (!glifo.isNull()) setToolButtonStyle(soloGlifo ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    }
+    void PonerPlano(bool plano) override { setAutoRaise(plano); }
+};
+
+template <class B>
+class CasillaQt : public WidgetVcl<B>, public VistaCasilla {
+public:
+    VistaNativa* Nativa() override { return this; }
+    void PonerTexto(const UnicodeString& texto) override { this->setText(texto); }
+    void PonerMarcada(bool marcada) override {
+        QSignalBlocker b(this);
+        this->setChecked(marcada);
+    }
+};
+
+class CheckQt : public CasillaQt<QCheckBox> {
+public:
+    CheckQt() {
+        clicAlSoltar = false;
+        connect(this, &QCheckBox::clicked, this, [this](bool marcado) {
+            if (control) Despachar([c = control, marcado] { static_cast<TCheckBox*>(c)->SetChecked(marcado); });
+        });
+    }
+};
+
+class RadioQt : public CasillaQt<QRadioButton> {
+public:
+    RadioQt() {
+        clicAlSoltar = false;
+        setAutoExclusive(false);
+        connect(this, &QRadioButton::clicked, this, [this] {
+            if (control) Despachar([c = control] { static_cast<TRadioButton*>(c)->SetChecked(true); });
+        });
+    }
+};
+
+class GroupBoxQt : public WidgetVcl<QGroupBox>, public VistaGrupo {
+public:
+    VistaNativa* Nativa() override { return this; }
+    void PonerTitulo(const UnicodeString& titulo) override { setTitle(titulo); }
+};
+}  // namespace
+
+void MostrarLineaQt(QLineEdit* l, const QString& texto, int ancla, int cursor) {
+    if (l->text() != texto) l->setText(texto);
+    if (ancla == cursor) {
+        l->deselect();
+        l->setCursorPosition(cursor);
+    } else {
+        l->setSelection(ancla, cursor - ancla);
+    }
+}
+
+void SeguirSeleccionQt(QLineEdit* l, LineaEditable* linea, std::function<bool()> ignorar) {
+    auto seguir = [l, linea, ignorar] {
+        if (ignorar()) return;
+        const int cur = l->cursorPosition();
+        int ancla = cur;
+        if (l->hasSelectedText()) {
+            const int ini = l->selectionStart();
+            const int fin = ini + int(l->selectedText().size());
+            ancla = cur == ini ? fin : ini;
+        }
+        linea->SelectionDesdeWidget(ancla, cur);
+    };
+    QObject::connect(l, &QLineEdit::selectionChanged, l, seguir);
+    QObject::connect(l, &QLineEdit::cursorPositionChanged, l, seguir);
+}
+
+VistaEdit* CrearVistaEdit(TCustomEdit* edit) { return new LineEditQt(edit); }
+VistaEtiqueta* CrearVistaEtiqueta() { return new LabelQt; }
+VistaBoton* CrearVistaBoton() { return new BotonQt; }
+VistaBoton* CrearVistaBotonRapido() { return new BotonRapidoQt; }
+VistaCasilla* CrearVistaCasilla() { return new CheckQt; }
+VistaCasilla* CrearVistaRadio() { return new RadioQt; }
+VistaGrupo* CrearVistaGrupo() { return new GroupBoxQt; }
