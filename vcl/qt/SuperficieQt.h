@@ -22,6 +22,7 @@ public:
     int AnchoTexto(const UnicodeString& s, const TFont& fuente) const override;
     int AltoTexto(const TFont& fuente) const override;
     TColor Pixel(int x, int y) const override;
+    void PintarControl(const TControl& c, int x, int y) override;
 
 private:
     class Pintor;
