@@ -4,6 +4,7 @@
 #include "qt/Puente.h"
 #include "Sistema.h"
 #include "StdCtrls.h"
+#include "qt/SuperficieQt.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
