@@ -166,6 +166,8 @@ void TControl::Repaint() {
     if (vista_) vista_->Repintar();
 }
 
+void TControl::PaintTo(TCanvas* Canvas, int X, int Y) const { Canvas->DibujarControl(*this, X, Y); }
+
 void TControl::BringToFront() {
     if (vista_) vista_->AlFrente();
 }
@@ -380,3 +382,8 @@ bool TWinControl::AccionTecla(WORD vk, TShiftState shift) {
 }
 
 void TWinControl::AccionCaracter(WideChar c) { (void)c; }
+
+// ---- TCustomControl ----
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), canvas_(new TCanvas) {}
+TCustomControl::~TCustomControl() { delete canvas_; }

@@ -142,6 +142,8 @@ public:
     virtual void Click();
     void Repaint();
     void Invalidate() { Repaint(); }
+    // Pinta el control entero en un lienzo, con su esquina en (X, Y).
+    void PaintTo(TCanvas* Canvas, int X, int Y) const;
     void BringToFront();
 
     // La vista del control (nullptr si aún no tiene o ya se destruyó).
@@ -248,7 +250,15 @@ private:
 // Control con lienzo propio (grids, imágenes dibujadas).
 class TCustomControl : public TWinControl {
 public:
-    using TWinControl::TWinControl;
+    explicit TCustomControl(TComponent* AOwner);
+    ~TCustomControl() override;
+    // Lienzo del control: dibuja sólo dentro de Paint.
+    TCanvas* Canvas() const { return canvas_; }
+    // Dibuja el control; lo llama su vista al pintarse (PintarConLienzo).
+    virtual void Paint() {}
+
+private:
+    TCanvas* canvas_;
 };
 
 using TGraphicControl = TControl;

@@ -4,6 +4,7 @@
 #include "qt/Puente.h"
 #include "Sistema.h"
 #include "StdCtrls.h"
+#include "qt/SuperficieQt.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -64,13 +65,27 @@ protected:
     }
 };
 
+// Área cliente de una TForm: pinta su fondo y luego corre OnPaint.
+class ClienteQt : public QWidget {
+public:
+    ClienteQt(QWidget* padre, TForm* f) : QWidget(padre), f_(f) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (f_->OnPaint) PintarConLienzo(this, e, f_, f_->Canvas(), [f = f_] { f->OnPaint(f); });
+    }
+
+private:
+    TForm* f_;
+};
+
 // ---- TForm ----
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), icono_(new TPicture) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), icono_(new TPicture), canvas_(new TCanvas) {
     QWidget* padreQt = nullptr;
     if (auto* duena = dynamic_cast<TForm*>(AOwner)) padreQt = WidgetQt(duena);
     ventana_ = new VentanaQt(padreQt, padreQt ? Qt::Dialog : Qt::Window);
-    ventana_->cliente = new QWidget(ventana_);
+    ventana_->cliente = new ClienteQt(ventana_, this);
     ventana_->cliente->setAutoFillBackground(true);
     FijarVista(ventana_);
     ventana_->setAutoFillBackground(true);
@@ -98,6 +113,7 @@ TForm::~TForm() {
     foco_ = nullptr;
     DestroyComponents();
     delete icono_;
+    delete canvas_;
 }
 
 int TForm::AltoMarcoSuperior() const {

@@ -64,6 +64,8 @@ public:
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* m);
     TPicture* Icon() const { return icono_; }
+    // Lienzo del área cliente: dibuja sólo dentro de OnPaint.
+    TCanvas* Canvas() const { return canvas_; }
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult r);
     int BorderWidth = 0;
@@ -116,6 +118,7 @@ private:
     TWinControl* foco_ = nullptr;
     TMainMenu* menu_ = nullptr;
     TPicture* icono_ = nullptr;
+    TCanvas* canvas_ = nullptr;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool mostrada_ = false;

@@ -408,3 +408,8 @@ int TCanvas::TextHeight(const UnicodeString& texto) const {
 }
 
 TColor TCanvas::Pixels(int x, int y) const { return Destino().Pixel(x, y); }
+
+void TCanvas::DibujarControl(const TControl& c, int x, int y) {
+    Destino().PintarControl(c, x, y);
+    Cambio();
+}

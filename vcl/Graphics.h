@@ -117,6 +117,7 @@ private:
 };
 
 class Superficie;
+class TControl;
 
 // Lienzo: lápiz, brocha, fuente y posición actual sobre una superficie de dibujo. Las coordenadas son
 // enteras; un rectángulo incluye su borde izquierdo y superior y excluye el derecho y el inferior.
@@ -160,6 +161,8 @@ public:
     int TextHeight(const UnicodeString& texto) const;
     // Color de un píxel (clNone fuera de la superficie o si no se puede leer).
     TColor Pixels(int x, int y) const;
+    // Pinta un control entero con su esquina en (x, y) (TControl::PaintTo).
+    void DibujarControl(const TControl& c, int x, int y);
 
     // Superficie sobre la que dibuja (la pone quien pinta; nullptr al terminar).
     void FijarSuperficie(Superficie* s) { superficie_ = s; }

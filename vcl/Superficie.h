@@ -3,6 +3,8 @@
 #include "Graphics.h"
 #include <vector>
 
+class TControl;
+
 // Trazo de un lápiz ya resuelto (colores del sistema a RGB en la implementación).
 struct Trazo {
     TColor color = clBlack;
@@ -34,4 +36,6 @@ public:
     virtual int AnchoTexto(const UnicodeString& s, const TFont& fuente) const = 0;
     virtual int AltoTexto(const TFont& fuente) const = 0;
     virtual TColor Pixel(int x, int y) const = 0;
+    // Pinta un control entero con su esquina en (x, y).
+    virtual void PintarControl(const TControl& c, int x, int y) = 0;
 };

@@ -328,3 +328,90 @@ TEST(Lienzo, UnaImagenDibujadaSeGuardaComoBmpDe24BitsConCualquierExtension) {
     EXPECT_EQ(GraphicExtension<TBitmap>(), QStringLiteral("bmp"));
     EXPECT_EQ(GraphicFilter<TBitmap>(), QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
 }
+
+// ---- Pintura de una ventana ----
+
+class Pintura : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EntornoPruebas::Reiniciar();
+        f = std::make_unique<TForm>(nullptr);
+        f->SetClientWidth(60);
+        f->SetClientHeight(40);
+        f->SetColor(clSilver);
+        f->Font()->SetColor(clMaroon);
+    }
+    void TearDown() override {
+        f.reset();
+        AtenderEventos();
+    }
+    std::unique_ptr<TForm> f;
+};
+
+TEST_F(Pintura, OnPaintDibujaEnElAreaClienteConElLienzoDeLaVentana) {
+    TColor brochaDentro = clNone, fuenteDentro = clNone;
+    int pinturas = 0;
+    f->OnPaint = [&](TObject* Sender) {
+        EXPECT_EQ(Sender, f.get());
+        ++pinturas;
+        TCanvas* c = f->Canvas();
+        brochaDentro = c->Brush()->Color();
+        fuenteDentro = c->Font()->Color();
+        c->Brush()->SetColor(clRed);
+        c->FillRect(Rect(10, 10, 30, 30));
+        c->Pen()->SetColor(clBlue);
+        c->MoveTo(0, 35);
+        c->LineTo(60, 35);
+    };
+    auto b = Lamina(60, 40, clWhite);
+    f->PaintTo(b->Canvas(), 0, 0);
+    EXPECT_EQ(pinturas, 1);
+    EXPECT_EQ(brochaDentro, clSilver);
+    EXPECT_EQ(fuenteDentro, clMaroon);
+    TCanvas* c = b->Canvas();
+    EXPECT_EQ(c->Pixels(15, 15), clRed);
+    EXPECT_EQ(c->Pixels(29, 29), clRed);
+    EXPECT_EQ(c->Pixels(30, 30), clSilver);
+    EXPECT_EQ(c->Pixels(5, 5), clSilver);
+    EXPECT_EQ(c->Pixels(59, 35), clBlue);
+
+    // Fuera de la pintura el lienzo no dibuja.
+    try {
+        f->Canvas()->FillRect(Rect(0, 0, 5, 5));
+        FAIL() << "dibujó fuera de OnPaint";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_EQ(e.Message, QStringLiteral("Canvas does not allow drawing"));
+    }
+}
+
+TEST_F(Pintura, RepintarLaVentanaCorreOnPaint) {
+    int pinturas = 0;
+    f->OnPaint = [&](TObject*) { ++pinturas; };
+    f->Show();
+    AtenderEventos();
+    EXPECT_GE(pinturas, 1);
+    pinturas = 0;
+    f->Invalidate();
+    EXPECT_EQ(pinturas, 0);
+    AtenderEventos();
+    EXPECT_EQ(pinturas, 1);
+}
+
+TEST_F(Pintura, UnaExcepcionAlPintarSePresentaDespuesDeLaPintura) {
+    QStringList durante;
+    bool lanzada = false;
+    f->OnPaint = [&](TObject*) {
+        f->Canvas()->FillRect(Rect(0, 0, 10, 10));
+        if (lanzada) return;
+        lanzada = true;
+        throw EInvalidOperation(QStringLiteral("Fallo al pintar"));
+    };
+    auto b = Lamina(60, 40, clWhite);
+    f->PaintTo(b->Canvas(), 0, 0);
+    EXPECT_TRUE(lanzada);
+    EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+    // El lienzo quedó suelto aunque el manejador no terminara.
+    EXPECT_EQ(f->Canvas()->SuperficieActual(), nullptr);
+    AtenderEventos();
+    EXPECT_EQ(EntornoPruebas::registro->Tomar(), QStringList{"excepcion | Fallo al pintar."});
+}

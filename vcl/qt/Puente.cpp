@@ -254,7 +254,11 @@ void VistaQt::PonerEstilo(const TFont& fuente, int colorFondo) {
 }
 
 void VistaQt::PonerRelleno(bool opaca) { WidgetQt()->setAutoFillBackground(opaca); }
-void VistaQt::Repintar() { WidgetQt()->update(); }
+void VistaQt::Repintar() {
+    WidgetQt()->update();
+    // El área de hijos de una ventana es un widget aparte.
+    if (ContenedorQt() != WidgetQt()) ContenedorQt()->update();
+}
 void VistaQt::AlFrente() { WidgetQt()->raise(); }
 
 TPoint VistaQt::APantalla(TPoint p) const {

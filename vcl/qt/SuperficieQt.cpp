@@ -1,7 +1,13 @@
 #include "qt/SuperficieQt.h"
+#include "Controls.h"
+#include "qt/Puente.h"
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPaintEvent>
+#include <QTimer>
+#include <QWidget>
+#include <exception>
 #include <QPolygon>
 #include <cstdlib>
 #include <optional>
@@ -168,4 +174,35 @@ TColor SuperficieQt::Pixel(int x, int y) const {
     if (!imagen_ || !imagen_->valid(x, y)) return clNone;
     const QRgb c = imagen_->pixel(x, y);
     return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+void SuperficieQt::PintarControl(const TControl& c, int x, int y) {
+    Pintor p(*this);
+    QWidget* w = WidgetQt(&c);
+    if (!p || !w) return;
+    w->render(&*p, QPoint(x, y));
+}
+
+// ---- Entrada de pintura ----
+
+void PintarConLienzo(QWidget* w, const QPaintEvent* e, const TControl* c, TCanvas* lienzo,
+                     const std::function<void()>& pintar) {
+    std::exception_ptr error;
+    {
+        QPainter p(w);
+        const QRect z = e->rect();
+        SuperficieQt s(p, TRect{z.left(), z.top(), z.right() + 1, z.bottom() + 1});
+        lienzo->Font()->Assign(*c->Font());
+        lienzo->Brush()->SetColor(c->Color());
+        lienzo->Brush()->SetStyle(bsSolid);
+        lienzo->FijarSuperficie(&s);
+        try {
+            pintar();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lienzo->FijarSuperficie(nullptr);
+    }
+    // Una caja en medio de la pintura la repetiría: se presenta después.
+    if (error) QTimer::singleShot(0, [error] { Despachar([&] { std::rethrow_exception(error); }); });
 }

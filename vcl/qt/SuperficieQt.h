@@ -1,9 +1,12 @@
 // Superficie de dibujo sobre QPainter. Privado de la capa.
 #pragma once
 #include "Superficie.h"
+#include <functional>
 
 class QImage;
 class QPainter;
+class QPaintEvent;
+class QWidget;
 
 // Dibuja sin suavizado con el pintor abierto de un widget o, sobre una imagen (la de un mapa de bits),
 // con un pintor que se abre en cada operación.
@@ -22,6 +25,7 @@ public:
     int AnchoTexto(const UnicodeString& s, const TFont& fuente) const override;
     int AltoTexto(const TFont& fuente) const override;
     TColor Pixel(int x, int y) const override;
+    void PintarControl(const TControl& c, int x, int y) override;
 
 private:
     class Pintor;
@@ -32,3 +36,8 @@ private:
 
 // Imagen de un mapa de bits.
 QImage& ImagenDe(TBitmap& b);
+
+// Entrada de pintura: el lienzo, preparado con la fuente y el color del control, dibuja en el widget sólo
+// mientras corre 'pintar'; una excepción suya se presenta cuando la pintura ya terminó.
+void PintarConLienzo(QWidget* w, const QPaintEvent* e, const TControl* c, TCanvas* lienzo,
+                     const std::function<void()>& pintar);
