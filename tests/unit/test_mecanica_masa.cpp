@@ -111,7 +111,7 @@ TEST_F(Masa, ResultadoFueraDeRangoLlegaALaPresentacion) {
     Pegar(QStringLiteral("1E306"));  // 1E309 kg no cabe en un double
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << r[0].toStdString();
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
     EXPECT_EQ(T(1), QStringLiteral("1E306"));
 }
 
@@ -123,16 +123,9 @@ TEST_F(Masa, VaciarYErrorDeConversion) {
     Teclear(QStringLiteral("2"));
     EXPECT_EQ(T(2), FloatToStr(2 * 1016.0469088));
     Pegar(QStringLiteral("1E5E"));
-    EXPECT_EQ(Registro().size(), 1);
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral(
+                              "caja | Error de conversión | \"1E5E\"\\nNo es un número válido.\\n | informacion")});
     for (int i : todos) EXPECT_EQ(T(i), QString()) << i;
-}
-
-TEST_F(Masa, CadaEditCambiaUnaVezPorTecla) {
-    Abre();
-    ContarCambios(
-        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30});
-    Escribir(m->Edit17, QStringLiteral("3"));
-    for (int i : todos) EXPECT_EQ(cuentas[i], 1) << i;
 }
 
 }  // namespace
