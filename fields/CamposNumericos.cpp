@@ -1,6 +1,7 @@
 // Rutinas compartidas de los campos numéricos.
 #include "CamposNumericos.h"
 
+#include "MotorConversor.h"
 #include "Numeros.h"
 #include "Windows.h"
 
@@ -53,10 +54,8 @@ WideChar FiltrarTeclaNumerica(DatosTecla& datos) {
         bool porPosicion;
         if (texto.endsWith(QLatin1Char('E')) && inicio == texto.size())
             porPosicion = true;  // signo del exponente, justo detrás de la E final
-        else if (texto.startsWith(QLatin1Char('-')))
-            porPosicion = false;
-        else
-            porPosicion = inicio == 0;
+        else                     // al principio, si lo que queda detrás de la selección no empieza ya con otro menos
+            porPosicion = inicio == 0 && !texto.mid(largo).startsWith(QLatin1Char('-'));
         if (!porPosicion) return 0;
         return AdmiteTexto(probado) ? datos.Tecla : WideChar(0);
     }
@@ -65,10 +64,11 @@ WideChar FiltrarTeclaNumerica(DatosTecla& datos) {
 }
 
 EstadoTexto EstadoTextoEdit(DatosEdit& datos) {
-    const UnicodeString texto = datos.Edit->Text();
-    if (texto.isEmpty()) return TextoVacio;
-    if (texto == QLatin1String("-")) return TextoIncompleto;
-    if (texto.back() == QChar(datos.SeparadorDecimal)) return TextoIncompleto;
+    switch (EstadoDeTexto(datos.Edit->Text(), datos.SeparadorDecimal)) {
+    case EstadoRanura::Vacio: return TextoVacio;
+    case EstadoRanura::Incompleto: return TextoIncompleto;
+    case EstadoRanura::Completo: break;
+    }
     return TextoCompleto;
 }
 

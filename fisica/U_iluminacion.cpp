@@ -1,5 +1,5 @@
 #include "U_iluminacion.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "Windows.h"
 
 using namespace FactoresIlum;
@@ -53,7 +53,7 @@ const TablaPublicada& TFIlum::Publicados() {
     return t;
 }
 
-TFIlum::TFIlum(TComponent* Owner) : TFormConversor(Owner) {
+TFIlum::TFIlum(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("U_iluminacion.dfm"), Publicados());
     BloqueoRecalculo = false;
     EditActivo = Edit1;
@@ -98,7 +98,7 @@ void TFIlum::Edit2Change(TObject* Sender) {
         const int orden = edit->TabOrder();
         if (orden >= 1 && orden <= 9) ValorBase = ComprobarDouble(ALumenM2(orden, v));
     } catch (const EOverflow& e) {
-        AvisoNumeroGrande(edit, v, e.Message, QStringLiteral("Gracias."));
+        AvisoNumeroGrande(this, edit, e.Message, QStringLiteral("Gracias."));
         return;
     } catch (...) {
         MostrarNumeroNoValido(EditActivo);

@@ -1,7 +1,7 @@
 // Ventana de unidades de iluminación.
 #pragma once
 #include "Buttons.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -13,7 +13,7 @@ constexpr double Limite = 1.5e+300;
 double ALumenM2(int ordenTab, double v);
 }  // namespace FactoresIlum
 
-class TFIlum : public TFormConversor {
+class TFIlum : public TFormCaminoPropio {
 public:
     explicit TFIlum(TComponent* Owner);
     static const TablaPublicada& Publicados();

@@ -1,5 +1,5 @@
 #include "UnidadDatos.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "Windows.h"
 
 REGISTRAR_VENTANA(TFormDatos);
@@ -94,13 +94,13 @@ const TablaPublicada& TFormDatos::Publicados() {
     return t;
 }
 
-TFormDatos::TFormDatos(TComponent* Owner) : TFormConversor(Owner) {
+TFormDatos::TFormDatos(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadDatos.dfm"), Publicados());
     BloqueoRecalculo = false;
     EditActivo = Edit1;  // el kilobit, no la base
 }
 
-void TFormDatos::LimpiarEdits() { LimpiarEditsHasta(this, 22); }
+void TFormDatos::LimpiarEdits() { VaciarEdits(this, 22); }
 
 void TFormDatos::AvisoNumeroInvalido() {
     MessageBoxW(Handle(), QStringLiteral("\"") + EditActivo->Text() + QStringLiteral("\" no es un número válido."),
@@ -123,7 +123,7 @@ void TFormDatos::Edit9Change(TObject* Sender) {
             EditActivo = Edit9;
             Edit9->SetText(UnicodeString());
             Edit9->SetFocus();
-            TeclearTrasPausas(200, {VK_NUMPAD1});
+            TeclearTrasPausas(200, "1");
         }
         for (TEdit* e : {Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20,
                          Edit21, Edit22, Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8}) {
@@ -146,7 +146,7 @@ void TFormDatos::Edit10Change(TObject* Sender) {
         if (edit->Tag >= 1 && edit->Tag <= 21) ValorBits = ComprobarDouble(v * BitsPorUnidad[edit->Tag]);
         Edit9->SetText(FloatToStr(ValorBits));
     } catch (const EOverflow& e) {
-        AvisoNumeroGrande(edit, v, e.Message, QStringLiteral("Graciasss."));
+        AvisoNumeroGrande(this, edit, e.Message, QStringLiteral("Graciasss."));
     } catch (...) {
         AvisoNumeroInvalido();
     }

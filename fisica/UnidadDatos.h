@@ -1,7 +1,7 @@
 // Ventana de unidades de datos (múltiplos decimales y binarios del bit y del byte).
 #pragma once
 #include "Buttons.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -9,7 +9,7 @@
 // Bits por unidad, por la etiqueta (Tag) del edit; el 0 es el del bit y no se usa.
 extern const double BitsPorUnidad[22];
 
-class TFormDatos : public TFormConversor {
+class TFormDatos : public TFormCaminoPropio {
 public:
     explicit TFormDatos(TComponent* Owner);
     static const TablaPublicada& Publicados();

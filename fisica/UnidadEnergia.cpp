@@ -1,5 +1,5 @@
 #include "UnidadEnergia.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "Windows.h"
 
 using namespace FactoresEnergia;
@@ -105,7 +105,7 @@ const TablaPublicada& TFormEnergia::Publicados() {
     return t;
 }
 
-TFormEnergia::TFormEnergia(TComponent* Owner) : TFormConversor(Owner) {
+TFormEnergia::TFormEnergia(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadEnergia.dfm"), Publicados());
     BloqueoRecalculo = false;
     ErrorConversion = false;
@@ -356,7 +356,7 @@ void TFormEnergia::Edit6Change(TObject* Sender) {
         EditActivo = Edit1;
         Edit1->SetFocus();
         Edit1->SetText(UnicodeString());
-        TeclearTrasPausas(100, {VK_NUMPAD1});
+        TeclearTrasPausas(100, "1");
     }
     if (EditActivo == Edit1 || BloqueoRecalculo) return;
     EscribirJoule(ValorElectronVolt * ElectronVolt);

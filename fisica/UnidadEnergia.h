@@ -1,7 +1,7 @@
 // Ventana de unidades de energía, trabajo y cantidad de calor.
 #pragma once
 #include "Buttons.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -17,7 +17,7 @@ constexpr double ErgiosPorJoule = 10000000, KWattHora = 3600000, WattHora = 3600
 constexpr double LimiteElectronVolt = 1e300;
 }  // namespace FactoresEnergia
 
-class TFormEnergia : public TFormConversor {
+class TFormEnergia : public TFormCaminoPropio {
 public:
     explicit TFormEnergia(TComponent* Owner);
     static const TablaPublicada& Publicados();

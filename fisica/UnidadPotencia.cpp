@@ -1,5 +1,5 @@
 #include "UnidadPotencia.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "Windows.h"
 
 using namespace FactoresPotencia;
@@ -101,7 +101,7 @@ const TablaPublicada& TFormPotencia::Publicados() {
     return t;
 }
 
-TFormPotencia::TFormPotencia(TComponent* Owner) : TFormConversor(Owner) {
+TFormPotencia::TFormPotencia(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadPotencia.dfm"), Publicados());
     EditActivo = Edit1;
     BloqueoRecalculo = false;
@@ -109,7 +109,7 @@ TFormPotencia::TFormPotencia(TComponent* Owner) : TFormConversor(Owner) {
 
 TEdit* TFormPotencia::EditNumero(int n) const { return dynamic_cast<TEdit*>(FindComponent(Sprintf("Edit%i", n))); }
 
-void TFormPotencia::LimpiarEdits() { LimpiarEditsHasta(this, 26); }
+void TFormPotencia::LimpiarEdits() { VaciarEdits(this, 26); }
 
 void TFormPotencia::Edit1Change(TObject* Sender) {
     if (BloqueoRecalculo) return;

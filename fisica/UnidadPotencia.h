@@ -1,7 +1,7 @@
 // Ventana de unidades de potencia.
 #pragma once
 #include "Buttons.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -15,7 +15,7 @@ constexpr double Limite = 1e+300;
 double AWatt(int edit, double v);
 }  // namespace FactoresPotencia
 
-class TFormPotencia : public TFormConversor {
+class TFormPotencia : public TFormCaminoPropio {
 public:
     explicit TFormPotencia(TComponent* Owner);
     static const TablaPublicada& Publicados();

@@ -1,5 +1,5 @@
 #include "Unidadtemp.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 
 using namespace FormulasTemp;
 
@@ -35,7 +35,7 @@ const TablaPublicada& TFormTemp::Publicados() {
     return t;
 }
 
-TFormTemp::TFormTemp(TComponent* Owner) : TFormConversor(Owner) {
+TFormTemp::TFormTemp(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadtemp.dfm"), Publicados());
     BloqueoRecalculo = false;
     ErrorConversion = false;

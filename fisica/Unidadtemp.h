@@ -1,7 +1,7 @@
 // Ventana de unidades de temperatura.
 #pragma once
 #include "Buttons.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -18,7 +18,7 @@ inline double KelvinACelsius(double k) { return k - 273.15; }
 inline double RankineACelsius(double r) { return (((r - 459.67) - 32) * 10) / 18; }
 }  // namespace FormulasTemp
 
-class TFormTemp : public TFormConversor {
+class TFormTemp : public TFormCaminoPropio {
 public:
     explicit TFormTemp(TComponent* Owner);
     static const TablaPublicada& Publicados();

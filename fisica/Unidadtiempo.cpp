@@ -1,5 +1,5 @@
 #include "Unidadtiempo.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "Dialogs.h"
 #include "Windows.h"
 
@@ -94,7 +94,7 @@ const TablaPublicada& TFormTiempo::Publicados() {
     return t;
 }
 
-TFormTiempo::TFormTiempo(TComponent* Owner) : TFormConversor(Owner) {
+TFormTiempo::TFormTiempo(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadtiempo.dfm"), Publicados());
     // El separador se guarda una sola vez, al crear la ventana.
     char16_t buf[2] = {0, 0};
@@ -335,7 +335,7 @@ void TFormTiempo::Edit17Change(TObject* Sender) {
         EditActivo = Edit1;
         Edit1->SetFocus();
         Edit1->SetText(UnicodeString());
-        TeclearTrasPausas(100, {VK_NUMPAD1});
+        TeclearTrasPausas(100, "1");
     }
     ConvertirASegundos(ValorElemental, [](double v) { return v * Elemental; });
 }

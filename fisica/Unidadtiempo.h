@@ -1,7 +1,7 @@
 // Ventana de unidades de tiempo.
 #pragma once
 #include "Buttons.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -20,7 +20,7 @@ constexpr double AnioBessel = 31556926;
 constexpr double Limite = 1e300;
 }  // namespace FactoresTiempo
 
-class TFormTiempo : public TFormConversor {
+class TFormTiempo : public TFormCaminoPropio {
 public:
     explicit TFormTiempo(TComponent* Owner);
     static const TablaPublicada& Publicados();

@@ -1,5 +1,5 @@
 #include "U_caudal.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "Dialogs.h"
 #include "Windows.h"
 
@@ -67,13 +67,13 @@ const TablaPublicada& TFormCaudal::Publicados() {
     return t;
 }
 
-TFormCaudal::TFormCaudal(TComponent* Owner) : TFormConversor(Owner) {
+TFormCaudal::TFormCaudal(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("U_caudal.dfm"), Publicados());
     BloqueoRecalculo = false;
     EditActivo = Edit1;
 }
 
-void TFormCaudal::LimpiarEdits() { LimpiarEditsHasta(this, 24); }
+void TFormCaudal::LimpiarEdits() { VaciarEdits(this, 24); }
 
 void TFormCaudal::Escribir(TEdit* edit, double& valor, double nuevo) {
     if (edit == EditActivo) return;
@@ -95,7 +95,7 @@ void TFormCaudal::Edit1Change(TObject*) {
             EditActivo = Edit1;
             LimpiarEdits();
             Edit1->SetFocus();
-            TeclearTrasPausas(200, {VK_NUMPAD1});
+            TeclearTrasPausas(200, "1");
             return;
         }
         const double ls = ValorLitroSeg;

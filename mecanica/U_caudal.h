@@ -1,7 +1,7 @@
 // Ventana de caudal.
 #pragma once
 #include "Buttons.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -22,7 +22,7 @@ constexpr double GalonesPorBarril = 42.0;
 constexpr double LitrosPorBarril = 158.987294928;
 }  // namespace FactoresCaudal
 
-class TFormCaudal : public TFormConversor {
+class TFormCaudal : public TFormCaminoPropio {
 public:
     explicit TFormCaudal(TComponent* Owner);
     static const TablaPublicada& Publicados();

@@ -1,5 +1,5 @@
 #include "UnidadDensidad.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "Windows.h"
 
 using namespace FactoresDensidad;
@@ -76,7 +76,7 @@ const TablaPublicada& TFormDensidad::Publicados() {
     return t;
 }
 
-TFormDensidad::TFormDensidad(TComponent* Owner) : TFormConversor(Owner) {
+TFormDensidad::TFormDensidad(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadDensidad.dfm"), Publicados());
     EditActivo = Edit1;
     BloqueoRecalculo = false;

@@ -1,7 +1,7 @@
 // Ventana de unidades de densidad.
 #pragma once
 #include "Buttons.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -24,7 +24,7 @@ constexpr double OnzaGalonUS = 0.133526471232309;  // kg/m³ = v ÷ este valor
 constexpr double OnzasPorLibra = 16.0;
 }  // namespace FactoresDensidad
 
-class TFormDensidad : public TFormConversor {
+class TFormDensidad : public TFormCaminoPropio {
 public:
     explicit TFormDensidad(TComponent* Owner);
     static const TablaPublicada& Publicados();

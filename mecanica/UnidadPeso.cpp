@@ -1,5 +1,5 @@
 #include "UnidadPeso.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "Windows.h"
 
 using namespace FactoresPeso;
@@ -101,7 +101,7 @@ void TFormPeso::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState) {
 
 void TFormPeso::Edit12Enter(TObject* Sender) { EditActivo = EditDe(Sender); }
 
-void TFormPeso::LimpiarEdits() { LimpiarEditsHasta(this, 18); }
+void TFormPeso::LimpiarEdits() { VaciarEdits(this, 18); }
 
 void TFormPeso::AvisoNumeroInvalido() {
     MessageBoxW(Handle(), QStringLiteral("\"") + EditActivo->Text() + QStringLiteral("\"\nno es un número válido."),
@@ -231,7 +231,7 @@ void TFormPeso::Edit4Change(TObject*) {
         EditActivo = Edit1;
         Edit1->SetFocus();
         Edit1->SetText(UnicodeString());
-        TeclearTrasPausas(100, {VK_NUMPAD1});
+        TeclearTrasPausas(100, "1");
     }
     EscribirLibra(true, v / GranosPorLibra, 6);
 }

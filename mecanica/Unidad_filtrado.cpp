@@ -1,5 +1,5 @@
 #include "Unidad_filtrado.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "Dialogs.h"
 #include "Windows.h"
 
@@ -31,13 +31,13 @@ const TablaPublicada& TForm_filtrado::Publicados() {
     return t;
 }
 
-TForm_filtrado::TForm_filtrado(TComponent* Owner) : TFormConversor(Owner) {
+TForm_filtrado::TForm_filtrado(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidad_filtrado.dfm"), Publicados());
     BloqueoRecalculo = false;
     EditActivo = Edit1;
 }
 
-void TForm_filtrado::LimpiarEdits() { LimpiarEditsHasta(this, 6); }
+void TForm_filtrado::LimpiarEdits() { VaciarEdits(this, 6); }
 
 void TForm_filtrado::Escribir(TEdit* edit, double& valor, double nuevo) {
     if (edit == EditActivo) return;
@@ -58,7 +58,7 @@ void TForm_filtrado::Edit1Change(TObject*) {
             EditActivo = Edit1;
             LimpiarEdits();
             Edit1->SetFocus();
-            TeclearTrasPausas(200, {VK_NUMPAD1});
+            TeclearTrasPausas(200, "1");
             return;
         }
         const double lmh = ValorLmh;

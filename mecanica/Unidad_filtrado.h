@@ -1,7 +1,7 @@
 // Ventana de velocidad de filtrado.
 #pragma once
 #include "Buttons.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -12,7 +12,7 @@ constexpr double HorasAnio = 8766.0;             // año de 365,25 días
 constexpr double LmhPorGfh = 40.74585320172653;  // l/(m²·h) en un galón EE. UU./(pie²·h)
 }  // namespace FactoresFiltrado
 
-class TForm_filtrado : public TFormConversor {
+class TForm_filtrado : public TFormCaminoPropio {
 public:
     explicit TForm_filtrado(TComponent* Owner);
     static const TablaPublicada& Publicados();

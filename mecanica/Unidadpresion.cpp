@@ -1,5 +1,5 @@
 #include "Unidadpresion.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "Dialogs.h"
 #include "Windows.h"
 
@@ -125,7 +125,7 @@ void TFormPresion::Edit1Change(TObject* Sender) {
             EditActivo = Edit1;
             Edit1->SetText(UnicodeString());
             Edit1->SetFocus();
-            TeclearTrasPausas(300, {VK_NUMPAD1});
+            TeclearTrasPausas(300, "1");
         }
         const double A = ValorAtm;
         Escribir(Edit2, ValorBar, A * BarPorAtm);

@@ -1,5 +1,5 @@
 #include "Unidadtorque.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "Windows.h"
 
 using namespace FactoresTorque;
@@ -34,7 +34,7 @@ const TablaPublicada& TFormTorque::Publicados() {
     return t;
 }
 
-TFormTorque::TFormTorque(TComponent* Owner) : TFormConversor(Owner) {
+TFormTorque::TFormTorque(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadtorque.dfm"), Publicados());
     EditActivo = Edit1;
     BloqueoRecalculo = false;

@@ -1,7 +1,7 @@
 // Ventana del momento de una fuerza (torque).
 #pragma once
 #include "Buttons.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -14,7 +14,7 @@ constexpr double NmPorLibraPulgada = 0.1129848290276167;
 constexpr double KgfMPorNm = 0.101971621;
 }  // namespace FactoresTorque
 
-class TFormTorque : public TFormConversor {
+class TFormTorque : public TFormCaminoPropio {
 public:
     explicit TFormTorque(TComponent* Owner);
     static const TablaPublicada& Publicados();

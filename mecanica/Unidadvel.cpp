@@ -1,5 +1,5 @@
 #include "Unidadvel.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "Dialogs.h"
 #include "Windows.h"
 
@@ -44,7 +44,7 @@ const TablaPublicada& TFormVel::Publicados() {
     return t;
 }
 
-TFormVel::TFormVel(TComponent* Owner) : TFormConversor(Owner) {
+TFormVel::TFormVel(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadvel.dfm"), Publicados());
     BloqueoRecalculo = false;
     ErrorConversion = false;
@@ -76,7 +76,7 @@ void TFormVel::Edit1Change(TObject*) {
         EditActivo = Edit1;
         Edit1->SetFocus();
         Edit1->SetText(UnicodeString());
-        TeclearTrasPausas(100, {VK_NUMPAD1, VK_NUMPAD0, VK_NUMPAD0});
+        TeclearTrasPausas(100, "100");
     }
     if (EditActivo != Edit2) {
         ValorKmSeg = ComprobarDouble(ValorKmHora / SegundosHora);

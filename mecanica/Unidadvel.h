@@ -1,7 +1,7 @@
 // Ventana de unidades de velocidad.
 #pragma once
 #include "Buttons.h"
-#include "Conversor.h"
+#include "fields/Conversor.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
@@ -18,7 +18,7 @@ constexpr double PiesPorMilla = 5280.0;       // milla -> pie
 constexpr double KmHoraPorNudo = 1.852;       // nudo -> km/h
 }  // namespace FactoresVel
 
-class TFormVel : public TFormConversor {
+class TFormVel : public TFormCaminoPropio {
 public:
     explicit TFormVel(TComponent* Owner);
     static const TablaPublicada& Publicados();

@@ -80,7 +80,7 @@ const TablaPublicada& TFormPrefijos::Publicados() {
     return t;
 }
 
-TFormPrefijos::TFormPrefijos(TComponent* Owner) : TFormConversor(Owner) {
+TFormPrefijos::TFormPrefijos(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadPrefijos.dfm"), Publicados());
     TEdit* const edits[CuentaPrefijos] = {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,
                                           Edit8,  Edit9,  Edit10, Edit11, Edit12, Edit13, Edit14,
@@ -95,7 +95,7 @@ void TFormPrefijos::Edit21KeyPress(TObject* Sender, WideChar& Key) { MarcarYFilt
 
 void TFormPrefijos::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift) { MarcarConTecla(Sender, Key, Shift); }
 
-void TFormPrefijos::LimpiarEdits() { LimpiarEditsHasta(this, 21); }
+void TFormPrefijos::LimpiarEdits() { VaciarEdits(this, 21); }
 
 void TFormPrefijos::ReiniciarPorDesborde() {
     ValorUnidad = 0.0;

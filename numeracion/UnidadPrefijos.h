@@ -4,7 +4,7 @@
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 
 // Un prefijo: cuántas unidades vale (la potencia de diez positiva por la que se multiplica o divide) y
 // si su valor pasa a la unidad multiplicando (de deca hacia arriba) o dividiendo (de deci hacia abajo).
@@ -21,7 +21,7 @@ double UnidadAPrefijo(const Prefijo& p, double unidad);
 // Mayor valor de la unidad que se admite (el double más cercano a 10^276).
 constexpr double LimiteUnidad = 1E276;
 
-class TFormPrefijos : public TFormConversor {
+class TFormPrefijos : public TFormCaminoPropio {
 public:
     explicit TFormPrefijos(TComponent* Owner);
     static const TablaPublicada& Publicados();

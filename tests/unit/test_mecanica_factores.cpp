@@ -3,7 +3,7 @@
 // atmósfera, bar, mmHg y pulgada de mercurio convencionales, metro de agua), CODATA 2018 (unidad de
 // masa atómica, número de Avogadro), masas atómicas de 1H y 16O (AME 2016), grano y sistema troy por
 // su número de granos, velocidad del sonido de la atmósfera estándar (340,294 m/s a nivel del mar).
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "mecanica/U_caudal.h"
 #include "mecanica/UnidadDensidad.h"
 #include "mecanica/UnidadMasa.h"
@@ -65,8 +65,8 @@ TEST(FactoresMecanica, Masa) {
         {"tonelada corta", ToneladaCorta, 2000 * Libra, 1e-15},
         {"gross cwt", GrossCwt, 112 * Libra, 1e-15},
         {"net cwt", NetCwt, 100 * Libra, 1e-15},
-        {"slug", Slug, Slug, 0},
-        {"slug (ventana: 14,5939 kg)", FactoresMasa::Slug, Slug, 1e-6},
+        // La ventana escribe el slug con seis cifras (14,5939 kg frente a 14,5939029...).
+        {"slug", FactoresMasa::Slug, Slug, 1e-6},
         {"lb avoird.", LibraAvoird, Libra, 0},
         {"lb troy", LibraTroy, 5760 * Grano, 1e-15},
         {"oz troy", OnzaTroy, 480 * Grano, 1e-15},
@@ -193,16 +193,19 @@ TEST(FactoresMecanica, CaudalYFiltrado) {
 
 // La regla compartida de redondeo a k decimales.
 TEST(RedondeoConversor, DecimalesSinDesbordar) {
-    EXPECT_EQ(RedondearDecimales(0.1234565, 6), std::floor(0.1234565 * 1e6 + 0.5) / 1e6);
+    EXPECT_EQ(RedondearDecimales(0.375, 2), 0.38);
+    EXPECT_EQ(RedondearDecimales(-0.375, 2), -0.37);
+    EXPECT_EQ(RedondearDecimales(0.123456789, 6), 0.123457);
     EXPECT_EQ(RedondearDecimales(-0.25, 1), -0.2);           // floor: las mitades suben
     EXPECT_EQ(RedondearDecimalesSimetrico(-0.25, 1), -0.3);  // round: simétrico
     EXPECT_EQ(RedondearDecimalesSimetrico(0.25, 1), 0.3);
     EXPECT_EQ(RedondearDecimales(1e300, 6), 1e300);  // sin fracción: tal cual
     EXPECT_EQ(RedondearDecimales(-1.7e308, 9), -1.7e308);
     EXPECT_EQ(RedondearDecimalesSimetrico(1.7e308, 7), 1.7e308);
-    // Justo por debajo del umbral 2^52 / 10^k todavía se redondea.
-    const double bajo = 4503599627370496.0 / 1e6 - 0.5;
-    EXPECT_EQ(RedondearDecimales(bajo + 0.0000004, 6), std::floor((bajo + 0.0000004) * 1e6 + 0.5) / 1e6);
+    // Por debajo del umbral 2^52 / 10^k todavía se redondea.
+    EXPECT_EQ(RedondearDecimales(1234567.125, 2), 1234567.13);
+    // Desde 2^52 / 10^k el valor ya no se toca, aunque tenga fracción.
+    EXPECT_EQ(RedondearDecimales(45035996273705.125, 2), 45035996273705.125);
     EXPECT_TRUE(std::isinf(RedondearDecimales(INFINITY, 6)));
     FormatSettings().DecimalSeparator = QLatin1Char(',');
     EXPECT_EQ(TextoRedondeado(1e300, 6), QStringLiteral("1E300"));

@@ -1,7 +1,7 @@
 // Ventana de velocidad: el camino de una tecla, formatos, error de conversión y reinicio por desborde.
 #include "PruebaVentana.h"
 #include "Numeros.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include "mecanica/Unidadvel.h"
 #include <cmath>
 

@@ -1,0 +1,185 @@
+#include "Conversor.h"
+#include "Dialogs.h"
+#include "Windows.h"
+
+void FiltrarTeclaConversor(TObject* Sender, WideChar& Key) {
+    DatosTecla datos;
+    datos.Tecla = Key;
+    datos.Edit = dynamic_cast<TCustomEdit*>(Sender);
+    datos.SeparadorDecimal = LeerSeparadorDecimal();
+    Key = FiltrarTeclaNumerica(datos);
+}
+
+EstadoTexto EstadoTextoDe(TObject* edit, WideChar separador) {
+    DatosEdit datos;
+    datos.Edit = dynamic_cast<TControl*>(edit);
+    datos.SeparadorDecimal = separador;
+    return EstadoTextoEdit(datos);
+}
+
+EstadoTexto EstadoTextoDe(TObject* edit) { return EstadoTextoDe(edit, LeerSeparadorDecimal()); }
+
+TEdit* EditDe(TObject* Sender) { return dynamic_cast<TEdit*>(Sender); }
+
+RanuraTexto* RanuraDe(TObject* Sender) { return dynamic_cast<RanuraTexto*>(Sender); }
+
+void LimpiarEditsSegunComponentes(TComponent* duenio) {
+    for (int i = 1; i <= duenio->ComponentCount(); ++i) {
+        auto* c = dynamic_cast<TControl*>(duenio->FindComponent(Sprintf("Edit%i", i)));
+        if (c) c->SetText(UnicodeString());
+    }
+}
+
+void EscribirSalvoActivo(TEdit* edit, const TEdit* activo, double& valor, double nuevo, const Formato& formato) {
+    if (edit == activo) return;
+    valor = ComprobarDouble(nuevo);
+    edit->SetText(TextoConFormato(formato, valor));
+}
+
+void AvisoNumeroGrande(TForm* ventana, RanuraTexto* edit, const UnicodeString& titulo, const UnicodeString& despedida) {
+    MessageBoxW(ventana->Handle(),
+                QStringLiteral("\"") + edit->TextoRanura() +
+                    QStringLiteral("\" Es un número demasiado grande para poner aquí.\nPrueba con uno menor.\n") +
+                    despedida,
+                titulo, MB_OK | MB_ICONWARNING);
+    edit->SeleccionarRanura();
+}
+
+void TeclearTrasPausas(unsigned pausa, const char* cifras) {
+    for (const char* c = cifras; *c; ++c) {
+        Sleep(pausa);
+        const auto vk = static_cast<unsigned char>(VK_NUMPAD0 + (*c - '0'));
+        keybd_event(vk, 0, 0, 0);
+        keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+    }
+}
+
+UnicodeString TextoSinRedondeo(double x) { return FloatToStr(x); }
+UnicodeString TextoRedondeado(double x, int k) { return TextoConFormato(Decimales(k), x); }
+UnicodeString TextoRedondeadoSimetrico(double x, int k) { return TextoConFormato(Simetrico(k), x); }
+UnicodeString TextoConImagen(const char* imagen, double x) { return TextoConFormato(ConImagen(imagen), x); }
+
+// ---- Costura del motor ----
+
+WideCharMotor ServiciosVentana::Separador() { return LeerSeparadorDecimal(); }
+
+double ServiciosVentana::TextoADouble(const UnicodeString& texto, bool& error) { return ::TextoADouble(texto, error); }
+
+void ServiciosVentana::NumeroNoValido(RanuraTexto* activa) {
+    MostrarNumeroNoValido(dynamic_cast<TCustomEdit*>(activa));
+}
+
+void ServiciosVentana::AvisoNumeroInvalido(RanuraTexto* activa) {
+    if (AvisoPropio) AvisoPropio(activa);
+}
+
+void ServiciosVentana::NumeroGrande(RanuraTexto* r, const UnicodeString& titulo, const UnicodeString& despedida) {
+    AvisoNumeroGrande(ventana_, r, titulo, despedida);
+}
+
+void ServiciosVentana::Avisar(const Aviso& a, RanuraTexto* activa) {
+    UnicodeString texto = QString::fromUtf8(a.texto);
+    if (a.anteponeActiva) texto.prepend(activa->TextoRanura());
+    if (a.forma == Aviso::Dialogo) return ShowMessage(texto);
+    unsigned icono = 0;
+    switch (a.icono) {
+    case IconoAviso::Ninguno: break;
+    case IconoAviso::Informacion: icono = MB_ICONINFORMATION; break;
+    case IconoAviso::Advertencia: icono = MB_ICONWARNING; break;
+    case IconoAviso::Error: icono = MB_ICONERROR; break;
+    }
+    MessageBoxW(ventana_->Handle(), texto, QString::fromUtf8(a.titulo), MB_OK | icono);
+}
+
+void ServiciosVentana::ProcesarMensajes() { Application->ProcessMessages(); }
+
+void ServiciosVentana::Enfocar(RanuraTexto* r) {
+    if (auto* c = dynamic_cast<TWinControl*>(r)) c->SetFocus();
+}
+
+void ServiciosVentana::Teclear(unsigned pausa, const char* cifras) { TeclearTrasPausas(pausa, cifras); }
+
+// ---- Base de las ventanas con motor ----
+
+TFormConversor::TFormConversor(TComponent* Owner, const TablaConversor& tabla)
+    : TForm(Owner), Servicios(this), Motor(tabla, Servicios) {}
+
+void TFormConversor::EnlazarEdits(int activa) {
+    Motor.EnlazarTodas([this](int n) { return RanuraDe(FindComponent(Sprintf("Edit%i", n))); });
+    Motor.Activar(activa);
+    Motor.BloqueoRecalculo = false;
+    Motor.ErrorConversion = false;
+}
+
+void TFormConversor::MarcarYFiltrar(TObject* Sender, WideChar& Key) {
+    Motor.Marcar(RanuraDe(Sender));
+    FiltrarTeclaConversor(Sender, Key);
+}
+
+void TFormConversor::MarcarConSupr(TObject* Sender, WORD& Key, TShiftState) {
+    if (Key == VK_DELETE) Motor.Marcar(RanuraDe(Sender));
+}
+
+void TFormConversor::MarcarConTecla(TObject* Sender, WORD&, TShiftState) { Motor.Marcar(RanuraDe(Sender)); }
+
+// ---- Base de las ventanas con el camino escrito a mano ----
+
+void TFormCaminoPropio::MarcarYFiltrar(TObject* Sender, WideChar& Key) {
+    BloqueoRecalculo = false;
+    EditActivo = EditDe(Sender);
+    FiltrarTeclaConversor(Sender, Key);
+}
+
+void TFormCaminoPropio::MarcarConSupr(TObject* Sender, WORD& Key, TShiftState) {
+    if (Key != VK_DELETE) return;
+    BloqueoRecalculo = false;
+    EditActivo = EditDe(Sender);
+}
+
+void TFormCaminoPropio::MarcarConTecla(TObject* Sender, WORD&, TShiftState) {
+    BloqueoRecalculo = false;
+    EditActivo = EditDe(Sender);
+}
+
+bool TFormCaminoPropio::TextoCompletoEn(TObject* probado) {
+    switch (EstadoTextoDe(probado)) {
+    case TextoIncompleto: return false;
+    case TextoVacio: LimpiarEdits(); return false;
+    case TextoCompleto: break;
+    }
+    return true;
+}
+
+bool TFormCaminoPropio::TextoCompletoEn(TObject* probado, WideChar separador) {
+    switch (EstadoTextoDe(probado, separador)) {
+    case TextoIncompleto: return false;
+    case TextoVacio: LimpiarEdits(); return false;
+    case TextoCompleto: break;
+    }
+    return true;
+}
+
+bool TFormCaminoPropio::LeerEditEnfocado(TEdit* edit, double& valor) {
+    if (edit->Focused()) valor = TextoADouble(edit->Text(), ErrorConversion);
+    if (ErrorConversion) {
+        LimpiarEdits();
+        ErrorConversion = false;
+        return false;
+    }
+    return true;
+}
+
+bool TFormCaminoPropio::LeerEditUnidad(TObject* probado, TEdit* edit, double& valor) {
+    return TextoCompletoEn(probado) && LeerEditEnfocado(edit, valor);
+}
+
+bool TFormCaminoPropio::LeerEditUnidad(TObject* probado, TEdit* edit, double& valor, WideChar separador) {
+    return TextoCompletoEn(probado, separador) && LeerEditEnfocado(edit, valor);
+}
+
+TEdit* TFormCaminoPropio::EditEnfocadoCompleto(TObject* Sender) {
+    TEdit* edit = EditDe(Sender);
+    if (!edit || !edit->Focused()) return nullptr;
+    if (!TextoCompletoEn(Sender)) return nullptr;
+    return edit;
+}

@@ -1,0 +1,137 @@
+// Lado de la capa del camino de las ventanas conversoras: la costura del motor para una ventana, la base
+// de las ventanas que llevan un motor y los pasos del camino que usan también las ventanas con cascada propia.
+#pragma once
+#include "Formularios.h"
+#include "Forms.h"
+#include "Numeros.h"
+#include "StdCtrls.h"
+#include "fields/CamposNumericos.h"
+#include "fields/MotorConversor.h"
+#include <initializer_list>
+
+// Filtra la tecla de un edit numérico: arma el DatosTecla {Key entera, Sender, separador leído ahora}
+// y pone en Key el resultado entero de FiltrarTeclaNumerica (0 se traga la tecla).
+void FiltrarTeclaConversor(TObject* Sender, WideChar& Key);
+
+// Estado del texto de un edit, con el separador leído ahora o con uno dado.
+EstadoTexto EstadoTextoDe(TObject* edit);
+EstadoTexto EstadoTextoDe(TObject* edit, WideChar separador);
+
+// El edit que manda un evento (nullptr si no es un edit).
+TEdit* EditDe(TObject* Sender);
+// La ranura de texto que manda un evento (nullptr si no es una).
+RanuraTexto* RanuraDe(TObject* Sender);
+
+// Vacía "Edit1".."Edit<ComponentCount>" del dueño, con la cuenta releída antes de cada pasada.
+void LimpiarEditsSegunComponentes(TComponent* duenio);
+
+// Escribe el texto en el edit salvo que sea el activo; guarda antes el valor comprobado.
+void EscribirSalvoActivo(TEdit* edit, const TEdit* activo, double& valor, double nuevo, const Formato& formato);
+
+// Aviso de un número demasiado grande para la unidad (con la despedida de cada ventana): nombra el texto
+// del edit y lo deja seleccionado.
+void AvisoNumeroGrande(TForm* ventana, RanuraTexto* edit, const UnicodeString& titulo, const UnicodeString& despedida);
+
+// Para cada cifra: Sleep(pausa) y la tecla de esa cifra del teclado numérico, abajo (flags 0) y arriba
+// (KEYEVENTF_KEYUP), exploración 0 e información extra 0. Llegan al edit enfocado al volver el manejador.
+void TeclearTrasPausas(unsigned pausa, const char* cifras);
+
+// FloatToStr sin redondear, y redondeado a k decimales (ver RedondearDecimales).
+UnicodeString TextoSinRedondeo(double x);
+UnicodeString TextoRedondeado(double x, int k);
+UnicodeString TextoRedondeadoSimetrico(double x, int k);
+// FormatFloat con una imagen ("0.######").
+UnicodeString TextoConImagen(const char* imagen, double x);
+
+// La costura del motor para una ventana de la capa: cajas con la ventana por dueño, foco, pausas y teclas.
+class ServiciosVentana : public ServiciosCamino {
+public:
+    explicit ServiciosVentana(TForm* ventana) : ventana_(ventana) {}
+    // Caja AvisoNumeroInvalido propia de la ventana (sólo las que la tienen).
+    std::function<void(RanuraTexto* activa)> AvisoPropio;
+
+    WideCharMotor Separador() override;
+    double TextoADouble(const UnicodeString& texto, bool& error) override;
+    void NumeroNoValido(RanuraTexto* activa) override;
+    void AvisoNumeroInvalido(RanuraTexto* activa) override;
+    void NumeroGrande(RanuraTexto* r, const UnicodeString& titulo, const UnicodeString& despedida) override;
+    void Avisar(const Aviso& a, RanuraTexto* activa) override;
+    void ProcesarMensajes() override;
+    void Enfocar(RanuraTexto* r) override;
+    void Teclear(unsigned pausa, const char* cifras) override;
+
+private:
+    TForm* ventana_;
+};
+
+// Base de las ventanas conversoras con un motor: los manejadores publicados con los nombres de su
+// definición reenvían al motor en una línea.
+class TFormConversor : public TForm {
+public:
+    TFormConversor(TComponent* Owner, const TablaConversor& tabla);
+
+    // Pulsación: baja el bloqueo, marca el edit y filtra la tecla.
+    void MarcarYFiltrar(TObject* Sender, WideChar& Key);
+    // Tecla abajo: sólo Supr (no produce pulsación) baja el bloqueo y marca el edit.
+    void MarcarConSupr(TObject* Sender, WORD& Key, TShiftState Shift);
+    // Tecla abajo: cualquier tecla baja el bloqueo y marca el edit.
+    void MarcarConTecla(TObject* Sender, WORD& Key, TShiftState Shift);
+    void CambioBase(TObject*) { Motor.CambioBase(); }
+    void CambioUnidad(TObject* Sender) { Motor.CambioUnidad(RanuraDe(Sender)); }
+    void CambioCompartido(TObject* Sender) { Motor.CambioCompartido(RanuraDe(Sender)); }
+
+protected:
+    // Enlaza las ranuras "Edit<n>" de la definición ya leída y deja activa "Edit<activa>".
+    void EnlazarEdits(int activa = 1);
+
+    ServiciosVentana Servicios;
+    MotorConversor Motor;
+};
+
+// Base de las ventanas que aún llevan el camino escrito a mano.
+class TFormCaminoPropio : public TForm {
+public:
+    explicit TFormCaminoPropio(TComponent* Owner) : TForm(Owner) {}
+
+    // Pulsación: baja el indicador, marca el edit y filtra la tecla.
+    void MarcarYFiltrar(TObject* Sender, WideChar& Key);
+    // Tecla abajo: sólo Supr (no produce pulsación) baja el indicador y marca el edit.
+    void MarcarConSupr(TObject* Sender, WORD& Key, TShiftState Shift);
+    // Tecla abajo: cualquier tecla baja el indicador y marca el edit.
+    void MarcarConTecla(TObject* Sender, WORD& Key, TShiftState Shift);
+
+protected:
+    // Vacía los edits de la ventana; cada una sabe cuáles (y si baja además el indicador de error).
+    virtual void LimpiarEdits() = 0;
+
+    // Prueba del texto de un manejador de cambio ('probado': el Sender o el edit, según la ventana):
+    // incompleto no hace nada, vacío limpia la ventana. Cierto sólo con el texto completo.
+    bool TextoCompletoEn(TObject* probado);
+    bool TextoCompletoEn(TObject* probado, WideChar separador);
+    // Si el edit tiene el foco, guarda en 'valor' su texto convertido; con error de conversión limpia la
+    // ventana y baja el indicador. Cierto si no hubo error.
+    bool LeerEditEnfocado(TEdit* edit, double& valor);
+    // Primeros pasos del manejador de un edit de unidad: las dos cosas anteriores, en ese orden.
+    // Cierto si el manejador sigue.
+    bool LeerEditUnidad(TObject* probado, TEdit* edit, double& valor);
+    bool LeerEditUnidad(TObject* probado, TEdit* edit, double& valor, WideChar separador);
+    // Primeros pasos de un manejador compartido por varias unidades: el edit que manda el cambio si
+    // tiene el foco y su texto pasa la prueba de arriba; si no, nullptr.
+    TEdit* EditEnfocadoCompleto(TObject* Sender);
+
+    bool BloqueoRecalculo = false;
+    bool ErrorConversion = false;
+    TEdit* EditActivo = nullptr;
+};
+
+// Publica los manejadores de cambio de la tabla: "Edit<base>Change" y, por unidad, "Edit<n>Change"
+// (o el único manejador compartido, con su nombre).
+template <class F>
+Publicar<F>& PublicarCambios(Publicar<F>& p, const TablaConversor& t, const char* compartido = nullptr) {
+    const auto nombre = [](int n) { return QByteArray("Edit") + QByteArray::number(n) + "Change"; };
+    p.Manejador(nombre(t.base).constData(), &TFormConversor::CambioBase);
+    if (compartido) return p.Manejador(compartido, &TFormConversor::CambioCompartido);
+    for (const FilaUnidad& f : t.filas)
+        if (f.n != t.base) p.Manejador(nombre(f.n).constData(), &TFormConversor::CambioUnidad);
+    return p;
+}
