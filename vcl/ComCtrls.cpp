@@ -1,40 +1,14 @@
 #include "ComCtrls.h"
 #include "Formularios.h"
 #include "Forms.h"
+#include "VistasEstandar.h"
 #include "qt/Puente.h"
 #include <QApplication>
 #include <QCursor>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QSlider>
-#include <QWheelEvent>
 
 namespace {
-
-class SliderQt : public WidgetVcl<QSlider> {
-public:
-    SliderQt() {
-        clicAlSoltar = false;
-        setFocusPolicy(Qt::StrongFocus);
-        // Lo que mueve la persona (ratón o rueda) pasa por Position, dentro del despacho exterior.
-        connect(this, &QSlider::valueChanged, this, [this](int v) {
-            if (actualizando || !control) return;
-            auto* tb = static_cast<TTrackBar*>(control);
-            Despachar([tb, v] { tb->SetPosition(v); });
-        });
-    }
-    bool actualizando = false;
-
-protected:
-    // La rueda sólo mueve la barra que tiene el foco.
-    void wheelEvent(QWheelEvent* e) override {
-        if (!hasFocus()) {
-            e->ignore();
-            return;
-        }
-        QSlider::wheelEvent(e);
-    }
-};
 
 class BarraEstadoQt : public WidgetVcl<QWidget> {
 public:
@@ -155,7 +129,8 @@ REGISTRAR_CLASE_VCL(TStatusBar, TWinControl, [](TablaPropiedades& t) {
 // ---- TTrackBar ----
 
 TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarVista(new SliderQt);
+    barra_ = CrearVistaBarraDeslizante();
+    FijarVista(barra_->Nativa());
     // Opaca: tapa lo que haya detrás (el rótulo de un panel, p. ej.).
     Widget()->PonerRelleno(true);
     SetTabStop(true);
@@ -168,28 +143,19 @@ bool TTrackBar::EnLectura() const { return Cargando() || (Owner() && Owner()->Ca
 int TTrackBar::Recortar(int v) const { return qBound(min_, v, qMax(min_, max_)); }
 
 void TTrackBar::Mostrar() {
-    auto* s = static_cast<SliderQt*>(WidgetQt(this));
-    if (!s) return;
-    s->actualizando = true;
-    {
-        QSignalBlocker b(s);
-        s->setOrientation(orientacion_ == trHorizontal ? Qt::Horizontal : Qt::Vertical);
-        s->setRange(min_, qMax(min_, max_));
-        s->setValue(posicion_);
-        s->setSingleStep(LineSize);
-        s->setPageStep(PageSize);
-        if (estiloMarcas_ == tsNone) {
-            s->setTickPosition(QSlider::NoTicks);
-        } else {
-            const bool horizontal = orientacion_ == trHorizontal;
-            s->setTickPosition(marcas_ == tmBoth      ? QSlider::TicksBothSides
-                               : marcas_ == tmTopLeft ? (horizontal ? QSlider::TicksAbove : QSlider::TicksLeft)
-                                                      : (horizontal ? QSlider::TicksBelow : QSlider::TicksRight));
-            // Las marcas manuales sólo muestran los extremos.
-            s->setTickInterval(estiloMarcas_ == tsManual ? qMax(1, max_ - min_) : qMax(1, frecuencia_));
-        }
-    }
-    s->actualizando = false;
+    if (!Widget()) return;
+    EstadoBarraDeslizante e;
+    e.horizontal = orientacion_ == trHorizontal;
+    e.minimo = min_;
+    e.maximo = qMax(min_, max_);
+    e.posicion = posicion_;
+    e.paso = LineSize;
+    e.pagina = PageSize;
+    e.marcasArribaIzquierda = estiloMarcas_ != tsNone && (marcas_ == tmTopLeft || marcas_ == tmBoth);
+    e.marcasAbajoDerecha = estiloMarcas_ != tsNone && (marcas_ == tmBottomRight || marcas_ == tmBoth);
+    // Las marcas manuales sólo muestran los extremos.
+    e.intervaloMarcas = estiloMarcas_ == tsManual ? qMax(1, max_ - min_) : qMax(1, frecuencia_);
+    barra_->Mostrar(e);
 }
 
 void TTrackBar::Changed() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 class QObject;
+class VistaBarraDeslizante;
 
 enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };
@@ -51,6 +52,7 @@ private:
     TTrackBarOrientation orientacion_ = trHorizontal;
     TTickMark marcas_ = tmBottomRight;
     TTickStyle estiloMarcas_ = tsAuto;
+    VistaBarraDeslizante* barra_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };
 
 class TStatusPanel {

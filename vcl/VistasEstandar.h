@@ -56,6 +56,23 @@ public:
     virtual void PonerTitulo(const UnicodeString& titulo) = 0;
 };
 
+// Lo que muestra una barra deslizante.
+struct EstadoBarraDeslizante {
+    bool horizontal = true;
+    int minimo = 0, maximo = 10, posicion = 0, paso = 1, pagina = 2;
+    bool marcasArribaIzquierda = false, marcasAbajoDerecha = false;
+    int intervaloMarcas = 1;
+};
+
+// Barra deslizante: lo que mueve la persona llega al control como una posición nueva.
+class VistaBarraDeslizante {
+public:
+    virtual ~VistaBarraDeslizante() = default;
+    virtual VistaNativa* Nativa() = 0;
+    // Muestra el estado sin avisar de vuelta al control.
+    virtual void Mostrar(const EstadoBarraDeslizante& e) = 0;
+};
+
 class TCustomEdit;
 // Fábrica (vcl/qt).
 VistaEdit* CrearVistaEdit(TCustomEdit* edit);
@@ -65,3 +82,4 @@ VistaBoton* CrearVistaBotonRapido();
 VistaCasilla* CrearVistaCasilla();
 VistaCasilla* CrearVistaRadio();
 VistaGrupo* CrearVistaGrupo();
+VistaBarraDeslizante* CrearVistaBarraDeslizante();
