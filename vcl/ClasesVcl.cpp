@@ -129,55 +129,49 @@ void PropiedadesForma(TablaPropiedades& t) {
         t.Ignorar(n);
 }
 
-const RegistroClaseVcl rControl(QStringLiteral("TControl"), QString(), nullptr, PropiedadesControl);
-const RegistroClaseVcl rWin(QStringLiteral("TWinControl"), QStringLiteral("TControl"), nullptr, PropiedadesWin);
-const RegistroClaseVcl rForm(QStringLiteral("TForm"), QStringLiteral("TWinControl"), nullptr, PropiedadesForma);
+REGISTRAR_BASE_VCL(TComponent, TObject, nullptr);
+REGISTRAR_BASE_VCL(TControl, TComponent, PropiedadesControl);
+REGISTRAR_BASE_VCL(TWinControl, TControl, PropiedadesWin);
+REGISTRAR_BASE_VCL(TForm, TWinControl, PropiedadesForma);
 
-const RegistroClaseVcl rEdit(
-    QStringLiteral("TEdit"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TEdit(d); },
-    [](TablaPropiedades& t) {
-        t.Entero<TCustomEdit>("MaxLength", [](TCustomEdit* e, int v) { e->MaxLength = v; });
-        t.Logico<TCustomEdit>("ReadOnly", [](TCustomEdit* e, bool v) { e->SetReadOnly(v); });
-        t.Logico<TCustomEdit>("AutoSelect", [](TCustomEdit* e, bool v) { e->AutoSelect = v; });
-        t.Enumerado<TCustomEdit>("CharCase",
-                                 {{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}},
-                                 [](TCustomEdit* e, int v) { e->SetCharCase(TEditCharCase(v)); });
-        t.Enumerado<TCustomEdit>("Alignment", kAlignment,
-                                 [](TCustomEdit* e, int v) { e->SetAlignment(TAlignment(v)); });
-        t.Evento("OnChange", &TCustomEdit::OnChange);
-        t.Ignorar("BorderStyle");
-        t.Ignorar("AutoSize");
-        t.Ignorar("NumbersOnly");
-    });
+REGISTRAR_CLASE_VCL(TEdit, TWinControl, [](TablaPropiedades& t) {
+    t.Entero<TCustomEdit>("MaxLength", [](TCustomEdit* e, int v) { e->MaxLength = v; });
+    t.Logico<TCustomEdit>("ReadOnly", [](TCustomEdit* e, bool v) { e->SetReadOnly(v); });
+    t.Logico<TCustomEdit>("AutoSelect", [](TCustomEdit* e, bool v) { e->AutoSelect = v; });
+    t.Enumerado<TCustomEdit>("CharCase",
+                             {{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}},
+                             [](TCustomEdit* e, int v) { e->SetCharCase(TEditCharCase(v)); });
+    t.Enumerado<TCustomEdit>("Alignment", kAlignment, [](TCustomEdit* e, int v) { e->SetAlignment(TAlignment(v)); });
+    t.Evento("OnChange", &TCustomEdit::OnChange);
+    t.Ignorar("BorderStyle");
+    t.Ignorar("AutoSize");
+    t.Ignorar("NumbersOnly");
+});
 
-const RegistroClaseVcl rMemo(
-    QStringLiteral("TMemo"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TMemo(d); },
-    [](TablaPropiedades& t) {
-        t.Lista<TMemo>("Lines.Strings", [](TMemo* m, const QStringList& l) { m->Lines()->Assign(l); });
-        t.Logico<TMemo>("ReadOnly", [](TMemo* m, bool v) { m->SetReadOnly(v); });
-        t.Logico<TMemo>("WordWrap", [](TMemo* m, bool v) { m->SetWordWrap(v); });
-        t.Entero<TMemo>("MaxLength", [](TMemo* m, int v) { m->MaxLength = v; });
-        t.Enumerado<TMemo>(
-            "ScrollBars",
-            {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
-            [](TMemo* m, int v) { m->SetScrollBars(TScrollStyle(v)); });
-        t.Enumerado<TMemo>("Alignment", kAlignment, [](TMemo* m, int v) { m->Alignment = TAlignment(v); });
-        t.Evento("OnChange", &TMemo::OnChange);
-        t.Ignorar("BorderStyle");
-    });
+REGISTRAR_CLASE_VCL(TMemo, TWinControl, [](TablaPropiedades& t) {
+    t.Lista<TMemo>("Lines.Strings", [](TMemo* m, const QStringList& l) { m->Lines()->Assign(l); });
+    t.Logico<TMemo>("ReadOnly", [](TMemo* m, bool v) { m->SetReadOnly(v); });
+    t.Logico<TMemo>("WordWrap", [](TMemo* m, bool v) { m->SetWordWrap(v); });
+    t.Entero<TMemo>("MaxLength", [](TMemo* m, int v) { m->MaxLength = v; });
+    t.Enumerado<TMemo>(
+        "ScrollBars",
+        {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
+        [](TMemo* m, int v) { m->SetScrollBars(TScrollStyle(v)); });
+    t.Enumerado<TMemo>("Alignment", kAlignment, [](TMemo* m, int v) { m->Alignment = TAlignment(v); });
+    t.Evento("OnChange", &TMemo::OnChange);
+    t.Ignorar("BorderStyle");
+});
 
-const RegistroClaseVcl rLabel(
-    QStringLiteral("TLabel"), QStringLiteral("TControl"), [](TComponent* d) { return new TLabel(d); },
-    [](TablaPropiedades& t) {
-        t.Enumerado<TLabel>("Alignment", kAlignment, [](TLabel* l, int v) { l->SetAlignment(TAlignment(v)); });
-        t.Enumerado<TLabel>("Layout", {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}},
-                            [](TLabel* l, int v) { l->SetLayout(TTextLayout(v)); });
-        t.Logico<TLabel>("AutoSize", [](TLabel* l, bool v) { l->SetAutoSize(v); });
-        t.Logico<TLabel>("WordWrap", [](TLabel* l, bool v) { l->SetWordWrap(v); });
-        t.Logico<TLabel>("Transparent", [](TLabel* l, bool v) { l->SetTransparent(v); });
-        t.Logico<TLabel>("ShowAccelChar", [](TLabel* l, bool v) { l->ShowAccelChar = v; });
-        t.Referencia<TLabel, TWinControl>("FocusControl", [](TLabel* l, TWinControl* c) { l->FocusControl = c; });
-    });
+REGISTRAR_CLASE_VCL(TLabel, TControl, [](TablaPropiedades& t) {
+    t.Enumerado<TLabel>("Alignment", kAlignment, [](TLabel* l, int v) { l->SetAlignment(TAlignment(v)); });
+    t.Enumerado<TLabel>("Layout", {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}},
+                        [](TLabel* l, int v) { l->SetLayout(TTextLayout(v)); });
+    t.Logico<TLabel>("AutoSize", [](TLabel* l, bool v) { l->SetAutoSize(v); });
+    t.Logico<TLabel>("WordWrap", [](TLabel* l, bool v) { l->SetWordWrap(v); });
+    t.Logico<TLabel>("Transparent", [](TLabel* l, bool v) { l->SetTransparent(v); });
+    t.Logico<TLabel>("ShowAccelChar", [](TLabel* l, bool v) { l->ShowAccelChar = v; });
+    t.Referencia<TLabel, TWinControl>("FocusControl", [](TLabel* l, TWinControl* c) { l->FocusControl = c; });
+});
 
 void PropiedadesBoton(TablaPropiedades& t) {
     t.Logico<TButton>("Default", [](TButton* b, bool v) { b->Default = v; });
@@ -186,154 +180,127 @@ void PropiedadesBoton(TablaPropiedades& t) {
     t.Ignorar("WordWrap");
 }
 
-const RegistroClaseVcl rButton(
-    QStringLiteral("TButton"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TButton(d); },
-    PropiedadesBoton);
+REGISTRAR_CLASE_VCL(TButton, TWinControl, PropiedadesBoton);
 
 const std::vector<std::pair<const char*, int>> kLayoutBoton = {{"blGlyphLeft", blGlyphLeft},
                                                                {"blGlyphRight", blGlyphRight},
                                                                {"blGlyphTop", blGlyphTop},
                                                                {"blGlyphBottom", blGlyphBottom}};
 
-const RegistroClaseVcl rBitBtn(
-    QStringLiteral("TBitBtn"), QStringLiteral("TButton"), [](TComponent* d) { return new TBitBtn(d); },
-    [](TablaPropiedades& t) {
-        t.Enumerado<TBitBtn>("Kind",
-                             {{"bkCustom", bkCustom},
-                              {"bkOK", bkOK},
-                              {"bkCancel", bkCancel},
-                              {"bkHelp", bkHelp},
-                              {"bkYes", bkYes},
-                              {"bkNo", bkNo},
-                              {"bkClose", bkClose},
-                              {"bkAbort", bkAbort},
-                              {"bkRetry", bkRetry},
-                              {"bkIgnore", bkIgnore},
-                              {"bkAll", bkAll}},
-                             [](TBitBtn* b, int v) { b->SetKind(TBitBtnKind(v)); });
-        t.Imagen<TBitBtn>("Glyph.Archivo", [](TBitBtn* b) { return b->Glyph(); });
-        t.Enumerado<TBitBtn>("Layout", kLayoutBoton, [](TBitBtn* b, int v) { b->Layout = TButtonLayout(v); });
-        t.Entero<TBitBtn>("Spacing", [](TBitBtn* b, int v) { b->Spacing = v; });
-        t.Entero<TBitBtn>("Margin", [](TBitBtn* b, int v) { b->Margin = v; });
-        t.Entero<TBitBtn>("NumGlyphs", [](TBitBtn* b, int v) { b->NumGlyphs = v; });
-    });
+REGISTRAR_CLASE_VCL(TBitBtn, TButton, [](TablaPropiedades& t) {
+    t.Enumerado<TBitBtn>("Kind",
+                         {{"bkCustom", bkCustom},
+                          {"bkOK", bkOK},
+                          {"bkCancel", bkCancel},
+                          {"bkHelp", bkHelp},
+                          {"bkYes", bkYes},
+                          {"bkNo", bkNo},
+                          {"bkClose", bkClose},
+                          {"bkAbort", bkAbort},
+                          {"bkRetry", bkRetry},
+                          {"bkIgnore", bkIgnore},
+                          {"bkAll", bkAll}},
+                         [](TBitBtn* b, int v) { b->SetKind(TBitBtnKind(v)); });
+    t.Imagen<TBitBtn>("Glyph.Archivo", [](TBitBtn* b) { return b->Glyph(); });
+    t.Enumerado<TBitBtn>("Layout", kLayoutBoton, [](TBitBtn* b, int v) { b->Layout = TButtonLayout(v); });
+    t.Entero<TBitBtn>("Spacing", [](TBitBtn* b, int v) { b->Spacing = v; });
+    t.Entero<TBitBtn>("Margin", [](TBitBtn* b, int v) { b->Margin = v; });
+    t.Entero<TBitBtn>("NumGlyphs", [](TBitBtn* b, int v) { b->NumGlyphs = v; });
+});
 
-const RegistroClaseVcl rSpeed(
-    QStringLiteral("TSpeedButton"), QStringLiteral("TControl"), [](TComponent* d) { return new TSpeedButton(d); },
-    [](TablaPropiedades& t) {
-        t.Logico<TSpeedButton>("Flat", [](TSpeedButton* b, bool v) { b->SetFlat(v); });
-        t.Imagen<TSpeedButton>("Glyph.Archivo", [](TSpeedButton* b) { return b->Glyph(); });
-        t.Entero<TSpeedButton>("GroupIndex", [](TSpeedButton* b, int v) { b->GroupIndex = v; });
-        t.Logico<TSpeedButton>("Down", [](TSpeedButton* b, bool v) { b->Down = v; });
-        t.Logico<TSpeedButton>("AllowAllUp", [](TSpeedButton* b, bool v) { b->AllowAllUp = v; });
-        t.Enumerado<TSpeedButton>("Layout", kLayoutBoton, [](TSpeedButton* b, int v) { b->Layout = TButtonLayout(v); });
-        t.Entero<TSpeedButton>("Spacing", [](TSpeedButton* b, int v) { b->Spacing = v; });
-        t.Entero<TSpeedButton>("Margin", [](TSpeedButton* b, int v) { b->Margin = v; });
-        t.Entero<TSpeedButton>("NumGlyphs", [](TSpeedButton* b, int v) { b->NumGlyphs = v; });
-    });
+REGISTRAR_CLASE_VCL(TSpeedButton, TControl, [](TablaPropiedades& t) {
+    t.Logico<TSpeedButton>("Flat", [](TSpeedButton* b, bool v) { b->SetFlat(v); });
+    t.Imagen<TSpeedButton>("Glyph.Archivo", [](TSpeedButton* b) { return b->Glyph(); });
+    t.Entero<TSpeedButton>("GroupIndex", [](TSpeedButton* b, int v) { b->GroupIndex = v; });
+    t.Logico<TSpeedButton>("Down", [](TSpeedButton* b, bool v) { b->Down = v; });
+    t.Logico<TSpeedButton>("AllowAllUp", [](TSpeedButton* b, bool v) { b->AllowAllUp = v; });
+    t.Enumerado<TSpeedButton>("Layout", kLayoutBoton, [](TSpeedButton* b, int v) { b->Layout = TButtonLayout(v); });
+    t.Entero<TSpeedButton>("Spacing", [](TSpeedButton* b, int v) { b->Spacing = v; });
+    t.Entero<TSpeedButton>("Margin", [](TSpeedButton* b, int v) { b->Margin = v; });
+    t.Entero<TSpeedButton>("NumGlyphs", [](TSpeedButton* b, int v) { b->NumGlyphs = v; });
+});
 
-const RegistroClaseVcl rCheck(
-    QStringLiteral("TCheckBox"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TCheckBox(d); },
-    [](TablaPropiedades& t) {
-        t.Logico<TCheckBox>("Checked", [](TCheckBox* c, bool v) { c->SetChecked(v); });
-        t.Enumerado<TCheckBox>("Alignment", kAlignment, [](TCheckBox* c, int v) { c->Alignment = TAlignment(v); });
-        t.Ignorar("State");
-        t.Ignorar("WordWrap");
-    });
+REGISTRAR_CLASE_VCL(TCheckBox, TWinControl, [](TablaPropiedades& t) {
+    t.Logico<TCheckBox>("Checked", [](TCheckBox* c, bool v) { c->SetChecked(v); });
+    t.Enumerado<TCheckBox>("Alignment", kAlignment, [](TCheckBox* c, int v) { c->Alignment = TAlignment(v); });
+    t.Ignorar("State");
+    t.Ignorar("WordWrap");
+});
 
-const RegistroClaseVcl rRadio(
-    QStringLiteral("TRadioButton"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TRadioButton(d); },
-    [](TablaPropiedades& t) {
-        t.Logico<TRadioButton>("Checked", [](TRadioButton* c, bool v) { c->SetChecked(v); });
-        t.Enumerado<TRadioButton>("Alignment", kAlignment,
-                                  [](TRadioButton* c, int v) { c->Alignment = TAlignment(v); });
-        t.Ignorar("WordWrap");
-    });
+REGISTRAR_CLASE_VCL(TRadioButton, TWinControl, [](TablaPropiedades& t) {
+    t.Logico<TRadioButton>("Checked", [](TRadioButton* c, bool v) { c->SetChecked(v); });
+    t.Enumerado<TRadioButton>("Alignment", kAlignment, [](TRadioButton* c, int v) { c->Alignment = TAlignment(v); });
+    t.Ignorar("WordWrap");
+});
 
-const RegistroClaseVcl rGroup(
-    QStringLiteral("TGroupBox"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TGroupBox(d); },
-    nullptr);
+REGISTRAR_CLASE_VCL(TGroupBox, TWinControl, nullptr);
 
-const RegistroClaseVcl rPanel(
-    QStringLiteral("TPanel"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TPanel(d); },
-    [](TablaPropiedades& t) {
-        t.Enumerado<TPanel>("BevelOuter", kBevelCut, [](TPanel* p, int v) { p->SetBevelOuter(TBevelCut(v)); });
-        t.Enumerado<TPanel>("BevelInner", kBevelCut, [](TPanel* p, int v) { p->SetBevelInner(TBevelCut(v)); });
-        t.Entero<TPanel>("BorderWidth", [](TPanel* p, int v) { p->BorderWidth = v; });
-        t.Enumerado<TPanel>("Alignment", kAlignment, [](TPanel* p, int v) { p->Alignment = TAlignment(v); });
-        t.Logico<TPanel>("ParentBackground", [](TPanel* p, bool v) { p->ParentBackground = v; });
-        t.Ignorar("BevelWidth");
-        t.Ignorar("BorderStyle");
-        t.Ignorar("FullRepaint");
-    });
+REGISTRAR_CLASE_VCL(TPanel, TWinControl, [](TablaPropiedades& t) {
+    t.Enumerado<TPanel>("BevelOuter", kBevelCut, [](TPanel* p, int v) { p->SetBevelOuter(TBevelCut(v)); });
+    t.Enumerado<TPanel>("BevelInner", kBevelCut, [](TPanel* p, int v) { p->SetBevelInner(TBevelCut(v)); });
+    t.Entero<TPanel>("BorderWidth", [](TPanel* p, int v) { p->BorderWidth = v; });
+    t.Enumerado<TPanel>("Alignment", kAlignment, [](TPanel* p, int v) { p->Alignment = TAlignment(v); });
+    t.Logico<TPanel>("ParentBackground", [](TPanel* p, bool v) { p->ParentBackground = v; });
+    t.Ignorar("BevelWidth");
+    t.Ignorar("BorderStyle");
+    t.Ignorar("FullRepaint");
+});
 
-const RegistroClaseVcl rBevel(
-    QStringLiteral("TBevel"), QStringLiteral("TControl"), [](TComponent* d) { return new TBevel(d); },
-    [](TablaPropiedades& t) {
-        t.Enumerado<TBevel>("Shape",
-                            {{"bsBox", bsBox},
-                             {"bsFrame", bsFrame},
-                             {"bsTopLine", bsTopLine},
-                             {"bsBottomLine", bsBottomLine},
-                             {"bsLeftLine", bsLeftLine},
-                             {"bsRightLine", bsRightLine},
-                             {"bsSpacer", bsSpacer}},
-                            [](TBevel* b, int v) { b->SetShape(TBevelShape(v)); });
-        t.Enumerado<TBevel>("Style", {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}},
-                            [](TBevel* b, int v) { b->SetStyle(TBevelStyle(v)); });
-    });
+REGISTRAR_CLASE_VCL(TBevel, TControl, [](TablaPropiedades& t) {
+    t.Enumerado<TBevel>("Shape",
+                        {{"bsBox", bsBox},
+                         {"bsFrame", bsFrame},
+                         {"bsTopLine", bsTopLine},
+                         {"bsBottomLine", bsBottomLine},
+                         {"bsLeftLine", bsLeftLine},
+                         {"bsRightLine", bsRightLine},
+                         {"bsSpacer", bsSpacer}},
+                        [](TBevel* b, int v) { b->SetShape(TBevelShape(v)); });
+    t.Enumerado<TBevel>("Style", {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}},
+                        [](TBevel* b, int v) { b->SetStyle(TBevelStyle(v)); });
+});
 
-const RegistroClaseVcl rImage(
-    QStringLiteral("TImage"), QStringLiteral("TControl"), [](TComponent* d) { return new TImage(d); },
-    [](TablaPropiedades& t) {
-        t.Imagen<TImage>("Picture.Archivo", [](TImage* i) { return i->Picture(); });
-        t.Logico<TImage>("Stretch", [](TImage* i, bool v) { i->SetStretch(v); });
-        t.Logico<TImage>("Center", [](TImage* i, bool v) { i->SetCenter(v); });
-        t.Logico<TImage>("Proportional", [](TImage* i, bool v) { i->SetProportional(v); });
-        t.Logico<TImage>("Transparent", [](TImage* i, bool v) { i->SetTransparent(v); });
-        t.Ignorar("AutoSize");
-    });
+REGISTRAR_CLASE_VCL(TImage, TControl, [](TablaPropiedades& t) {
+    t.Imagen<TImage>("Picture.Archivo", [](TImage* i) { return i->Picture(); });
+    t.Logico<TImage>("Stretch", [](TImage* i, bool v) { i->SetStretch(v); });
+    t.Logico<TImage>("Center", [](TImage* i, bool v) { i->SetCenter(v); });
+    t.Logico<TImage>("Proportional", [](TImage* i, bool v) { i->SetProportional(v); });
+    t.Logico<TImage>("Transparent", [](TImage* i, bool v) { i->SetTransparent(v); });
+    t.Ignorar("AutoSize");
+});
 
-const RegistroClaseVcl rLink(
-    QStringLiteral("TLinkLabel"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TLinkLabel(d); },
-    [](TablaPropiedades& t) {
-        t.Evento("OnLinkClick", &TLinkLabel::OnLinkClick);
-        t.Ignorar("UseVisualStyle");
-    });
+REGISTRAR_CLASE_VCL(TLinkLabel, TWinControl, [](TablaPropiedades& t) {
+    t.Evento("OnLinkClick", &TLinkLabel::OnLinkClick);
+    t.Ignorar("UseVisualStyle");
+});
 
-const RegistroClaseVcl rItem(
-    QStringLiteral("TMenuItem"), QString(), [](TComponent* d) { return new TMenuItem(d); },
-    [](TablaPropiedades& t) {
-        t.Texto<TMenuItem>("Caption", [](TMenuItem* i, const UnicodeString& v) { i->SetCaption(v); });
-        t.Logico<TMenuItem>("Visible", [](TMenuItem* i, bool v) { i->SetVisible(v); });
-        t.Logico<TMenuItem>("Enabled", [](TMenuItem* i, bool v) { i->SetEnabled(v); });
-        t.Logico<TMenuItem>("Checked", [](TMenuItem* i, bool v) { i->SetChecked(v); });
-        t.Texto<TMenuItem>("Hint", [](TMenuItem* i, const UnicodeString& v) { i->Hint = v; });
-        t.Enumerado<TMenuItem>("Break", {{"mbNone", mbNone}, {"mbBreak", mbBreak}, {"mbBarBreak", mbBarBreak}},
-                               [](TMenuItem* i, int v) { i->Break = TMenuBreak(v); });
-        t.Imagen<TMenuItem>("Bitmap.Archivo", [](TMenuItem* i) { return i->Bitmap(); });
-        t.Evento("OnClick", &TMenuItem::OnClick);
-        t.Ignorar("ShortCut");
-        t.Ignorar("ImageIndex");
-        t.Ignorar("GroupIndex");
-        t.Ignorar("RadioItem");
-    });
+REGISTRAR_CLASE_VCL(TMenuItem, TComponent, [](TablaPropiedades& t) {
+    t.Texto<TMenuItem>("Caption", [](TMenuItem* i, const UnicodeString& v) { i->SetCaption(v); });
+    t.Logico<TMenuItem>("Visible", [](TMenuItem* i, bool v) { i->SetVisible(v); });
+    t.Logico<TMenuItem>("Enabled", [](TMenuItem* i, bool v) { i->SetEnabled(v); });
+    t.Logico<TMenuItem>("Checked", [](TMenuItem* i, bool v) { i->SetChecked(v); });
+    t.Texto<TMenuItem>("Hint", [](TMenuItem* i, const UnicodeString& v) { i->Hint = v; });
+    t.Enumerado<TMenuItem>("Break", {{"mbNone", mbNone}, {"mbBreak", mbBreak}, {"mbBarBreak", mbBarBreak}},
+                           [](TMenuItem* i, int v) { i->Break = TMenuBreak(v); });
+    t.Imagen<TMenuItem>("Bitmap.Archivo", [](TMenuItem* i) { return i->Bitmap(); });
+    t.Evento("OnClick", &TMenuItem::OnClick);
+    t.Ignorar("ShortCut");
+    t.Ignorar("ImageIndex");
+    t.Ignorar("GroupIndex");
+    t.Ignorar("RadioItem");
+});
 
-const RegistroClaseVcl rMain(
-    QStringLiteral("TMainMenu"), QString(), [](TComponent* d) { return new TMainMenu(d); },
-    [](TablaPropiedades& t) {
-        t.Ignorar("Left");
-        t.Ignorar("Top");
-        t.Ignorar("AutoHotkeys");
-    });
+REGISTRAR_CLASE_VCL(TMainMenu, TComponent, [](TablaPropiedades& t) {
+    t.Ignorar("Left");
+    t.Ignorar("Top");
+    t.Ignorar("AutoHotkeys");
+});
 
-const RegistroClaseVcl rPopup(
-    QStringLiteral("TPopupMenu"), QString(), [](TComponent* d) { return new TPopupMenu(d); },
-    [](TablaPropiedades& t) {
-        t.Logico<TPopupMenu>("AutoPopup", [](TPopupMenu* p, bool v) { p->AutoPopup = v; });
-        t.Evento("OnPopup", &TPopupMenu::OnPopup);
-        t.Ignorar("Left");
-        t.Ignorar("Top");
-        t.Ignorar("AutoHotkeys");
-    });
+REGISTRAR_CLASE_VCL(TPopupMenu, TComponent, [](TablaPropiedades& t) {
+    t.Logico<TPopupMenu>("AutoPopup", [](TPopupMenu* p, bool v) { p->AutoPopup = v; });
+    t.Evento("OnPopup", &TPopupMenu::OnPopup);
+    t.Ignorar("Left");
+    t.Ignorar("Top");
+    t.Ignorar("AutoHotkeys");
+});
 }  // namespace

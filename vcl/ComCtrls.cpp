@@ -94,40 +94,36 @@ void LeerPaneles(TComponent* c, const ValorDfm& v, ContextoLectura& k) {
     }
 }
 
-const RegistroClaseVcl rTrackBar(
-    QStringLiteral("TTrackBar"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TTrackBar(d); },
-    [](TablaPropiedades& t) {
-        t.Entero<TTrackBar>("Min", [](TTrackBar* b, int v) { b->SetMin(v); });
-        t.Entero<TTrackBar>("Max", [](TTrackBar* b, int v) { b->SetMax(v); });
-        t.Entero<TTrackBar>("Position", [](TTrackBar* b, int v) { b->SetPosition(v); });
-        t.Entero<TTrackBar>("Frequency", [](TTrackBar* b, int v) { b->SetFrequency(v); });
-        t.Entero<TTrackBar>("LineSize", [](TTrackBar* b, int v) { b->LineSize = v; });
-        t.Entero<TTrackBar>("PageSize", [](TTrackBar* b, int v) { b->PageSize = v; });
-        t.Enumerado<TTrackBar>("Orientation", {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}},
-                               [](TTrackBar* b, int v) { b->SetOrientation(TTrackBarOrientation(v)); });
-        t.Enumerado<TTrackBar>("TickMarks",
-                               {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}},
-                               [](TTrackBar* b, int v) { b->SetTickMarks(TTickMark(v)); });
-        t.Enumerado<TTrackBar>("TickStyle", {{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}},
-                               [](TTrackBar* b, int v) { b->SetTickStyle(TTickStyle(v)); });
-        t.Evento("OnChange", &TTrackBar::OnChange);
-        t.Ignorar("ThumbLength");
-        t.Ignorar("SelStart");
-        t.Ignorar("SelEnd");
-        t.Ignorar("ShowSelRange");
-        t.Ignorar("SliderVisible");
-    });
+REGISTRAR_CLASE_VCL(TTrackBar, TWinControl, [](TablaPropiedades& t) {
+    t.Entero<TTrackBar>("Min", [](TTrackBar* b, int v) { b->SetMin(v); });
+    t.Entero<TTrackBar>("Max", [](TTrackBar* b, int v) { b->SetMax(v); });
+    t.Entero<TTrackBar>("Position", [](TTrackBar* b, int v) { b->SetPosition(v); });
+    t.Entero<TTrackBar>("Frequency", [](TTrackBar* b, int v) { b->SetFrequency(v); });
+    t.Entero<TTrackBar>("LineSize", [](TTrackBar* b, int v) { b->LineSize = v; });
+    t.Entero<TTrackBar>("PageSize", [](TTrackBar* b, int v) { b->PageSize = v; });
+    t.Enumerado<TTrackBar>("Orientation", {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}},
+                           [](TTrackBar* b, int v) { b->SetOrientation(TTrackBarOrientation(v)); });
+    t.Enumerado<TTrackBar>("TickMarks",
+                           {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}},
+                           [](TTrackBar* b, int v) { b->SetTickMarks(TTickMark(v)); });
+    t.Enumerado<TTrackBar>("TickStyle", {{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}},
+                           [](TTrackBar* b, int v) { b->SetTickStyle(TTickStyle(v)); });
+    t.Evento("OnChange", &TTrackBar::OnChange);
+    t.Ignorar("ThumbLength");
+    t.Ignorar("SelStart");
+    t.Ignorar("SelEnd");
+    t.Ignorar("ShowSelRange");
+    t.Ignorar("SliderVisible");
+});
 
-const RegistroClaseVcl rStatusBar(
-    QStringLiteral("TStatusBar"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TStatusBar(d); },
-    [](TablaPropiedades& t) {
-        t.Poner(QStringLiteral("Panels"), LeerPaneles);
-        t.Texto<TStatusBar>("SimpleText", [](TStatusBar* b, const UnicodeString& v) { b->SetSimpleText(v); });
-        t.Logico<TStatusBar>("SimplePanel", [](TStatusBar* b, bool v) { b->SetSimplePanel(v); });
-        t.Logico<TStatusBar>("AutoHint", [](TStatusBar* b, bool v) { b->SetAutoHint(v); });
-        t.Logico<TStatusBar>("SizeGrip", [](TStatusBar* b, bool v) { b->SizeGrip = v; });
-        t.Ignorar("UseSystemFont");
-    });
+REGISTRAR_CLASE_VCL(TStatusBar, TWinControl, [](TablaPropiedades& t) {
+    t.Poner(QStringLiteral("Panels"), LeerPaneles);
+    t.Texto<TStatusBar>("SimpleText", [](TStatusBar* b, const UnicodeString& v) { b->SetSimpleText(v); });
+    t.Logico<TStatusBar>("SimplePanel", [](TStatusBar* b, bool v) { b->SetSimplePanel(v); });
+    t.Logico<TStatusBar>("AutoHint", [](TStatusBar* b, bool v) { b->SetAutoHint(v); });
+    t.Logico<TStatusBar>("SizeGrip", [](TStatusBar* b, bool v) { b->SizeGrip = v; });
+    t.Ignorar("UseSystemFont");
+});
 }  // namespace
 
 // ---- TTrackBar ----

@@ -184,15 +184,15 @@ void CrearObjeto(const ObjetoDfm& o, TComponent* padre, ContextoLectura& k, std:
     k.objetoActual = o.nombre;
     const ClaseVcl* clase = BuscarClaseVcl(o.clase);
     if (!clase) k.Error(o.linea, QStringLiteral("clase desconocida '%1'").arg(o.clase));
+    if (!clase->crear) k.Error(o.linea, QStringLiteral("la clase '%1' no se puede crear").arg(o.clase));
     if (k.forma->FindComponent(o.nombre)) k.Error(o.linea, QStringLiteral("nombre repetido"));
+    // La ventana posee el componente; sólo los que usa el código tienen campo publicado.
     TComponent* c = clase->crear(k.forma);
     c->Name = o.nombre;
     c->FijarCargando(true);
     creados.push_back(c);
     auto campo = k.publicados->campos.find(o.nombre.toLower());
-    if (campo == k.publicados->campos.end())
-        k.Error(o.linea, QStringLiteral("campo desconocido '%1' en %2").arg(o.nombre, k.publicados->clase));
-    if (!campo->second(k.forma, c))
+    if (campo != k.publicados->campos.end() && !campo->second(k.forma, c))
         k.Error(o.linea, QStringLiteral("el campo '%1' no es de la clase %2").arg(o.nombre, o.clase));
     Colgar(c, padre);
     AplicarPropiedades(c, clase, o.propiedades, k);
@@ -205,7 +205,11 @@ void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada
     QFile f(QStringLiteral(":/forms/") + archivo);
     if (!f.open(QIODevice::ReadOnly))
         throw EReadError(QStringLiteral("%1: no se encuentra la definición").arg(archivo));
-    const ObjetoDfm raiz = LeerDfm(QString::fromUtf8(f.readAll()), archivo);
+    CargarDefinicionDeTexto(forma, QString::fromUtf8(f.readAll()), archivo, tabla);
+}
+
+void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo, const TablaPublicada& tabla) {
+    const ObjetoDfm raiz = LeerDfm(texto, archivo);
 
     ContextoLectura k;
     k.forma = forma;

@@ -145,6 +145,17 @@ struct RegistroClaseVcl {
     }
 };
 
+// Cada unidad de la capa registra así sus clases: la clase C, su base B (de la que hereda las propiedades) y, si
+// tiene, una función que pone sus propiedades propias. Una base que ninguna definición crea (TControl...) se
+// registra con REGISTRAR_BASE_VCL: sólo aporta propiedades.
+#define REGISTRAR_CLASE_VCL(C, B, ...)              \
+    static_assert(std::is_base_of_v<B, C>);         \
+    static const RegistroClaseVcl registroClase##C( \
+        QStringLiteral(#C), QStringLiteral(#B), [](TComponent* d) -> TComponent* { return new C(d); }, __VA_ARGS__)
+#define REGISTRAR_BASE_VCL(C, B, ...)       \
+    static_assert(std::is_base_of_v<B, C>); \
+    static const RegistroClaseVcl registroClase##C(QStringLiteral(#C), QStringLiteral(#B), nullptr, __VA_ARGS__)
+
 // ---- Campos y manejadores publicados de una ventana ----
 
 class TablaPublicada {
@@ -188,6 +199,14 @@ public:
         };
         return *this;
     }
+    // Manejador de un evento de notificación escrito como dato (p. ej. una fila de una tabla de órdenes).
+    Publicar& Orden(const char* nombre, std::function<void(F*)> accion) {
+        t_.manejadores[QLatin1String(nombre)] = [accion](TForm* f) -> std::any {
+            F* v = static_cast<F*>(f);
+            return TNotifyEvent([v, accion](TObject*) { accion(v); });
+        };
+        return *this;
+    }
     operator const TablaPublicada&() const { return t_; }
     const TablaPublicada& Tabla() const { return t_; }
 
@@ -199,8 +218,12 @@ private:
 #define MANEJADOR(nombre) Manejador(#nombre, &Clase::nombre)
 
 // Construye los controles de 'forma' desde su definición embebida (":/forms/<archivo>"), enlaza campos y
-// manejadores, y al final ejecuta OnCreate. Cualquier nombre que no enlaza es un error con archivo y línea.
+// manejadores, y al final ejecuta OnCreate. La ventana posee todos los componentes; un objeto sin campo publicado
+// sólo se encuentra por su nombre. Son errores con archivo y línea: una clase, propiedad o manejador desconocidos,
+// un campo de otra clase y un campo publicado que falta en la definición.
 void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla);
+// Lo mismo con el texto de la definición ya leído ('archivo' sólo nombra los errores).
+void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo, const TablaPublicada& tabla);
 
 // ---- Registro de ventanas por nombre de clase ----
 

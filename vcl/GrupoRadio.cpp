@@ -87,11 +87,9 @@ void TRadioGroup::BotonMarcado(int i) {
 }
 
 namespace {
-const RegistroClaseVcl rRadioGroup(
-    QStringLiteral("TRadioGroup"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TRadioGroup(d); },
-    [](TablaPropiedades& t) {
-        t.Lista<TRadioGroup>("Items.Strings", [](TRadioGroup* g, const QStringList& l) { g->Items()->Assign(l); });
-        t.Entero<TRadioGroup>("ItemIndex", [](TRadioGroup* g, int v) { g->SetItemIndex(v); });
-        t.Entero<TRadioGroup>("Columns", [](TRadioGroup* g, int v) { g->SetColumns(v); });
-    });
+REGISTRAR_CLASE_VCL(TRadioGroup, TWinControl, [](TablaPropiedades& t) {
+    t.Lista<TRadioGroup>("Items.Strings", [](TRadioGroup* g, const QStringList& l) { g->Items()->Assign(l); });
+    t.Entero<TRadioGroup>("ItemIndex", [](TRadioGroup* g, int v) { g->SetItemIndex(v); });
+    t.Entero<TRadioGroup>("Columns", [](TRadioGroup* g, int v) { g->SetColumns(v); });
+});
 }

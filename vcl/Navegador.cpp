@@ -181,36 +181,28 @@ TToolButton::TToolButton(TComponent* AOwner) : TControl(AOwner) {
 
 namespace {
 
-const RegistroClaseVcl rNavegador(
-    QStringLiteral("TWebBrowser"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TWebBrowser(d); },
-    [](TablaPropiedades& t) { t.Ignorar("ControlData"); });
+REGISTRAR_CLASE_VCL(TWebBrowser, TWinControl, [](TablaPropiedades& t) { t.Ignorar("ControlData"); });
 
-const RegistroClaseVcl rNavegadorCpp(
-    QStringLiteral("TCppWebBrowser"), QStringLiteral("TWebBrowser"),
-    [](TComponent* d) { return new TCppWebBrowser(d); }, nullptr);
+REGISTRAR_CLASE_VCL(TCppWebBrowser, TWebBrowser, nullptr);
 
-const RegistroClaseVcl rBarra(
-    QStringLiteral("TToolBar"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TToolBar(d); },
-    [](TablaPropiedades& t) {
-        t.Entero<TToolBar>("ButtonWidth", [](TToolBar* b, int v) { b->ButtonWidth = v; });
-        t.Entero<TToolBar>("ButtonHeight", [](TToolBar* b, int v) { b->ButtonHeight = v; });
-        t.Logico<TToolBar>("Flat", [](TToolBar* b, bool v) { b->Flat = v; });
-        for (const char* n : {"EdgeBorders", "EdgeInner", "EdgeOuter", "Images", "Indent", "ShowCaptions", "Wrapable",
-                              "List", "Transparent", "AutoSize"})
-            t.Ignorar(n);
-    });
+REGISTRAR_CLASE_VCL(TToolBar, TWinControl, [](TablaPropiedades& t) {
+    t.Entero<TToolBar>("ButtonWidth", [](TToolBar* b, int v) { b->ButtonWidth = v; });
+    t.Entero<TToolBar>("ButtonHeight", [](TToolBar* b, int v) { b->ButtonHeight = v; });
+    t.Logico<TToolBar>("Flat", [](TToolBar* b, bool v) { b->Flat = v; });
+    for (const char* n : {"EdgeBorders", "EdgeInner", "EdgeOuter", "Images", "Indent", "ShowCaptions", "Wrapable",
+                          "List", "Transparent", "AutoSize"})
+        t.Ignorar(n);
+});
 
-const RegistroClaseVcl rBotonBarra(
-    QStringLiteral("TToolButton"), QStringLiteral("TControl"), [](TComponent* d) { return new TToolButton(d); },
-    [](TablaPropiedades& t) {
-        t.Enumerado<TToolButton>("Style",
-                                 {{"tbsButton", tbsButton},
-                                  {"tbsCheck", tbsCheck},
-                                  {"tbsDropDown", tbsDropDown},
-                                  {"tbsSeparator", tbsSeparator},
-                                  {"tbsDivider", tbsDivider}},
-                                 [](TToolButton* b, int v) { b->SetStyle(TToolButtonStyle(v)); });
-        t.Ignorar("ImageIndex");
-    });
+REGISTRAR_CLASE_VCL(TToolButton, TControl, [](TablaPropiedades& t) {
+    t.Enumerado<TToolButton>("Style",
+                             {{"tbsButton", tbsButton},
+                              {"tbsCheck", tbsCheck},
+                              {"tbsDropDown", tbsDropDown},
+                              {"tbsSeparator", tbsSeparator},
+                              {"tbsDivider", tbsDivider}},
+                             [](TToolButton* b, int v) { b->SetStyle(TToolButtonStyle(v)); });
+    t.Ignorar("ImageIndex");
+});
 
 }  // namespace
