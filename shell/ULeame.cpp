@@ -85,12 +85,8 @@ UnicodeString TextoLeame(const std::string& versionCorta) {
 
 const TablaPublicada& TFLeame::Publicados() {
     using Clase = TFLeame;
-    static const TablaPublicada t = Publicar<Clase>("TFLeame")
-                                        .CAMPO(Panel1)
-                                        .CAMPO(Memo1)
-                                        .CAMPO(BitBtn1)
-                                        .CAMPO(LinkLabel1)
-                                        .MANEJADOR(LinkLabel1LinkClick);
+    static const TablaPublicada t =
+        Publicar<Clase>("TFLeame").CAMPO(Memo1).CAMPO(BitBtn1).CAMPO(LinkLabel1).MANEJADOR(LinkLabel1LinkClick);
     return t;
 }
 

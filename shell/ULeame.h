@@ -49,7 +49,6 @@ public:
     TFLeame(TComponent* Owner, const InfoVersion& version);
     static const TablaPublicada& Publicados();
 
-    TPanel* Panel1 = nullptr;
     TMemo* Memo1 = nullptr;
     TBitBtn* BitBtn1 = nullptr;
     TLinkLabel* LinkLabel1 = nullptr;

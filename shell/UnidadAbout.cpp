@@ -7,10 +7,6 @@ REGISTRAR_VENTANA(TFormAbout);
 const TablaPublicada& TFormAbout::Publicados() {
     using Clase = TFormAbout;
     static const TablaPublicada t = Publicar<Clase>("TFormAbout")
-                                        .CAMPO(Bevel1)
-                                        .CAMPO(Bevel2)
-                                        .CAMPO(Bevel3)
-                                        .CAMPO(Image1)
                                         .CAMPO(Label1)
                                         .CAMPO(Label2)
                                         .CAMPO(Label4)

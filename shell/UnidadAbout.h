@@ -12,8 +12,6 @@ public:
     TFormAbout(TComponent* Owner, const InfoVersion& version);
     static const TablaPublicada& Publicados();
 
-    TBevel *Bevel1 = nullptr, *Bevel2 = nullptr, *Bevel3 = nullptr;
-    TImage* Image1 = nullptr;
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label7 = nullptr,
            *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
     TButton* Button1 = nullptr;
