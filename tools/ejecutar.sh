@@ -2,7 +2,5 @@
 # Compila Tolvan en modo release y lo arranca.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/instalar-dependencias.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTOLVAN_PRUEBAS=OFF
-cmake --build build-release -j"$(nproc)"
+bash tools/compilar-release.sh -DTOLVAN_AVISOS_SON_ERRORES=OFF
 exec ./build-release/tolvan

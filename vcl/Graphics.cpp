@@ -123,7 +123,7 @@ QFont TFont::AFuenteQt() const {
     if (nombre_.contains(QLatin1String("Semibold"), Qt::CaseInsensitive)) f.setWeight(QFont::DemiBold);
     f.setPixelSize(altura_ < 0 ? -altura_ : qMax(1, altura_ * 96 / 72));
     if (estilo_ & fsBold) f.setBold(true);
-    // Las familias de interfaz del sistema original son más estrechas que su sustituta métrica de Arial.
+    // Estas familias de interfaz son más estrechas que Liberation Sans, la métrica de Arial que las sustituye.
     if (nombre_.startsWith(QLatin1String("Segoe UI"), Qt::CaseInsensitive) ||
         nombre_.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0 ||
         nombre_.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)

@@ -4,7 +4,7 @@
 
 class QTextDocument;
 
-// Órdenes de ExecWB (los valores OLECMDID_* y OLECMDEXECOPT_* del control original).
+// Órdenes de ExecWB: guardar como, imprimir, y si se pregunta a la persona.
 constexpr int OLECMDID_SAVEAS = 4, OLECMDID_PRINT = 6;
 constexpr int OLECMDEXECOPT_DODEFAULT = 0, OLECMDEXECOPT_PROMPTUSER = 1, OLECMDEXECOPT_DONTPROMPTUSER = 2;
 

@@ -189,7 +189,10 @@ QString formatoFijo(double v, int precision, int decimales, bool miles) {
     if (!d.cero() && d.exponente > precision) return formatoGeneral(v, precision, 0);
     if (d.negativo && !d.cero()) s += QLatin1Char('-');
     std::string entera = parteEntera(d);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"  // aviso falso de GCC 12 al asignar un literal a std::string
     if (entera.empty()) entera = "0";
+#pragma GCC diagnostic pop
     s += miles ? agruparMiles(entera, FormatSettings().ThousandSeparator) : QString::fromStdString(entera);
     if (decimales > 0) {
         std::string dec = parteDecimal(d);
