@@ -7,6 +7,17 @@
 #include "qt/Puente.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <ostream>
+#include <string>
+
+// Texto de Qt como cadena de la biblioteca de pruebas, para compararlo con literales y verlo en los fallos.
+inline std::string S(const QString& s) { return s.toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{';
+    for (qsizetype i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
+    *os << '}';
+}
 
 struct EntornoPruebas {
     static SistemaRegistro* registro;

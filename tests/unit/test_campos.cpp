@@ -13,9 +13,6 @@
 #include <ostream>
 #include <vector>
 
-// Los QString se muestran como texto en los mensajes de fallo.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const char kSeparadores[] = {',', '.'};
@@ -423,6 +420,9 @@ TEST_F(CamposNumericos, TextoADoublePoneLaBanderaAlCerrarseLaCaja) {
     EXPECT_EQ(TextoADouble(QStringLiteral("x"), error), 0.0);
     EXPECT_TRUE(error);
     EXPECT_EQ(r->vistas, (std::vector<bool>{false}));
+    EXPECT_EQ(
+        r->Tomar(),
+        QStringList{QStringLiteral("caja | Error de conversión | \"x\"\\nNo es un número válido.\\n | informacion")});
     r->bandera = nullptr;
 }
 

@@ -318,6 +318,7 @@ TEST_F(Capa, OnEnterNoCorreAlReactivarseLaVentana) {
     // Una caja de mensaje tampoco cuenta como salida y entrada.
     MessageBoxW(f->Handle(), QStringLiteral("Aviso"), QStringLiteral("Prueba"), MB_OK);
     AtenderEventos();
+    EXPECT_EQ(EntornoPruebas::registro->Tomar(), QStringList{QStringLiteral("caja | Prueba | Aviso | ninguno")});
     EXPECT_EQ(entradas, 1);
     EXPECT_TRUE(e1->Focused());
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 class VentanaDatos : public PruebaVentana {
 protected:
     TFormDatos* v = nullptr;

@@ -4,8 +4,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 class Energia : public PruebaVentana {
 protected:
     TFormEnergia* v = nullptr;

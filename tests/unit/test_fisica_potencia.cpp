@@ -4,8 +4,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 class Potencia : public PruebaVentana {
 protected:
     TFormPotencia* v = nullptr;

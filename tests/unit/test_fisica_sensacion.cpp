@@ -9,7 +9,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void Tecla(TForm* f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texto = QString()) {

@@ -5,8 +5,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 class VentanaTemp : public PruebaVentana {
 protected:
     TFormTemp* v = nullptr;

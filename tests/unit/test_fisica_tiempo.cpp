@@ -6,8 +6,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 class Tiempo : public PruebaVentana {
 protected:
     TFormTiempo* v = nullptr;

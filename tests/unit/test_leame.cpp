@@ -10,8 +10,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 TEST(InfoVersion, NumerosDeLaCompilacion) {
     const InfoVersion v;
     EXPECT_EQ(S(v.Texto), "Versión: 5.5  Build: 0.1");

@@ -1,4 +1,5 @@
 // Pruebas del analizador de definiciones de ventana en formato de texto.
+#include "Entorno.h"
 #include "LectorDfm.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,6 @@
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-std::string S(const QString& s) { return s.toStdString(); }
 
 // Lee un formulario con una sola propiedad P cuyo valor es `valor` (puede ocupar varias líneas).
 ValorDfm ValorDe(const QString& valor) {

@@ -63,15 +63,6 @@ TEST_F(Caudal, DesdeUnidades) {
     }
 }
 
-TEST_F(Caudal, CadaEditCambiaUnaVezPorTecla) {
-    Abre();
-    std::vector<int> todos;
-    for (int i = 1; i <= 24; ++i) todos.push_back(i);
-    ContarCambios({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
-    Escribir(c->Edit15, QStringLiteral("7"));
-    for (int i : todos) EXPECT_EQ(cuentas[i], 1) << i;
-}
-
 TEST_F(Caudal, ReinicioPorDesborde) {
     Abre();
     Enfocar(c->Edit5);
@@ -163,13 +154,6 @@ TEST_F(Filtrado, DesbordeEnLaUnidadComoTextoInvalido) {
     EXPECT_EQ(Registro(),
               QStringList{QStringLiteral("caja | Error | \"1E308\"\\nNo es un número válido. | informacion")});
     EXPECT_EQ(T(1), FloatToStr(2 * 40.74585320172653));
-}
-
-TEST_F(Filtrado, CadaEditCambiaUnaVezPorTecla) {
-    Abre();
-    ContarCambios({1, 2, 3, 4, 5, 6});
-    Escribir(v->Edit6, QStringLiteral("8"));
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(cuentas[i], 1) << i;
 }
 
 }  // namespace

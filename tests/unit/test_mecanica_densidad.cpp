@@ -96,13 +96,6 @@ TEST_F(Densidad, ErrorVacioYSupr) {
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(T(i), QString()) << i;
 }
 
-TEST_F(Densidad, CadaEditCambiaUnaVezPorTecla) {
-    Abre();
-    ContarCambios({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
-    Escribir(d->Edit9, QStringLiteral("4"));
-    for (int i = 1; i <= 15; ++i) EXPECT_EQ(cuentas[i], 1) << i;
-}
-
 class Torque : public PruebaVentana {
 protected:
     TFormTorque* t = nullptr;

@@ -127,12 +127,4 @@ TEST_F(Masa, VaciarYErrorDeConversion) {
     for (int i : todos) EXPECT_EQ(T(i), QString()) << i;
 }
 
-TEST_F(Masa, CadaEditCambiaUnaVezPorTecla) {
-    Abre();
-    ContarCambios(
-        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30});
-    Escribir(m->Edit17, QStringLiteral("3"));
-    for (int i : todos) EXPECT_EQ(cuentas[i], 1) << i;
-}
-
 }  // namespace

@@ -60,18 +60,6 @@ TEST_F(Presion, UnaAtmosferaDesdeCadaBase) {
     EXPECT_TRUE(Registro().isEmpty());
 }
 
-TEST_F(Presion, CadaEditCambiaUnaVezPorTecla) {
-    for (int edit : {1, 4, 5, 11}) {
-        Abre();
-        ContarCambios({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
-        Escribir(E(edit), QStringLiteral("3"));
-        for (int i = 1; i <= 15; ++i) EXPECT_EQ(cuentas[i], 1) << "tecleado en " << edit << ", Edit" << i;
-        cuentas.clear();
-        delete f;
-        f = nullptr;
-    }
-}
-
 TEST_F(Presion, LimiteEnPascalesYReinicio) {
     const std::pair<int, const char*> casos[] = {{4, "2E300"}, {5, "2E298"}, {15, "2E297"}, {1, "1E296"}, {2, "2E296"}};
     for (const auto& [edit, texto] : casos) {

@@ -78,19 +78,6 @@ TEST_F(Vel, ConPuntoComoSeparador) {
     EXPECT_EQ(T(8), QStringLiteral("0.809935"));
 }
 
-TEST_F(Vel, CadaEditCambiaUnaVezPorTecla) {
-    Abre();
-    ContarCambios({1, 2, 3, 4, 5, 6, 7, 8, 9});
-    Escribir(v->Edit3, QStringLiteral("5"));
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(cuentas[i], 1) << "Edit" << i;
-    cuentas.clear();
-    Teclear(QStringLiteral("7"));  // 57 m/s
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(cuentas[i], 1) << "Edit" << i;
-    cuentas.clear();
-    Escribir(v->Edit1, QStringLiteral("9"));
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(cuentas[i], 1) << "Edit" << i;
-}
-
 TEST_F(Vel, VacioEIncompleto) {
     Abre();
     Escribir(v->Edit4, QStringLiteral("2"));

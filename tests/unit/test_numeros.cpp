@@ -1,4 +1,5 @@
 // Pruebas de las conversiones número <-> texto de vcl/Numeros.
+#include "Entorno.h"
 #include "Numeros.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,6 @@
 #include <ostream>
 #include <locale.h>
 #include <vector>
-
-// Los QString se muestran como texto en los mensajes de fallo.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -23,8 +23,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 QByteArray Leer(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return QByteArray("<no se pudo leer>");
@@ -89,6 +87,12 @@ protected:
                 if (dentro) dentro(p);
             }
         };
+    }
+
+    // Lo que anota la orden de donar: la imagen y luego la página.
+    QStringList ArchivosDeDonar() const {
+        return {QStringLiteral("archivo | ") + carpeta + QStringLiteral("donacion_paypal.png"),
+                QStringLiteral("archivo | ") + carpeta + QStringLiteral("Donaciones_Tolvan.html")};
     }
 
     // Tras cada orden no queda ventana ni lista.
@@ -209,6 +213,7 @@ TEST_F(PaginasWeb, PersonalizarEscribeSuPaginaByteAByteCadaVez) {
     Escribir(ruta, "vieja");
     principal->Cmopersonalizar1->Click();
     EXPECT_EQ(Leer(ruta), kPersonalizarEsperada);
+    EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
     EXPECT_EQ(vista.veces, 2);
     SinRestos();
 }
@@ -257,6 +262,7 @@ TEST_F(PaginasWeb, LaListaSeGuardaEnWindows1252ExactoConReferencias) {
     delete principal->LineasPagina;
     principal->LineasPagina = nullptr;
     EXPECT_EQ(Leer(ruta), QByteArray("<p>\xF3 \xE9 \xF1 \x80 \x8A \x93x\x94 &#937; &#128512;</p>\r\n"));
+    EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
 }
 
 TEST_F(PaginasWeb, ConstructoresDePaginaAnadenUnaLinea) {
@@ -326,6 +332,7 @@ TEST_F(PaginasWeb, VentanaDelNavegadorTituloTamanoYPagina) {
     EXPECT_EQ(S(vista.tituloPagina), "Cómo personalizar Tolvan");
     EXPECT_TRUE(vista.texto.contains(QStringLiteral("Cómo personalizar Tolvan:")));
     EXPECT_TRUE(vista.texto.contains(QStringLiteral("puede incluir información o algún cálculo")));
+    EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + carpeta + QStringLiteral("temp___3.html")});
 
     vista = Vista();
     principal->Donaciones1->Click();
@@ -335,6 +342,7 @@ TEST_F(PaginasWeb, VentanaDelNavegadorTituloTamanoYPagina) {
     EXPECT_FALSE(vista.listaViva);
     EXPECT_EQ(S(vista.tituloPagina), "Donaciones");
     EXPECT_TRUE(vista.texto.contains(QStringLiteral("¿Me invita a un café")));
+    EXPECT_EQ(r->Tomar(), ArchivosDeDonar());
     SinRestos();
 }
 
@@ -396,6 +404,7 @@ TEST_F(PaginasWeb, LaImagenDeLaDonacionSeCargaEnElNavegador) {
     });
     principal->Donaciones1->Click();
     EXPECT_TRUE(cargada);
+    EXPECT_EQ(r->Tomar(), ArchivosDeDonar());
 }
 
 TEST_F(PaginasWeb, LosEnlacesDeLaPaginaSeAbrenConElEscritorio) {
@@ -491,6 +500,8 @@ TEST_F(PaginasWeb, MostrarUnaPaginaNoTocaLaComaFlotante) {
     Observar([&](TFormPersonalizar*) { redondeoDentro = std::fegetround(); });
     principal->Donaciones1->Click();
     principal->Cmopersonalizar1->Click();
+    EXPECT_EQ(r->Tomar(), ArchivosDeDonar() +
+                              QStringList{QStringLiteral("archivo | ") + carpeta + QStringLiteral("temp___3.html")});
     EXPECT_EQ(redondeoDentro, redondeo);
     EXPECT_EQ(std::fegetround(), redondeo);
     volatile double grande = 1e308;

@@ -5,8 +5,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 class Pies : public PruebaVentana {
 protected:
     TFormPie* v = nullptr;

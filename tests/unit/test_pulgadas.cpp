@@ -5,8 +5,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 class Pulgadas : public PruebaVentana {
 protected:
     TForm1* v = nullptr;

@@ -10,8 +10,6 @@
 
 namespace {
 
-std::string S(const QString& s) { return s.toStdString(); }
-
 const int kColumnas[9] = {10, 189, 248, 307, 366, 425, 484, 543, 602};
 
 struct Fila {
