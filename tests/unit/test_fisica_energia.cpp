@@ -170,8 +170,8 @@ TEST_F(Energia, TextoQueNoConvierte) {
     Escribir(E(5), QStringLiteral("3"));
     Pegar(QStringLiteral("x1"));
     const QStringList r = Registro();
-    ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("caja | Error de conversión | \"x1\"")));
+    EXPECT_EQ(r, QStringList{
+                     QStringLiteral("caja | Error de conversión | \"x1\"\\nNo es un número válido.\\n | informacion")});
     for (int i = 1; i <= 29; ++i) EXPECT_EQ(S(T(i)), "") << i;
 }
 
@@ -180,6 +180,6 @@ TEST_F(Energia, JulioFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     Escribir(E(28), QStringLiteral("1E300"));  // 1,05506E318 julios
     const QStringList r = Registro();
     ASSERT_FALSE(r.isEmpty());
-    EXPECT_TRUE(r.last().startsWith(QStringLiteral("excepcion | "))) << S(r.join(QLatin1Char('\n')));
+    EXPECT_EQ(r.last(), QStringLiteral("excepcion | Floating point overflow."));
 }
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(VentanaTemp, UnaFormulaFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     Escribir(E(2), QStringLiteral("1E308"));  // (F - 32) × 10 ya no cabe
     const QStringList r = Registro();
     ASSERT_FALSE(r.isEmpty());
-    EXPECT_TRUE(r.last().startsWith(QStringLiteral("excepcion | "))) << S(r.join(QLatin1Char('\n')));
+    EXPECT_EQ(r.last(), QStringLiteral("excepcion | Floating point overflow."));
 }
 
 TEST_F(VentanaTemp, TextoQueNoConvierteVaciaTodo) {
@@ -145,8 +145,9 @@ TEST_F(VentanaTemp, TextoQueNoConvierteVaciaTodo) {
     Escribir(E(1), QStringLiteral("25"));
     Pegar(QStringLiteral("abc"));
     const QStringList r = Registro();
-    ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("caja | Error de conversión | \"abc\"")));
+    EXPECT_EQ(
+        r,
+        QStringList{QStringLiteral("caja | Error de conversión | \"abc\"\\nNo es un número válido.\\n | informacion")});
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(S(T(i)), "") << i;
     // El error quedó limpio: lo siguiente convierte.
     Teclear(QStringLiteral("10"));

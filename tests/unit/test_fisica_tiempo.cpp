@@ -198,6 +198,6 @@ TEST_F(Tiempo, DesbordeDelDoubleLlegaAlManejadorDeExcepciones) {
     Escribir(E(9), QStringLiteral("6E298"));  // siglos cuyo número de segundos no cabe en un double
     const QStringList r = Registro();
     ASSERT_FALSE(r.isEmpty());
-    EXPECT_TRUE(r.last().startsWith(QStringLiteral("excepcion | "))) << S(r.join(QLatin1Char('\n')));
+    EXPECT_EQ(r.last(), QStringLiteral("excepcion | Floating point overflow."));
 }
 }  // namespace

@@ -285,7 +285,7 @@ TEST_F(Graficas, TextoQueNoConvierte) {
     Teclear(QStringLiteral("-5"));
     Tecla(Qt::Key_Home);
     Teclear(QStringLiteral("3"));
-    EXPECT_EQ(Registro().size(), 1);
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("excepcion | '3-5' is not a valid floating point value.")});
     E(1)->SelectAll();
     Teclear(QStringLiteral("20"));
     EXPECT_EQ(T(2), QStringLiteral("1"));

@@ -306,7 +306,7 @@ TEST_F(Longitud, DesbordamientoAlCalcularElCentimetro) {
     EXPECT_EQ(ahora, antes);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << r[0].toStdString();
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
 }
 
 // Un desbordamiento dentro de una escritura anidada (el mil, al escribir la pulgada desde la braza) viaja
@@ -320,7 +320,7 @@ TEST_F(Longitud, ExcepcionEnUnaEscrituraAnidadaLlegaAlQueEscribe) {
     AtenderEventos();
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << r[0].toStdString();
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
     // La pulgada ya tiene su texto nuevo; el mil y el centímetro, no.
     EXPECT_NE(T(4), antes[3]);
     EXPECT_EQ(T(18), antes[17]);

@@ -92,7 +92,9 @@ TEST_F(Densidad, ErrorVacioYSupr) {
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(T(i), QString()) << i;
     Teclear(QStringLiteral("3"));
     Pegar(QStringLiteral("--3"));
-    EXPECT_EQ(Registro().size(), 1);
+    EXPECT_EQ(
+        Registro(),
+        QStringList{QStringLiteral("caja | Error de conversión | \"--3\"\\nNo es un número válido.\\n | informacion")});
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(T(i), QString()) << i;
 }
 

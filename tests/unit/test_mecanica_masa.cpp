@@ -111,7 +111,7 @@ TEST_F(Masa, ResultadoFueraDeRangoLlegaALaPresentacion) {
     Pegar(QStringLiteral("1E306"));  // 1E309 kg no cabe en un double
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << r[0].toStdString();
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
     EXPECT_EQ(T(1), QStringLiteral("1E306"));
 }
 
@@ -123,7 +123,8 @@ TEST_F(Masa, VaciarYErrorDeConversion) {
     Teclear(QStringLiteral("2"));
     EXPECT_EQ(T(2), FloatToStr(2 * 1016.0469088));
     Pegar(QStringLiteral("1E5E"));
-    EXPECT_EQ(Registro().size(), 1);
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral(
+                              "caja | Error de conversión | \"1E5E\"\\nNo es un número válido.\\n | informacion")});
     for (int i : todos) EXPECT_EQ(T(i), QString()) << i;
 }
 

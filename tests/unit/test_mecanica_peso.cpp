@@ -181,7 +181,7 @@ TEST_F(Peso, DesbordeNoAtrapadoLlegaALaPresentacion) {
     Pegar(QStringLiteral("1E306"));  // 2,24E309 libras
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
 }
 
 }  // namespace

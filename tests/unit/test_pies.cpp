@@ -135,7 +135,7 @@ TEST_F(Pies, AUnidadMetricaConPulgadasNoValidas) {
     Pulsar(v->BitBtn1);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << S(r[0]);
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | 'x' is not a valid floating point value."));
     EXPECT_EQ(Vistos(), "1 x 0/1 = 7");
 }
 
@@ -286,7 +286,7 @@ TEST_F(Pies, PasoConTextosQueNoSonEnteros) {
     Pulsar(v->SpeedButton2);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | '-' is not a valid floating point value."));
     EXPECT_EQ(Vistos(), "- 0 0/1 = 4");
 }
 
@@ -380,7 +380,7 @@ TEST_F(Pies, CambioDeUnidadConTextoNoValidoSeRechaza) {
     Pulsar(v->RadioButton11);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | '-' is not a valid floating point value."));
     EXPECT_TRUE(v->RadioButton10->Checked());
     EXPECT_FALSE(v->RadioButton11->Checked());
     EXPECT_EQ(v->UnidadMetrica, 2);
@@ -403,7 +403,7 @@ TEST_F(Pies, DesbordesSinAtrapar) {
     Pulsar(v->BitBtn1);
     QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
     EXPECT_EQ(S(v->Edit1->Text()), "5");
     // Metros que no caben en centímetros.
     Pulsar(v->RadioButton9);
@@ -411,7 +411,7 @@ TEST_F(Pies, DesbordesSinAtrapar) {
     Pulsar(v->BitBtn2);
     r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
     // Pies enteros fuera de un entero de 64 bits en precisión de pulgada.
     Pulsar(v->RadioButton10);
     Registro();
@@ -421,7 +421,7 @@ TEST_F(Pies, DesbordesSinAtrapar) {
     Pulsar(v->BitBtn2);
     r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Invalid floating point operation."));
     EXPECT_EQ(S(v->Edit2->Text()), "7");
 }
 

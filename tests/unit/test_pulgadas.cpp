@@ -118,7 +118,7 @@ TEST_F(Pulgadas, LimiteDeLaRamaDecimal) {
     Pulsar(v->BitBtn1);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
     EXPECT_EQ(Vistos(), "1E308 0/1 = 5");
 }
 
@@ -127,7 +127,7 @@ TEST_F(Pulgadas, ParteEnteraNoValidaSinAtrapar) {
     Pulsar(v->BitBtn1);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | '-' is not a valid floating point value."));
     EXPECT_EQ(Vistos(), "- 1/2 = 5");
 }
 
@@ -172,7 +172,7 @@ TEST_F(Pulgadas, LimiteDeMilimetros) {
     Pulsar(v->RadioButton1);
     Campos("4", "0", "1", "1E21");
     Pulsar(v->BitBtn2);
-    EXPECT_EQ(Registro().size(), 1);
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | mm | ¿Hasta dónde quieres llegar hoy?  \\n\\n | aviso")});
     EXPECT_EQ(Vistos(), "1 0/1 = 1E21");
 }
 
@@ -188,7 +188,7 @@ TEST_F(Pulgadas, MilimetrosNoValidos) {
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[0], QStringLiteral("mensaje | \"x\" no es un núnero válido."));
-    EXPECT_TRUE(r[1].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[1], QStringLiteral("excepcion | '-' is not a valid floating point value."));
     EXPECT_EQ(Vistos(), "- 1/4 = x");
 }
 
@@ -197,7 +197,7 @@ TEST_F(Pulgadas, PulgadasFueraDe64Bits) {
     Pulsar(v->BitBtn2);
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | ")));
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Invalid floating point operation."));
     EXPECT_EQ(Vistos(), "4 3/8 = -1E21");
 }
 

@@ -269,7 +269,7 @@ TEST_F(Superficie, DesbordeEnUnaEscrituraPosterior) {
     Teclear(QStringLiteral("9"));
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << r[0].toStdString();
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
     EXPECT_EQ(T(1), QStringLiteral("1E299"));
     EXPECT_EQ(T(2), QStringLiteral("1E301"));
     for (int n = 3; n <= 13; ++n) EXPECT_EQ(T(n), antes.at(n)) << "Edit" << n;

@@ -247,7 +247,7 @@ TEST_F(Volumen, RedondeoFueraDelDouble) {
     Teclear(QStringLiteral("3"));
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].startsWith(QStringLiteral("excepcion | "))) << r[0].toStdString();
+    EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
     Retroceso();
     EXPECT_EQ(T(2), QStringLiteral("1,000028E33"));
     EXPECT_EQ(T(1), QStringLiteral("1,000028E27"));
