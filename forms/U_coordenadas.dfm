@@ -126,7 +126,7 @@ object Coordenadas: TCoordenadas
         Top = 34
         Width = 8
         Height = 14
-        Caption = '''
+        Caption = #39
       end
       object Edit5: TEdit
         Left = 252
@@ -143,7 +143,7 @@ object Coordenadas: TCoordenadas
         Top = 34
         Width = 14
         Height = 14
-        Caption = ''''
+        Caption = #39#39
       end
       object Label4: TLabel
         Left = 16
@@ -184,7 +184,7 @@ object Coordenadas: TCoordenadas
         Top = 82
         Width = 8
         Height = 14
-        Caption = '''
+        Caption = #39
       end
       object Edit8: TEdit
         Left = 252
@@ -201,7 +201,7 @@ object Coordenadas: TCoordenadas
         Top = 82
         Width = 14
         Height = 14
-        Caption = ''''
+        Caption = #39#39
       end
     end
   end

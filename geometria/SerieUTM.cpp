@@ -17,7 +17,7 @@ double RadioPrimerVertical(double eta2) { return CuadradoSemiejeMayor / (Semieje
 
 // Grados con siete decimales, mitades hacia arriba, en precisión extendida.
 double GradosSieteDecimales(long double radianes) {
-    return double(std::floor(radianes / (long double)Pi * 180 * 10000000 + 0.5L) / 10000000);
+    return double(std::floor(radianes / static_cast<long double>(Pi) * 180 * 10000000 + 0.5L) / 10000000);
 }
 
 }  // namespace

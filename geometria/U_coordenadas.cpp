@@ -15,6 +15,18 @@ const UnicodeString kAvisoLatitud =
 const UnicodeString kAvisoLongitud =
     QStringLiteral("El cálculo de las coordenadas UTM es válido para longitudes en el intervalo [-180; 180.0)");
 
+// Límites de Y (los del norte desplazados por el falso norte) y avisos de cada hemisferio.
+struct RangoHemisferio {
+    double YMinimo, YMaximo;
+    UnicodeString AvisoX, AvisoY;
+};
+const RangoHemisferio kRangos[2] = {
+    {-9100000, 9600000, QStringLiteral("Para el hemisferio Norte, el valor de X debe estar en [0; 1000000] metros"),
+     QStringLiteral("Para el hemisferio Norte, el valor de Y debe estar en [-9100000; 9600000] metros")},
+    {900000, 19600000, QStringLiteral("Para el hemisferio Sur, el valor de X debe estar en [0; 1000000] metros"),
+     QStringLiteral("Para el hemisferio Sur, el valor de Y debe estar en [900000; 19600000] metros")},
+};
+
 bool LatitudEnRango(double v) { return v >= -80 && v <= 84; }
 bool LongitudEnRango(double v) { return v >= -180 && v < 180; }
 
@@ -223,16 +235,13 @@ void TCoordenadas::Edit9Change(TObject* Sender) {
         return;
     }
     const bool sur = RadioGroup1->ItemIndex() == 1;
-    const UnicodeString hemisferio = sur ? QStringLiteral("Sur") : QStringLiteral("Norte");
-    const double yMin = sur ? 900000 : -9100000, yMax = sur ? 19600000 : 9600000;
+    const RangoHemisferio& r = kRangos[sur ? 1 : 0];
     if (X < 0 || X > 1000000) {
-        StatusBar1->SetSimpleText(
-            QStringLiteral("Para el hemisferio %1, el valor de X debe estar en [0; 1000000] metros").arg(hemisferio));
+        StatusBar1->SetSimpleText(r.AvisoX);
         return;
     }
-    if (Y < yMin || Y > yMax) {
-        StatusBar1->SetSimpleText(QStringLiteral("Para el hemisferio %1, el valor de Y debe estar en [%2; %3] metros")
-                                      .arg(hemisferio, Sprintf("%.0f", yMin), Sprintf("%.0f", yMax)));
+    if (Y < r.YMinimo || Y > r.YMaximo) {
+        StatusBar1->SetSimpleText(r.AvisoY);
         return;
     }
 
