@@ -10,6 +10,10 @@ void FiltrarTeclaConversor(TObject* Sender, WideChar& Key) {
     Key = FiltrarTeclaNumerica(datos);
 }
 
+void FiltrarSoloCifras(WideChar& Key) {
+    if (!((Key >= u'0' && Key <= u'9') || Key == 8)) Key = 0;
+}
+
 EstadoTexto EstadoTextoDe(TObject* edit, WideChar separador) {
     DatosEdit datos;
     datos.Edit = dynamic_cast<TControl*>(edit);

@@ -13,6 +13,9 @@
 // y pone en Key el resultado entero de FiltrarTeclaNumerica (0 se traga la tecla).
 void FiltrarTeclaConversor(TObject* Sender, WideChar& Key);
 
+// Deja pasar sólo las cifras y el retroceso (0 se traga la tecla).
+void FiltrarSoloCifras(WideChar& Key);
+
 // Estado del texto de un edit, con el separador leído ahora o con uno dado.
 EstadoTexto EstadoTextoDe(TObject* edit);
 EstadoTexto EstadoTextoDe(TObject* edit, WideChar separador);

@@ -2,14 +2,13 @@
 #pragma once
 #include "Buttons.h"
 #include "fields/Conversor.h"
+#include "fisica/TablaDatos.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
 
 // Bits por unidad, por la etiqueta (Tag) del edit; el 0 es el del bit y no se usa.
-extern const double BitsPorUnidad[22];
-
-class TFormDatos : public TFormCaminoPropio {
+class TFormDatos : public TFormConversor {
 public:
     explicit TFormDatos(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -26,13 +25,4 @@ public:
           *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
           *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr,
           *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr;
-
-    void Edit9Change(TObject* Sender);
-    void Edit10Change(TObject* Sender);
-
-private:
-    void LimpiarEdits() override;
-    void AvisoNumeroInvalido();
-
-    double ValorBits = 0.0;
 };

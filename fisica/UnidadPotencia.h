@@ -2,20 +2,12 @@
 #pragma once
 #include "Buttons.h"
 #include "fields/Conversor.h"
+#include "fisica/TablaPotencia.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
 
-namespace FactoresPotencia {
-constexpr double Kilo = 1000, Hora = 3600, Minuto = 60, Gravedad = 9.80665, HP = 745.701, KgfCV = 75,
-                 CVPorKgmMin = 4500, LibraPulgada = 0.112985, PulgadasPie = 12, AtmCm3Hora = 2.8145833333333334e-05,
-                 AtmCm3 = 0.101325, AtmCm3SegPorWatt = 9.86923266716014, Kcal = 4185.5, BTU = 1055.06;
-constexpr double Limite = 1e+300;
-// Vatios a partir del valor de la unidad del edit 2..26 (operaciones de izquierda a derecha).
-double AWatt(int edit, double v);
-}  // namespace FactoresPotencia
-
-class TFormPotencia : public TFormCaminoPropio {
+class TFormPotencia : public TFormConversor {
 public:
     explicit TFormPotencia(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -33,14 +25,4 @@ public:
           *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr,
           *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr,
           *Edit23 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr;
-
-    void Edit1Change(TObject* Sender);
-    void Edit2Change(TObject* Sender);
-
-private:
-    void LimpiarEdits() override;
-    TEdit* EditNumero(int n) const;
-    double& Valor(int n) { return Valores[n - 1]; }
-
-    double Valores[26] = {};  // uno por edit, Edit1 (vatios) primero
 };

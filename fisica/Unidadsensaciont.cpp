@@ -1,5 +1,6 @@
 #include "Unidadsensaciont.h"
 #include "Numeros.h"
+#include "fields/CamposNumericos.h"
 #include "Windows.h"
 #include <cmath>
 #include <cstring>
@@ -155,9 +156,7 @@ const TablaPublicada& TForm4::Publicados() {
 
 TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     // El separador se lee antes de la carga: FormCreate corre al terminar de leer la definición.
-    char16_t buf[2] = {0, 0};
-    GetLocaleInfoW(0, LOCALE_SDECIMAL, buf, 2);
-    SeparadorDecimal = buf[0];
+    SeparadorDecimal = LeerSeparadorDecimal();
     CargarDefinicion(this, QStringLiteral("Unidadsensaciont.dfm"), Publicados());
     PageControl1->Pages(0)->SetCaption(QStringLiteral("Verano"));
     PageControl1->Pages(1)->SetCaption(QStringLiteral("Invierno"));

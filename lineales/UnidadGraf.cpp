@@ -1,5 +1,6 @@
 #include "UnidadGraf.h"
 #include "Numeros.h"
+#include "fields/CamposNumericos.h"
 #include "Windows.h"
 #include <cmath>
 
@@ -52,9 +53,7 @@ const TablaPublicada& TFormGraf::Publicados() {
 
 TFormGraf::TFormGraf(TComponent* Owner) : TForm(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadGraf.dfm"), Publicados());
-    char16_t separador[2] = {0, 0};
-    GetLocaleInfoW(0, LOCALE_SDECIMAL, separador, 2);
-    SeparadorDecimal = separador[0];
+    SeparadorDecimal = LeerSeparadorDecimal();
     BloqueoRecalculo = false;
     EditActivo = Edit1;
     TrackBar1->SetMax(Panel3->Width());

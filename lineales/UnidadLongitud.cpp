@@ -1,7 +1,7 @@
 #include "UnidadLongitud.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/CamposNumericos.h"
+#include "fields/Conversor.h"
 
 // Árbol de edits: el centímetro (Edit3) y la braza (Edit7) son las bases; metro, kilómetro y pulgada
 // cuelgan de una base y escriben a sus hojas; las demás hojas escriben a su padre.
@@ -122,15 +122,7 @@ void TForm3::Edit15KeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
     EditActivo = dynamic_cast<TEdit*>(Sender);
 }
 
-void TForm3::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    char16_t separador[2] = {0, 0};
-    GetLocaleInfoW(0, LOCALE_SDECIMAL, separador, 2);
-    DatosTecla datos;
-    datos.Tecla = Key;
-    datos.Edit = dynamic_cast<TCustomEdit*>(Sender);
-    datos.SeparadorDecimal = separador[0];
-    Key = FiltrarTeclaNumerica(datos);
-}
+void TForm3::Edit1KeyPress(TObject* Sender, WideChar& Key) { FiltrarTeclaConversor(Sender, Key); }
 
 // ---- Bases ----
 

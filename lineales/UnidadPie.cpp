@@ -1,5 +1,6 @@
 #include "UnidadPie.h"
 #include "fields/CamposNumericos.h"
+#include "fields/Conversor.h"
 #include "Numeros.h"
 #include "Windows.h"
 #include <cmath>
@@ -22,20 +23,6 @@ double R4(double x) { return Redondear(x, 10000.0L); }
 double R5(double x) { return Redondear(x, 100000.0L); }
 
 // Tecla de los campos que sólo aceptan cifras.
-void SoloCifras(WideChar& Key) {
-    if (!((Key >= u'0' && Key <= u'9') || Key == 8)) Key = 0;
-}
-
-void FiltrarReal(TObject* Sender, WideChar& Key) {
-    char16_t separador[2] = {u',', 0};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separador, 2);
-    DatosTecla datos;
-    datos.Tecla = Key;
-    datos.Edit = dynamic_cast<TCustomEdit*>(Sender);
-    datos.SeparadorDecimal = separador[0];
-    Key = FiltrarTeclaNumerica(datos);
-}
-
 }  // namespace
 
 const TablaPublicada& TFormPie::Publicados() {
@@ -111,11 +98,11 @@ TFormPie::TFormPie(TComponent* Owner) : TForm(Owner) {
 
 // ---- Teclas ----
 
-void TFormPie::Edit1KeyPress(TObject* Sender, WideChar& Key) { FiltrarReal(Sender, Key); }
-void TFormPie::Edit2KeyPress(TObject* Sender, WideChar& Key) { FiltrarReal(Sender, Key); }
-void TFormPie::Edit3KeyPress(TObject*, WideChar& Key) { SoloCifras(Key); }
-void TFormPie::Edit4KeyPress(TObject*, WideChar& Key) { SoloCifras(Key); }
-void TFormPie::Edit5KeyPress(TObject*, WideChar& Key) { SoloCifras(Key); }
+void TFormPie::Edit1KeyPress(TObject* Sender, WideChar& Key) { FiltrarTeclaConversor(Sender, Key); }
+void TFormPie::Edit2KeyPress(TObject* Sender, WideChar& Key) { FiltrarTeclaConversor(Sender, Key); }
+void TFormPie::Edit3KeyPress(TObject*, WideChar& Key) { FiltrarSoloCifras(Key); }
+void TFormPie::Edit4KeyPress(TObject*, WideChar& Key) { FiltrarSoloCifras(Key); }
+void TFormPie::Edit5KeyPress(TObject*, WideChar& Key) { FiltrarSoloCifras(Key); }
 
 // ---- Pies y pulgadas a la unidad métrica ----
 

@@ -1,5 +1,6 @@
 #include "Unidadpulgadasamm.h"
 #include "fields/CamposNumericos.h"
+#include "fields/Conversor.h"
 #include "Dialogs.h"
 #include "Numeros.h"
 #include "Windows.h"
@@ -16,20 +17,6 @@ constexpr double MmPorPulgada = 25.4;
 double Redondear(long double x, long double escala) {
     const double argumento = ComprobarDouble(static_cast<double>(x * escala + 0.5L));
     return std::floor(argumento) / static_cast<double>(escala);
-}
-
-void FiltrarReal(TObject* Sender, WideChar& Key) {
-    char16_t separador[2] = {u',', 0};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separador, 2);
-    DatosTecla datos;
-    datos.Tecla = Key;
-    datos.Edit = dynamic_cast<TCustomEdit*>(Sender);
-    datos.SeparadorDecimal = separador[0];
-    Key = FiltrarTeclaNumerica(datos);
-}
-
-void SoloCifras(WideChar& Key) {
-    if (!((Key >= u'0' && Key <= u'9') || Key == 8)) Key = 0;
 }
 
 }  // namespace
@@ -278,7 +265,7 @@ void TForm1::RadioButton3Click(TObject*) {
 
 // ---- Teclas ----
 
-void TForm1::Edit1KeyPress(TObject* Sender, WideChar& Key) { FiltrarReal(Sender, Key); }
-void TForm1::Edit4KeyPress(TObject* Sender, WideChar& Key) { FiltrarReal(Sender, Key); }
-void TForm1::Edit2KeyPress(TObject*, WideChar& Key) { SoloCifras(Key); }
-void TForm1::Edit3KeyPress(TObject*, WideChar& Key) { SoloCifras(Key); }
+void TForm1::Edit1KeyPress(TObject* Sender, WideChar& Key) { FiltrarTeclaConversor(Sender, Key); }
+void TForm1::Edit4KeyPress(TObject* Sender, WideChar& Key) { FiltrarTeclaConversor(Sender, Key); }
+void TForm1::Edit2KeyPress(TObject*, WideChar& Key) { FiltrarSoloCifras(Key); }
+void TForm1::Edit3KeyPress(TObject*, WideChar& Key) { FiltrarSoloCifras(Key); }

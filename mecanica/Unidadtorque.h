@@ -2,19 +2,12 @@
 #pragma once
 #include "Buttons.h"
 #include "fields/Conversor.h"
+#include "mecanica/TablaTorque.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
 
-namespace FactoresTorque {
-constexpr double DinaCmPorNm = 10000000.0;
-constexpr double NmPorLibraPie = 1.3558179483314003;
-constexpr double NmPorPoundalPie = 0.0421401100938048;
-constexpr double NmPorLibraPulgada = 0.1129848290276167;
-constexpr double KgfMPorNm = 0.101971621;
-}  // namespace FactoresTorque
-
-class TFormTorque : public TFormCaminoPropio {
+class TFormTorque : public TFormConversor {
 public:
     explicit TFormTorque(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -25,20 +18,5 @@ public:
            *Label6 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
 
-    void Edit1Change(TObject* Sender);
-    void Edit2Change(TObject* Sender);
-    void Edit3Change(TObject* Sender);
-    void Edit4Change(TObject* Sender);
-    void Edit5Change(TObject* Sender);
-    void Edit6Change(TObject* Sender);
     void BitBtn1Click(TObject* Sender);
-
-private:
-    void LimpiarEdits() override;
-    void NumeroInvalido();
-    void Escribir(TEdit* edit, double& valor, double nuevo);
-    void CambioUnidad(TEdit* edit, double& valor, double (*aNm)(double));
-
-    double ValorNewtonMetro = 0.0, ValorDinaCentimetro = 0.0, ValorLibraPie = 0.0, ValorPoundalPie = 0.0,
-           ValorLibraPulgada = 0.0, ValorKgMetro = 0.0;
 };
