@@ -5,6 +5,7 @@
 #include "Numeros.h"
 #include "SistemaRegistro.h"
 #include "StdCtrls.h"
+#include "qt/Puente.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
@@ -13,9 +14,9 @@ namespace {
 
 void Tecla(TForm* f, int tecla, const QString& texto) {
     QKeyEvent abajo(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-    QCoreApplication::sendEvent(f->Foco()->Widget(), &abajo);
+    QCoreApplication::sendEvent(WidgetQt(f->Foco()), &abajo);
     QKeyEvent arriba(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-    QCoreApplication::sendEvent(f->Foco()->Widget(), &arriba);
+    QCoreApplication::sendEvent(WidgetQt(f->Foco()), &arriba);
 }
 
 // Cada iteración: una cifra tecleada en el edit enfocado (refresca las 28 unidades restantes);

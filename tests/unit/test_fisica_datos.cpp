@@ -101,6 +101,19 @@ TEST_F(VentanaDatos, LimiteDeUnaUnidad) {
     EXPECT_EQ(S(T(9)), "2000000");
 }
 
+// Un texto que ni cabe en un double: el aviso nombra lo pegado, no un valor que no se llegó a leer.
+TEST_F(VentanaDatos, DesbordeAlLeerNombraElTextoDelEdit) {
+    Abrir();
+    Escribir(E(3), QStringLiteral("2"));
+    Pegar(QStringLiteral("1E309"));
+    EXPECT_EQ(Registro(),
+              QStringList({QStringLiteral("caja | Floating point overflow | \"1E309\" Es un número demasiado "
+                                          "grande para poner aquí.\\nPrueba con uno menor.\\nGraciasss. | "
+                                          "aviso")}));
+    EXPECT_EQ(v->Edit3->SelLength(), 5);
+    EXPECT_EQ(S(T(9)), "2000000");
+}
+
 TEST_F(VentanaDatos, LimiteDeLosBitsReiniciaConUnBit) {
     Abrir();
     Escribir(E(7), QStringLiteral("5"));
