@@ -40,6 +40,30 @@ private:
     unsigned bits_ = 0;
 };
 
+// Conjunto de elementos de una enumeración cuyos valores son bits (estados de dibujo...).
+template <class E>
+class Conjunto {
+public:
+    Conjunto() = default;
+    Conjunto(std::initializer_list<E> l) {
+        for (E e : l) bits_ |= unsigned(e);
+    }
+    bool Contains(E e) const { return (bits_ & unsigned(e)) != 0; }
+    Conjunto& operator<<(E e) {
+        bits_ |= unsigned(e);
+        return *this;
+    }
+    Conjunto& operator>>(E e) {
+        bits_ &= ~unsigned(e);
+        return *this;
+    }
+    bool Empty() const { return bits_ == 0; }
+    bool operator==(const Conjunto& o) const { return bits_ == o.bits_; }
+
+private:
+    unsigned bits_ = 0;
+};
+
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 struct TPoint {

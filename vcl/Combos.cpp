@@ -2,6 +2,7 @@
 #include "Forms.h"
 #include "Formularios.h"
 #include "MenuEdicion.h"
+#include "qt/ElementoPropioQt.h"
 #include "qt/Puente.h"
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -33,6 +35,15 @@ public:
         QComboBox::hidePopup();
         if (control) Despachar([c = control] { static_cast<TComboBox*>(c)->DesplegadaDesdeWidget(false); });
     }
+    // Con dibujo propio los elementos de la lista desplegada los pinta el control.
+    void DibujoPropio(TComboBox* c) {
+        if (c->DibujoPropio() && !propio_) {
+            propio_ = new ElementoPropioQt<TComboBox>(this, c);
+            setItemDelegate(propio_);
+            // Opaca: repintar el panel que la contiene no la vuelve a dibujar.
+            setAutoFillBackground(true);
+        }
+    }
 
 protected:
     // Menú contextual de la parte editable: sus órdenes van por el camino de las teclas.
@@ -41,6 +52,27 @@ protected:
         if (!c || !c->Editable()) return QComboBox::contextMenuEvent(e);
         const QPoint g = e->globalPos();
         Despachar([c, g] { MenuEdicion(c, *c, false, g.x(), g.y()); });
+    }
+    // Con dibujo propio la caja cerrada pinta su marco y el control dibuja el elemento elegido en el campo.
+    void paintEvent(QPaintEvent* e) override {
+        auto* c = static_cast<TComboBox*>(control);
+        if (!c || !c->DibujoPropio()) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStyleOptionComboBox o;
+        initStyleOption(&o);
+        o.currentText.clear();
+        o.currentIcon = QIcon();
+        QStylePainter p(this);
+        p.drawComplexControl(QStyle::CC_ComboBox, o);
+        const QRect campo = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+        TOwnerDrawState estado{odComboBoxEdit};
+        const TForm* f = GetParentForm(c);
+        if (f && f->Foco() == c) estado << odSelected << odFocused;
+        if (!c->Enabled()) estado << odDisabled;
+        const TRect r{campo.left(), campo.top(), campo.right() + 1, campo.bottom() + 1};
+        PintarConLienzo(p, r, c, c->Canvas(), [c, r, estado] { c->DibujarElemento(c->ItemIndex(), r, estado); });
     }
     // La rueda sólo elige en la lista que tiene el foco, como en el sistema.
     void wheelEvent(QWheelEvent* e) override {
@@ -52,6 +84,9 @@ protected:
         }
         QComboBox::wheelEvent(e);
     }
+
+private:
+    QAbstractItemDelegate* propio_ = nullptr;
 };
 
 class ListaQt : public WidgetVcl<QListWidget> {
@@ -62,6 +97,16 @@ public:
             if (control && it) Despachar([c = control, i = row(it)] { static_cast<TListBox*>(c)->Elegir(i); });
         });
     }
+    void DibujoPropio(TListBox* c) {
+        if (c->DibujoPropio() && !propio_) {
+            propio_ = new ElementoPropioQt<TListBox>(this, c);
+            setItemDelegate(propio_);
+            setUniformItemSizes(true);
+        }
+    }
+
+private:
+    QAbstractItemDelegate* propio_ = nullptr;
 };
 
 // Siguiente elemento que empieza por la letra dada, a partir del actual, dando la vuelta.
@@ -105,9 +150,28 @@ int Mover(WORD vk, int actual, int n, int pagina) {
 }
 }  // namespace
 
+void DibujarElementoPropio(TWinControl* control, TCanvas* lienzo, const TStringList* items,
+                           const TDrawItemEvent& alDibujar, int indice, const TRect& r, TOwnerDrawState estado) {
+    lienzo->Font()->Assign(*control->Font());
+    lienzo->Brush()->SetColor(control->Color());
+    lienzo->Brush()->SetStyle(bsSolid);
+    if (indice >= 0 && estado.Contains(odSelected)) {
+        lienzo->Brush()->SetColor(clHighlight);
+        lienzo->Font()->SetColor(clHighlightText);
+    }
+    if (indice < 0 || indice >= items->Count()) {
+        lienzo->FillRect(r);
+    } else if (alDibujar) {
+        alDibujar(control, indice, r, estado);
+    } else {
+        lienzo->FillRect(r);
+        lienzo->TextOut(r.Left + 2, r.Top, items->Get(indice));
+    }
+}
+
 // ---- TComboBox ----
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList) {
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList), canvas_(new TCanvas) {
     FijarVista(new ComboQt);
     items_->OnChange = [this] { ItemsCambiados(); };
     SetTabStop(true);
@@ -118,6 +182,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStri
 TComboBox::~TComboBox() {
     items_->OnChange = nullptr;
     delete items_;
+    delete canvas_;
 }
 
 void TComboBox::ItemsCambiados() {
@@ -136,6 +201,7 @@ void TComboBox::Mostrar() {
     auto* w = static_cast<ComboQt*>(WidgetQt(this));
     if (!w || mostrando_) return;
     mostrando_ = true;
+    w->DibujoPropio(this);
     {
         QSignalBlocker b(w);
         const bool editable = Editable();
@@ -292,7 +358,7 @@ void TComboBox::Loaded() {
 
 // ---- TListBox ----
 
-TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList) {
+TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList), canvas_(new TCanvas) {
     FijarVista(new ListaQt);
     items_->OnChange = [this] { ItemsCambiados(); };
     SetTabStop(true);
@@ -315,12 +381,19 @@ void TListBox::SetSorted(bool v) {
 TListBox::~TListBox() {
     items_->OnChange = nullptr;
     delete items_;
+    delete canvas_;
+}
+
+void TListBox::SetStyle(TListBoxStyle s) {
+    style_ = s;
+    Mostrar();
 }
 
 void TListBox::Mostrar() {
     auto* w = static_cast<ListaQt*>(WidgetQt(this));
     if (!w || mostrando_) return;
     mostrando_ = true;
+    w->DibujoPropio(this);
     {
         QSignalBlocker b(w);
         QStringList actuales;
@@ -405,7 +478,8 @@ REGISTRAR_CLASE_VCL(TComboBox, TWinControl, [](TablaPropiedades& t) {
     t.Evento("OnSelect", &TComboBox::OnSelect);
     t.Evento("OnDropDown", &TComboBox::OnDropDown);
     t.Evento("OnCloseUp", &TComboBox::OnCloseUp);
-    t.Ignorar("ItemHeight");
+    t.Evento("OnDrawItem", &TComboBox::OnDrawItem);
+    t.Entero<TComboBox>("ItemHeight", [](TComboBox* c, int v) { c->ItemHeight = v; });
     t.Ignorar("AutoComplete");
     t.Ignorar("AutoDropDown");
     t.Ignorar("CharCase");
@@ -415,6 +489,12 @@ REGISTRAR_CLASE_VCL(TListBox, TWinControl, [](TablaPropiedades& t) {
     t.Lista<TListBox>("Items.Strings", [](TListBox* c, const QStringList& l) { c->Items()->Assign(l); });
     t.Entero<TListBox>("ItemIndex", [](TListBox* c, int v) { c->SetItemIndex(v); });
     t.Entero<TListBox>("ItemHeight", [](TListBox* c, int v) { c->ItemHeight = v; });
+    t.Enumerado<TListBox>("Style",
+                          {{"lbStandard", lbStandard},
+                           {"lbOwnerDrawFixed", lbOwnerDrawFixed},
+                           {"lbOwnerDrawVariable", lbOwnerDrawVariable}},
+                          [](TListBox* c, int v) { c->SetStyle(TListBoxStyle(v)); });
+    t.Evento("OnDrawItem", &TListBox::OnDrawItem);
     t.Logico<TListBox>("Sorted", [](TListBox* c, bool v) { c->SetSorted(v); });
     t.Ignorar("BorderStyle");
     t.Ignorar("Columns");

@@ -4,6 +4,18 @@
 #include "LineaEditable.h"
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
+
+// Estado de un elemento dibujado por el programa.
+enum TOwnerDrawStateItem { odSelected = 1, odDisabled = 4, odFocused = 16, odComboBoxEdit = 4096 };
+using TOwnerDrawState = Conjunto<TOwnerDrawStateItem>;
+using TDrawItemEvent = std::function<void(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State)>;
+
+// Dibujo de un elemento de una lista con dibujo propio, dentro de la pintura: el lienzo lleva la fuente y el
+// color del control, o los de resaltado si el elemento está elegido; sin elemento (-1) sólo se rellena.
+// Sin OnDrawItem se escribe el texto del elemento.
+void DibujarElementoPropio(TWinControl* control, TCanvas* lienzo, const TStringList* items,
+                           const TDrawItemEvent& alDibujar, int indice, const TRect& r, TOwnerDrawState estado);
 
 // Lista desplegable. La lista, el elemento elegido y el texto son nuestros; el widget sólo los muestra.
 // OnChange corre sólo por una persona (elige en la lista o edita el texto), nunca al escribir ItemIndex,
@@ -24,12 +36,22 @@ public:
     void SetDropDownCount(int n);
     bool DroppedDown() const;
     void SetDroppedDown(bool v);
+    // Alto de cada elemento con dibujo propio.
+    int ItemHeight = 16;
     // Con Sorted la lista se mantiene ordenada alfabéticamente (sin distinguir mayúsculas).
     bool Sorted() const { return sorted_; }
     void SetSorted(bool v);
     void Clear();
 
     TNotifyEvent OnChange, OnSelect, OnDropDown, OnCloseUp;
+    // Con csOwnerDrawFixed: dibuja el elemento de la caja cerrada y cada uno de la lista desplegada.
+    TDrawItemEvent OnDrawItem;
+    TCanvas* Canvas() const { return canvas_; }
+    bool DibujoPropio() const { return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable; }
+    // La vista pinta un elemento (dentro de su pintura).
+    void DibujarElemento(int indice, const TRect& r, TOwnerDrawState estado) {
+        DibujarElementoPropio(this, canvas_, items_, OnDrawItem, indice, r, estado);
+    }
 
     // La elección de una persona: cambia el elemento y corre OnSelect y OnChange.
     void Elegir(int i);
@@ -56,6 +78,7 @@ private:
     void Cambio();
     void ItemsCambiados();
     TStringList* items_ = nullptr;
+    TCanvas* canvas_ = nullptr;
     int itemIndex_ = -1;
     TComboBoxStyle style_ = csDropDown;
     int dropDownCount_ = 8;
@@ -80,6 +103,15 @@ public:
     bool Sorted() const { return sorted_; }
     void SetSorted(bool v);
     int ItemHeight = 13;
+    TListBoxStyle Style() const { return style_; }
+    void SetStyle(TListBoxStyle s);
+    // Con lbOwnerDrawFixed: dibuja cada elemento visible.
+    TDrawItemEvent OnDrawItem;
+    TCanvas* Canvas() const { return canvas_; }
+    bool DibujoPropio() const { return style_ != lbStandard; }
+    void DibujarElemento(int indice, const TRect& r, TOwnerDrawState estado) {
+        DibujarElementoPropio(this, canvas_, items_, OnDrawItem, indice, r, estado);
+    }
 
     // La elección de una persona: cambia el elemento y corre OnClick.
     void Elegir(int i);
@@ -93,6 +125,8 @@ private:
     void Mostrar();
     void ItemsCambiados();
     TStringList* items_ = nullptr;
+    TCanvas* canvas_ = nullptr;
+    TListBoxStyle style_ = lbStandard;
     int itemIndex_ = -1;
     bool mostrando_ = false;
     bool sorted_ = false;

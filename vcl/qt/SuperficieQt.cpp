@@ -185,24 +185,30 @@ void SuperficieQt::PintarControl(const TControl& c, int x, int y) {
 
 // ---- Entrada de pintura ----
 
-void PintarConLienzo(QWidget* w, const QPaintEvent* e, const TControl* c, TCanvas* lienzo,
+void PintarConLienzo(QPainter& p, const TRect& zona, const TControl* c, TCanvas* lienzo,
                      const std::function<void()>& pintar) {
     std::exception_ptr error;
-    {
-        QPainter p(w);
-        const QRect z = e->rect();
-        SuperficieQt s(p, TRect{z.left(), z.top(), z.right() + 1, z.bottom() + 1});
-        lienzo->Font()->Assign(*c->Font());
-        lienzo->Brush()->SetColor(c->Color());
-        lienzo->Brush()->SetStyle(bsSolid);
-        lienzo->FijarSuperficie(&s);
-        try {
-            pintar();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        lienzo->FijarSuperficie(nullptr);
+    p.save();
+    p.setClipRect(QRect(zona.Left, zona.Top, zona.Width(), zona.Height()), Qt::IntersectClip);
+    SuperficieQt s(p, zona);
+    lienzo->Font()->Assign(*c->Font());
+    lienzo->Brush()->SetColor(c->Color());
+    lienzo->Brush()->SetStyle(bsSolid);
+    lienzo->FijarSuperficie(&s);
+    try {
+        pintar();
+    } catch (...) {
+        error = std::current_exception();
     }
+    lienzo->FijarSuperficie(nullptr);
+    p.restore();
     // Una caja en medio de la pintura la repetiría: se presenta después.
     if (error) QTimer::singleShot(0, [error] { Despachar([&] { std::rethrow_exception(error); }); });
+}
+
+void PintarConLienzo(QWidget* w, const QPaintEvent* e, const TControl* c, TCanvas* lienzo,
+                     const std::function<void()>& pintar) {
+    QPainter p(w);
+    const QRect z = e->rect();
+    PintarConLienzo(p, TRect{z.left(), z.top(), z.right() + 1, z.bottom() + 1}, c, lienzo, pintar);
 }

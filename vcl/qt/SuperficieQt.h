@@ -41,3 +41,6 @@ QImage& ImagenDe(TBitmap& b);
 // mientras corre 'pintar'; una excepción suya se presenta cuando la pintura ya terminó.
 void PintarConLienzo(QWidget* w, const QPaintEvent* e, const TControl* c, TCanvas* lienzo,
                      const std::function<void()>& pintar);
+// Lo mismo con un pintor ya abierto, recortado a 'zona'.
+void PintarConLienzo(QPainter& p, const TRect& zona, const TControl* c, TCanvas* lienzo,
+                     const std::function<void()>& pintar);
