@@ -27,6 +27,8 @@ RanuraTexto* RanuraDe(TObject* Sender);
 
 // Vacía "Edit1".."Edit<ComponentCount>" del dueño, con la cuenta releída antes de cada pasada.
 void LimpiarEditsSegunComponentes(TComponent* duenio);
+// Vacía "Edit<desde>".."Edit<hasta>" del dueño que existan, en orden; cada vaciado corre su OnChange.
+void LimpiarEditsEntre(TComponent* duenio, int desde, int hasta);
 
 // Escribe el texto en el edit salvo que sea el activo; guarda antes el valor comprobado.
 void EscribirSalvoActivo(TEdit* edit, const TEdit* activo, double& valor, double nuevo, const Formato& formato);

@@ -182,4 +182,30 @@ for x in 8 11 14 17 20 23 26 29; do MARCAS+="line $x,7 $x,9 "; done
   "ICO:$DESTINO/UnidadPresentacion_Icono.ico"
 cp "$DESTINO/UnidadPresentacion_Icono.ico" "$DESTINO/UnidadAbout_Image1.ico"
 
+# ---------------------------------------------------------------------------
+# Ventana de medidas de Valencia: icono 32 x 32 (vara graduada sobre un cántaro),
+# glifo de "Volver" (flecha de vuelta, normal y apagada, 32 x 16) y signo de
+# interrogación amarillo sobre gris plata, 16 x 16.
+# ---------------------------------------------------------------------------
+MARCAS_VARA=""
+for x in 4 8 12 16 20 24 28; do MARCAS_VARA+="line $x,5 $x,8 "; done
+"$CONVERT" -size 32x32 xc:none +antialias \
+  -stroke '#6B3A12' -fill '#C8702F' \
+  -draw "path 'M 10,14 C 6,18 6,27 11,30 L 21,30 C 26,27 26,18 22,14 Z'" \
+  -draw "rectangle 12,10 20,14" \
+  -stroke '#FFFFFF' -draw "line 11,18 13,16" \
+  -stroke '#5E4A12' -fill '#F3D36B' -draw "rectangle 1,3 30,9" \
+  -stroke '#5E4A12' -draw "$MARCAS_VARA" \
+  "${LIMPIO[@]}" "$DESTINO/Unidadvalencia_Icono.png"
+
+FLECHA="path 'M 2,8 L 7,3 L 7,6 L 11,6 C 14,6 14,12 11,12 L 9,12 L 9,10 L 11,10 C 12,10 12,8 11,8 L 7,8 L 7,13 Z'"
+"$CONVERT" -size 16x16 xc:none -stroke '#0A5A14' -fill '#2EA043' -draw "$FLECHA" "$TMP/volver.png"
+"$CONVERT" -size 16x16 xc:none -stroke '#808080' -fill '#C0C0C0' -draw "$FLECHA" "$TMP/volver_apagado.png"
+"$CONVERT" "$TMP/volver.png" "$TMP/volver_apagado.png" +append "${LIMPIO[@]}" \
+  "$DESTINO/Unidadvalencia_BitBtn1.png"
+
+"$CONVERT" -size 16x16 xc:'#C0C0C0' -font "$FUENTE_NEGRITA" -pointsize 15 \
+  -fill '#FFFF00' -stroke '#806000' -strokewidth 0.6 -gravity center -annotate +0+0 '?' \
+  "${LIMPIO[@]}" "$DESTINO/Unidadvalencia_SpeedButton1.png"
+
 echo "Imágenes generadas en $DESTINO"

@@ -159,7 +159,11 @@ REGISTRAR_CLASE_VCL(TMemo, TWinControl, [](TablaPropiedades& t) {
         [](TMemo* m, int v) { m->SetScrollBars(TScrollStyle(v)); });
     t.Enumerado<TMemo>("Alignment", kAlignment, [](TMemo* m, int v) { m->Alignment = TAlignment(v); });
     t.Evento("OnChange", &TMemo::OnChange);
-    t.Ignorar("BorderStyle");
+    t.Enumerado<TMemo>("BorderStyle", {{"bsNone", 0}, {"bsSingle", 1}},
+                       [](TMemo* m, int v) { m->SetBordeSencillo(v == 1); });
+    t.Enumerado<TMemo>("BevelKind", {{"bkNone", bkNone}, {"bkTile", bkTile}, {"bkSoft", bkSoft}, {"bkFlat", bkFlat}},
+                       [](TMemo* m, int v) { m->SetBevelKind(TBevelKind(v)); });
+    t.Logico<TMemo>("HideSelection", [](TMemo* m, bool v) { m->SetHideSelection(v); });
 });
 
 REGISTRAR_CLASE_VCL(TLabel, TControl, [](TablaPropiedades& t) {

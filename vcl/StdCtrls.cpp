@@ -4,6 +4,7 @@
 #include "qt/Puente.h"
 #include "Sistema.h"
 #include "VistasEstandar.h"
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -118,6 +119,7 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lineas_(new TStringList)
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 185, 89);
+    SetHideSelection(true);
     lineas_->OnChange = [this] {
         if (actualizando_) return;
         Mostrar();
@@ -183,6 +185,46 @@ void TMemo::SetWordWrap(bool v) {
 }
 
 void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(WidgetQt(this))->selectAll(); }
+void TMemo::SetBordeSencillo(bool v) {
+    bordeSencillo_ = v;
+    MostrarMarco();
+}
+
+void TMemo::SetBevelKind(TBevelKind k) {
+    bevelKind_ = k;
+    MostrarMarco();
+}
+
+// El bisel (hundido por fuera, realzado por dentro) manda sobre el borde; sin ninguno de los dos no hay marco.
+void TMemo::MostrarMarco() {
+    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(this));
+    if (bevelKind_ != bkNone) {
+        w->setFrameStyle(QFrame::Box | (bevelKind_ == bkFlat ? QFrame::Plain : QFrame::Sunken));
+        w->setLineWidth(1);
+        w->setMidLineWidth(0);
+    } else if (bordeSencillo_) {
+        w->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    } else {
+        w->setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+void TMemo::SetHideSelection(bool v) {
+    hideSelection_ = v;
+    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(this));
+    QPalette pal = w->palette();
+    const QPalette base = QApplication::palette(w);
+    if (v) {
+        pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(Qt::transparent));
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Inactive, QPalette::Text));
+    } else {
+        pal.setColor(QPalette::Inactive, QPalette::Highlight, base.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     base.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    w->setPalette(pal);
+}
+
 
 void TMemo::CopyToClipboard() {
     const QString t = static_cast<QPlainTextEdit*>(WidgetQt(this))->textCursor().selectedText();

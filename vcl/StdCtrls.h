@@ -13,6 +13,7 @@ class VistaGrupo;
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 
 // Edit de una línea: el texto, el cursor y la selección son nuestros; el widget sólo los muestra.
 class TCustomEdit : public TWinControl, public RanuraTexto, public LineaEditable {
@@ -81,6 +82,14 @@ public:
     void SetScrollBars(TScrollStyle s);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v);
+    // Marco: con borde sencillo (bsSingle) o sin él (bsNone); el bisel se dibuja aparte.
+    bool BordeSencillo() const { return bordeSencillo_; }
+    void SetBordeSencillo(bool v);
+    TBevelKind BevelKind() const { return bevelKind_; }
+    void SetBevelKind(TBevelKind k);
+    // Con HideSelection la selección no se ve mientras el memo no tiene el foco.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool v);
     TAlignment Alignment = taLeftJustify;
     int MaxLength = 0;
     TNotifyEvent OnChange;
@@ -101,8 +110,12 @@ protected:
 
 private:
     void Mostrar();
+    void MostrarMarco();
     TStringList* lineas_ = nullptr;
     bool readOnly_ = false;
+    bool bordeSencillo_ = true;
+    TBevelKind bevelKind_ = bkNone;
+    bool hideSelection_ = true;
     bool wordWrap_ = true;
     TScrollStyle scroll_ = ssNone;
     bool actualizando_ = false;

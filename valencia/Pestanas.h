@@ -1,0 +1,78 @@
+// Descriptores de las pestañas de la ventana de medidas de Valencia: cada pestaña (o grupo) es un dato
+// que el motor común recorre; las fórmulas guardan el orden de sus operaciones.
+#pragma once
+#include "Excepciones.h"
+#include <vector>
+
+class TFormValencia;
+using CampoValencia = double TFormValencia::*;
+
+// Fórmula de hasta tres pasos, cada uno multiplicar o dividir por una constante, de izquierda a derecha.
+class Formula {
+public:
+    constexpr Formula Por(double k) const { return Mas(Multiplica, k); }
+    constexpr Formula Entre(double k) const { return Mas(Divide, k); }
+    double operator()(double x) const {
+        for (int i = 0; i < n_; ++i) x = pasos_[i].op == Multiplica ? x * pasos_[i].k : x / pasos_[i].k;
+        return x;
+    }
+
+private:
+    enum Operacion { Multiplica, Divide };
+    struct Paso {
+        Operacion op = Multiplica;
+        double k = 1;
+    };
+    constexpr Formula Mas(Operacion op, double k) const {
+        Formula f = *this;
+        f.pasos_[f.n_++] = Paso{op, k};
+        return f;
+    }
+    Paso pasos_[3] = {};
+    int n_ = 0;
+};
+constexpr Formula Por(double k) { return Formula().Por(k); }
+constexpr Formula Entre(double k) { return Formula().Entre(k); }
+// Sin paso: el valor tal cual.
+constexpr Formula Igual() { return Formula(); }
+
+// Edit de una unidad antigua y cómo su valor pasa a la unidad métrica de la pestaña.
+struct UnidadAntigua {
+    int edit;
+    Formula aMetrica;
+};
+
+// Campo que el manejador métrico calcula desde otro campo ya calculado.
+struct Derivado {
+    CampoValencia campo;
+    CampoValencia origen;
+    Formula formula;
+};
+
+// Edit que el manejador métrico escribe con el valor de un campo.
+struct Escritura {
+    int edit;
+    CampoValencia campo;
+};
+
+struct Pestana {
+    int editMetrico;
+    CampoValencia metrico;
+    std::vector<UnidadAntigua> antiguas;  // en el orden en que se busca el foco
+    std::vector<Derivado> derivados;      // en el orden en que se calculan
+    std::vector<Escritura> escrituras;    // en el orden en que se escriben
+    int primerEdit, ultimoEdit;           // los que vacía su LimpiarPestana, en orden
+    int memo = 0;                         // número del memo del desglose (0: sin memo)
+    CampoValencia desglosado = nullptr;   // campo que se desglosa
+    UnicodeString (*desglose)(double) = nullptr;
+};
+
+namespace Pestanas {
+const Pestana& Longitud();
+const Pestana& Agrarias();
+const Pestana& Superficie();
+const Pestana& Volumen();
+const Pestana& Peso();
+const Pestana& Vino();
+const Pestana& Aceite();
+}  // namespace Pestanas

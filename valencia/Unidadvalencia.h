@@ -1,0 +1,94 @@
+// Ventana de las medidas antiguas de Valencia: seis pestañas de magnitudes sobre un mismo motor.
+#pragma once
+#include "Buttons.h"
+#include "ExtCtrls.h"
+#include "Formularios.h"
+#include "Paginas.h"
+#include "StdCtrls.h"
+#include "fields/Conversor.h"
+#include "valencia/Pestanas.h"
+
+class TFormValencia : public TFormCaminoPropio {
+public:
+    explicit TFormValencia(TComponent* Owner);
+    static const TablaPublicada& Publicados();
+
+    TPanel *Panel1 = nullptr, *Panel2 = nullptr;
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+              *TabSheet5 = nullptr, *TabSheet6 = nullptr;
+    TGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
+           *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr,
+           *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
+           *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr,
+           *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr,
+           *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr,
+           *Label36 = nullptr, *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr,
+           *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr, *Label44 = nullptr, *Label45 = nullptr,
+           *Label46 = nullptr, *Label47 = nullptr, *Label48 = nullptr;
+    TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
+          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
+          *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr,
+          *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr,
+          *Edit23 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr,
+          *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr, *Edit31 = nullptr, *Edit32 = nullptr,
+          *Edit33 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr, *Edit36 = nullptr, *Edit37 = nullptr,
+          *Edit38 = nullptr, *Edit39 = nullptr, *Edit40 = nullptr, *Edit41 = nullptr, *Edit42 = nullptr,
+          *Edit43 = nullptr, *Edit44 = nullptr, *Edit45 = nullptr, *Edit46 = nullptr, *Edit47 = nullptr,
+          *Edit48 = nullptr;
+    TMemo *Memo1 = nullptr, *Memo2 = nullptr, *Memo3 = nullptr, *Memo4 = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+
+    // Las teclas de los 48 edits van a MarcarYFiltrar (Edit1KeyPress) y MarcarConSupr (Edit1KeyDown).
+    // "Aclaración" de las medidas agrarias.
+    void SpeedButton1Click(TObject* Sender);
+
+    // Manejadores de cambio de cada pestaña: el métrico y el de sus unidades antiguas.
+    void Edit1Change(TObject* Sender);
+    void Edit2Change(TObject* Sender);
+    void Edit9Change(TObject* Sender);
+    void Edit15Change(TObject* Sender);
+    void Edit18Change(TObject* Sender);
+    void Edit19Change(TObject* Sender);
+    void Edit26Change(TObject* Sender);
+    void Edit27Change(TObject* Sender);
+    void Edit34Change(TObject* Sender);
+    void Edit36Change(TObject* Sender);
+    void Edit43Change(TObject* Sender);
+    void Edit44Change(TObject* Sender);
+    void Edit46Change(TObject* Sender);
+    void Edit47Change(TObject* Sender);
+
+    // Estado del camino de las teclas, para quien mira la ventana desde fuera.
+    bool Bloqueado() const { return BloqueoRecalculo; }
+    TEdit* Activo() const { return EditActivo; }
+
+    // Valor de cada unidad; dos pestañas que muestran una unidad del mismo nombre comparten su campo.
+    double Metros = 0, Varas = 0, Pies = 0, Palmos = 0, Dedos = 0, Pulgadas = 0, Lineas = 0, Puntos = 0;
+    double Areas = 0, Fanegas = 0, Cuartillas = 0, Celemines = 0, Cuartillos = 0, EstadalesCuadrados = 0, Brazas = 0;
+    double MetrosCuadrados = 0, VarasCuadradas = 0;
+    double PiesCuadrados = 0, PalmosCuadrados = 0, DedosCuadrados = 0, PulgadasCuadradas = 0, LineasCuadradas = 0,
+           PuntosCuadrados = 0;
+    double MetrosCubicos = 0, VarasCubicas = 0, PiesCubicos = 0, PalmosCubicos = 0, DedosCubicos = 0,
+           PulgadasCubicas = 0, LineasCubicas = 0, PuntosCubicos = 0;
+    double Gramos = 0, Kilogramos = 0, Toneladas = 0, Quintales = 0;
+    double Arrobas = 0;
+    double Libras = 0, Onzas = 0, Adarmes = 0, Granos = 0;
+    double Litros = 0, Cantaros = 0, Azumbres = 0;
+
+private:
+    void LimpiarEdits() override {}  // cada pestaña vacía sólo lo suyo (LimpiarPestana)
+
+    void CambioMetrico(const Pestana& p, TObject* Sender);
+    void CambioAntiguo(const Pestana& p, TObject* Sender);
+    void LimpiarPestana(const Pestana& p);
+    UnicodeString DesglosarMedida(const Pestana& p);
+    void AvisarNoValido(const Pestana& p, TObject* Sender);
+    TEdit* EditNumero(int n) const { return edits_[n]; }
+
+    TEdit* edits_[49] = {};
+    TMemo* memos_[5] = {};
+};
