@@ -1,7 +1,7 @@
 #include "U_coordenadas.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "mecanica/Conversor.h"
+#include "fields/Conversor.h"
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
@@ -111,7 +111,7 @@ void TCoordenadas::Edit1KeyPress(TObject* Sender, WideChar& Key) {
 }
 
 void TCoordenadas::Label18Click(TObject*) {
-    const WideChar separador = SeparadorUsuario();
+    const WideChar separador = LeerSeparadorDecimal();
     const UnicodeString punto =
         CoordenadaEnlace(Latitud, separador) + QLatin1Char(',') + CoordenadaEnlace(Longitud, separador);
     QUrlQuery consulta;
