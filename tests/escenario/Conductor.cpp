@@ -97,8 +97,10 @@ const std::vector<LectorClase>& Lectores() {
         Lee<TRadioGroup>([](TRadioGroup* x) { return ItemElegido(x->Items(), x->ItemIndex()); }),
         Lee<TPageControl>([](TPageControl* x) { return x->ActivePage() ? x->ActivePage()->Caption() : QString(); }),
         Lee<TWebBrowser>([](TWebBrowser* x) { return x->TextoVisible(); }),
-        // Edits, memos (sus líneas unidas por CR LF), etiquetas, paneles, botones, la barra de estado (su texto
-        // simple o sus paneles unidos por " | "), la deslizante (su posición)...
+        // Un memo: sus líneas unidas por \n (una sola línea vacía se lee como el texto vacío).
+        Lee<TMemo>([](TMemo* x) { return x->Lines()->Lista().join(QLatin1Char('\n')); }),
+        // Edits, etiquetas, paneles, botones, la barra de estado (su texto simple o sus paneles unidos por
+        // " | "), la deslizante (su posición)...
         Lee<TControl>([](TControl* x) { return x->Text(); }),
     };
     return t;
