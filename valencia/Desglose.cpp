@@ -4,12 +4,24 @@
 
 namespace {
 
-UnicodeString Parte(double cuenta, const Sufijos& s) {
-    return FloatToStr(cuenta) + QString::fromUtf8(cuenta == 1 ? s.singular : s.plural);
+// Cada cuenta con sus palabras, todo seguido: el singular sólo para exactamente 1.
+template <size_t N>
+UnicodeString Texto(const double (&cuentas)[N], const Sufijos (&sufijos)[N]) {
+    UnicodeString t;
+    for (size_t i = 0; i < N; ++i)
+        t += FloatToStr(cuentas[i]) + QString::fromUtf8(cuentas[i] == 1 ? sufijos[i].singular : sufijos[i].plural);
+    return t;
 }
 
 // Milésimas del resto, redondeadas hacia arriba en la mitad.
 double Milesimas(double resto) { return std::floor(resto * 1000000000 / 1000000 + 0.5); }
+
+// Si la parte menor llega exactamente a su umbral, pasa una unidad a la mayor.
+void Acarrear(double& menor, double umbral, double& mayor) {
+    if (menor != umbral) return;
+    mayor += 1;
+    menor = 0;
+}
 
 }  // namespace
 
@@ -25,29 +37,13 @@ UnicodeString Desglosar(const DesgloseCinco& d, double valor) {
     double lineas = std::floor(c);
     double milesimas = Milesimas(c - lineas);
 
-    // Acarreos de la parte menor a la mayor, cada uno con igualdad exacta.
-    if (milesimas == 1000) {
-        lineas += 1;
-        milesimas = 0;
-    }
-    if (lineas == d.lineasPorDedo) {
-        dedos += 1;
-        lineas = 0;
-    }
-    if (dedos == d.dedosPorCuarto) {
-        cuartos += 1;
-        dedos = 0;
-    }
-    if (cuartos == d.cuartosPorPalmo) {
-        palmos += 1;
-        cuartos = 0;
-    }
-    if (palmos == d.palmosPorEntero) {
-        enteros += 1;
-        palmos = 0;
-    }
-    return Parte(enteros, d.sufijos[0]) + Parte(palmos, d.sufijos[1]) + Parte(cuartos, d.sufijos[2]) +
-           Parte(dedos, d.sufijos[3]) + Parte(lineas, d.sufijos[4]) + Parte(milesimas, d.sufijos[5]);
+    // Acarreos de la parte menor a la mayor, en este orden para que cada uno alimente al siguiente.
+    Acarrear(milesimas, 1000, lineas);
+    Acarrear(lineas, d.lineasPorDedo, dedos);
+    Acarrear(dedos, d.dedosPorCuarto, cuartos);
+    Acarrear(cuartos, d.cuartosPorPalmo, palmos);
+    Acarrear(palmos, d.palmosPorEntero, enteros);
+    return Texto({enteros, palmos, cuartos, dedos, lineas, milesimas}, d.sufijos);
 }
 
 UnicodeString Desglosar(const DesgloseTres& d, double valor) {
@@ -58,20 +54,10 @@ UnicodeString Desglosar(const DesgloseTres& d, double valor) {
     double cuartas = std::floor(b);
     double milesimas = Milesimas(b - cuartas);
 
-    if (milesimas == 1000) {
-        cuartas += 1;
-        milesimas = 0;
-    }
-    if (cuartas == d.cuartasPorOnza) {
-        onzas += 1;
-        cuartas = 0;
-    }
-    if (onzas == d.onzasPorLibra) {
-        libras += 1;
-        onzas = 0;
-    }
-    return Parte(libras, d.sufijos[0]) + Parte(onzas, d.sufijos[1]) + Parte(cuartas, d.sufijos[2]) +
-           Parte(milesimas, d.sufijos[3]);
+    Acarrear(milesimas, 1000, cuartas);
+    Acarrear(cuartas, d.cuartasPorOnza, onzas);
+    Acarrear(onzas, d.onzasPorLibra, libras);
+    return Texto({libras, onzas, cuartas, milesimas}, d.sufijos);
 }
 
 namespace Desgloses {
