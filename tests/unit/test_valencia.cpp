@@ -389,4 +389,40 @@ TEST_F(Valencia, IntroYEscapeCierranPorVolver) {
     }
 }
 
+// Teclas y pegados al azar (con semilla fija) en edits al azar: ni excepciones escapadas ni infinitos;
+// cada caja que salga es la del número no válido.
+TEST_F(Valencia, TeclasYPegadosAlAzar) {
+    const QString pegados[] = {QStringLiteral("abc"), QStringLiteral("1E400"), QString(400, QLatin1Char('9')),
+                               QStringLiteral("-"),   QStringLiteral("1,5"),   QString(),
+                               QStringLiteral("2e-3")};
+    const int paginaDe[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2,
+                            2, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
+    unsigned semilla = 12345;
+    auto azar = [&semilla](unsigned n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 16) % n;
+    };
+    for (int paso = 0; paso < 1500; ++paso) {
+        if (paso % 12 == 0) {
+            const int n = 1 + int(azar(48));
+            Pagina(paginaDe[n]);
+            Enfocar(E(n));
+        }
+        switch (azar(8)) {
+        case 0: Supr(); break;
+        case 1: Retroceso(); break;
+        case 2: Pegar(pegados[azar(7)]); break;
+        case 3: Tecla(Qt::Key_Home); break;
+        default: Teclear(QString(QLatin1String("0123456789,.-eEx")[int(azar(16))]));
+        }
+        for (const QString& r : Registro())
+            EXPECT_TRUE(r.startsWith(QLatin1String("caja | Error | ")) || r.contains(QLatin1String("Vuvuriv")))
+                << r.toStdString();
+    }
+    for (int n = 1; n <= 48; ++n) {
+        EXPECT_FALSE(T(n).contains(QLatin1String("INF"), Qt::CaseInsensitive)) << n;
+        EXPECT_FALSE(T(n).contains(QLatin1String("NAN"), Qt::CaseInsensitive)) << n;
+    }
+}
+
 }  // namespace
