@@ -225,7 +225,6 @@ void TMemo::SetHideSelection(bool v) {
     w->setPalette(pal);
 }
 
-
 void TMemo::CopyToClipboard() {
     const QString t = static_cast<QPlainTextEdit*>(WidgetQt(this))->textCursor().selectedText();
     if (!t.isEmpty()) SO().Portapapeles().PonerPortapapeles(QString(t).replace(QChar(0x2029), QStringLiteral("\r\n")));

@@ -1,6 +1,7 @@
 // Ventana de las medidas antiguas de Valencia: definición, camino de las teclas (bloqueo y edit activo),
 // conversiones de cada pestaña, vaciado, memos con CR LF, avisos y desbordes.
 #include "PruebaVentana.h"
+#include "qt/Puente.h"
 #include "valencia/Unidadvalencia.h"
 
 #include <QMenu>
@@ -68,7 +69,7 @@ TEST_F(Valencia, DefinicionYEstadoInicial) {
 
 // El memo sin borde con bisel: el marco del widget, y la selección visible sin el foco.
 TEST_F(Valencia, MemoSinBordeConBiselYSeleccionVisible) {
-    auto* w = static_cast<QPlainTextEdit*>(v->Memo1->Widget());
+    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(v->Memo1));
     EXPECT_EQ(w->frameShape(), QFrame::Box);
     EXPECT_EQ(w->frameShadow(), QFrame::Sunken);
     const QPalette p = w->palette();
