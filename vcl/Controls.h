@@ -234,6 +234,8 @@ public:
     }
     // Llamado por la ventana al entrar o salir el foco.
     virtual void AlEntrar(bool seleccionar) { (void)seleccionar; }
+    // Control que recibe las teclas y el foco de éste (el editor de una rejilla: la rejilla).
+    virtual TWinControl* Anfitrion() { return this; }
     virtual void AlSalir() {}
     // Hijos en orden de tabulación.
     std::vector<TWinControl*> HijosEnOrdenTab() const;

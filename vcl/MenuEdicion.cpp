@@ -3,6 +3,7 @@
 #include "Menus.h"
 
 void OrdenPorTecla(TWinControl* control, WORD vk, TShiftState shift, WideChar c) {
+    control = control->Anfitrion();
     TForm* f = GetParentForm(control);
     if (f && f->Foco() != control) f->CambiarFoco(control, false);
     TeclaVcl t;

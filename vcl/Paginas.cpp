@@ -38,12 +38,26 @@ protected:
     }
 };
 
+// Barra de pestañas: con TabWidth, todas de ese ancho.
+class BarraQt : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    int ancho = 0;
+
+protected:
+    QSize tabSizeHint(int i) const override {
+        QSize s = QTabBar::tabSizeHint(i);
+        if (ancho > 0) s.setWidth(ancho);
+        return s;
+    }
+};
+
 class PaginasQt : public WidgetVcl<QWidget> {
 public:
     PaginasQt() {
         clicAlSoltar = false;
         setFocusPolicy(Qt::StrongFocus);
-        barra = new QTabBar(this);
+        barra = new BarraQt(this);
         barra->setFocusPolicy(Qt::NoFocus);
         barra->setDrawBase(false);
         barra->setExpanding(false);
@@ -54,7 +68,7 @@ public:
             Despachar([c = control, i = v.toInt()] { static_cast<TPageControl*>(c)->Elegir(i); });
         });
     }
-    QTabBar* barra = nullptr;
+    BarraQt* barra = nullptr;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -179,6 +193,7 @@ void TPageControl::ActualizarPestanias() {
     auto* w = static_cast<PaginasQt*>(WidgetQt(this));
     if (!w) return;
     QSignalBlocker b(w->barra);
+    w->barra->ancho = TabWidth;
     while (w->barra->count() > 0) w->barra->removeTab(0);
     for (size_t i = 0; i < paginas_.size(); ++i) {
         TTabSheet* h = paginas_[i];
@@ -257,7 +272,24 @@ void TPageControl::CambiarPagina(TTabSheet* nueva) {
     ActualizarPestanias();
     if (Cargando() || (Owner() && Owner()->Cargando())) return;
     if (vieja && viejaSeVeia) vieja->Ocultada();
-    if (nueva && nuevaSeVe && activa_ == nueva) nueva->Mostrada();
+    if (nueva && nuevaSeVe && activa_ == nueva) {
+        nueva->Mostrada();
+        MostrarHojasInteriores(nueva);
+    }
+}
+
+// Las hojas activas de los controles de páginas de dentro vuelven a verse con la que se muestra.
+void TPageControl::MostrarHojasInteriores(TWinControl* w) {
+    for (int i = 0; i < w->ControlCount(); ++i) {
+        auto* hijo = dynamic_cast<TWinControl*>(w->Controls(i));
+        if (!hijo || !hijo->Visible()) continue;
+        if (auto* pc = dynamic_cast<TPageControl*>(hijo); pc && pc->activa_) {
+            pc->activa_->Mostrada();
+            MostrarHojasInteriores(pc->activa_);
+        } else {
+            MostrarHojasInteriores(hijo);
+        }
+    }
 }
 
 void TPageControl::Elegir(int indicePagina) {
@@ -334,7 +366,10 @@ REGISTRAR_CLASE_VCL(TPageControl, TWinControl, [](TablaPropiedades& t) {
         p->TabHeight = v;
         p->AjustarAlineado();
     });
-    t.Entero<TPageControl>("TabWidth", [](TPageControl* p, int v) { p->TabWidth = v; });
+    t.Entero<TPageControl>("TabWidth", [](TPageControl* p, int v) {
+        p->TabWidth = v;
+        p->AjustarAlineado();
+    });
     t.Enumerado<TPageControl>("TabPosition",
                               {{"tpTop", tpTop}, {"tpBottom", tpBottom}, {"tpLeft", tpLeft}, {"tpRight", tpRight}},
                               [](TPageControl* p, int v) { p->TabPosition = TTabPosition(v); });

@@ -83,6 +83,7 @@ private:
     void InsertarHoja(TTabSheet* h);
     void QuitarHoja(TTabSheet* h);
     void CambiarPagina(TTabSheet* nueva);
+    static void MostrarHojasInteriores(TWinControl* w);
     void ActualizarPestanias();
     void ColocarHojas();
     std::vector<TTabSheet*> paginas_;

@@ -5,6 +5,7 @@
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "GrupoRadio.h"
+#include "Grids.h"
 #include "Menus.h"
 #include "Navegador.h"
 #include "Numeros.h"
@@ -99,6 +100,16 @@ const std::vector<LectorClase>& Lectores() {
         Lee<TWebBrowser>([](TWebBrowser* x) { return x->TextoVisible(); }),
         // Un memo: sus líneas unidas por \n (una sola línea vacía se lee como el texto vacío).
         Lee<TMemo>([](TMemo* x) { return x->Lines()->Lista().join(QLatin1Char('\n')); }),
+        // Una rejilla: todas sus filas (las fijas también) unidas por \n, sus celdas por \t.
+        Lee<TStringGrid>([](TStringGrid* x) {
+            QStringList filas;
+            for (int r = 0; r < x->RowCount(); ++r) {
+                QStringList celdas;
+                for (int c = 0; c < x->ColCount(); ++c) celdas << x->Cells[c][r];
+                filas << celdas.join(QLatin1Char('\t'));
+            }
+            return filas.join(QLatin1Char('\n'));
+        }),
         // Edits, etiquetas, paneles, botones, la barra de estado (su texto simple o sus paneles unidos por
         // " | "), la deslizante (su posición)...
         Lee<TControl>([](TControl* x) { return x->Text(); }),
@@ -155,19 +166,13 @@ bool MuestraTexto(TComponent* c) {
 // ---- Órdenes ----
 
 const Conductor::Orden Conductor::kOrdenes[] = {
-    {"separador", 1, 1, &Conductor::Separador},
-    {"abrir", 1, 1, &Conductor::Abrir},
-    {"foco", 1, 1, &Conductor::Foco},
-    {"teclear", 1, 1, &Conductor::Teclear},
-    {"tecla", 1, 1, &Conductor::Tecla},
-    {"portapapeles", 1, 1, &Conductor::Portapapeles},
-    {"clic", 1, 3, &Conductor::Clic},
-    {"elegir", 2, 2, &Conductor::Elegir},
-    {"ver", 1, 1, &Conductor::Ver},
-    {"volcar", 0, 0, &Conductor::Volcar},
-    {"esperar", 2, 2, &Conductor::Esperar},
-    {"registro", 0, 1, &Conductor::Registro},
-    {"responder", 1, 1, &Conductor::Responder},
+    {"separador", 1, 1, &Conductor::Separador}, {"abrir", 1, 1, &Conductor::Abrir},
+    {"foco", 1, 1, &Conductor::Foco},           {"teclear", 1, 1, &Conductor::Teclear},
+    {"tecla", 1, 1, &Conductor::Tecla},         {"portapapeles", 1, 1, &Conductor::Portapapeles},
+    {"clic", 1, 3, &Conductor::Clic},           {"elegir", 2, 2, &Conductor::Elegir},
+    {"celda", 3, 3, &Conductor::Celda},         {"ver", 1, 1, &Conductor::Ver},
+    {"volcar", 0, 0, &Conductor::Volcar},       {"esperar", 2, 2, &Conductor::Esperar},
+    {"registro", 0, 1, &Conductor::Registro},   {"responder", 1, 1, &Conductor::Responder},
     {"cerrar", 0, 0, &Conductor::Cerrar},
 };
 
@@ -576,9 +581,7 @@ void Conductor::Elegir(const Linea& l) {
     throw ErrorGuion{QStringLiteral("'%1' no es un control en el que se pueda elegir").arg(c->Name)};
 }
 
-void Conductor::Ver(const Linea& l) {
-    Imprimir(QStringLiteral("%1 = %2").arg(l.args[1], Escapar(TextoDe(Buscar(l.args[1])))));
-}
+void Conductor::Ver(const Linea& l) { Imprimir(QStringLiteral("%1 = %2").arg(l.args[1], Escapar(Leer(l.args[1])))); }
 
 void Conductor::Volcar(const Linea&) {
     TForm* f = Actual();
@@ -593,7 +596,45 @@ void Conductor::Comparar(int linea, const QString& nombre, const QString& visto,
     if (v != e) Falla(linea, QStringLiteral("%1: se esperaba \"%2\" y muestra \"%3\"").arg(nombre, e, v));
 }
 
-void Conductor::Esperar(const Linea& l) { Comparar(l.numero, l.args[1], TextoDe(Buscar(l.args[1])), l.args[2]); }
+void Conductor::Esperar(const Linea& l) { Comparar(l.numero, l.args[1], Leer(l.args[1]), l.args[2]); }
+
+// Lo que muestra un nombre: un control, o "REJILLA:C:F", la celda de la columna C y la fila F.
+QString Conductor::Leer(const QString& nombre) {
+    const QStringList partes = nombre.split(QLatin1Char(':'));
+    if (partes.size() != 3) return TextoDe(Buscar(nombre));
+    int c = 0, f = 0;
+    TStringGrid* g = CeldaDe(partes, c, f);
+    return g->Cells[c][f];
+}
+
+TStringGrid* Conductor::CeldaDe(const QStringList& partes, int& c, int& f) {
+    auto* g = dynamic_cast<TStringGrid*>(Buscar(partes[0]));
+    if (!g) throw ErrorGuion{QStringLiteral("'%1' no es una rejilla").arg(partes[0])};
+    bool okC = false, okF = false;
+    c = partes[1].toInt(&okC);
+    f = partes[2].toInt(&okF);
+    if (!okC || !okF || c < 0 || f < 0 || c >= g->ColCount() || f >= g->RowCount())
+        throw ErrorGuion{QStringLiteral("'%1' no tiene la celda %2, %3").arg(partes[0], partes[1], partes[2])};
+    return g;
+}
+
+// Un clic de una persona en una celda: foco, la celda a la vista y los eventos del clic. En una rejilla
+// editable el editor queda con todo el texto de la celda seleccionado, también si ya era la actual.
+void Conductor::Celda(const Linea& l) {
+    int c = 0, f = 0;
+    TStringGrid* g = CeldaDe({l.args[1], l.args[2], l.args[3]}, c, f);
+    for (const TControl* x = g; x; x = x->Parent())
+        if (!x->Visible()) throw ErrorGuion{QStringLiteral("'%1' no se ve").arg(l.args[1])};
+    if (g->CanFocus()) Enfocar(g);
+    if (g->CellRect(c, f).Width() <= 0 || g->CellRect(c, f).Height() <= 0) {
+        if (f >= g->FixedRows()) g->SetTopRow(f);
+        if (c >= g->FixedCols()) g->SetLeftCol(c);
+    }
+    const TRect r = g->CellRect(c, f);
+    const QPoint centro(r.Left + r.Width() / 2 + g->Borde(), r.Top + r.Height() / 2 + g->Borde());
+    EnviarRaton(WidgetQt(g), centro, Qt::LeftButton, Qt::NoModifier);
+    if (g->EditorMode() && g->Col() == c && g->Row() == f) g->InplaceEditor()->SelectAll();
+}
 
 // Sin argumento imprime lo anotado desde la última vez; con él, lo compara (líneas unidas por \n).
 // En lo esperado, "<carpeta temporal>" es la carpeta temporal de la costura (sin la barra final).

@@ -7,6 +7,7 @@
 #include <vector>
 
 class SistemaRegistro;
+class TStringGrid;
 
 class Conductor {
 public:
@@ -67,11 +68,14 @@ private:
     void Registro(const Linea& l);
     void Responder(const Linea& l);
     void Cerrar(const Linea& l);
+    void Celda(const Linea& l);
 
     TForm* Actual();
     void Podar();
     bool Vive(const TForm* f) const;
     TComponent* Buscar(const QString& nombre);
+    QString Leer(const QString& nombre);
+    TStringGrid* CeldaDe(const QStringList& partes, int& c, int& f);
     TComponent* BuscarEn(TForm* f, const QString& nombre);
     void ClicEn(TComponent* c, bool derecho, bool ctrl);
     void Enfocar(TWinControl* wc);

@@ -116,6 +116,7 @@ bool EventoComun(QWidget* w, VistaQt* p, QEvent* e, bool& consumido) {
     consumido = false;
     if (!c) return false;
     auto* wc = dynamic_cast<TWinControl*>(c);
+    if (wc) wc = wc->Anfitrion();
     switch (e->type()) {
     case QEvent::ShortcutOverride:
         // Ningún atajo propio de Qt: toda tecla sigue el camino de la biblioteca.

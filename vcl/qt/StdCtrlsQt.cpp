@@ -47,6 +47,12 @@ public:
     void PonerAlineacion(TAlignment a) override { setAlignment(AlineacionQt(a) | Qt::AlignVCenter); }
 
 protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        // Qt quita la selección al perder el foco; el edit la conserva (sólo deja de verse).
+        actualizando_ = true;
+        QLineEdit::focusOutEvent(e);
+        actualizando_ = false;
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
         // El pegado de la selección primaria con el botón central queda desactivado.
         if (e->button() == Qt::MiddleButton) {

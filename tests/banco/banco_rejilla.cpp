@@ -1,0 +1,74 @@
+// Rendimiento de una tecla en una celda de la ventana de Andalucía: el camino completo de la tecla (evento de
+// Qt, OnKeyPress, filtro, editor, OnSetEditText, conversión, edit métrico y refresco de la rejilla).
+// Suelo en la misma pasada: la misma tecla en un edit sin manejadores.
+#include "Formularios.h"
+#include "Grids.h"
+#include "qt/Puente.h"
+#include "Numeros.h"
+#include "SistemaRegistro.h"
+#include "StdCtrls.h"
+#include "andalucia/UnidadAndalucia.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Pulsar(QWidget* w, int tecla, const QString& texto) {
+    QKeyEvent abajo(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(w, &abajo);
+    QKeyEvent arriba(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QCoreApplication::sendEvent(w, &arriba);
+}
+
+// 1000 teclas: una cifra y un retroceso, alternos, para que el texto no crezca.
+void MilTeclas(QWidget* w) {
+    for (int i = 0; i < 500; ++i) {
+        Pulsar(w, Qt::Key_0 + (i % 9) + 1, QString(QChar(u'1' + i % 9)));
+        Pulsar(w, Qt::Key_Backspace, QStringLiteral("\b"));
+    }
+}
+
+void TeclasEnCelda(benchmark::State& estado) {
+    auto* f = static_cast<TFormAndalucia*>(CrearVentana(QStringLiteral("TFormAndalucia"), nullptr));
+    f->Show();
+    QCoreApplication::processEvents();
+    f->StringGrid1->SetFocus();
+    f->StringGrid1->SetRow(2);
+    f->StringGrid1->Cells[1][2] = QStringLiteral("7");
+    for (auto _ : estado) MilTeclas(WidgetQt(f->StringGrid1));
+    if (f->StringGrid1->Celda(1, 1) == f->StringGrid1->Celda(1, 2)) estado.SkipWithError("sin refresco");
+    estado.SetItemsProcessed(estado.iterations() * 1000);
+    delete f;
+}
+
+void TeclasEnEditSinManejadores(benchmark::State& estado) {
+    auto* f = new TForm(nullptr);
+    auto* e = new TEdit(f);
+    e->SetParent(f);
+    e->SetText(QStringLiteral("7"));
+    f->Show();
+    QCoreApplication::processEvents();
+    e->SetFocus();
+    for (auto _ : estado) MilTeclas(WidgetQt(e));
+    estado.SetItemsProcessed(estado.iterations() * 1000);
+    delete f;
+}
+
+BENCHMARK(TeclasEnCelda)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(TeclasEnEditSinManejadores)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstalarRegistro();
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    Application = new TApplication;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Application;
+    return 0;
+}
