@@ -116,13 +116,14 @@ void TStringGrid::SetRowCount(int v) {
 void TStringGrid::SetFixedCols(int v) {
     if (v < 0 || v >= colCount_)
         throw EInvalidOperation(QStringLiteral("Fixed column count must be less than column count"));
-    fixedCols_ = v;
+    // La celda actual y la primera columna desplazada pasan a la primera no fija.
+    fixedCols_ = col_ = leftCol_ = v;
     Redimensionar();
 }
 
 void TStringGrid::SetFixedRows(int v) {
     if (v < 0 || v >= rowCount_) throw EInvalidOperation(QStringLiteral("Fixed row count must be less than row count"));
-    fixedRows_ = v;
+    fixedRows_ = row_ = topRow_ = v;
     Redimensionar();
 }
 

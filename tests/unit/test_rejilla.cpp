@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -414,6 +415,24 @@ TEST_F(RejillaDibujo, UnaExcepcionDeOnDrawCellSePresentaTrasPintar) {
     EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
     AtenderEventos();
     EXPECT_EQ(EntornoPruebas::registro->Tomar(), QStringList({QStringLiteral("excepcion | dibujo.")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RejillaSinFijas, SinColumnaFijaLaPrimeraSeVeYEsLaActual) {
+    EntornoPruebas::Reiniciar();
+    std::unique_ptr<TForm> f(new TForm(nullptr));
+    auto* g = new TStringGrid(f.get());
+    g->SetParent(f.get());
+    g->SetBounds(0, 0, 230, 100);
+    g->SetColCount(3);
+    g->SetFixedCols(0);
+    g->SetScrollBars(ssNone);
+    EXPECT_EQ(g->Col(), 0);
+    EXPECT_EQ(g->LeftCol(), 0);
+    EXPECT_EQ(g->CellRect(0, 1).Left, 0);
 }
 
 }  // namespace
