@@ -21,17 +21,41 @@
 
 using WideCharMotor = char16_t;
 
-// Conversión de un valor: por un factor, entre un factor o una fórmula propia.
-struct Conversion {
-    enum Tipo { Multiplica, Divide, Formula } tipo = Multiplica;
-    double k = 1.0;
-    double (*f)(double) = nullptr;
-    double operator()(double v) const { return tipo == Multiplica ? v * k : tipo == Divide ? v / k : f(v); }
+// Conversión de un valor: hasta tres pasos (por un factor, entre un factor o una fórmula propia), hechos
+// de izquierda a derecha: Entre(3).Por(0.906) divide y luego multiplica, en ese orden.
+class Conversion {
+public:
+    constexpr Conversion Por(double k) const { return Mas({Multiplica, k, nullptr}); }
+    constexpr Conversion Entre(double k) const { return Mas({Divide, k, nullptr}); }
+    constexpr Conversion Con(double (*f)(double)) const { return Mas({Formula, 1.0, f}); }
+    double operator()(double v) const {
+        for (int i = 0; i < n_; ++i) {
+            const Paso& p = pasos_[i];
+            v = p.tipo == Multiplica ? v * p.k : p.tipo == Divide ? v / p.k : p.f(v);
+        }
+        return v;
+    }
+
+private:
+    enum Tipo { Multiplica, Divide, Formula };
+    struct Paso {
+        Tipo tipo = Multiplica;
+        double k = 1.0;
+        double (*f)(double) = nullptr;
+    };
+    constexpr Conversion Mas(Paso p) const {
+        Conversion c = *this;
+        c.pasos_[c.n_++] = p;
+        return c;
+    }
+    Paso pasos_[3] = {};
+    int n_ = 0;
 };
-constexpr Conversion Por(double k) { return {Conversion::Multiplica, k, nullptr}; }
-constexpr Conversion Entre(double k) { return {Conversion::Divide, k, nullptr}; }
-constexpr Conversion Con(double (*f)(double)) { return {Conversion::Formula, 1.0, f}; }
-constexpr Conversion Igual = Por(1.0);
+constexpr Conversion Por(double k) { return Conversion().Por(k); }
+constexpr Conversion Entre(double k) { return Conversion().Entre(k); }
+constexpr Conversion Con(double (*f)(double)) { return Conversion().Con(f); }
+// Sin paso: el valor tal cual.
+constexpr Conversion Igual{};
 
 // Texto de salida de una unidad; el valor guardado es siempre el completo.
 struct Formato {

@@ -2,39 +2,14 @@
 // que el motor común recorre; las fórmulas guardan el orden de sus operaciones.
 #pragma once
 #include "Excepciones.h"
+#include "fields/MotorConversor.h"
 #include <vector>
 
 class TFormValencia;
 using CampoValencia = double TFormValencia::*;
 
-// Fórmula de hasta tres pasos, cada uno multiplicar o dividir por una constante, de izquierda a derecha.
-class Formula {
-public:
-    constexpr Formula Por(double k) const { return Mas(Multiplica, k); }
-    constexpr Formula Entre(double k) const { return Mas(Divide, k); }
-    double operator()(double x) const {
-        for (int i = 0; i < n_; ++i) x = pasos_[i].op == Multiplica ? x * pasos_[i].k : x / pasos_[i].k;
-        return x;
-    }
-
-private:
-    enum Operacion { Multiplica, Divide };
-    struct Paso {
-        Operacion op = Multiplica;
-        double k = 1;
-    };
-    constexpr Formula Mas(Operacion op, double k) const {
-        Formula f = *this;
-        f.pasos_[f.n_++] = Paso{op, k};
-        return f;
-    }
-    Paso pasos_[3] = {};
-    int n_ = 0;
-};
-constexpr Formula Por(double k) { return Formula().Por(k); }
-constexpr Formula Entre(double k) { return Formula().Entre(k); }
-// Sin paso: el valor tal cual.
-constexpr Formula Igual() { return Formula(); }
+// Cada fórmula es una Conversion del motor: sus pasos en el orden de sus operaciones.
+using Formula = Conversion;
 
 // Edit de una unidad antigua y cómo su valor pasa a la unidad métrica de la pestaña.
 struct UnidadAntigua {

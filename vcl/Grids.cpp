@@ -675,48 +675,46 @@ void TStringGrid::RatonMovido(TShiftState s, int x, int y) { TCustomControl::Rat
 
 namespace {
 
-const RegistroClaseVcl rRejilla(
-    QStringLiteral("TStringGrid"), QStringLiteral("TWinControl"), [](TComponent* d) { return new TStringGrid(d); },
-    [](TablaPropiedades& t) {
-        t.Entero<TStringGrid>("ColCount", [](TStringGrid* g, int v) { g->SetColCount(v); });
-        t.Entero<TStringGrid>("RowCount", [](TStringGrid* g, int v) { g->SetRowCount(v); });
-        t.Entero<TStringGrid>("FixedCols", [](TStringGrid* g, int v) { g->SetFixedCols(v); });
-        t.Entero<TStringGrid>("FixedRows", [](TStringGrid* g, int v) { g->SetFixedRows(v); });
-        t.Entero<TStringGrid>("DefaultColWidth", [](TStringGrid* g, int v) { g->SetDefaultColWidth(v); });
-        t.Entero<TStringGrid>("DefaultRowHeight", [](TStringGrid* g, int v) { g->SetDefaultRowHeight(v); });
-        t.Lista<TStringGrid>("ColWidths", [](TStringGrid* g, const QStringList& l) {
-            for (int i = 0; i < l.size(); ++i) g->SetColWidth(i, l[i].toInt());
-        });
-        t.Lista<TStringGrid>("RowHeights", [](TStringGrid* g, const QStringList& l) {
-            for (int i = 0; i < l.size(); ++i) g->SetRowHeight(i, l[i].toInt());
-        });
-        t.Color<TStringGrid>("FixedColor", [](TStringGrid* g, TColor c) { g->SetFixedColor(c); });
-        t.Enumerado<TStringGrid>(
-            "ScrollBars",
-            {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
-            [](TStringGrid* g, int v) { g->SetScrollBars(TScrollStyle(v)); });
-        t.Logico<TStringGrid>("DefaultDrawing", [](TStringGrid* g, bool v) { g->DefaultDrawing = v; });
-        t.Conjunto<TStringGrid>("Options",
-                                {{"goFixedVertLine", goFixedVertLine},
-                                 {"goFixedHorzLine", goFixedHorzLine},
-                                 {"goVertLine", goVertLine},
-                                 {"goHorzLine", goHorzLine},
-                                 {"goRangeSelect", goRangeSelect},
-                                 {"goDrawFocusSelected", goDrawFocusSelected},
-                                 {"goRowSizing", goRowSizing},
-                                 {"goColSizing", goColSizing},
-                                 {"goRowMoving", goRowMoving},
-                                 {"goColMoving", goColMoving},
-                                 {"goEditing", goEditing},
-                                 {"goTabs", goTabs},
-                                 {"goRowSelect", goRowSelect},
-                                 {"goAlwaysShowEditor", goAlwaysShowEditor},
-                                 {"goThumbTracking", goThumbTracking}},
-                                [](TStringGrid* g, unsigned v) { g->SetOptions(v); });
-        t.Evento("OnSetEditText", &TStringGrid::OnSetEditText);
-        t.Evento("OnSelectCell", &TStringGrid::OnSelectCell);
-        t.Evento("OnDrawCell", &TStringGrid::OnDrawCell);
-        t.Ignorar("GridLineWidth");
-        t.Ignorar("BorderStyle");
+REGISTRAR_CLASE_VCL(TStringGrid, TWinControl, [](TablaPropiedades& t) {
+    t.Entero<TStringGrid>("ColCount", [](TStringGrid* g, int v) { g->SetColCount(v); });
+    t.Entero<TStringGrid>("RowCount", [](TStringGrid* g, int v) { g->SetRowCount(v); });
+    t.Entero<TStringGrid>("FixedCols", [](TStringGrid* g, int v) { g->SetFixedCols(v); });
+    t.Entero<TStringGrid>("FixedRows", [](TStringGrid* g, int v) { g->SetFixedRows(v); });
+    t.Entero<TStringGrid>("DefaultColWidth", [](TStringGrid* g, int v) { g->SetDefaultColWidth(v); });
+    t.Entero<TStringGrid>("DefaultRowHeight", [](TStringGrid* g, int v) { g->SetDefaultRowHeight(v); });
+    t.Lista<TStringGrid>("ColWidths", [](TStringGrid* g, const QStringList& l) {
+        for (int i = 0; i < l.size(); ++i) g->SetColWidth(i, l[i].toInt());
     });
+    t.Lista<TStringGrid>("RowHeights", [](TStringGrid* g, const QStringList& l) {
+        for (int i = 0; i < l.size(); ++i) g->SetRowHeight(i, l[i].toInt());
+    });
+    t.Color<TStringGrid>("FixedColor", [](TStringGrid* g, TColor c) { g->SetFixedColor(c); });
+    t.Enumerado<TStringGrid>(
+        "ScrollBars",
+        {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
+        [](TStringGrid* g, int v) { g->SetScrollBars(TScrollStyle(v)); });
+    t.Logico<TStringGrid>("DefaultDrawing", [](TStringGrid* g, bool v) { g->DefaultDrawing = v; });
+    t.Conjunto<TStringGrid>("Options",
+                            {{"goFixedVertLine", goFixedVertLine},
+                             {"goFixedHorzLine", goFixedHorzLine},
+                             {"goVertLine", goVertLine},
+                             {"goHorzLine", goHorzLine},
+                             {"goRangeSelect", goRangeSelect},
+                             {"goDrawFocusSelected", goDrawFocusSelected},
+                             {"goRowSizing", goRowSizing},
+                             {"goColSizing", goColSizing},
+                             {"goRowMoving", goRowMoving},
+                             {"goColMoving", goColMoving},
+                             {"goEditing", goEditing},
+                             {"goTabs", goTabs},
+                             {"goRowSelect", goRowSelect},
+                             {"goAlwaysShowEditor", goAlwaysShowEditor},
+                             {"goThumbTracking", goThumbTracking}},
+                            [](TStringGrid* g, unsigned v) { g->SetOptions(v); });
+    t.Evento("OnSetEditText", &TStringGrid::OnSetEditText);
+    t.Evento("OnSelectCell", &TStringGrid::OnSelectCell);
+    t.Evento("OnDrawCell", &TStringGrid::OnDrawCell);
+    t.Ignorar("GridLineWidth");
+    t.Ignorar("BorderStyle");
+});
 }  // namespace

@@ -43,7 +43,8 @@ TEST(FactoresValencia, LongitudDesdeLaVara) {
 TEST(FactoresValencia, SuperficieYVolumenSonLaVaraAlCuadradoYAlCubo) {
     const Pestana& s = Pestanas::Superficie();
     Relacion(Vale(s, 19), 0.906 * 0.906);
-    const std::pair<int, double> cuadradas[] = {{20, 9}, {21, 16}, {22, 1296}, {23, 2304}, {24, 186624}, {25, 26873856}};
+    const std::pair<int, double> cuadradas[] = {{20, 9},    {21, 16},     {22, 1296},
+                                                {23, 2304}, {24, 186624}, {25, 26873856}};
     for (const auto& [edit, porVara] : cuadradas) Relacion(Vale(s, edit, porVara), Vale(s, 19));
 
     const Pestana& v = Pestanas::Volumen();
