@@ -32,24 +32,17 @@ public:
     TPageControl* PageControl1 = nullptr;
     TTabSheet* TabSheet1 = nullptr;
     TTabSheet* TabSheet2 = nullptr;
-    TBevel* Bevel1 = nullptr;
-    TLabel* Label2 = nullptr;
     TComboBox* ComboBox1 = nullptr;
     TComboBox* ComboBox2 = nullptr;
     TComboBox* ComboBox3 = nullptr;
     TEdit* Edit1 = nullptr;
     TPanel* Panel1 = nullptr;
     TPanel* Panel2 = nullptr;
-    TBevel* Bevel2 = nullptr;
-    TLabel* Label4 = nullptr;
     TComboBox* ComboBox4 = nullptr;
     TComboBox* ComboBox6 = nullptr;
     TEdit* Edit2 = nullptr;
     TPanel* Panel3 = nullptr;
-    TLabel *Label1 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr,
-           *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label13 = nullptr, *Label14 = nullptr,
-           *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr;
-    TPanel* Panel4 = nullptr;
+    TLabel *Label1 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
     TLabel* Label20 = nullptr;
 
     void FormCreate(TObject* Sender);

@@ -6,18 +6,10 @@ REGISTRAR_VENTANA(TFormTemp);
 const TablaPublicada& TFormTemp::Publicados() {
     using Clase = TFormTemp;
     static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormTemp")
-                                                        .CAMPO(Panel1)
-                                                        .CAMPO(BitBtn1)
                                                         .CAMPO(Label1)
-                                                        .CAMPO(Label2)
                                                         .CAMPO(Label3)
                                                         .CAMPO(Label4)
-                                                        .CAMPO(Label5)
                                                         .CAMPO(Edit1)
-                                                        .CAMPO(Edit2)
-                                                        .CAMPO(Edit3)
-                                                        .CAMPO(Edit4)
-                                                        .CAMPO(Edit5)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
                                                         .Manejador("Edit1KeyDown", &Clase::MarcarConTecla),
                                                     TablaTemp());

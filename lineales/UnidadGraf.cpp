@@ -11,15 +11,8 @@ REGISTRAR_VENTANA(TFormGraf);
 const TablaPublicada& TFormGraf::Publicados() {
     using Clase = TFormGraf;
     static const TablaPublicada t = Publicar<Clase>("TFormGraf")
-                                        .CAMPO(BitBtn1)
-                                        .CAMPO(Panel1)
                                         .CAMPO(Label1)
-                                        .CAMPO(Label2)
                                         .CAMPO(Label3)
-                                        .CAMPO(Label4)
-                                        .CAMPO(Label5)
-                                        .CAMPO(Label6)
-                                        .CAMPO(Label7)
                                         .CAMPO(Panel2)
                                         .CAMPO(Edit1)
                                         .CAMPO(Edit2)

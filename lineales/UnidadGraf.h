@@ -11,10 +11,7 @@ public:
     explicit TFormGraf(TComponent* Owner);
     static const TablaPublicada& Publicados();
 
-    TBitBtn* BitBtn1 = nullptr;
-    TPanel* Panel1 = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr, *Label7 = nullptr;
+    TLabel *Label1 = nullptr, *Label3 = nullptr;
     TPanel* Panel2 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
           *Edit7 = nullptr;

@@ -28,11 +28,8 @@ double R5(double x) { return Redondear(x, 100000.0L); }
 const TablaPublicada& TFormPie::Publicados() {
     using Clase = TFormPie;
     static const TablaPublicada t = Publicar<Clase>("TFormPie")
-                                        .CAMPO(Panel1)
                                         .CAMPO(Panel2)
-                                        .CAMPO(Panel3)
                                         .CAMPO(RadioGroup1)
-                                        .CAMPO(RadioGroup2)
                                         .CAMPO(RadioButton1)
                                         .CAMPO(RadioButton2)
                                         .CAMPO(RadioButton3)
@@ -52,7 +49,6 @@ const TablaPublicada& TFormPie::Publicados() {
                                         .CAMPO(Edit3)
                                         .CAMPO(Edit4)
                                         .CAMPO(Edit5)
-                                        .CAMPO(Bevel1)
                                         .CAMPO(SpeedButton1)
                                         .CAMPO(SpeedButton2)
                                         .CAMPO(BitBtn1)

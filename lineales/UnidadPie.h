@@ -12,14 +12,13 @@ public:
     explicit TFormPie(TComponent* Owner);
     static const TablaPublicada& Publicados();
 
-    TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
-    TRadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
     TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr,
                  *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr,
                  *RadioButton9 = nullptr, *RadioButton10 = nullptr, *RadioButton11 = nullptr;
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
-    TBevel* Bevel1 = nullptr;
     TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
     TBitBtn *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
     TStatusBar* StatusBar1 = nullptr;

@@ -13,14 +13,11 @@ public:
     static const TablaPublicada& Publicados();
 
     TStatusBar* StatusBar1 = nullptr;
-    TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
-    TRadioGroup* RadioGroup1 = nullptr;
+    TPanel *Panel1 = nullptr, *Panel2 = nullptr;
     TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr,
                  *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr;
+    TLabel *Label1 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
-    TBevel* Bevel1 = nullptr;
     TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
     TBitBtn *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
 

@@ -10,10 +10,7 @@ public:
     explicit TFormSup(TComponent* Owner);
     static const TablaPublicada& Publicados();
 
-    TPanel* Panel1 = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label5 = nullptr, *Label8 = nullptr, *Label11 = nullptr,
-           *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label18 = nullptr,
-           *Label3 = nullptr, *Label4 = nullptr, *Label6 = nullptr;
+    TLabel *Label1 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
           *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit12 = nullptr, *Edit11 = nullptr,
           *Edit13 = nullptr;

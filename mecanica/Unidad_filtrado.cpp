@@ -9,19 +9,12 @@ const TablaPublicada& TForm_filtrado::Publicados() {
     using Clase = TForm_filtrado;
     static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TForm_filtrado")
                                                         .CAMPO(BitBtn1)
-                                                        .CAMPO(Panel1)
                                                         .CAMPO(Label1)
-                                                        .CAMPO(Label2)
                                                         .CAMPO(Label3)
-                                                        .CAMPO(Label4)
-                                                        .CAMPO(Label5)
-                                                        .CAMPO(Label6)
                                                         .CAMPO(Edit1)
-                                                        .CAMPO(Edit2)
                                                         .CAMPO(Edit3)
                                                         .CAMPO(Edit4)
                                                         .CAMPO(Edit5)
-                                                        .CAMPO(Edit6)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
                                                         .Manejador("Edit1KeyDown", &Clase::MarcarConSupr),
                                                     TablaFiltrado(), "Edit2Change");

@@ -13,10 +13,8 @@ public:
     static const TablaPublicada& Publicados();
 
     TBitBtn* BitBtn1 = nullptr;
-    TPanel* Panel1 = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr;
-    TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr;
+    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    TEdit *Edit1 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit6 = nullptr;
 
     void BitBtn1Click(TObject* Sender);
 };

@@ -45,16 +45,12 @@ int BaseDeCombo(const TComboBox* combo) { return StrToIntDef(combo->Text(), 10);
 const TablaPublicada& TFormBase::Publicados() {
     using Clase = TFormBase;
     static const TablaPublicada t = Publicar<Clase>("TFormBase")
-                                        .CAMPO(Panel1)
-                                        .CAMPO(Label2)
                                         .CAMPO(Label3)
-                                        .CAMPO(Label4)
                                         .CAMPO(Label1)
                                         .CAMPO(Edit1)
                                         .CAMPO(Edit2)
                                         .CAMPO(ComboBox1)
                                         .CAMPO(ComboBox2)
-                                        .CAMPO(BitBtn1)
                                         .MANEJADOR(ComboBox1Change)
                                         .MANEJADOR(ComboBox2Change)
                                         .MANEJADOR(Edit1Change)

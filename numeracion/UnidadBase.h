@@ -22,11 +22,9 @@ public:
     explicit TFormBase(TComponent* Owner);
     static const TablaPublicada& Publicados();
 
-    TPanel* Panel1 = nullptr;
-    TLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label1 = nullptr;
+    TLabel *Label3 = nullptr, *Label1 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr;
     TComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
 
     void ComboBox1Change(TObject* Sender);
     void ComboBox2Change(TObject* Sender);

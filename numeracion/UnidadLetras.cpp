@@ -131,14 +131,11 @@ UnicodeString DireccionOtrosIdiomas() {
 const TablaPublicada& TFormLetras::Publicados() {
     using Clase = TFormLetras;
     static const TablaPublicada t = Publicar<Clase>("TFormLetras")
-                                        .CAMPO(Panel1)
                                         .CAMPO(Label1)
-                                        .CAMPO(Label2)
                                         .CAMPO(Label3)
                                         .CAMPO(Edit1)
                                         .CAMPO(Memo1)
                                         .CAMPO(SpeedButton1)
-                                        .CAMPO(BitBtn1)
                                         .MANEJADOR(Edit1Change)
                                         .MANEJADOR(Edit1KeyPress)
                                         .MANEJADOR(SpeedButton1Click)

@@ -19,12 +19,10 @@ public:
     explicit TFormLetras(TComponent* Owner);
     static const TablaPublicada& Publicados();
 
-    TPanel* Panel1 = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    TLabel *Label1 = nullptr, *Label3 = nullptr;
     TEdit* Edit1 = nullptr;
     TMemo* Memo1 = nullptr;
     TSpeedButton* SpeedButton1 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
 
     void Edit1Change(TObject* Sender);
     void Edit1KeyPress(TObject* Sender, WideChar& Key);

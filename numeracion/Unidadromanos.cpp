@@ -120,12 +120,8 @@ RomanoLeido LeerRomano(const TablaRomana& t, HWND duenio, const UnicodeString& t
 const TablaPublicada& TFormRomanos::Publicados() {
     using Clase = TFormRomanos;
     static const TablaPublicada t = Publicar<Clase>("TFormRomanos")
-                                        .CAMPO(BitBtn1)
-                                        .CAMPO(Panel1)
                                         .CAMPO(Label1)
-                                        .CAMPO(Label2)
                                         .CAMPO(Label3)
-                                        .CAMPO(Label4)
                                         .CAMPO(Edit1)
                                         .CAMPO(Edit2)
                                         .MANEJADOR(FormClose)

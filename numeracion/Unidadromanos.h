@@ -44,9 +44,7 @@ public:
     ~TFormRomanos() override;
     static const TablaPublicada& Publicados();
 
-    TBitBtn* BitBtn1 = nullptr;
-    TPanel* Panel1 = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    TLabel *Label1 = nullptr, *Label3 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr;
 
     void FormClose(TObject* Sender, TCloseAction& Action);
