@@ -2,72 +2,8 @@
 #include "Formularios.h"
 #include "Forms.h"
 #include "VistasEstandar.h"
-#include "qt/Puente.h"
-#include <QApplication>
-#include <QCursor>
-#include <QPainter>
-#include <QSignalBlocker>
 
 namespace {
-
-class BarraEstadoQt : public WidgetVcl<QWidget> {
-public:
-    BarraEstadoQt() { clicAlSoltar = true; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        auto* sb = static_cast<TStatusBar*>(control);
-        if (!sb) return;
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Window));
-        const QColor sombra(160, 160, 160);
-        p.setPen(sombra);
-        p.drawLine(0, 0, width() - 1, 0);
-        p.setFont(font());
-        const QColor tinta = isEnabled() ? palette().color(QPalette::WindowText) : sombra;
-        auto texto = [&](const QRect& r, const QString& s, TAlignment a) {
-            Qt::Alignment al = Qt::AlignVCenter;
-            al |= a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-            p.setPen(tinta);
-            p.drawText(r.adjusted(3, 1, -3, 0), int(al), s);
-        };
-        if (sb->MuestraTextoSimple()) {
-            texto(rect(), sb->SimpleText(), taLeftJustify);
-            return;
-        }
-        int x = 0;
-        const int n = sb->Panels()->Count();
-        for (int i = 0; i < n; ++i) {
-            const TStatusPanel* pa = sb->Panels()->Items(i);
-            // El último panel llega hasta el borde derecho.
-            const int w = i == n - 1 ? qMax(pa->Width(), width() - x) : pa->Width();
-            const QRect r(x, 2, w - 2, height() - 3);
-            p.setPen(sombra);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            texto(r, pa->Text(), pa->Alignment());
-            x += w;
-        }
-    }
-};
-
-// Sigue al ratón por toda la aplicación para el AutoHint de una barra.
-class VigiaRaton : public QObject {
-public:
-    explicit VigiaRaton(TStatusBar* b) : barra(b) {}
-    TStatusBar* barra;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
-            (void)o;
-            TControl* c = nullptr;
-            for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w && !c; w = w->parentWidget())
-                if (VistaQt* p = VistaDe(w)) c = p->control;
-            if (c && GetParentForm(c) == GetParentForm(barra)) Despachar([&] { barra->RatonSobre(c); });
-        }
-        return false;
-    }
-};
 
 const std::vector<std::pair<const char*, int>> kAlineacion = {
     {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
@@ -233,17 +169,17 @@ bool TTrackBar::AccionTecla(WORD vk, TShiftState shift) {
 void TStatusPanel::SetText(const UnicodeString& t) {
     if (t == texto_) return;
     texto_ = t;
-    if (barra_) barra_->Repaint();
+    if (barra_) barra_->Mostrar();
 }
 
 void TStatusPanel::SetWidth(int w) {
     ancho_ = w;
-    if (barra_) barra_->Repaint();
+    if (barra_) barra_->Mostrar();
 }
 
 void TStatusPanel::SetAlignment(TAlignment a) {
     alineacion_ = a;
-    if (barra_) barra_->Repaint();
+    if (barra_) barra_->Mostrar();
 }
 
 TStatusPanel* TStatusPanels::Items(int i) const {
@@ -255,7 +191,7 @@ TStatusPanel* TStatusPanels::Add() {
     auto* p = new TStatusPanel;
     p->barra_ = barra_;
     paneles_.push_back(p);
-    barra_->Repaint();
+    barra_->Mostrar();
     return p;
 }
 
@@ -263,21 +199,28 @@ void TStatusPanels::Delete(int i) {
     TStatusPanel* p = Items(i);
     paneles_.erase(paneles_.begin() + i);
     delete p;
-    barra_->Repaint();
+    barra_->Mostrar();
+}
+
+TStatusPanels::~TStatusPanels() {
+    for (TStatusPanel* p : paneles_) delete p;
 }
 
 void TStatusPanels::Clear() {
     for (TStatusPanel* p : paneles_) delete p;
     paneles_.clear();
+    barra_->Mostrar();
 }
 
 // ---- TStatusBar ----
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner), paneles_(new TStatusPanels(this)) {
-    FijarVista(new BarraEstadoQt);
+    vistaBarra_ = CrearVistaBarraEstado();
+    FijarVista(vistaBarra_->Nativa());
     SetBounds(0, 0, 150, 19);
     SetAlign(alBottom);
     SetParentColor(false);
+    Mostrar();
 }
 
 TStatusBar::~TStatusBar() {
@@ -289,24 +232,26 @@ TStatusBar::~TStatusBar() {
 void TStatusBar::SetSimpleText(const UnicodeString& t) {
     if (t == textoSimple_) return;
     textoSimple_ = t;
-    Repaint();
+    Mostrar();
 }
 
 void TStatusBar::SetSimplePanel(bool v) {
     simple_ = v;
-    Repaint();
+    Mostrar();
 }
 
 void TStatusBar::SetAutoHint(bool v) {
     autoHint_ = v;
-    if (v && !vigia_) {
-        vigia_ = new VigiaRaton(this);
-        qApp->installEventFilter(vigia_);
-    } else if (!v && vigia_) {
-        qApp->removeEventFilter(vigia_);
-        delete vigia_;
-        vigia_ = nullptr;
-    }
+    if (Widget()) vistaBarra_->SeguirPuntero(v);
+}
+
+void TStatusBar::Mostrar() {
+    if (!Widget() || !paneles_) return;
+    EstadoBarraEstado e;
+    e.simple = MuestraTextoSimple();
+    e.textoSimple = textoSimple_;
+    for (const TStatusPanel* p : paneles_->paneles_) e.paneles.push_back({p->Text(), p->Width(), p->Alignment()});
+    vistaBarra_->Mostrar(e);
 }
 
 UnicodeString TStatusBar::GetTexto() const {

@@ -3,8 +3,8 @@
 #include "Controls.h"
 #include <vector>
 
-class QObject;
 class VistaBarraDeslizante;
+class VistaBarraEstado;
 
 enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };
@@ -74,9 +74,11 @@ private:
 
 // Colección de paneles de una barra de estado (la barra es su dueña).
 class TStatusPanels {
+    friend class TStatusBar;
+
 public:
     explicit TStatusPanels(class TStatusBar* barra) : barra_(barra) {}
-    ~TStatusPanels() { Clear(); }
+    ~TStatusPanels();
     TStatusPanels(const TStatusPanels&) = delete;
     TStatusPanels& operator=(const TStatusPanels&) = delete;
     int Count() const { return int(paneles_.size()); }
@@ -125,10 +127,12 @@ private:
     friend class TStatusPanel;
     friend class TStatusPanels;
     void PonerHint(const UnicodeString& h);
+    // Pasa a la vista lo que muestra.
+    void Mostrar();
     TStatusPanels* paneles_ = nullptr;
     UnicodeString textoSimple_;
     bool simple_ = false;
     bool autoHint_ = false;
     UnicodeString hintActual_;
-    QObject* vigia_ = nullptr;
+    VistaBarraEstado* vistaBarra_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };

@@ -4,6 +4,7 @@
 #include "qt/Puente.h"
 #include "Sistema.h"
 #include "StdCtrls.h"
+#include "VistasForms.h"
 #include "qt/SuperficieQt.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,9 +36,17 @@ void Despachar(const std::function<void()>& f) {
 }
 
 // Ventana de Qt de una TForm: barra de menú arriba y área cliente debajo.
-class VentanaQt : public WidgetVcl<QWidget> {
+class VentanaQt : public WidgetVcl<QWidget>, public VistaVentana {
 public:
     using WidgetVcl<QWidget>::WidgetVcl;
+    VistaNativa* Nativa() override { return this; }
+    UnicodeString Titulo() const override { return windowTitle(); }
+    void Restaurar() override {
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        show();
+        raise();
+        activateWindow();
+    }
     QMenuBar* barra = nullptr;
     QWidget* cliente = nullptr;
     QWidget* ContenedorQt() const override { return cliente; }

@@ -71,7 +71,7 @@ void LineaEditable::ReemplazarSeleccion(const UnicodeString& s, bool limitar) {
 }
 
 void LineaEditable::CopyToClipboard() {
-    if (SelLength() > 0) SO().Portapapeles().PonerPortapapeles(SelText());
+    if (SelLength() > 0) SO().Portapapeles().PonerPortapapeles(TextoCopiado(SelText()));
 }
 
 void LineaEditable::CutToClipboard() {
@@ -82,10 +82,23 @@ void LineaEditable::CutToClipboard() {
 
 void LineaEditable::PasteFromClipboard() {
     if (LineaSoloLectura()) return;
-    QString t = SO().Portapapeles().Portapapeles();
+    ReemplazarSeleccion(TextoPegado(SO().Portapapeles().Portapapeles()), true);
+}
+
+UnicodeString LineaEditable::TextoPegado(const UnicodeString& portapapeles) const {
+    QString t = portapapeles;
     const int corte = t.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (corte >= 0) t.truncate(corte);
-    ReemplazarSeleccion(t, true);
+    return t;
+}
+
+void LineaEditable::MoverCursor(int destino, bool extender) {
+    destino = qBound(0, destino, int(TextoLinea().size()));
+    if (extender)
+        cursor_ = destino;
+    else
+        ancla_ = cursor_ = destino;
+    MostrarLinea();
 }
 
 void LineaEditable::Undo() {
@@ -98,14 +111,7 @@ bool LineaEditable::TeclaLinea(WORD vk, TShiftState shift) {
     const UnicodeString texto = TextoLinea();
     const int n = int(texto.size());
     const bool extender = shift.Contains(ssShift);
-    auto mover = [&](int destino) {
-        destino = qBound(0, destino, n);
-        if (extender)
-            cursor_ = destino;
-        else
-            ancla_ = cursor_ = destino;
-        MostrarLinea();
-    };
+    auto mover = [&](int destino) { MoverCursor(destino, extender); };
     switch (vk) {
     case VK_DELETE:
         if (LineaSoloLectura()) return true;

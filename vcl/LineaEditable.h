@@ -36,6 +36,10 @@ protected:
     virtual void MostrarLinea() = 0;
     // Cambio hecho por una persona: el dueño corre su OnChange.
     virtual void LineaEditada() = 0;
+    // Lo que va al portapapeles al copiar la selección, y lo que se pega de lo que trae: en una línea,
+    // hasta el primer salto.
+    virtual UnicodeString TextoCopiado(const UnicodeString& seleccion) const { return seleccion; }
+    virtual UnicodeString TextoPegado(const UnicodeString& portapapeles) const;
 
     // Texto puesto desde el código: cursor al principio y nada que deshacer.
     void ReiniciarEdicion();
@@ -46,6 +50,8 @@ protected:
     // Ctrl+A/C/V/X/Z, retroceso y caracteres imprimibles.
     void CaracterLinea(WideChar c);
 
+    // Lleva el cursor a 'destino'; con 'extender' el ancla se queda donde está.
+    void MoverCursor(int destino, bool extender);
     int PosicionAncla() const { return ancla_; }
     int PosicionCursor() const { return cursor_; }
 

@@ -2,47 +2,17 @@
 #include "CarpetaPrivada.h"
 #include "Codificacion.h"
 #include "Formularios.h"
-#include "qt/Puente.h"
+#include "Sistema.h"
+#include "VistasNavegador.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QStringDecoder>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <cctype>
 
-// Vista de Qt del navegador. No pasa por el camino de teclas de la capa: las teclas de desplazamiento,
-// copiar y seguir enlaces son las de la propia vista.
-class VistaHtmlQt : public QTextBrowser, public VistaQt {
-public:
-    QWidget* WidgetQt() const override { return const_cast<VistaHtmlQt*>(this); }
-    VistaHtmlQt() {
-        setOpenLinks(false);
-        setOpenExternalLinks(false);
-        setFrameShape(QFrame::StyledPanel);
-        connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& enlace) { Enlace(enlace); });
-    }
-
-private:
-    void Enlace(const QUrl& enlace) {
-        if (enlace.scheme().isEmpty() && enlace.path().isEmpty() && enlace.hasFragment()) {
-            scrollToAnchor(enlace.fragment());
-            return;
-        }
-        // Los enlaces (también los que piden ventana nueva) se abren con el manejador del escritorio.
-        const QUrl destino = document()->baseUrl().resolved(enlace);
-        Despachar([&] {
-            SO().Escritorio().AbrirDocumento(destino.isLocalFile() ? destino.toLocalFile()
-                                                                   : destino.toString(QUrl::FullyEncoded));
-        });
-    }
-};
-
 namespace {
-
-VistaHtmlQt* Vista(const TWebBrowser* n) { return static_cast<VistaHtmlQt*>(n->Widget()); }
 
 // Texto de una página según su marca de orden de bytes o el charset que declara; sin ninguno, Windows-1252.
 QString DecodificarPagina(const QByteArray& datos) {
@@ -64,39 +34,13 @@ QString DecodificarPagina(const QByteArray& datos) {
     return DecodificarWindows1252(datos);
 }
 
-class BarraQt : public WidgetVcl<QWidget> {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Window));
-        // Borde grabado arriba.
-        p.setPen(QColor(160, 160, 160));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.setPen(QColor(255, 255, 255));
-        p.drawLine(0, 1, width() - 1, 1);
-    }
-};
-
-class BotonBarraQt : public WidgetVcl<QWidget> {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        auto* b = static_cast<TToolButton*>(control);
-        if (!b || b->Style() != tbsDivider) return;
-        QPainter p(this);
-        const int x = width() / 2;
-        p.setPen(QColor(160, 160, 160));
-        p.drawLine(x - 1, 0, x - 1, height() - 1);
-        p.setPen(QColor(255, 255, 255));
-        p.drawLine(x, 0, x, height() - 1);
-    }
-};
-
 }  // namespace
 
 // ---- TWebBrowser ----
 
 TWebBrowser::TWebBrowser(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarVista(new VistaHtmlQt);
+    html_ = CrearVistaHtml();
+    FijarVista(html_->Nativa());
     SetTabStop(true);
     SetBounds(0, 0, 300, 150);
 }
@@ -116,18 +60,25 @@ void TWebBrowser::Navigate(const UnicodeString& destino) {
         bytes_ = f.readAll();
         texto = DecodificarPagina(bytes_);
     }
-    VistaHtmlQt* v = Vista(this);
-    v->document()->setBaseUrl(QUrl::fromLocalFile(ruta_));
-    v->setHtml(texto);
+    html_->MostrarHtml(texto, QUrl::fromLocalFile(ruta_));
 }
 
-UnicodeString TWebBrowser::LocationName() const {
-    return Vista(this)->document()->metaInformation(QTextDocument::DocumentTitle);
+void TWebBrowser::Enlace(const QUrl& enlace) {
+    if (enlace.scheme().isEmpty() && enlace.path().isEmpty() && enlace.hasFragment()) {
+        html_->IrAAncla(enlace.fragment());
+        return;
+    }
+    // Los enlaces (también los que piden ventana nueva) se abren con el manejador del escritorio.
+    const QUrl destino = Documento()->baseUrl().resolved(enlace);
+    SO().Escritorio().AbrirDocumento(destino.isLocalFile() ? destino.toLocalFile()
+                                                           : destino.toString(QUrl::FullyEncoded));
 }
 
-UnicodeString TWebBrowser::TextoVisible() const { return Vista(this)->document()->toPlainText(); }
+UnicodeString TWebBrowser::LocationName() const { return Documento()->metaInformation(QTextDocument::DocumentTitle); }
 
-QTextDocument* TWebBrowser::Documento() const { return Vista(this)->document(); }
+UnicodeString TWebBrowser::TextoVisible() const { return Documento()->toPlainText(); }
+
+QTextDocument* TWebBrowser::Documento() const { return html_->Documento(); }
 
 void TWebBrowser::ExecWB(int orden, int opcion) {
     (void)opcion;
@@ -164,7 +115,7 @@ void TWebBrowser::Imprimir() {
 // ---- TToolBar y TToolButton ----
 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarVista(new BarraQt);
+    FijarVista(CrearVistaBarraHerramientas());
     SetBounds(0, 0, 150, 29);
     SetAlign(alTop);
 }
@@ -175,8 +126,14 @@ void TToolBar::AplicarEstilo() {
 }
 
 TToolButton::TToolButton(TComponent* AOwner) : TControl(AOwner) {
-    FijarVista(new BotonBarraQt);
+    boton_ = CrearVistaBotonBarra();
+    FijarVista(boton_->Nativa());
     SetBounds(0, 0, 23, 22);
+}
+
+void TToolButton::SetStyle(TToolButtonStyle s) {
+    style_ = s;
+    if (Widget()) boton_->PonerDivisor(s == tbsDivider);
 }
 
 namespace {

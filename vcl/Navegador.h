@@ -3,6 +3,9 @@
 #include "Controls.h"
 
 class QTextDocument;
+class QUrl;
+class VistaBotonBarra;
+class VistaHtml;
 
 // Órdenes de ExecWB: guardar como, imprimir, y si se pregunta a la persona.
 constexpr int OLECMDID_SAVEAS = 4, OLECMDID_PRINT = 6;
@@ -28,12 +31,15 @@ public:
     // Bytes del archivo tal como se leyó.
     const QByteArray& Bytes() const { return bytes_; }
     void AplicarEstilo() override;
+    // La persona pulsa un enlace: un ancla de la página la muestra; lo demás se abre con el escritorio.
+    void Enlace(const QUrl& enlace);
 
 private:
     void GuardarComo();
     void Imprimir();
     UnicodeString ruta_;
     QByteArray bytes_;
+    VistaHtml* html_ = nullptr;  // faceta de Widget()
 };
 using TCppWebBrowser = TWebBrowser;
 
@@ -54,11 +60,9 @@ class TToolButton : public TControl {
 public:
     explicit TToolButton(TComponent* AOwner);
     TToolButtonStyle Style() const { return style_; }
-    void SetStyle(TToolButtonStyle s) {
-        style_ = s;
-        Repaint();
-    }
+    void SetStyle(TToolButtonStyle s);
 
 private:
     TToolButtonStyle style_ = tbsButton;
+    VistaBotonBarra* boton_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };

@@ -1,10 +1,7 @@
 #include "Paginas.h"
 #include "Forms.h"
 #include "Formularios.h"
-#include "qt/Puente.h"
-#include <QPainter>
-#include <QSignalBlocker>
-#include <QTabBar>
+#include "VistasPaginas.h"
 
 namespace {
 
@@ -18,76 +15,12 @@ struct Supresion {
 };
 
 constexpr int kAltoPestania = 22;
-
-class HojaQt : public WidgetVcl<QWidget> {
-public:
-    HojaQt() { clicAlSoltar = true; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Window));
-    }
-    void showEvent(QShowEvent* e) override {
-        QWidget::showEvent(e);
-        if (control && suprimirAvisos == 0) Despachar([c = control] { static_cast<TTabSheet*>(c)->Mostrada(); });
-    }
-    void hideEvent(QHideEvent* e) override {
-        QWidget::hideEvent(e);
-        if (control && suprimirAvisos == 0) Despachar([c = control] { static_cast<TTabSheet*>(c)->Ocultada(); });
-    }
-};
-
-// Barra de pestañas: con TabWidth, todas de ese ancho.
-class BarraQt : public QTabBar {
-public:
-    using QTabBar::QTabBar;
-    int ancho = 0;
-
-protected:
-    QSize tabSizeHint(int i) const override {
-        QSize s = QTabBar::tabSizeHint(i);
-        if (ancho > 0) s.setWidth(ancho);
-        return s;
-    }
-};
-
-class PaginasQt : public WidgetVcl<QWidget> {
-public:
-    PaginasQt() {
-        clicAlSoltar = false;
-        setFocusPolicy(Qt::StrongFocus);
-        barra = new BarraQt(this);
-        barra->setFocusPolicy(Qt::NoFocus);
-        barra->setDrawBase(false);
-        barra->setExpanding(false);
-        // El clic de la persona: la barra no cambia sola, la capa decide.
-        connect(barra, &QTabBar::tabBarClicked, this, [this](int pestania) {
-            if (!control || pestania < 0) return;
-            const QVariant v = barra->tabData(pestania);
-            Despachar([c = control, i = v.toInt()] { static_cast<TPageControl*>(c)->Elegir(i); });
-        });
-    }
-    BarraQt* barra = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        auto* pc = static_cast<TPageControl*>(control);
-        if (!pc) return;
-        QPainter p(this);
-        const TRect r = pc->DisplayRect();
-        QRect marco(r.Left - 2, r.Top - 2, r.Width() + 3, r.Height() + 3);
-        p.fillRect(marco, palette().color(QPalette::Window));
-        p.setPen(QColor(160, 160, 160));
-        p.drawRect(marco);
-    }
-};
 }  // namespace
 
 // ---- TTabSheet ----
 
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarVista(new HojaQt);
+    FijarVista(CrearVistaHoja());
     visible_ = false;
 }
 
@@ -145,10 +78,19 @@ void TTabSheet::Ocultada() {
     if (OnHide) OnHide(this);
 }
 
+void TTabSheet::VistaMostrada() {
+    if (suprimirAvisos == 0) Mostrada();
+}
+
+void TTabSheet::VistaOcultada() {
+    if (suprimirAvisos == 0) Ocultada();
+}
+
 // ---- TPageControl ----
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
-    FijarVista(new PaginasQt);
+    vistaPaginas_ = CrearVistaPaginas();
+    FijarVista(vistaPaginas_->Nativa());
     SetTabStop(true);
     SetBounds(0, 0, 289, 193);
 }
@@ -178,10 +120,7 @@ TRect TPageControl::DisplayRect() const {
 void TPageControl::ColocarHojas() {
     const TRect r = DisplayRect();
     for (TTabSheet* h : paginas_) h->TControl::SetBounds(r.Left, r.Top, r.Width(), r.Height());
-    if (auto* w = static_cast<PaginasQt*>(WidgetQt(this))) {
-        w->barra->setGeometry(2, 0, qMax(0, Width() - 4), r.Top);
-        w->update();
-    }
+    if (Widget()) vistaPaginas_->PonerZonaHojas(r, Width());
 }
 
 void TPageControl::AjustarAlineado() {
@@ -190,18 +129,16 @@ void TPageControl::AjustarAlineado() {
 }
 
 void TPageControl::ActualizarPestanias() {
-    auto* w = static_cast<PaginasQt*>(WidgetQt(this));
-    if (!w) return;
-    QSignalBlocker b(w->barra);
-    w->barra->ancho = TabWidth;
-    while (w->barra->count() > 0) w->barra->removeTab(0);
+    if (!Widget()) return;
+    std::vector<PestaniaVisible> pestanias;
+    int elegida = -1;
     for (size_t i = 0; i < paginas_.size(); ++i) {
         TTabSheet* h = paginas_[i];
         if (!h->TabVisible()) continue;
-        const int t = w->barra->addTab(h->Caption());
-        w->barra->setTabData(t, int(i));
-        if (h == activa_) w->barra->setCurrentIndex(t);
+        if (h == activa_) elegida = int(pestanias.size());
+        pestanias.push_back({h->Caption(), int(i)});
     }
+    vistaPaginas_->PonerPestanias(pestanias, elegida, TabWidth);
 }
 
 int TPageControl::ActivePageIndex() const {
@@ -351,7 +288,7 @@ void TPageControl::Loaded() {
 
 void TPageControl::AplicarEstilo() {
     TWinControl::AplicarEstilo();
-    if (auto* w = static_cast<PaginasQt*>(WidgetQt(this))) w->barra->setFont(Font()->AFuenteQt());
+    if (Widget()) vistaPaginas_->PonerLetraPestanias(*Font());
 }
 
 // ---- Registro para el lector de definiciones ----

@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 class TPageControl;
+class VistaPaginas;
 
 using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
 enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
@@ -30,6 +31,9 @@ public:
     // Avisos de la hoja: se hizo visible o invisible en pantalla.
     void Mostrada();
     void Ocultada();
+    // Los mismos avisos desde la vista; no cuentan mientras el control de páginas cambia la hoja.
+    void VistaMostrada();
+    void VistaOcultada();
 
 protected:
     void TextoCambiado() override;
@@ -88,4 +92,5 @@ private:
     void ColocarHojas();
     std::vector<TTabSheet*> paginas_;
     TTabSheet* activa_ = nullptr;
+    VistaPaginas* vistaPaginas_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };

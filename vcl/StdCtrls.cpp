@@ -1,25 +1,11 @@
 #include "StdCtrls.h"
 #include "Forms.h"
 #include "MenuEdicion.h"
-#include "qt/Puente.h"
 #include "Sistema.h"
 #include "VistasEstandar.h"
-#include <QApplication>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QRegularExpression>
 
 namespace {
-
-class PlainTextQt : public WidgetVcl<QPlainTextEdit> {
-public:
-    PlainTextQt() {
-        setAcceptDrops(false);
-        clicAlSoltar = true;
-    }
-    void TeclaNativa(QKeyEvent* e) { QPlainTextEdit::keyPressEvent(e); }
-};
 
 QString SinAceleradores(const QString& s) {
     QString r;
@@ -114,31 +100,24 @@ void TCustomEdit::AccionCaracter(WideChar c) { CaracterLinea(c); }
 // ---- TMemo ----
 
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lineas_(new TStringList) {
-    auto* w = new PlainTextQt;
-    FijarVista(w);
+    vistaMemo_ = CrearVistaMemo();
+    FijarVista(vistaMemo_->Nativa());
     SetTabStop(true);
     SetColor(clWindow);
     SetBounds(0, 0, 185, 89);
     SetHideSelection(true);
+    MostrarLinea();
     lineas_->OnChange = [this] {
         if (actualizando_) return;
-        Mostrar();
-        if (!Cargando() && !(Owner() && Owner()->Cargando()) && OnChange) OnChange(this);
+        ReiniciarEdicion();
+        MostrarLinea();
+        Cambiado();
     };
-    QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, w] {
-        if (!actualizando_) Despachar([&] { TextoDesdeWidget(w->toPlainText()); });
-    });
 }
 
-TMemo::~TMemo() {
-    if (auto* w = WidgetQt(this)) QObject::disconnect(static_cast<QPlainTextEdit*>(w), nullptr, nullptr, nullptr);
-    delete lineas_;
-}
+TMemo::~TMemo() { delete lineas_; }
 
-UnicodeString TMemo::GetTexto() const {
-    QString t = lineas_->Lista().join(QStringLiteral("\r\n"));
-    return t;
-}
+UnicodeString TMemo::GetTexto() const { return lineas_->Lista().join(QStringLiteral("\r\n")); }
 
 void TMemo::SetTexto(const UnicodeString& s) {
     if (s == GetTexto()) return;
@@ -147,144 +126,107 @@ void TMemo::SetTexto(const UnicodeString& s) {
     x.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lineas_->Assign(x.split(QLatin1Char('\n')));
     actualizando_ = false;
-    Mostrar();
+    ReiniciarEdicion();
+    MostrarLinea();
+    Cambiado();
+}
+
+// Cambio desde el código: OnChange salvo mientras se lee la definición.
+void TMemo::Cambiado() {
     if (!Cargando() && !(Owner() && Owner()->Cargando()) && OnChange) OnChange(this);
 }
 
-void TMemo::TextoDesdeWidget(const UnicodeString& t) {
+void TMemo::GuardarLinea(const UnicodeString& s) {
     actualizando_ = true;
-    lineas_->Assign(t.split(QLatin1Char('\n')));
+    lineas_->Assign(s.split(QLatin1Char('\n')));
     actualizando_ = false;
+}
+
+void TMemo::MostrarLinea() {
+    if (Widget()) vistaMemo_->MostrarTexto(TextoLinea(), PosicionAncla(), PosicionCursor());
+}
+
+void TMemo::LineaEditada() {
     if (OnChange) OnChange(this);
 }
 
-void TMemo::Mostrar() {
-    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(this));
-    actualizando_ = true;
-    w->setPlainText(lineas_->Lista().join(QLatin1Char('\n')));
-    actualizando_ = false;
+UnicodeString TMemo::TextoCopiado(const UnicodeString& seleccion) const {
+    return QString(seleccion).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+UnicodeString TMemo::TextoPegado(const UnicodeString& portapapeles) const {
+    return QString(portapapeles)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 void TMemo::SetReadOnly(bool v) {
     readOnly_ = v;
-    static_cast<QPlainTextEdit*>(WidgetQt(this))->setReadOnly(v);
+    if (Widget()) vistaMemo_->PonerSoloLectura(v);
 }
 
 void TMemo::SetScrollBars(TScrollStyle s) {
     scroll_ = s;
-    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(this));
-    w->setVerticalScrollBarPolicy((s == ssVertical || s == ssBoth) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    w->setHorizontalScrollBarPolicy((s == ssHorizontal || s == ssBoth) ? Qt::ScrollBarAlwaysOn
-                                                                       : Qt::ScrollBarAlwaysOff);
+    if (Widget()) vistaMemo_->PonerBarras(s);
 }
 
 void TMemo::SetWordWrap(bool v) {
     wordWrap_ = v;
-    static_cast<QPlainTextEdit*>(WidgetQt(this))
-        ->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (Widget()) vistaMemo_->PonerAjusteLineas(v);
 }
 
-void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(WidgetQt(this))->selectAll(); }
 void TMemo::SetBordeSencillo(bool v) {
     bordeSencillo_ = v;
-    MostrarMarco();
+    if (Widget()) vistaMemo_->PonerMarco(bevelKind_, bordeSencillo_);
 }
 
 void TMemo::SetBevelKind(TBevelKind k) {
     bevelKind_ = k;
-    MostrarMarco();
-}
-
-// El bisel (hundido por fuera, realzado por dentro) manda sobre el borde; sin ninguno de los dos no hay marco.
-void TMemo::MostrarMarco() {
-    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(this));
-    if (bevelKind_ != bkNone) {
-        w->setFrameStyle(QFrame::Box | (bevelKind_ == bkFlat ? QFrame::Plain : QFrame::Sunken));
-        w->setLineWidth(1);
-        w->setMidLineWidth(0);
-    } else if (bordeSencillo_) {
-        w->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    } else {
-        w->setFrameStyle(QFrame::NoFrame);
-    }
+    if (Widget()) vistaMemo_->PonerMarco(bevelKind_, bordeSencillo_);
 }
 
 void TMemo::SetHideSelection(bool v) {
     hideSelection_ = v;
-    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(this));
-    QPalette pal = w->palette();
-    const QPalette base = QApplication::palette(w);
-    if (v) {
-        pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(Qt::transparent));
-        pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Inactive, QPalette::Text));
-    } else {
-        pal.setColor(QPalette::Inactive, QPalette::Highlight, base.color(QPalette::Active, QPalette::Highlight));
-        pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     base.color(QPalette::Active, QPalette::HighlightedText));
-    }
-    w->setPalette(pal);
+    if (Widget()) vistaMemo_->PonerSeleccionOculta(v);
 }
 
-void TMemo::CopyToClipboard() {
-    const QString t = static_cast<QPlainTextEdit*>(WidgetQt(this))->textCursor().selectedText();
-    if (!t.isEmpty()) SO().Portapapeles().PonerPortapapeles(QString(t).replace(QChar(0x2029), QStringLiteral("\r\n")));
-}
-
-int TMemo::SelStart() const { return static_cast<QPlainTextEdit*>(WidgetQt(this))->textCursor().selectionStart(); }
-int TMemo::SelLength() const {
-    const auto c = static_cast<QPlainTextEdit*>(WidgetQt(this))->textCursor();
-    return c.selectionEnd() - c.selectionStart();
-}
+void TMemo::MenuContextual(int x, int y) { MenuEdicion(this, *this, readOnly_, x, y); }
 
 bool TMemo::AccionTecla(WORD vk, TShiftState shift) {
-    auto* w = static_cast<PlainTextQt*>(WidgetQt(this));
-    Qt::Key k = Qt::Key_unknown;
+    const UnicodeString t = TextoLinea();
+    const int cursor = PosicionCursor();
+    const bool extender = shift.Contains(ssShift);
+    // Principio y final de la línea del cursor (lastIndexOf desde -1 buscaría desde el final).
+    const int inicio = cursor > 0 ? int(t.lastIndexOf(QLatin1Char('\n'), cursor - 1)) + 1 : 0;
+    int fin = int(t.indexOf(QLatin1Char('\n'), cursor));
+    if (fin < 0) fin = int(t.size());
+    int lineas = 0;
     switch (vk) {
-    case VK_LEFT: k = Qt::Key_Left; break;
-    case VK_RIGHT: k = Qt::Key_Right; break;
-    case VK_UP: k = Qt::Key_Up; break;
-    case VK_DOWN: k = Qt::Key_Down; break;
-    case VK_HOME: k = Qt::Key_Home; break;
-    case VK_END: k = Qt::Key_End; break;
-    case VK_PRIOR: k = Qt::Key_PageUp; break;
-    case VK_NEXT: k = Qt::Key_PageDown; break;
-    case VK_DELETE: k = Qt::Key_Delete; break;
-    default: return false;
+    case VK_HOME: MoverCursor(shift.Contains(ssCtrl) ? 0 : inicio, extender); return true;
+    case VK_END: MoverCursor(shift.Contains(ssCtrl) ? int(t.size()) : fin, extender); return true;
+    case VK_UP: lineas = -1; break;
+    case VK_DOWN: lineas = 1; break;
+    case VK_PRIOR: lineas = -(Widget() ? vistaMemo_->LineasPorPagina() : 1); break;
+    case VK_NEXT: lineas = Widget() ? vistaMemo_->LineasPorPagina() : 1; break;
+    default: return TeclaLinea(vk, shift);
     }
-    Qt::KeyboardModifiers m;
-    if (shift.Contains(ssShift)) m |= Qt::ShiftModifier;
-    if (shift.Contains(ssCtrl)) m |= Qt::ControlModifier;
-    QKeyEvent e(QEvent::KeyPress, k, m);
-    w->TeclaNativa(&e);
+    // La misma columna en la línea de destino, o su final si es más corta.
+    const QStringList todas = lineas_->Lista();
+    const int actual = int(t.left(inicio).count(QLatin1Char('\n')));
+    const int destino = qBound(0, actual + lineas, qMax(0, int(todas.size()) - 1));
+    int pos = 0;
+    for (int i = 0; i < destino; ++i) pos += int(todas[i].size()) + 1;
+    const int largo = destino < todas.size() ? int(todas[destino].size()) : 0;
+    MoverCursor(pos + qMin(cursor - inicio, largo), extender);
     return true;
 }
 
 void TMemo::AccionCaracter(WideChar c) {
-    auto* w = static_cast<PlainTextQt*>(WidgetQt(this));
-    if (c == 3) {
-        CopyToClipboard();
-        return;
-    }
-    if (c == 1) {
-        SelectAll();
-        return;
-    }
-    if (readOnly_) return;
-    if (c == 22) {
-        w->insertPlainText(SO().Portapapeles().Portapapeles());
-        return;
-    }
-    if (c == 8) {
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        w->TeclaNativa(&e);
-        return;
-    }
     if (c == 13) {
-        w->insertPlainText(QStringLiteral("\n"));
+        if (!readOnly_) ReemplazarSeleccion(QStringLiteral("\n"), true);
         return;
     }
-    if (c < 32) return;
-    w->insertPlainText(QString(QChar(c)));
+    CaracterLinea(c);
 }
 
 // ---- TLabel ----

@@ -9,6 +9,7 @@ class VistaEtiqueta;
 class VistaBoton;
 class VistaCasilla;
 class VistaGrupo;
+class VistaMemo;
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -71,7 +72,10 @@ public:
     explicit TEdit(TComponent* AOwner);
 };
 
-class TMemo : public TWinControl {
+// Memo: las líneas, el cursor, la selección y el deshacer son nuestros (como en el edit, sobre el texto con las
+// líneas unidas por '\n'); el widget sólo los muestra. Intro parte la línea, Inicio y Fin van al principio y al
+// final de la línea (con Ctrl, del texto), arriba, abajo, re-pág y av-pág cambian de línea en la misma columna.
+class TMemo : public TWinControl, public LineaEditable {
 public:
     explicit TMemo(TComponent* AOwner);
     ~TMemo() override;
@@ -91,26 +95,28 @@ public:
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool v);
     TAlignment Alignment = taLeftJustify;
-    int MaxLength = 0;
     TNotifyEvent OnChange;
     void Clear() { SetText(QString()); }
-    void SelectAll();
-    void CopyToClipboard();
-    int SelStart() const;
-    int SelLength() const;
     bool AccionTecla(WORD vk, TShiftState shift) override;
     void AccionCaracter(WideChar c) override;
     bool QuiereTecla(WORD vk) const override { return vk == VK_RETURN && !readOnly_; }
-    // Texto escrito por la persona en el widget.
-    void TextoDesdeWidget(const UnicodeString& t);
+    // Menú contextual de edición, en coordenadas de pantalla.
+    void MenuContextual(int x, int y);
 
 protected:
     UnicodeString GetTexto() const override;
     void SetTexto(const UnicodeString& s) override;
+    UnicodeString TextoLinea() const override { return lineas_->Lista().join(QLatin1Char('\n')); }
+    void GuardarLinea(const UnicodeString& s) override;
+    bool LineaSoloLectura() const override { return readOnly_; }
+    void MostrarLinea() override;
+    void LineaEditada() override;
+    // Al portapapeles con saltos \r\n; al pegar, cualquier salto parte la línea.
+    UnicodeString TextoCopiado(const UnicodeString& seleccion) const override;
+    UnicodeString TextoPegado(const UnicodeString& portapapeles) const override;
 
 private:
-    void Mostrar();
-    void MostrarMarco();
+    void Cambiado();
     TStringList* lineas_ = nullptr;
     bool readOnly_ = false;
     bool bordeSencillo_ = true;
@@ -119,6 +125,7 @@ private:
     bool wordWrap_ = true;
     TScrollStyle scroll_ = ssNone;
     bool actualizando_ = false;
+    VistaMemo* vistaMemo_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };
 
 class TLabel : public TControl {

@@ -12,6 +12,8 @@ public:
     // Liga la vista a su control, o corta el lazo (el control se está destruyendo).
     virtual void Ligar(TControl* control) = 0;
     virtual void Desligar() = 0;
+    // El control ligado (nullptr si ninguno).
+    virtual TControl* Ligado() const = 0;
     // Cuelga la vista del área de hijos de otra (nullptr: sin padre).
     virtual void PonerPadre(VistaNativa* padre) = 0;
     virtual void PonerGeometria(int izquierda, int arriba, int ancho, int alto) = 0;

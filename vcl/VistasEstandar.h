@@ -1,7 +1,8 @@
 // Vistas de los controles estándar: lo que la semántica de cada clase de control le pide a su vista.
 // Cada vista es además una VistaNativa (Nativa()); la fábrica de vcl/qt las crea.
 #pragma once
-#include "Controls.h"
+#include "StdCtrls.h"
+#include <vector>
 
 // Edit de una línea: muestra el texto, el cursor y la selección que guarda el control.
 class VistaEdit {
@@ -73,9 +74,52 @@ public:
     virtual void Mostrar(const EstadoBarraDeslizante& e) = 0;
 };
 
+// Lo que muestra una barra de estado: el texto simple o los paneles (el último llega hasta el borde).
+struct PanelBarraEstado {
+    UnicodeString texto;
+    int ancho = 50;
+    TAlignment alineacion = taLeftJustify;
+};
+struct EstadoBarraEstado {
+    bool simple = true;
+    UnicodeString textoSimple;
+    std::vector<PanelBarraEstado> paneles;
+};
+
+// Barra de estado.
+class VistaBarraEstado {
+public:
+    virtual ~VistaBarraEstado() = default;
+    virtual VistaNativa* Nativa() = 0;
+    virtual void Mostrar(const EstadoBarraEstado& e) = 0;
+    // Con 'seguir', cada vez que el puntero entra en un control o sale de él avisa a la barra (RatonSobre)
+    // del control que queda debajo, si es de su misma ventana.
+    virtual void SeguirPuntero(bool seguir) = 0;
+};
+
+// Memo: muestra las líneas, el cursor y la selección que guarda el control; la selección que hace la persona
+// con el ratón vuelve al control (SelectionDesdeWidget) y su menú contextual es el del control.
+class VistaMemo {
+public:
+    virtual ~VistaMemo() = default;
+    virtual VistaNativa* Nativa() = 0;
+    // Líneas unidas por '\n'; selección de 'ancla' a 'cursor'.
+    virtual void MostrarTexto(const UnicodeString& texto, int ancla, int cursor) = 0;
+    virtual void PonerSoloLectura(bool soloLectura) = 0;
+    virtual void PonerBarras(TScrollStyle barras) = 0;
+    virtual void PonerAjusteLineas(bool ajustar) = 0;
+    // El bisel (hundido, o plano con bkFlat) manda sobre el borde; sin ninguno de los dos no hay marco.
+    virtual void PonerMarco(TBevelKind bisel, bool bordeSencillo) = 0;
+    // La selección se oculta mientras la vista no tiene el foco.
+    virtual void PonerSeleccionOculta(bool oculta) = 0;
+    // Líneas que caben a la vista (al menos una).
+    virtual int LineasPorPagina() const = 0;
+};
+
 class TCustomEdit;
 // Fábrica (vcl/qt).
 VistaEdit* CrearVistaEdit(TCustomEdit* edit);
+VistaMemo* CrearVistaMemo();
 VistaEtiqueta* CrearVistaEtiqueta();
 VistaBoton* CrearVistaBoton();
 VistaBoton* CrearVistaBotonRapido();
@@ -83,3 +127,4 @@ VistaCasilla* CrearVistaCasilla();
 VistaCasilla* CrearVistaRadio();
 VistaGrupo* CrearVistaGrupo();
 VistaBarraDeslizante* CrearVistaBarraDeslizante();
+VistaBarraEstado* CrearVistaBarraEstado();

@@ -1,16 +1,12 @@
 #include "Windows.h"
 #include "Dialogs.h"
 #include "Forms.h"
-#include "qt/Puente.h"
 #include "Sistema.h"
-#include <QApplication>
+#include "VistasForms.h"
 
 namespace {
 // La ventana de la capa que tiene esa vista (nullptr si no es de ninguna).
-TForm* FormaDeVentana(HWND v) {
-    auto* p = static_cast<VistaQt*>(v);
-    return p ? dynamic_cast<TForm*>(p->control) : nullptr;
-}
+TForm* FormaDeVentana(HWND v) { return v ? dynamic_cast<TForm*>(v->Ligado()) : nullptr; }
 }  // namespace
 
 int MessageBoxW(HWND dueno, const UnicodeString& texto, const UnicodeString& titulo, unsigned tipo) {
@@ -51,27 +47,25 @@ long ShellExecuteW(HWND, const UnicodeString&, const UnicodeString& archivo, con
 
 HWND FindWindowW(const UnicodeString& clase, const UnicodeString& titulo) {
     if (!clase.isEmpty()) return nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        const Qt::WindowType tipo = w->windowType();
-        if ((tipo == Qt::Window || tipo == Qt::Dialog) && w->windowTitle() == titulo)
-            if (VistaQt* v = VistaDe(w)) return v;
-    }
+    for (VistaVentana* v : VentanasDePrimerNivel())
+        if (v->Titulo() == titulo) return v->Nativa();
     return nullptr;
 }
 
 bool ShowWindow(HWND ventana, int mostrar) {
-    QWidget* w = WidgetQt(ventana);
-    if (!w) return false;
-    const bool eraVisible = w->isVisible();
+    if (!ventana) return false;
+    const bool eraVisible = ventana->EnPantalla();
     switch (mostrar) {
-    case SW_HIDE: w->hide(); break;
-    case SW_SHOW: w->show(); break;
+    case SW_HIDE: ventana->PonerVisible(false); break;
+    case SW_SHOW: ventana->PonerVisible(true); break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
-        w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        w->show();
-        w->raise();
-        w->activateWindow();
+        if (auto* v = dynamic_cast<VistaVentana*>(ventana)) {
+            v->Restaurar();
+        } else {
+            ventana->PonerVisible(true);
+            ventana->AlFrente();
+        }
         break;
     default: break;
     }

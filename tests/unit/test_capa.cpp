@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -519,4 +520,123 @@ TEST_F(Capa, ElOrdenDeTabulacionLeidoSeAplicaAlTerminarLaLectura) {
     v.Edit3->EntradaTecla(TeclaVcl{VK_TAB, TShiftState(), 0});
     EXPECT_EQ(v.Foco(), v.Edit1);
     v.Hide();
+}
+
+// El memo guarda su texto, su cursor y su selección: cada tecla de la persona sigue su camino, línea a línea.
+TEST_F(Capa, ElMemoEditaSusLineasPorElCaminoDeTeclas) {
+    auto* m = Nuevo<TMemo>("Memo1");
+    m->SetBounds(0, 0, 200, 100);
+    f->Show();
+    int cambios = 0;
+    m->OnChange = [&](TObject*) { ++cambios; };
+    const QString ctrlV = QStringLiteral("\x16");
+    struct Caso {
+        const char* nombre;
+        QString inicial;
+        int selStart, selLength;
+        std::function<void()> teclas;
+        QString texto;
+        int esperadoStart, esperadoLength, cambios;
+    };
+    const Caso casos[] = {
+        {"teclear e Intro", QString(), 0, 0,
+         [&] {
+             Teclear(f, QStringLiteral("ab"));
+             Pulsar(f, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+             Teclear(f, QStringLiteral("c"));
+         },
+         QStringLiteral("ab\r\nc"), 4, 0, 4},
+        {"arriba a la misma columna", QStringLiteral("uno\r\ndos"), 5, 0, [&] { Pulsar(f, Qt::Key_Up); },
+         QStringLiteral("uno\r\ndos"), 1, 0, 0},
+        {"abajo a una línea más corta", QStringLiteral("largo\r\nx"), 4, 0, [&] { Pulsar(f, Qt::Key_Down); },
+         QStringLiteral("largo\r\nx"), 7, 0, 0},
+        {"arriba en la primera línea", QStringLiteral("uno\r\ndos"), 2, 0, [&] { Pulsar(f, Qt::Key_Up); },
+         QStringLiteral("uno\r\ndos"), 2, 0, 0},
+        {"inicio y fin de la línea", QStringLiteral("uno\r\ndos"), 5, 0,
+         [&] {
+             Pulsar(f, Qt::Key_End);
+             Pulsar(f, Qt::Key_Home, Qt::ShiftModifier);
+         },
+         QStringLiteral("uno\r\ndos"), 4, 3, 0},
+        {"Ctrl+Fin y Ctrl+Inicio", QStringLiteral("uno\r\ndos"), 1, 0,
+         [&] {
+             Pulsar(f, Qt::Key_End, Qt::ControlModifier);
+             Pulsar(f, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         QStringLiteral("uno\r\ndos"), 0, 7, 0},
+        {"Mayús+abajo selecciona hasta la línea siguiente", QStringLiteral("ab\r\ncd"), 0, 0,
+         [&] { Pulsar(f, Qt::Key_Down, Qt::ShiftModifier); }, QStringLiteral("ab\r\ncd"), 0, 3, 0},
+        {"retroceso al principio de una línea la une a la anterior", QStringLiteral("ab\r\ncd"), 3, 0,
+         [&] { Pulsar(f, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); }, QStringLiteral("abcd"), 2, 0, 1},
+        {"Supr al final de una línea la une a la siguiente", QStringLiteral("ab\r\ncd"), 2, 0,
+         [&] { Pulsar(f, Qt::Key_Delete); }, QStringLiteral("abcd"), 2, 0, 1},
+        {"pegar conserva los saltos", QStringLiteral("ab"), 1, 0,
+         [&] {
+             EntornoPruebas::registro->portapapeles = QStringLiteral("x\r\ny\rz");
+             Pulsar(f, Qt::Key_V, Qt::ControlModifier, ctrlV);
+         },
+         QStringLiteral("ax\r\ny\r\nzb"), 6, 0, 1},
+        {"teclear sobre la selección la reemplaza", QStringLiteral("uno\r\ndos"), 2, 4,
+         [&] { Teclear(f, QStringLiteral("-")); }, QStringLiteral("un-s"), 3, 0, 1},
+        {"Ctrl+Z deshace", QStringLiteral("uno"), 3, 0,
+         [&] {
+             Teclear(f, QStringLiteral("s"));
+             Pulsar(f, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+         },
+         QStringLiteral("uno"), 3, 0, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m->SetText(c.inicial);
+        m->SetFocus();
+        m->SetSelStart(c.selStart);
+        m->SetSelLength(c.selLength);
+        cambios = 0;
+        c.teclas();
+        EXPECT_EQ(m->Text(), c.texto);
+        EXPECT_EQ(m->SelStart(), c.esperadoStart);
+        EXPECT_EQ(m->SelLength(), c.esperadoLength);
+        EXPECT_EQ(cambios, c.cambios);
+        // La vista muestra lo mismo que guarda el control.
+        auto* w = static_cast<QPlainTextEdit*>(WidgetQt(m));
+        EXPECT_EQ(w->toPlainText(), QString(c.texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(w->textCursor().selectionStart(), c.esperadoStart);
+        EXPECT_EQ(w->textCursor().selectionEnd(), c.esperadoStart + c.esperadoLength);
+    }
+}
+
+// Un memo de sólo lectura no cambia por ninguna tecla, pero el cursor se mueve y copiar copia con saltos \r\n.
+TEST_F(Capa, ElMemoDeSoloLecturaSoloMueveYCopia) {
+    auto* m = Nuevo<TMemo>("Memo1");
+    f->Show();
+    m->SetText(QStringLiteral("uno\r\ndos"));
+    m->SetReadOnly(true);
+    int cambios = 0;
+    m->OnChange = [&](TObject*) { ++cambios; };
+    m->SetFocus();
+    EntornoPruebas::registro->portapapeles = QStringLiteral("pegado");
+    Teclear(f, QStringLiteral("x"));
+    Pulsar(f, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    Pulsar(f, Qt::Key_Delete);
+    Pulsar(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    Pulsar(f, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+    EXPECT_EQ(m->Text(), QStringLiteral("uno\r\ndos"));
+    EXPECT_EQ(cambios, 0);
+    Pulsar(f, Qt::Key_Right);
+    Pulsar(f, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(m->SelStart(), 1);
+    EXPECT_EQ(m->SelLength(), 4);
+    Pulsar(f, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    EXPECT_EQ(EntornoPruebas::registro->portapapeles, QStringLiteral("no\r\nd"));
+    // Lo que selecciona la persona con el ratón en la vista pasa al control.
+    auto* w = static_cast<QPlainTextEdit*>(WidgetQt(m));
+    QTextCursor c(w->document());
+    c.setPosition(6);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    w->setTextCursor(c);
+    EXPECT_EQ(m->SelStart(), 2);
+    EXPECT_EQ(m->SelLength(), 4);
+    m->SelectAll();
+    m->CopyToClipboard();
+    EXPECT_EQ(EntornoPruebas::registro->portapapeles, QStringLiteral("uno\r\ndos"));
 }

@@ -31,6 +31,7 @@ public:
 
     void Ligar(TControl* c) override { control = c; }
     void Desligar() override { control = nullptr; }
+    TControl* Ligado() const override { return control; }
     void PonerPadre(VistaNativa* padre) override;
     void PonerGeometria(int izquierda, int arriba, int ancho, int alto) override;
     void PonerVisible(bool visible) override;

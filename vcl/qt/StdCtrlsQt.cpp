@@ -4,12 +4,14 @@
 #include "../StdCtrls.h"
 #include "../VistasEstandar.h"
 #include "Puente.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -92,6 +94,113 @@ protected:
 
 private:
     bool actualizando_ = false;
+};
+
+// Memo de Qt que sólo muestra: las teclas, el pegado y el menú contextual pasan por el camino de la biblioteca.
+class MemoQt : public WidgetVcl<QPlainTextEdit>, public VistaMemo {
+public:
+    MemoQt() {
+        setAcceptDrops(false);
+        clicAlSoltar = true;
+        auto seguir = [this] {
+            if (actualizando_ || !control) return;
+            const QTextCursor c = textCursor();
+            static_cast<TMemo*>(control)->SelectionDesdeWidget(c.anchor(), c.position());
+        };
+        connect(this, &QPlainTextEdit::cursorPositionChanged, this, seguir);
+        connect(this, &QPlainTextEdit::selectionChanged, this, seguir);
+    }
+    VistaNativa* Nativa() override { return this; }
+    void MostrarTexto(const UnicodeString& texto, int ancla, int cursor) override {
+        actualizando_ = true;
+        {
+            QSignalBlocker b(this);
+            if (texto != texto_) {
+                texto_ = texto;
+                setPlainText(texto);
+            }
+            QTextCursor c(document());
+            c.setPosition(qBound(0, ancla, int(texto.size())));
+            c.setPosition(qBound(0, cursor, int(texto.size())), QTextCursor::KeepAnchor);
+            setTextCursor(c);
+        }
+        actualizando_ = false;
+    }
+    void PonerSoloLectura(bool v) override { setReadOnly(v); }
+    void PonerBarras(TScrollStyle s) override {
+        setVerticalScrollBarPolicy((s == ssVertical || s == ssBoth) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy((s == ssHorizontal || s == ssBoth) ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+    }
+    void PonerAjusteLineas(bool v) override {
+        setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    }
+    void PonerMarco(TBevelKind bisel, bool bordeSencillo) override {
+        if (bisel != bkNone) {
+            setFrameStyle(QFrame::Box | (bisel == bkFlat ? QFrame::Plain : QFrame::Sunken));
+            setLineWidth(1);
+            setMidLineWidth(0);
+        } else if (bordeSencillo) {
+            setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        } else {
+            setFrameStyle(QFrame::NoFrame);
+        }
+    }
+    void PonerSeleccionOculta(bool oculta) override {
+        QPalette pal = palette();
+        const QPalette base = QApplication::palette(this);
+        if (oculta) {
+            pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(Qt::transparent));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Inactive, QPalette::Text));
+        } else {
+            pal.setColor(QPalette::Inactive, QPalette::Highlight, base.color(QPalette::Active, QPalette::Highlight));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         base.color(QPalette::Active, QPalette::HighlightedText));
+        }
+        setPalette(pal);
+    }
+    int LineasPorPagina() const override {
+        return qMax(1, viewport()->height() / qMax(1, fontMetrics().lineSpacing()));
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        // Sin pegado de la selección primaria con el botón central.
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
+        }
+        QPlainTextEdit::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::MiddleButton) {
+            e->accept();
+            return;
+        }
+        QPlainTextEdit::mouseReleaseEvent(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        const QString t = e->commitString();
+        e->accept();
+        if (!control) return;
+        auto* m = static_cast<TMemo*>(control);
+        for (QChar c : t) {
+            TeclaVcl tecla;
+            tecla.vk = 0xE5;
+            tecla.caracter = c.unicode();
+            Despachar([&] { m->EntradaTecla(tecla); });
+        }
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        e->accept();
+        if (!control || control->PopupMenu()) return;
+        const QPoint g = e->globalPos();
+        Despachar([c = control, g] { static_cast<TMemo*>(c)->MenuContextual(g.x(), g.y()); });
+    }
+
+private:
+    bool actualizando_ = false;
+    QString texto_;
 };
 
 class LabelQt : public WidgetVcl<QLabel>, public VistaEtiqueta {
@@ -229,6 +338,7 @@ void SeguirSeleccionQt(QLineEdit* l, LineaEditable* linea, std::function<bool()>
 }
 
 VistaEdit* CrearVistaEdit(TCustomEdit* edit) { return new LineEditQt(edit); }
+VistaMemo* CrearVistaMemo() { return new MemoQt; }
 VistaEtiqueta* CrearVistaEtiqueta() { return new LabelQt; }
 VistaBoton* CrearVistaBoton() { return new BotonQt; }
 VistaBoton* CrearVistaBotonRapido() { return new BotonRapidoQt; }
