@@ -47,18 +47,7 @@ const TablaPublicada& TFormAngulo::Publicados() {
     using Clase = TFormAngulo;
     static const TablaPublicada t = [] {
         Publicar<Clase> p("TFormAngulo");
-        p.CAMPO(Panel1)
-            .CAMPO(Label1)
-            .CAMPO(Label2)
-            .CAMPO(Label3)
-            .CAMPO(Label4)
-            .CAMPO(Label5)
-            .CAMPO(Label6)
-            .CAMPO(Label7)
-            .CAMPO(Label8)
-            .CAMPO(Label9)
-            .CAMPO(Label10)
-            .CAMPO(Edit1)
+        p.CAMPO(Edit1)
             .CAMPO(Edit2)
             .CAMPO(Edit3)
             .CAMPO(Edit4)
@@ -68,7 +57,6 @@ const TablaPublicada& TFormAngulo::Publicados() {
             .CAMPO(Edit8)
             .CAMPO(Edit9)
             .CAMPO(Edit10)
-            .CAMPO(Panel2)
             .CAMPO(Image1)
             .CAMPO(BitBtn1)
             .MANEJADOR(Edit1Change)
