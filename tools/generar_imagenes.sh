@@ -208,4 +208,20 @@ FLECHA="path 'M 2,8 L 7,3 L 7,6 L 11,6 C 14,6 14,12 11,12 L 9,12 L 9,10 L 11,10 
   -fill '#FFFF00' -stroke '#806000' -strokewidth 0.6 -gravity center -annotate +0+0 '?' \
   "${LIMPIO[@]}" "$DESTINO/Unidadvalencia_SpeedButton1.png"
 
+# ---------------------------------------------------------------------------
+# Ventana de código de colores: resistencia de cuerpo beige con sus dos patas, 550 x 148, sobre blanco. Los
+# paneles de las bandas (41 x 85) se colocan sobre el cuerpo, entre y = 31 y y = 116.
+# ---------------------------------------------------------------------------
+"$CONVERT" -size 550x148 xc:'#FFFFFF' \
+  -stroke '#6E6E78' -strokewidth 1 -fill '#B4B4BC' \
+  -draw "rectangle 0,70 80,78" -draw "rectangle 470,70 549,78" \
+  -stroke '#8C6A2E' -strokewidth 2 -fill '#E3C27E' \
+  -draw "roundrectangle 60,22 170,126 36,36" -draw "roundrectangle 380,22 490,126 36,36" \
+  -draw "rectangle 120,34 430,114" \
+  -stroke none -fill '#E3C27E' -draw "rectangle 112,35 438,113" \
+  -fill '#F3DEAE' -draw "roundrectangle 72,32 158,46 7,7" -draw "roundrectangle 392,32 478,46 7,7" \
+  -draw "rectangle 112,40 438,50" \
+  -fill '#C9A35C' -draw "rectangle 112,100 438,108" \
+  "${LIMPIO[@]}" "$DESTINO/ColorOhm_Image1.png"
+
 echo "Imágenes generadas en $DESTINO"

@@ -143,7 +143,14 @@ REGISTRAR_CLASE_VCL(TEdit, TWinControl, [](TablaPropiedades& t) {
                              [](TCustomEdit* e, int v) { e->SetCharCase(TEditCharCase(v)); });
     t.Enumerado<TCustomEdit>("Alignment", kAlignment, [](TCustomEdit* e, int v) { e->SetAlignment(TAlignment(v)); });
     t.Evento("OnChange", &TCustomEdit::OnChange);
-    t.Ignorar("BorderStyle");
+    t.Enumerado<TCustomEdit>("BorderStyle", {{"bsNone", 0}, {"bsSingle", 1}},
+                             [](TCustomEdit* e, int v) { e->SetBordeSencillo(v == 1); });
+    t.Enumerado<TCustomEdit>("BiDiMode",
+                             {{"bdLeftToRight", bdLeftToRight},
+                              {"bdRightToLeft", bdRightToLeft},
+                              {"bdRightToLeftNoAlign", bdRightToLeftNoAlign},
+                              {"bdRightToLeftReadingOnly", bdRightToLeftReadingOnly}},
+                             [](TCustomEdit* e, int v) { e->SetBiDiMode(TBiDiMode(v)); });
     t.Ignorar("AutoSize");
     t.Ignorar("NumbersOnly");
 });

@@ -666,6 +666,42 @@ UnicodeString Sprintf(const char* fmt, ...) {
     return r;
 }
 
+double LeerNumeroInicial(const UnicodeString& s, QChar separador) {
+    const auto n = s.size();
+    qsizetype i = 0;
+    while (i < n && (s[i] == QLatin1Char(' ') || (s[i] >= QLatin1Char('\t') && s[i] <= QLatin1Char('\r')))) ++i;
+    auto esCifra = [&](qsizetype k) { return k < n && s[k] >= QLatin1Char('0') && s[k] <= QLatin1Char('9'); };
+    // Lo leído, en ASCII y con punto, para strtod en el locale C.
+    std::string leido;
+    if (i < n && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) leido += char(s[i++].unicode());
+    bool cifras = false;
+    for (; esCifra(i); ++i, cifras = true) leido += char(s[i].unicode());
+    if (i < n && (s[i] == QLatin1Char('.') || s[i] == separador)) {
+        qsizetype k = i + 1;
+        std::string decimales;
+        for (; esCifra(k); ++k) decimales += char(s[k].unicode());
+        if (cifras || !decimales.empty()) {
+            leido += '.' + decimales;
+            cifras = true;
+            i = k;
+        }
+    }
+    if (!cifras) return 0.0;
+    if (i < n && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
+        qsizetype k = i + 1;
+        std::string exponente = "E";
+        if (k < n && (s[k] == QLatin1Char('-') || s[k] == QLatin1Char('+'))) exponente += char(s[k++].unicode());
+        if (esCifra(k)) {
+            for (; esCifra(k); ++k) exponente += char(s[k].unicode());
+            leido += exponente;
+        }
+    }
+    const locale_t anterior = uselocale(localeC());
+    const double v = std::strtod(leido.c_str(), nullptr);
+    uselocale(anterior);
+    return v;
+}
+
 double ComprobarDouble(double v) {
     if (std::isnan(v)) errorInvalida();
     if (std::isinf(v)) throw EOverflow(QString::fromLatin1(kMsgOverflow));

@@ -40,6 +40,12 @@ UnicodeString Sprintf(const char* fmt, ...)
 #endif
     ;
 
+// Lectura al estilo de wcstod sin el locale de la biblioteca C: el número decimal más largo al principio del
+// texto (blancos delante, signo, cifras, un punto decimal que es '.' o 'separador', exponente E o e con signo y
+// cifras). Sin número da 0; más allá del rango de un double, infinito con su signo. No lee hexadecimales, INF ni
+// NAN.
+double LeerNumeroInicial(const UnicodeString& s, QChar separador);
+
 // Comprobaciones de coma flotante (no hay trampas de hardware).
 // +-inf -> EOverflow, NaN -> EInvalidOp; si no, devuelve v.
 double ComprobarDouble(double v);

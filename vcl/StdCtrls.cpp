@@ -58,7 +58,22 @@ void TCustomEdit::SetReadOnly(bool v) {
 
 void TCustomEdit::SetAlignment(TAlignment a) {
     alignment_ = a;
-    if (Widget()) vistaEdit_->PonerAlineacion(a);
+    if (Widget()) vistaEdit_->PonerAlineacion(AlineacionVisible());
+}
+
+void TCustomEdit::SetBordeSencillo(bool v) {
+    bordeSencillo_ = v;
+    if (Widget()) vistaEdit_->PonerMarco(v);
+}
+
+void TCustomEdit::SetBiDiMode(TBiDiMode m) {
+    biDiMode_ = m;
+    if (Widget()) vistaEdit_->PonerAlineacion(AlineacionVisible());
+}
+
+TAlignment TCustomEdit::AlineacionVisible() const {
+    if (biDiMode_ == bdRightToLeft || biDiMode_ == bdRightToLeftReadingOnly) return taRightJustify;
+    return alignment_;
 }
 
 void TCustomEdit::SetTexto(const UnicodeString& s) {

@@ -15,6 +15,7 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 
 // Edit de una línea: el texto, el cursor y la selección son nuestros; el widget sólo los muestra.
 class TCustomEdit : public TWinControl, public RanuraTexto, public LineaEditable {
@@ -27,6 +28,15 @@ public:
     bool AutoSelect = true;
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment a);
+    // Sin borde sencillo el edit no lleva marco.
+    bool BordeSencillo() const { return bordeSencillo_; }
+    void SetBordeSencillo(bool v);
+    // La lectura de derecha a izquierda (salvo bdRightToLeftNoAlign) se muestra alineada a la derecha; el texto
+    // sigue de izquierda a derecha.
+    TBiDiMode BiDiMode() const { return biDiMode_; }
+    void SetBiDiMode(TBiDiMode m);
+    // La alineación con la que se ve el texto.
+    TAlignment AlineacionVisible() const;
 
     void Clear() { SetText(QString()); }
     bool Modified = false;
@@ -62,6 +72,8 @@ protected:
     TEditCharCase charCase_ = ecNormal;
     bool readOnly_ = false;
     TAlignment alignment_ = taLeftJustify;
+    bool bordeSencillo_ = true;
+    TBiDiMode biDiMode_ = bdLeftToRight;
 
 private:
     VistaEdit* vistaEdit_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo

@@ -13,6 +13,7 @@ public:
     virtual void MostrarTexto(const UnicodeString& texto, int ancla, int cursor) = 0;
     virtual void PonerSoloLectura(bool soloLectura) = 0;
     virtual void PonerAlineacion(TAlignment a) = 0;
+    virtual void PonerMarco(bool conMarco) = 0;
 };
 
 // Etiqueta de texto plano.

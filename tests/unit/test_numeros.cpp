@@ -669,6 +669,39 @@ TEST_F(Numeros, SprintfComoElRuntimeC) {
     EXPECT_TRUE(largo.endsWith(QLatin1String("07")));
 }
 
+// El número más largo al principio del texto, con '.' o el separador dado como punto decimal.
+TEST_F(Numeros, LeerNumeroInicialComoWcstod) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* texto;
+        char separador;
+        double valor;
+    };
+    const Caso casos[] = {
+        {"4700", ',', 4700},  {"4K7", ',', 4},
+        {"1E3", ',', 1000},   {"1e3", '.', 1000},
+        {"4.75", ',', 4.75},  {"4,75", ',', 4.75},
+        {"4,75", '.', 4},     {"0,047", ',', 0.047},
+        {" \t12", ',', 12},   {"-3.5", ',', -3.5},
+        {"+2", ',', 2},       {".5", ',', 0.5},
+        {"5.", ',', 5},       {"5,", ',', 5},
+        {"1.2.3", ',', 1.2},  {"1,2.3", ',', 1.2},
+        {"1E", ',', 1},       {"1E+", ',', 1},
+        {"1E-", ',', 1},      {"2E-1", ',', 0.2},
+        {"1.5E2X", ',', 150}, {"999000000000", ',', 999e9},
+        {"1E400", ',', inf},  {"-1E400", ',', -inf},
+        {"1E-400", ',', 0},   {".", ',', 0},
+        {",", ',', 0},        {"-", ',', 0},
+        {"", ',', 0},         {"E5", ',', 0},
+        {"0x10", ',', 0},     {"INF", ',', 0},
+        {"nan", ',', 0},      {"abc", ',', 0},
+        {"- 5", ',', 0},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LeerNumeroInicial(QString::fromUtf8(c.texto), QLatin1Char(c.separador)), c.valor)
+            << c.texto << " con '" << c.separador << "'";
+}
+
 TEST_F(Numeros, ConversionesNoDependenDelLocaleC) {
     // Con un LC_NUMERIC de coma decimal en el hilo, todo sigue igual.
     locale_t coma = static_cast<locale_t>(nullptr);

@@ -47,6 +47,7 @@ public:
     }
     void PonerSoloLectura(bool v) override { setReadOnly(v); }
     void PonerAlineacion(TAlignment a) override { setAlignment(AlineacionQt(a) | Qt::AlignVCenter); }
+    void PonerMarco(bool conMarco) override { setFrame(conMarco); }
 
 protected:
     void focusOutEvent(QFocusEvent* e) override {
