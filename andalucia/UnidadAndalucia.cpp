@@ -10,10 +10,10 @@ REGISTRAR_VENTANA(TFormAndalucia);
 
 namespace {
 
-const char* const kProvincias[8] = {"Almería", "Cádiz", "Córdoba", "Granada", "Huelva", "Jaén", "Málaga", "Sevilla"};
+using namespace TablasAndalucia;
 
-// Metros en una vara y en una legua; kilogramos en una libra.
-constexpr double kVaraAlmeria = 0.833, kVaraJaen = 0.839, kVaraComun = 0.835905, kLegua = 5572.699;
+// Metros en una legua; kilogramos en una libra.
+constexpr double kLegua = 5572.699;
 constexpr double kLibra = 0.460093;
 
 // Litros en una cántara, una arroba de aceite y media fanega, por provincia.
@@ -22,21 +22,6 @@ constexpr double kLitros3[3][8] = {
     {12.14, 12.52, 12.563, 12.563, 12.563, 14.24, 12.563, 12.563},
     {27.531, 27.272, 27.6, 27.35, 27.531, 27.37, 26.97, 27.35},
 };
-
-// Fanegas, tahullas y varas² por metro cuadrado; -1: la provincia no define la unidad.
-constexpr double kFactores4[3][8] = {
-    {0.0001552900719935644, 0.0001552900719935644, 0.00016336589417088762, 0.0001552900719935644,
-     0.00027105175643842114, 0.00015967346903321482, 0.00016564274328831753, 0.00016821636554142927},
-    {0.000894267530505254, -1, -1, -1, -1, -1, -1, -1},
-    {1.4411526915688246, 1.4311532924395227, 1.4311532924395227, 1.4311532924395227, 1.4311532924395227,
-     1.4206139609416397, 1.4311532924395227, 1.4311532924395227},
-};
-
-UnicodeString Provincia(int fila) { return QString::fromUtf8(kProvincias[fila - 1]); }
-
-double Redondeo6(double x) { return std::floor(x * 1000000.0 + 0.5) / 1000000.0; }
-
-int Clave(const TGridRect& s) { return s.Left * 10 + s.Top; }
 
 }  // namespace
 
@@ -70,11 +55,27 @@ const TablaPublicada& TFormAndalucia::Publicados() {
                                         .CAMPO(Edit3)
                                         .CAMPO(Edit4)
                                         .CAMPO(Edit5)
+                                        .CAMPO(Edit6)
+                                        .CAMPO(Edit7)
+                                        .CAMPO(Edit8)
+                                        .CAMPO(Edit9)
+                                        .CAMPO(Edit10)
+                                        .CAMPO(Edit11)
+                                        .CAMPO(Edit12)
+                                        .CAMPO(Edit13)
+                                        .CAMPO(Edit14)
                                         .CAMPO(StringGrid1)
                                         .CAMPO(StringGrid2)
                                         .CAMPO(StringGrid3)
                                         .CAMPO(StringGrid4)
                                         .CAMPO(StringGrid5)
+                                        .CAMPO(StringGrid6)
+                                        .CAMPO(StringGrid7)
+                                        .CAMPO(StringGrid8)
+                                        .CAMPO(StringGrid9)
+                                        .CAMPO(StringGrid10)
+                                        .CAMPO(StringGrid11)
+                                        .CAMPO(SpeedButton1)
                                         .CAMPO(BitBtn1)
                                         .CAMPO(StatusBar1)
                                         .MANEJADOR(FormShow)
@@ -100,23 +101,44 @@ const TablaPublicada& TFormAndalucia::Publicados() {
                                         .MANEJADOR(Edit3Change)
                                         .MANEJADOR(TabSheet8Show)
                                         .MANEJADOR(Edit4Change)
-                                        .MANEJADOR(Edit5Change);
+                                        .MANEJADOR(Edit5Change)
+                                        .MANEJADOR(TabSheet2Show)
+                                        .MANEJADOR(TabSheet3Show)
+                                        .MANEJADOR(TabSheet4Show)
+                                        .MANEJADOR(TabSheet5Show)
+                                        .MANEJADOR(TabSheet6Show)
+                                        .MANEJADOR(TabSheet7Show)
+                                        .MANEJADOR(Edit6Change)
+                                        .MANEJADOR(Edit9Change)
+                                        .MANEJADOR(Edit11Change)
+                                        .MANEJADOR(Edit12Change)
+                                        .MANEJADOR(Edit13Change)
+                                        .MANEJADOR(Edit14Change)
+                                        .MANEJADOR(StringGrid6KeyPress)
+                                        .MANEJADOR(StringGrid7KeyPress)
+                                        .MANEJADOR(StringGrid8KeyPress)
+                                        .MANEJADOR(StringGrid9KeyPress)
+                                        .MANEJADOR(StringGrid10KeyPress)
+                                        .MANEJADOR(StringGrid11KeyPress)
+                                        .MANEJADOR(StringGrid6KeyDown)
+                                        .MANEJADOR(StringGrid7KeyDown)
+                                        .MANEJADOR(StringGrid8KeyDown)
+                                        .MANEJADOR(StringGrid9KeyDown)
+                                        .MANEJADOR(StringGrid10KeyDown)
+                                        .MANEJADOR(StringGrid11KeyDown)
+                                        .MANEJADOR(StringGrid6SetEditText)
+                                        .MANEJADOR(StringGrid7SetEditText)
+                                        .MANEJADOR(StringGrid8SetEditText)
+                                        .MANEJADOR(StringGrid9SetEditText)
+                                        .MANEJADOR(StringGrid10SetEditText)
+                                        .MANEJADOR(StringGrid11SetEditText)
+                                        .MANEJADOR(SpeedButton1Click);
     return t;
 }
 
 TFormAndalucia::TFormAndalucia(TComponent* Owner) : TForm(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadAndalucia.dfm"), Publicados());
     SeparadorDecimal = LeerSeparadorDecimal();
-    celdas4_ = DescripcionCeldas{StringGrid4,
-                                 Edit4,
-                                 &Rejilla4,
-                                 1,
-                                 false,
-                                 ReglaEdit::A,
-                                 [this](int ACol, int ARow) { return RechazarTahulla(ACol, ARow); },
-                                 [this] { Edit4Change(Edit4); }};
-    celdas5_ = DescripcionCeldas{StringGrid5, Edit5,        &Rejilla5, 0,
-                                 true,        ReglaEdit::A, nullptr,   [this] { Edit5Change(Edit5); }};
 }
 
 bool TFormAndalucia::RechazarTahulla(int ACol, int ARow) {
@@ -135,7 +157,7 @@ bool TFormAndalucia::TextoIncompleto(const UnicodeString& t) const {
 
 bool TFormAndalucia::FueraDeRango(double v) { return !(std::fabs(v) <= 1e300); }
 
-bool TFormAndalucia::Convertir(const UnicodeString& t, double& v, bool& fuera) const {
+bool TFormAndalucia::Convertir(const UnicodeString& t, double& v, bool& fuera, bool conLimite) const {
     fuera = false;
     try {
         v = StrToFloat(t);
@@ -147,13 +169,13 @@ bool TFormAndalucia::Convertir(const UnicodeString& t, double& v, bool& fuera) c
         Application->ShowException(&e);
         return false;
     }
-    fuera = FueraDeRango(v);
+    fuera = conLimite && FueraDeRango(v);
     return true;
 }
 
 UnicodeString TFormAndalucia::TextoCelda(double x, double umbral) const {
     if (x > umbral) return FormatFloat(QStringLiteral("0.0000E+00"), x);
-    return FloatToStr(Redondeo6(x));
+    return FloatToStr(RedondearDecimales(x, 6));
 }
 
 bool TFormAndalucia::ValorDeCelda(TEdit* e, double& v) const {
@@ -180,7 +202,7 @@ void TFormAndalucia::EscribirEditDesdeCelda(TEdit* e, const UnicodeString& texto
 void TFormAndalucia::FormShow(TObject*) {
     Rejilla1.RecalculoPermitido = true;
     StringGrid1->Cells[0][0] = QString();
-    for (int r = 1; r <= 8; ++r) StringGrid1->Cells[0][r] = Provincia(r);
+    for (int r = 1; r <= 8; ++r) StringGrid1->Cells[0][r] = ProvinciaAndaluza(r);
     StringGrid1->Cells[1][0] = QStringLiteral("Vara");
     StringGrid1->Cells[2][0] = QStringLiteral("Legua");
     FactorColumna = 1.0 / kVaraComun;
@@ -202,14 +224,15 @@ void TFormAndalucia::FormShow(TObject*) {
     }
     StringGrid2->Cells[0][0] = QStringLiteral("Libra");
     Factor2 = kLibra;
-    for (int r = 1; r <= 8; ++r) StringGrid2->Cells[0][r] = FloatToStr(Redondeo6(1.0 / Factor2));
+    for (int r = 1; r <= 8; ++r) StringGrid2->Cells[0][r] = FloatToStr(RedondearDecimales(1.0 / Factor2, 6));
     StringGrid3->Cells[0][0] = QStringLiteral("Cántara (1)");
     StringGrid3->Cells[1][0] = QStringLiteral("Arroba aceite");
     StringGrid3->Cells[2][0] = QStringLiteral("1/2 Fanega");
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 8; ++r) TablaFactores3[c][r] = 1.0 / kLitros3[c][r];
     for (int c = 0; c < 3; ++c)
-        for (int r = 1; r <= 8; ++r) StringGrid3->Cells[c][r] = FloatToStr(Redondeo6(TablaFactores3[c][r - 1]));
+        for (int r = 1; r <= 8; ++r)
+            StringGrid3->Cells[c][r] = FloatToStr(RedondearDecimales(TablaFactores3[c][r - 1], 6));
 }
 
 // ---- Teclas ----
@@ -230,16 +253,7 @@ WideChar TFormAndalucia::FiltrarTeclaCelda(const WideChar& Key, const UnicodeStr
 
 void TFormAndalucia::MarcarCeldaPrincipal(TStringGrid* g, RejillaPrincipal& m) {
     m.RecalculoPermitido = false;
-    CeldaActiva = Clave(g->Selection());
-}
-
-UnicodeString TFormAndalucia::MarcarCeldaBloqueada(TStringGrid* g, TEdit* e, RejillaBloqueada& m) {
-    m.BloqueoRecalculo = false;
-    CeldaActiva = 0;
-    if (e->Focused()) return e->Text();
-    const TGridRect s = g->Selection();
-    CeldaActiva = Clave(s);
-    return g->Cells[s.Left][s.Top];
+    CeldaActiva = ClaveCelda(g->Selection());
 }
 
 void TFormAndalucia::StringGrid1KeyPress(TObject*, WideChar& Key) {
@@ -260,15 +274,8 @@ void TFormAndalucia::StringGrid3KeyPress(TObject*, WideChar& Key) {
     Key = FiltrarTeclaCelda(Key, StringGrid3->Cells[s.Left][s.Top]);
 }
 
-void TFormAndalucia::StringGrid4KeyPress(TObject*, WideChar& Key) {
-    const UnicodeString t = MarcarCeldaBloqueada(StringGrid4, Edit4, Rejilla4);
-    Key = FiltrarTeclaCelda(Key, t);
-}
-
-void TFormAndalucia::StringGrid5KeyPress(TObject*, WideChar& Key) {
-    const UnicodeString t = MarcarCeldaBloqueada(StringGrid5, Edit5, Rejilla5);
-    Key = FiltrarTeclaCelda(Key, t);
-}
+void TFormAndalucia::StringGrid4KeyPress(TObject*, WideChar& Key) { TeclaPagina(Superficie(), Key); }
+void TFormAndalucia::StringGrid5KeyPress(TObject*, WideChar& Key) { TeclaPagina(Volumen(), Key); }
 
 void TFormAndalucia::StringGrid1KeyDown(TObject*, WORD& Key, TShiftState) {
     if (Key == VK_DELETE) MarcarCeldaPrincipal(StringGrid1, Rejilla1);
@@ -282,13 +289,8 @@ void TFormAndalucia::StringGrid3KeyDown(TObject*, WORD& Key, TShiftState) {
     if (Key == VK_DELETE) MarcarCeldaPrincipal(StringGrid3, Rejilla3);
 }
 
-void TFormAndalucia::StringGrid4KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_DELETE) MarcarCeldaBloqueada(StringGrid4, Edit4, Rejilla4);
-}
-
-void TFormAndalucia::StringGrid5KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_DELETE) MarcarCeldaBloqueada(StringGrid5, Edit5, Rejilla5);
-}
+void TFormAndalucia::StringGrid4KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Superficie(), Key); }
+void TFormAndalucia::StringGrid5KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Volumen(), Key); }
 
 void TFormAndalucia::Edit1KeyPress(TObject* Sender, WideChar& Key) {
     CeldaActiva = 0;
@@ -330,7 +332,7 @@ void TFormAndalucia::EditarCeldaPrincipal(TStringGrid*, TEdit* e, RejillaPrincip
         else
             e->OnChange(e);
     } else {
-        m.ValorMetrico = v;
+        m.ValorBase = v;
         const UnicodeString texto = v > 1e8 ? FormatFloat(QStringLiteral("0.000000E+00"), v) : FloatToStr(v);
         EscribirEditDesdeCelda(e, texto, v, [e] { e->OnChange(e); });
     }
@@ -356,41 +358,12 @@ void TFormAndalucia::StringGrid3SetEditText(TObject*, int ACol, int ARow, const 
         [this, ACol, ARow](double n) { return double(static_cast<long double>(n) / TablaFactores3[ACol][ARow - 1]); });
 }
 
-void TFormAndalucia::EditarCeldaBloqueada(const DescripcionCeldas& d, int ACol, int ARow, const UnicodeString& Value) {
-    if (Value.isEmpty() || TextoIncompleto(Value)) return;
-    if (d.Rechazar && d.Rechazar(ACol, ARow)) return;
-    RejillaBloqueada& m = *d.Modelo;
-    if (m.BloqueoRecalculo) return;
-    const double factor = m.TablaFactores[size_t(d.FactorDeLaFila ? 0 : ACol - d.PrimeraColumna)][size_t(ARow - 1)];
-    double n = 0.0;
-    bool fuera = false;
-    if (!Convertir(Value, n, fuera)) return;
-    const double v = fuera ? 0.0 : double(static_cast<long double>(n) / factor);
-    if (fuera || FueraDeRango(v)) {
-        // Fuera de rango: el edit a "0" y la rejilla rehecha desde 0, también si el edit ya mostraba "0".
-        if (d.Edit->Text() != QLatin1String("0")) {
-            d.Edit->SetText(QStringLiteral("0"));
-        } else {
-            valorDeCelda_ = ValorFijado{d.Edit, 0.0};
-            d.CambioEdit();
-            valorDeCelda_.reset();
-        }
-        return;
-    }
-    m.ValorMetrico = v;
-    UnicodeString texto;
-    const bool exponente = v > 1e8 || (d.Regla == ReglaEdit::B && v != 0.0 && v <= 0.0001);
-    texto = exponente ? FormatFloat(QStringLiteral("0.000000E+00"), v) : FloatToStr(v);
-    EscribirEditDesdeCelda(d.Edit, texto, v, d.CambioEdit);
-    CeldaActiva = 0;
-}
-
 void TFormAndalucia::StringGrid4SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(celdas4_, ACol, ARow, Value);
+    EditarCeldaBloqueada(Superficie(), ACol, ARow, Value);
 }
 
 void TFormAndalucia::StringGrid5SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(celdas5_, ACol, ARow, Value);
+    EditarCeldaBloqueada(Volumen(), ACol, ARow, Value);
 }
 
 // ---- Longitud, peso y capacidad ----
@@ -406,7 +379,7 @@ bool TFormAndalucia::LeerEditPrincipal(TEdit* e, RejillaPrincipal& m, const Unic
     } else if (!Convertir(t, v, fuera)) {
         return false;
     }
-    if (!fuera) m.ValorMetrico = v;
+    if (!fuera) m.ValorBase = v;
     if (fuera) {
         // El reinicio vuelve a correr este manejador, que guarda 0 y escribe 0 en la rejilla.
         if (t != reinicio) e->SetText(reinicio);
@@ -431,7 +404,7 @@ void TFormAndalucia::Edit3Change(TObject*) {
 }
 
 void TFormAndalucia::RefrescarRejilla1() {
-    const double V = Rejilla1.ValorMetrico;
+    const double V = Rejilla1.ValorBase;
     FactorColumna = 1.0 / kVaraComun;
     for (int r = 1; r <= 8; ++r) {
         if (CeldaActiva == 10 + r) continue;
@@ -446,7 +419,7 @@ void TFormAndalucia::RefrescarRejilla1() {
 }
 
 void TFormAndalucia::RefrescarRejilla2() {
-    const double V = Rejilla2.ValorMetrico;
+    const double V = Rejilla2.ValorBase;
     for (int r = 1; r <= 8; ++r) {
         if (CeldaActiva == r) continue;
         StringGrid2->Cells[0][r] = TextoCelda(V / kLibra, 1000000.0);
@@ -454,7 +427,7 @@ void TFormAndalucia::RefrescarRejilla2() {
 }
 
 void TFormAndalucia::RefrescarRejilla3() {
-    const double V = Rejilla3.ValorMetrico;
+    const double V = Rejilla3.ValorBase;
     for (int c = 0; c < 3; ++c)
         for (int r = 1; r <= 8; ++r) {
             if (CeldaActiva == c * 10 + r) continue;
@@ -462,82 +435,71 @@ void TFormAndalucia::RefrescarRejilla3() {
         }
 }
 
-// ---- Superficie y volumen ----
+// ---- Superficie y volumen: una sola hoja para las dos rejillas ----
 
 void TFormAndalucia::TabSheet8Show(TObject*) {
-    for (int r = 1; r <= 8; ++r) StringGrid4->Cells[0][r] = Provincia(r);
-    StringGrid4->Cells[1][0] = QStringLiteral("Fanega");
-    StringGrid4->Cells[2][0] = QStringLiteral("Tahulla (1)");
-    StringGrid4->Cells[3][0] = QStringLiteral("Vara²");
-    Edit4->SetText(QStringLiteral("1"));
-    Rejilla4.BloqueoRecalculo = true;
-    Rejilla4.TablaFactores.assign(3, {});
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 8; ++r) Rejilla4.TablaFactores[size_t(c)][size_t(r)] = kFactores4[c][r];
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 8; ++r) {
-            const double f = Rejilla4.TablaFactores[size_t(c - 1)][size_t(r - 1)];
-            StringGrid4->Cells[c][r] = f > 0 ? FloatToStr(Redondeo6(f)) : QString();
-        }
-    Edit5->SetText(QStringLiteral("1"));
-    Rejilla5.BloqueoRecalculo = true;
-    StringGrid5->Cells[0][0] = QStringLiteral("Vara³");
-    Rejilla5.TablaFactores.assign(1, {});
-    for (int r = 0; r < 8; ++r) {
-        const double vara = r == 0 ? kVaraAlmeria : r == 5 ? kVaraJaen : kVaraComun;
-        Rejilla5.TablaFactores[0][size_t(r)] = kFactores4[2][r] / vara;
-    }
-    for (int r = 1; r <= 8; ++r) {
-        const double f = Rejilla5.TablaFactores[0][size_t(r - 1)];
-        StringGrid5->Cells[0][r] = f > 0 ? FloatToStr(Redondeo6(f)) : QString();
-    }
+    MostrarPagina(Superficie());
+    MostrarPagina(Volumen());
 }
 
-void TFormAndalucia::CambioBloqueado(TEdit* e, RejillaBloqueada& m, const std::function<void()>& refrescar) {
-    if (m.BloqueoRecalculo) return;
-    m.BloqueoRecalculo = true;
-    const UnicodeString t = e->Text();
-    if (t.isEmpty() || TextoIncompleto(t)) return;
-    double v = 0.0;
-    bool fuera = false;
-    if (ValorDeCelda(e, v)) {
-        fuera = FueraDeRango(v);
-    } else if (!Convertir(t, v, fuera)) {
-        return;
-    }
-    if (fuera) {
-        // El edit a "0", el valor a 0 y la rejilla rehecha desde 0.
-        e->SetText(QStringLiteral("0"));
-        m.ValorMetrico = 0.0;
-        refrescar();
-        return;
-    }
-    m.ValorMetrico = v;
-    refrescar();
+void TFormAndalucia::Edit4Change(TObject* Sender) { CambioPagina(Superficie(), Sender); }
+void TFormAndalucia::Edit5Change(TObject* Sender) { CambioPagina(Volumen(), Sender); }
+
+// ---- Páginas de magnitudes ----
+
+void TFormAndalucia::TabSheet2Show(TObject*) { MostrarPagina(Longitud()); }
+void TFormAndalucia::TabSheet3Show(TObject*) { MostrarPagina(Peso()); }
+void TFormAndalucia::TabSheet4Show(TObject*) { MostrarPagina(Vinos()); }
+void TFormAndalucia::TabSheet5Show(TObject*) { MostrarPagina(Aridos()); }
+void TFormAndalucia::TabSheet6Show(TObject*) { MostrarPagina(Aceite()); }
+void TFormAndalucia::TabSheet7Show(TObject*) { MostrarPagina(Agrarias()); }
+
+void TFormAndalucia::Edit6Change(TObject* Sender) { CambioPagina(Longitud(), Sender); }
+void TFormAndalucia::Edit9Change(TObject* Sender) { CambioPagina(Peso(), Sender); }
+void TFormAndalucia::Edit11Change(TObject* Sender) { CambioPagina(Vinos(), Sender); }
+void TFormAndalucia::Edit12Change(TObject* Sender) { CambioPagina(Aridos(), Sender); }
+void TFormAndalucia::Edit13Change(TObject* Sender) { CambioPagina(Aceite(), Sender); }
+void TFormAndalucia::Edit14Change(TObject* Sender) { CambioPagina(Agrarias(), Sender); }
+
+void TFormAndalucia::StringGrid6KeyPress(TObject*, WideChar& Key) { TeclaPagina(Longitud(), Key); }
+void TFormAndalucia::StringGrid7KeyPress(TObject*, WideChar& Key) { TeclaPagina(Peso(), Key); }
+void TFormAndalucia::StringGrid8KeyPress(TObject*, WideChar& Key) { TeclaPagina(Vinos(), Key); }
+void TFormAndalucia::StringGrid9KeyPress(TObject*, WideChar& Key) { TeclaPagina(Aridos(), Key); }
+void TFormAndalucia::StringGrid10KeyPress(TObject*, WideChar& Key) { TeclaPagina(Aceite(), Key); }
+void TFormAndalucia::StringGrid11KeyPress(TObject*, WideChar& Key) { TeclaPagina(Agrarias(), Key); }
+
+void TFormAndalucia::StringGrid6KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Longitud(), Key); }
+void TFormAndalucia::StringGrid7KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Peso(), Key); }
+void TFormAndalucia::StringGrid8KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Vinos(), Key); }
+void TFormAndalucia::StringGrid9KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Aridos(), Key); }
+void TFormAndalucia::StringGrid10KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Aceite(), Key); }
+void TFormAndalucia::StringGrid11KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Agrarias(), Key); }
+
+void TFormAndalucia::StringGrid6SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
+    EditarCeldaBloqueada(Longitud(), ACol, ARow, Value);
+}
+void TFormAndalucia::StringGrid7SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
+    EditarCeldaBloqueada(Peso(), ACol, ARow, Value);
+}
+void TFormAndalucia::StringGrid8SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
+    EditarCeldaBloqueada(Vinos(), ACol, ARow, Value);
+}
+void TFormAndalucia::StringGrid9SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
+    EditarCeldaBloqueada(Aridos(), ACol, ARow, Value);
+}
+void TFormAndalucia::StringGrid10SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
+    EditarCeldaBloqueada(Aceite(), ACol, ARow, Value);
+}
+void TFormAndalucia::StringGrid11SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
+    EditarCeldaBloqueada(Agrarias(), ACol, ARow, Value);
 }
 
-void TFormAndalucia::Edit4Change(TObject*) {
-    CambioBloqueado(Edit4, Rejilla4, [this] { RefrescarRejilla4(); });
-}
-
-void TFormAndalucia::Edit5Change(TObject*) {
-    CambioBloqueado(Edit5, Rejilla5, [this] { RefrescarRejilla5(); });
-}
-
-void TFormAndalucia::RefrescarRejilla4() {
-    for (int c = 1; c <= 3; ++c)
-        for (int r = 1; r <= 8; ++r) {
-            if (CeldaActiva == c * 10 + r) continue;
-            const double f = Rejilla4.TablaFactores[size_t(c - 1)][size_t(r - 1)];
-            if (!(f > 0)) continue;
-            StringGrid4->Cells[c][r] = TextoCelda(f * Rejilla4.ValorMetrico, 1000000.0);
-        }
-}
-
-void TFormAndalucia::RefrescarRejilla5() {
-    for (int r = 1; r <= 8; ++r) {
-        if (CeldaActiva == r) continue;
-        StringGrid5->Cells[0][r] =
-            TextoCelda(Rejilla5.TablaFactores[0][size_t(r - 1)] * Rejilla5.ValorMetrico, 1000000.0);
-    }
+void TFormAndalucia::SpeedButton1Click(TObject*) {
+    MessageBoxW(Handle(),
+                QStringLiteral("Fanega - Celemín - Cuartillo:\nSon medidas de capacidad para áridos.\nAquí significan: "
+                               "espacio de tierra en que se siembra una fanega, celemín o cuartillo de trigo.\n\nNota "
+                               "del autor:\nAunque resulta evidente la inconsistencia entre la Vara, como unidad de "
+                               "longitud, y la Vara² que aquí se muestra, se han respetado las equivalencias "
+                               "publicadas por la fuente."),
+                QStringLiteral("Aclaración"), MB_OK | MB_ICONINFORMATION);
 }

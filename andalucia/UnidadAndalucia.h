@@ -7,10 +7,13 @@
 #include "Grids.h"
 #include "Paginas.h"
 #include "StdCtrls.h"
-#include <array>
+#include "andalucia/PaginasBloqueadas.h"
 #include <functional>
-#include <vector>
 #include <optional>
+
+// Nombre de la provincia de una fila (1 a 8) y clave de una celda (columna × 10 + fila).
+UnicodeString ProvinciaAndaluza(int fila);
+int ClaveCelda(const TGridRect& s);
 
 class TFormAndalucia : public TForm {
 public:
@@ -24,10 +27,14 @@ public:
               *TabSheet7 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
            *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
-    TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
+    TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
+          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
+          *Edit13 = nullptr, *Edit14 = nullptr;
     TStringGrid *StringGrid1 = nullptr, *StringGrid2 = nullptr, *StringGrid3 = nullptr, *StringGrid4 = nullptr,
-                *StringGrid5 = nullptr;
+                *StringGrid5 = nullptr, *StringGrid6 = nullptr, *StringGrid7 = nullptr, *StringGrid8 = nullptr,
+                *StringGrid9 = nullptr, *StringGrid10 = nullptr, *StringGrid11 = nullptr;
     TBitBtn* BitBtn1 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
     TStatusBar* StatusBar1 = nullptr;
 
     void FormShow(TObject* Sender);
@@ -56,33 +63,46 @@ public:
     void Edit4Change(TObject* Sender);
     void Edit5Change(TObject* Sender);
 
+    // Páginas de magnitudes: mostrar, cambio de sus edits, pulsación, Supr y edición de celdas.
+    void TabSheet2Show(TObject* Sender);
+    void TabSheet3Show(TObject* Sender);
+    void TabSheet4Show(TObject* Sender);
+    void TabSheet5Show(TObject* Sender);
+    void TabSheet6Show(TObject* Sender);
+    void TabSheet7Show(TObject* Sender);
+    void Edit6Change(TObject* Sender);
+    void Edit9Change(TObject* Sender);
+    void Edit11Change(TObject* Sender);
+    void Edit12Change(TObject* Sender);
+    void Edit13Change(TObject* Sender);
+    void Edit14Change(TObject* Sender);
+    void StringGrid6KeyPress(TObject* Sender, WideChar& Key);
+    void StringGrid7KeyPress(TObject* Sender, WideChar& Key);
+    void StringGrid8KeyPress(TObject* Sender, WideChar& Key);
+    void StringGrid9KeyPress(TObject* Sender, WideChar& Key);
+    void StringGrid10KeyPress(TObject* Sender, WideChar& Key);
+    void StringGrid11KeyPress(TObject* Sender, WideChar& Key);
+    void StringGrid6KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void StringGrid7KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void StringGrid8KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void StringGrid9KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void StringGrid10KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void StringGrid11KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void StringGrid6SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
+    void StringGrid7SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
+    void StringGrid8SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
+    void StringGrid9SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
+    void StringGrid10SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
+    void StringGrid11SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
+    void SpeedButton1Click(TObject* Sender);
+
     // Filtro de teclas de las celdas y de los edits de las páginas con cerrojo.
     WideChar FiltrarTeclaCelda(const WideChar& Key, const UnicodeString& Texto) const;
 
-    // Rejilla de la primera subpágina: su indicador y su valor métrico.
+    // Rejilla de la primera subpágina: su indicador y su valor en la unidad métrica.
     struct RejillaPrincipal {
         bool RecalculoPermitido = false;
-        double ValorMetrico = 0.0;
-    };
-    // Rejilla con cerrojo: su indicador, su valor métrico y sus factores (unidades antiguas por unidad métrica).
-    struct RejillaBloqueada {
-        bool BloqueoRecalculo = false;
-        double ValorMetrico = 0.0;
-        std::vector<std::array<double, 8>> TablaFactores;
-    };
-    enum class ReglaEdit { A, B };
-    // Lo que distingue la edición de celdas de cada rejilla con cerrojo.
-    struct DescripcionCeldas {
-        TStringGrid* Grid;
-        TEdit* Edit;
-        RejillaBloqueada* Modelo;
-        int PrimeraColumna;   // primera columna de unidades
-        bool FactorDeLaFila;  // el factor es el de la fila: la columna no se lee
-        ReglaEdit Regla;
-        // Celdas que se rechazan antes del cerrojo (muestra su mensaje y vacía la celda); true si rechazó.
-        std::function<bool(int ACol, int ARow)> Rechazar;
-        // Cambio del edit: el manejador de la página, que rehace la rejilla.
-        std::function<void()> CambioEdit;
+        double ValorBase = 0.0;
     };
 
     // Modelo de la ventana, en este orden.
@@ -97,23 +117,48 @@ public:
     double TablaFactores3[3][8] = {};
     RejillaBloqueada Rejilla4;
     RejillaBloqueada Rejilla5;
+    // Páginas de magnitudes: longitud, peso, vinos y licores, áridos, aceite y agrarias.
+    RejillaBloqueada Rejilla6, Rejilla7, Rejilla8, Rejilla9, Rejilla10, Rejilla11;
 
-    // Edición de una celda con cerrojo, común a todas las rejillas con cerrojo.
-    void EditarCeldaBloqueada(const DescripcionCeldas& d, int ACol, int ARow, const UnicodeString& Value);
-    DescripcionCeldas celdas4_{}, celdas5_{};
+    // Descripciones de las rejillas con cerrojo.
+    static const DescripcionPagina& Superficie();
+    static const DescripcionPagina& Volumen();
+    static const DescripcionPagina& Longitud();
+    static const DescripcionPagina& Peso();
+    static const DescripcionPagina& Vinos();
+    static const DescripcionPagina& Aridos();
+    static const DescripcionPagina& Aceite();
+    static const DescripcionPagina& Agrarias();
+
+    // ---- Motor de las rejillas con cerrojo ----
+    // Mostrar: provincias, encabezados, factores, edits, cerrojo y primer llenado, en el orden de la página.
+    void MostrarPagina(const DescripcionPagina& d);
+    // Cambio de un edit métrico: con el cerrojo abierto lo cierra, lee el edit y rehace la página.
+    void CambioPagina(const DescripcionPagina& d, TObject* Sender);
+    // Pulsación en la rejilla o en un edit: abre el cerrojo, marca la celda y filtra la tecla.
+    void TeclaPagina(const DescripcionPagina& d, WideChar& Key);
+    // Supr (no produce pulsación): los pasos de marca de la pulsación, sin filtro.
+    void SuprPagina(const DescripcionPagina& d, WORD Key);
+    // Edición de una celda: su valor a la base y al primer edit, cuyo cambio rehace la página.
+    void EditarCeldaBloqueada(const DescripcionPagina& d, int ACol, int ARow, const UnicodeString& Value);
+    // Escribe cada celda definida salvo la activa con la regla de la rejilla.
+    void RefrescarPagina(const DescripcionPagina& d);
+    // Pasos de marca: cerrojo abierto y celda activa (0 si un edit de la página tiene el foco); su texto.
+    UnicodeString MarcarPagina(const DescripcionPagina& d);
 
 private:
     // Tahulla fuera de Almería: mensaje y celda vacía.
     bool RechazarTahulla(int ACol, int ARow);
+    // Unidad sin definir en la provincia: mensaje con ambas y celda vacía.
+    bool RechazarSinDefinir(const DescripcionPagina& d, int ACol, int ARow);
     // Texto que se trata como vacío: un "-" solo o seguido del separador.
     bool TextoIncompleto(const UnicodeString& t) const;
     // Convierte un texto; false si no convierte (el manejador ya lo avisó) . 'fuera': |v| > 1e300 o fuera del double.
-    bool Convertir(const UnicodeString& t, double& v, bool& fuera) const;
+    // 'conLimite' false: sólo el desborde del double cuenta como fuera (el límite es del cociente).
+    bool Convertir(const UnicodeString& t, double& v, bool& fuera, bool conLimite = true) const;
     static bool FueraDeRango(double v);
     // Celda de la primera subpágina en la que se teclea: marca la celda y cierra su rejilla.
     void MarcarCeldaPrincipal(TStringGrid* g, RejillaPrincipal& m);
-    // Pulsación en una rejilla con cerrojo o en su edit: abre el cerrojo y marca la celda si el edit no tiene el foco.
-    UnicodeString MarcarCeldaBloqueada(TStringGrid* g, TEdit* e, RejillaBloqueada& m);
     void EditarCeldaPrincipal(TStringGrid* g, TEdit* e, RejillaPrincipal& m, const UnicodeString& reinicio, int ACol,
                               int ARow, const UnicodeString& Value, const std::function<double(double)>& valor);
     // Escribe el edit desde una celda; su manejador de cambio rehace la rejilla con el valor exacto de la celda,
@@ -125,11 +170,8 @@ private:
     void RefrescarRejilla1();
     void RefrescarRejilla2();
     void RefrescarRejilla3();
-    void RefrescarRejilla4();
-    void RefrescarRejilla5();
     // Pasos comunes de Edit1Change a Edit3Change; false si el manejador termina.
     bool LeerEditPrincipal(TEdit* e, RejillaPrincipal& m, const UnicodeString& reinicio);
-    void CambioBloqueado(TEdit* e, RejillaBloqueada& m, const std::function<void()>& refrescar);
 
     struct ValorFijado {
         TEdit* edit;

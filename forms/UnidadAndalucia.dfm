@@ -289,26 +289,395 @@ object FormAndalucia: TFormAndalucia
     object TabSheet2: TTabSheet
       Caption = 'Longitud'
       ImageIndex = 1
+      OnShow = TabSheet2Show
+      object Label10: TLabel
+        Left = 99
+        Top = 36
+        Caption = 'metro:'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        ParentFont = False
+      end
+      object Label11: TLabel
+        Left = 219
+        Top = 36
+        Caption = 'centímetro:'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        ParentFont = False
+      end
+      object Label12: TLabel
+        Left = 339
+        Top = 36
+        Caption = 'milímetro:'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        ParentFont = False
+      end
+      object StringGrid6: TStringGrid
+        Left = 26
+        Top = 79
+        Width = 501
+        Height = 193
+        ColCount = 7
+        DefaultColWidth = 70
+        DefaultRowHeight = 20
+        FixedColor = clInfoBk
+        FixedCols = 1
+        RowCount = 9
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goEditing, goTabs, goAlwaysShowEditor, goThumbTracking]
+        ParentFont = False
+        ScrollBars = ssNone
+        TabOrder = 0
+        OnKeyDown = StringGrid6KeyDown
+        OnKeyPress = StringGrid6KeyPress
+        OnSetEditText = StringGrid6SetEditText
+      end
+      object Edit6: TEdit
+        Left = 99
+        Top = 52
+        Width = 102
+        Height = 23
+        Color = 16117735
+        TabOrder = 1
+        Text = '1'
+        OnChange = Edit6Change
+        OnKeyDown = StringGrid6KeyDown
+        OnKeyPress = StringGrid6KeyPress
+      end
+      object Edit7: TEdit
+        Left = 219
+        Top = 52
+        Width = 102
+        Height = 23
+        Color = 16117735
+        TabOrder = 2
+        Text = '100'
+        OnChange = Edit6Change
+        OnKeyDown = StringGrid6KeyDown
+        OnKeyPress = StringGrid6KeyPress
+      end
+      object Edit8: TEdit
+        Left = 339
+        Top = 52
+        Width = 102
+        Height = 23
+        Color = 16117735
+        TabOrder = 3
+        Text = '1000'
+        OnChange = Edit6Change
+        OnKeyDown = StringGrid6KeyDown
+        OnKeyPress = StringGrid6KeyPress
+      end
     end
     object TabSheet3: TTabSheet
       Caption = 'Peso'
       ImageIndex = 2
+      OnShow = TabSheet3Show
+      object Label13: TLabel
+        Left = 99
+        Top = 36
+        Caption = 'kilogramo:'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        ParentFont = False
+      end
+      object Label14: TLabel
+        Left = 219
+        Top = 36
+        Caption = 'gramo:'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        ParentFont = False
+      end
+      object StringGrid7: TStringGrid
+        Left = 26
+        Top = 79
+        Width = 643
+        Height = 193
+        ColCount = 9
+        DefaultColWidth = 70
+        DefaultRowHeight = 20
+        FixedColor = clInfoBk
+        FixedCols = 1
+        RowCount = 9
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goEditing, goTabs, goAlwaysShowEditor, goThumbTracking]
+        ParentFont = False
+        ScrollBars = ssNone
+        TabOrder = 0
+        OnKeyDown = StringGrid7KeyDown
+        OnKeyPress = StringGrid7KeyPress
+        OnSetEditText = StringGrid7SetEditText
+      end
+      object Edit9: TEdit
+        Left = 99
+        Top = 52
+        Width = 102
+        Height = 23
+        Color = 16117735
+        TabOrder = 1
+        Text = '1'
+        OnChange = Edit9Change
+        OnKeyDown = StringGrid7KeyDown
+        OnKeyPress = StringGrid7KeyPress
+      end
+      object Edit10: TEdit
+        Left = 219
+        Top = 52
+        Width = 102
+        Height = 23
+        Color = 16117735
+        TabOrder = 2
+        Text = '1000'
+        OnChange = Edit9Change
+        OnKeyDown = StringGrid7KeyDown
+        OnKeyPress = StringGrid7KeyPress
+      end
     end
     object TabSheet4: TTabSheet
       Caption = 'Vinos y Licores'
       ImageIndex = 3
+      OnShow = TabSheet4Show
+      object Label15: TLabel
+        Left = 99
+        Top = 36
+        Caption = 'litro:'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        ParentFont = False
+      end
+      object StringGrid8: TStringGrid
+        Left = 26
+        Top = 79
+        Width = 501
+        Height = 193
+        ColCount = 7
+        DefaultColWidth = 70
+        DefaultRowHeight = 20
+        FixedColor = clInfoBk
+        FixedCols = 1
+        RowCount = 9
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goEditing, goTabs, goAlwaysShowEditor, goThumbTracking]
+        ParentFont = False
+        ScrollBars = ssNone
+        TabOrder = 0
+        OnKeyDown = StringGrid8KeyDown
+        OnKeyPress = StringGrid8KeyPress
+        OnSetEditText = StringGrid8SetEditText
+      end
+      object Edit11: TEdit
+        Left = 99
+        Top = 52
+        Width = 102
+        Height = 23
+        Color = 16117735
+        TabOrder = 1
+        Text = '1'
+        OnChange = Edit11Change
+        OnKeyDown = StringGrid8KeyDown
+        OnKeyPress = StringGrid8KeyPress
+      end
     end
     object TabSheet5: TTabSheet
       Caption = 'Áridos'
       ImageIndex = 4
+      OnShow = TabSheet5Show
+      object Label16: TLabel
+        Left = 99
+        Top = 36
+        Caption = 'litro:'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        ParentFont = False
+      end
+      object StringGrid9: TStringGrid
+        Left = 26
+        Top = 79
+        Width = 501
+        Height = 193
+        ColCount = 7
+        DefaultColWidth = 70
+        DefaultRowHeight = 20
+        FixedColor = clInfoBk
+        FixedCols = 1
+        RowCount = 9
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goEditing, goTabs, goAlwaysShowEditor, goThumbTracking]
+        ParentFont = False
+        ScrollBars = ssNone
+        TabOrder = 0
+        OnKeyDown = StringGrid9KeyDown
+        OnKeyPress = StringGrid9KeyPress
+        OnSetEditText = StringGrid9SetEditText
+      end
+      object Edit12: TEdit
+        Left = 99
+        Top = 52
+        Width = 102
+        Height = 23
+        Color = 16117735
+        TabOrder = 1
+        Text = '1'
+        OnChange = Edit12Change
+        OnKeyDown = StringGrid9KeyDown
+        OnKeyPress = StringGrid9KeyPress
+      end
     end
     object TabSheet6: TTabSheet
       Caption = 'Aceite'
       ImageIndex = 5
+      OnShow = TabSheet6Show
+      object Label17: TLabel
+        Left = 99
+        Top = 36
+        Caption = 'litro:'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        ParentFont = False
+      end
+      object StringGrid10: TStringGrid
+        Left = 26
+        Top = 79
+        Width = 359
+        Height = 193
+        ColCount = 5
+        DefaultColWidth = 70
+        DefaultRowHeight = 20
+        FixedColor = clInfoBk
+        FixedCols = 1
+        RowCount = 9
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goEditing, goTabs, goAlwaysShowEditor, goThumbTracking]
+        ParentFont = False
+        ScrollBars = ssNone
+        TabOrder = 0
+        OnKeyDown = StringGrid10KeyDown
+        OnKeyPress = StringGrid10KeyPress
+        OnSetEditText = StringGrid10SetEditText
+      end
+      object Edit13: TEdit
+        Left = 99
+        Top = 52
+        Width = 102
+        Height = 23
+        Color = 16117735
+        TabOrder = 1
+        Text = '1'
+        OnChange = Edit13Change
+        OnKeyDown = StringGrid10KeyDown
+        OnKeyPress = StringGrid10KeyPress
+      end
     end
     object TabSheet7: TTabSheet
       Caption = 'Agrarias'
       ImageIndex = 6
+      OnShow = TabSheet7Show
+      object Label18: TLabel
+        Left = 99
+        Top = 36
+        Caption = 'metro cuadrado:'
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        ParentFont = False
+      end
+      object StringGrid11: TStringGrid
+        Left = 26
+        Top = 79
+        Width = 572
+        Height = 193
+        ColCount = 8
+        DefaultColWidth = 70
+        DefaultRowHeight = 20
+        FixedColor = clInfoBk
+        FixedCols = 1
+        RowCount = 9
+        Font.Charset = DEFAULT_CHARSET
+        Font.Color = clWindowText
+        Font.Height = -12
+        Font.Name = 'Arial'
+        Font.Style = []
+        Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goEditing, goTabs, goAlwaysShowEditor, goThumbTracking]
+        ParentFont = False
+        ScrollBars = ssNone
+        TabOrder = 0
+        OnKeyDown = StringGrid11KeyDown
+        OnKeyPress = StringGrid11KeyPress
+        OnSetEditText = StringGrid11SetEditText
+      end
+      object Edit14: TEdit
+        Left = 99
+        Top = 52
+        Width = 102
+        Height = 23
+        Color = 16117735
+        TabOrder = 1
+        Text = '1'
+        OnChange = Edit14Change
+        OnKeyDown = StringGrid11KeyDown
+        OnKeyPress = StringGrid11KeyPress
+      end
+      object SpeedButton1: TSpeedButton
+        Left = 624
+        Top = 78
+        Width = 23
+        Height = 22
+        Hint = 'Aclaración'
+        Flat = True
+        Glyph.Archivo = 'Unidadvalencia_SpeedButton1.png'
+        ParentShowHint = False
+        ShowHint = True
+        OnClick = SpeedButton1Click
+      end
     end
   end
   object Panel2: TPanel
