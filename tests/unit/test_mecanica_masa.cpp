@@ -4,8 +4,6 @@
 
 namespace {
 
-using namespace FactoresMasa;
-
 class Masa : public PruebaVentana {
 protected:
     TFormMasa* m = nullptr;
