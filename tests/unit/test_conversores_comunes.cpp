@@ -1,5 +1,9 @@
 // Lo que comparten las ventanas conversoras, probado una vez sobre todas: una escritura por tecla en cada edit,
 // el texto vacío y el texto incompleto. El texto que no convierte tiene en cada ventana su propio aviso.
+// La ventana de Valencia entra con su primera pestaña. No entran las que no siguen este camino: la andaluza
+// (sus unidades son celdas de rejilla, no edits), la de coordenadas (un texto vacío no cambia nada), la de
+// unidades gráficas (nunca vacía los demás) y las de pies y pulgadas (convierten con rellenos de "0", sin
+// refresco por tecla).
 #include "PruebaVentana.h"
 
 #include <algorithm>
@@ -9,8 +13,8 @@ namespace {
 
 struct Conversora {
     const char* clase;
-    std::vector<int> edits;  // números de sus edits de unidad
-    int tecleado;            // edit en el que se teclea
+    std::vector<int> edits;      // números de sus edits de unidad
+    std::vector<int> tecleados;  // edits en los que se teclea; el primero, para contar escrituras
 };
 
 std::vector<int> DelUnoAl(int n, std::initializer_list<int> sin = {}) {
@@ -22,12 +26,25 @@ std::vector<int> DelUnoAl(int n, std::initializer_list<int> sin = {}) {
 
 const std::vector<Conversora>& Conversoras() {
     static const std::vector<Conversora> v = {
-        {"TFormMasa", DelUnoAl(30, {27}), 14}, {"TFormDensidad", DelUnoAl(15), 4}, {"TFormPeso", DelUnoAl(18, {16}), 3},
-        {"TFormTorque", DelUnoAl(6), 3},       {"TFormPresion", DelUnoAl(15), 6},  {"TFormVel", DelUnoAl(9), 2},
-        {"TFormCaudal", DelUnoAl(24), 15},     {"TForm_filtrado", DelUnoAl(6), 6}, {"TFormTiempo", DelUnoAl(25), 5},
-        {"TFormTemp", DelUnoAl(5), 2},         {"TFormEnergia", DelUnoAl(29), 4},  {"TFormPotencia", DelUnoAl(26), 5},
-        {"TFIlum", DelUnoAl(10), 3},           {"TFormDatos", DelUnoAl(22), 4},    {"TForm3", DelUnoAl(19), 3},
-        {"TFormSup", DelUnoAl(13), 3},         {"TFormVol", DelUnoAl(26), 3},
+        {"TFormMasa", DelUnoAl(30, {27}), {14, 9}},
+        {"TFormDensidad", DelUnoAl(15), {4}},
+        {"TFormPeso", DelUnoAl(18, {16}), {3, 9}},
+        {"TFormTorque", DelUnoAl(6), {3}},
+        {"TFormPresion", DelUnoAl(15), {6}},
+        {"TFormVel", DelUnoAl(9), {2, 4}},
+        {"TFormCaudal", DelUnoAl(24), {15, 3}},
+        {"TForm_filtrado", DelUnoAl(6), {6}},
+        {"TFormTiempo", DelUnoAl(25), {5, 2, 4}},
+        {"TFormTemp", DelUnoAl(5), {2, 3, 5}},
+        {"TFormEnergia", DelUnoAl(29), {4}},
+        {"TFormPotencia", DelUnoAl(26), {5, 24, 25}},
+        {"TFIlum", DelUnoAl(10), {3, 7}},
+        {"TFormDatos", DelUnoAl(22), {4}},
+        {"TForm3", DelUnoAl(19), {3, 2, 7, 16}},
+        {"TFormSup", DelUnoAl(13), {3, 1, 2, 4, 6, 13}},
+        {"TFormVol", DelUnoAl(26), {3, 1, 2, 7, 14, 16, 20}},
+        {"TFormPrefijos", DelUnoAl(21), {3, 21}},
+        {"TFormValencia", DelUnoAl(8), {3, 1}},
     };
     return v;
 }
@@ -49,14 +66,15 @@ protected:
 TEST_F(Comunes, CadaEditSeEscribeUnaVezPorTecla) {
     for (const Conversora& c : Conversoras()) {
         SCOPED_TRACE(c.clase);
+        const int tecleado = c.tecleados.front();
         Abre(c);
         for (int n : c.edits) ContarCambios({n});
-        Escribir(c.tecleado, QStringLiteral("7"));
+        Escribir(tecleado, QStringLiteral("7"));
         for (int n : c.edits) EXPECT_EQ(cuentas[n], 1) << "Edit" << n;
         cuentas.clear();
         Teclear(QStringLiteral("3"));
         for (int n : c.edits) EXPECT_EQ(cuentas[n], 1) << "Edit" << n;
-        EXPECT_EQ(T(c.tecleado), QStringLiteral("73"));
+        EXPECT_EQ(T(tecleado), QStringLiteral("73"));
         EXPECT_EQ(Registro(), QStringList());
     }
 }
@@ -64,18 +82,25 @@ TEST_F(Comunes, CadaEditSeEscribeUnaVezPorTecla) {
 // Un texto incompleto ("-", o acabado en el separador del usuario) no convierte: los demás edits no cambian.
 TEST_F(Comunes, TextoIncompletoEsperaLaTeclaSiguiente) {
     for (const Conversora& c : Conversoras()) {
-        for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
-            SCOPED_TRACE(std::string(c.clase) + " separador " + char(sep.unicode()));
-            Abre(c, sep);
-            Escribir(c.tecleado, QStringLiteral("7"));
-            auto antes = TextosDe(c);
-            for (const QString& incompleto : {QStringLiteral("-"), QStringLiteral("7") + sep}) {
-                Escribir(c.tecleado, incompleto);
-                auto ahora = TextosDe(c);
-                antes[c.tecleado] = incompleto;
-                EXPECT_EQ(ahora, antes) << S(incompleto);
+        for (int tecleado : c.tecleados) {
+            for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
+                SCOPED_TRACE(std::string(c.clase) + " Edit" + std::to_string(tecleado) + " separador " +
+                             char(sep.unicode()));
+                Abre(c, sep);
+                // "-" en lugar de "7".
+                Escribir(tecleado, QStringLiteral("7"));
+                auto antes = TextosDe(c);
+                Escribir(tecleado, QStringLiteral("-"));
+                antes[tecleado] = QStringLiteral("-");
+                EXPECT_EQ(TextosDe(c), antes);
+                // El separador tras el "7".
+                Escribir(tecleado, QStringLiteral("7"));
+                antes = TextosDe(c);
+                Teclear(QString(sep));
+                antes[tecleado] = QStringLiteral("7") + sep;
+                EXPECT_EQ(TextosDe(c), antes);
+                EXPECT_EQ(Registro(), QStringList());
             }
-            EXPECT_EQ(Registro(), QStringList());
         }
     }
 }
@@ -83,15 +108,17 @@ TEST_F(Comunes, TextoIncompletoEsperaLaTeclaSiguiente) {
 // Borrar el último carácter deja vacíos todos los edits; al volver a teclear se rellenan.
 TEST_F(Comunes, TextoVacioVaciaTodos) {
     for (const Conversora& c : Conversoras()) {
-        SCOPED_TRACE(c.clase);
-        Abre(c);
-        Escribir(c.tecleado, QStringLiteral("7"));
-        const auto conSiete = TextosDe(c);
-        Retroceso();
-        for (int n : c.edits) EXPECT_EQ(T(n), QString()) << "Edit" << n;
-        Teclear(QStringLiteral("7"));
-        EXPECT_EQ(TextosDe(c), conSiete);
-        EXPECT_EQ(Registro(), QStringList());
+        for (int tecleado : c.tecleados) {
+            SCOPED_TRACE(std::string(c.clase) + " Edit" + std::to_string(tecleado));
+            Abre(c);
+            Escribir(tecleado, QStringLiteral("7"));
+            const auto conSiete = TextosDe(c);
+            Retroceso();
+            for (int n : c.edits) EXPECT_EQ(T(n), QString()) << "Edit" << n;
+            Teclear(QStringLiteral("7"));
+            EXPECT_EQ(TextosDe(c), conSiete);
+            EXPECT_EQ(Registro(), QStringList());
+        }
     }
 }
 

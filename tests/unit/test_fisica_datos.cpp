@@ -76,7 +76,7 @@ TEST_F(VentanaDatos, CadaUnidadContraSuDefinicion) {
     EXPECT_EQ(S(T(16)), "0,0001220703125");
     EXPECT_EQ(S(T(17)), "9,5367431640625E-7");
     EXPECT_EQ(S(T(1)), "0,001");
-    EXPECT_EQ(S(T(2)), S(FloatToStr(1.0 / 8000)));
+    EXPECT_EQ(S(T(2)), "0,000125");
     EXPECT_EQ(S(T(3)), "1E-6");
     EXPECT_EQ(S(T(4)), "1,25E-7");
     EXPECT_EQ(S(T(8)), "1,25E-13");

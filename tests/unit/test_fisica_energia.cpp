@@ -84,23 +84,21 @@ TEST_F(Energia, TextosDeLosOtrosEdits) {
     EXPECT_EQ(S(T(2)), "1");
     EXPECT_EQ(S(T(9)), "1");
     EXPECT_EQ(S(T(3)), "10000000");
-    EXPECT_EQ(S(T(4)), S(FloatToStr(1 / 3600000.0)));
-    EXPECT_TRUE(T(4).contains(QLatin1Char('E')));
-    EXPECT_TRUE(T(6).contains(QLatin1Char('E')));
-    EXPECT_EQ(S(T(29)), S(FloatToStr(1.0 / 3600 / 75 / 9.80665)));
+    EXPECT_EQ(S(T(4)), "2,77777777777778E-7");
+    EXPECT_EQ(S(T(6)), "6,24149596175211E18");
+    EXPECT_EQ(S(T(29)), "3,77672671473307E-7");  // 1 / 3600 / 75 / 9,80665
     Cerrar();
 
     Abrir();
     Escribir(E(4), QStringLiteral("1"));
     EXPECT_EQ(S(T(1)), "3600000");
     EXPECT_EQ(S(T(5)), "1000");
-    EXPECT_EQ(S(T(10)), S(FloatToStr(3600000 / 9.80665)));
+    EXPECT_EQ(S(T(10)), "367097,836672054");
     Cerrar();
 
     Abrir();
     Escribir(E(28), QStringLiteral("1"));
-    EXPECT_EQ(S(T(1)), S(FloatToStr(1.05506e18)));
-    EXPECT_TRUE(T(1).contains(QLatin1Char('E')));
+    EXPECT_EQ(S(T(1)), "1,05506E18");
     EXPECT_EQ(S(T(19)), "10000000000");
     EXPECT_EQ(S(T(18)), "1E15");
     EXPECT_EQ(S(T(28)), "1");
@@ -109,10 +107,10 @@ TEST_F(Energia, TextosDeLosOtrosEdits) {
     Abrir();
     Escribir(E(27), QStringLiteral("1"));
     EXPECT_EQ(S(T(1)), "89870000000000");
-    EXPECT_EQ(S(T(25)), S(FloatToStr(8.987e13 / 4.18e9)));
+    EXPECT_EQ(S(T(25)), "21500");
     // El quad sale del therm CEE que se teclea.
     Escribir(E(19), QStringLiteral("5"));
-    EXPECT_EQ(S(T(28)), S(FloatToStr(5.0 / 1e10)));
+    EXPECT_EQ(S(T(28)), "5E-10");
 }
 
 TEST_F(Energia, LimiteDelElectronvolt) {
@@ -120,7 +118,7 @@ TEST_F(Energia, LimiteDelElectronvolt) {
     // 1E300 pasa.
     Escribir(E(6), QStringLiteral("1"));
     Pegar(QStringLiteral("1E300"));
-    EXPECT_EQ(S(T(1)), S(FloatToStr(1e300 * 1.60218e-19)));
+    EXPECT_EQ(S(T(1)), "1,60218E281");
     EXPECT_TRUE(Registro().isEmpty());
     // 2E300 reinicia con un julio.
     Pegar(QStringLiteral("2E300"));
@@ -132,7 +130,7 @@ TEST_F(Energia, LimiteDelElectronvolt) {
     AtenderEventos();
     EXPECT_EQ(S(T(1)), "1");
     EXPECT_EQ(S(T(3)), "10000000");
-    EXPECT_EQ(S(T(6)), S(FloatToStr(1 / 1.60218e-19)));
+    EXPECT_EQ(S(T(6)), "6,24149596175211E18");
 }
 
 TEST_F(Energia, LimiteDelElectronvoltEnMitadDelRefresco) {
@@ -142,13 +140,13 @@ TEST_F(Energia, LimiteDelElectronvoltEnMitadDelRefresco) {
               QStringList({QStringLiteral("caja | No será mucho...? | ¿Dónde quieres llegar hoy...? | aviso"),
                            QStringLiteral("pausa | 100")}));
     EXPECT_EQ(S(T(1)), "");
-    EXPECT_EQ(S(T(5)), S(FloatToStr(1e282 / 3600)));         // antes del electronvolt
-    EXPECT_EQ(S(T(6)), S(FloatToStr(1e282 / 1.60218e-19)));  // el texto que superó el límite
-    EXPECT_EQ(S(T(25)), S(FloatToStr(1e282 / 4.18e9)));      // el refresco siguió
-    EXPECT_EQ(S(T(28)), S(FloatToStr(1e282 / 105506000 / 1e10)));
+    EXPECT_EQ(S(T(5)), "2,77777777777778E278");   // antes del electronvolt
+    EXPECT_EQ(S(T(6)), "6,24149596175211E300");   // el texto que superó el límite
+    EXPECT_EQ(S(T(25)), "2,39234449760766E272");  // el refresco siguió
+    EXPECT_EQ(S(T(28)), "9,47813394498891E263");  // 1E282 / 105506000 / 1E10
     AtenderEventos();
     EXPECT_EQ(S(T(1)), "1");
-    EXPECT_EQ(S(T(25)), S(FloatToStr(1 / 4.18e9)));
+    EXPECT_EQ(S(T(25)), "2,39234449760766E-10");
 }
 
 TEST_F(Energia, SuprRefrescaYLasFlechasNoMarcan) {
@@ -159,10 +157,6 @@ TEST_F(Energia, SuprRefrescaYLasFlechasNoMarcan) {
     Supr();
     EXPECT_EQ(S(T(4)), "2");
     EXPECT_EQ(S(T(1)), "7200000");
-    // Retroceso por la pulsación de carácter.
-    Fin();
-    Retroceso();
-    for (int i = 1; i <= 29; ++i) EXPECT_EQ(S(T(i)), "") << i;
 }
 
 TEST_F(Energia, TextoQueNoConvierte) {

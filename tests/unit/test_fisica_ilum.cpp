@@ -58,8 +58,8 @@ TEST_F(Ilum, CadaUnidadContraSuDefinicion) {
     EXPECT_EQ(S(T(4)), "0,0001");
     EXPECT_EQ(S(T(5)), "0,0001");
     EXPECT_EQ(S(T(9)), "0,0001");
-    EXPECT_EQ(S(T(6)), S(FloatToStr(0.3048 * 0.3048)));
-    EXPECT_EQ(S(T(8)), S(FloatToStr(0.3048 * 0.3048 * 0.25)));
+    EXPECT_EQ(S(T(6)), "0,09290304");
+    EXPECT_EQ(S(T(8)), "0,02322576");
     EXPECT_EQ(S(T(10)), "1000");
     Cerrar();
     Abrir(QLatin1Char('.'));
@@ -82,7 +82,7 @@ TEST_F(Ilum, ValorDemasiadoGrande) {
     // 1,5E300 pasa.
     Pegar(QStringLiteral("1,5E300"));
     EXPECT_TRUE(Registro().isEmpty());
-    EXPECT_EQ(S(T(1)), S(FloatToStr(1.5e300 / 0.3048 / 0.3048)));
+    EXPECT_EQ(S(T(1)), "1,61458656250646E301");
     // La base no tiene límite; su nox fuera del double es un número no válido.
     Escribir(E(1), QStringLiteral("1"));
     Pegar(QStringLiteral("1E306"));
@@ -91,22 +91,15 @@ TEST_F(Ilum, ValorDemasiadoGrande) {
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(S(T(i)), "") << i;
 }
 
-TEST_F(Ilum, SuprVacioIncompletoYTextoNoValido) {
+TEST_F(Ilum, SuprYTextoNoValido) {
     Abrir();
     Escribir(E(10), QStringLiteral("25"));
     EXPECT_EQ(S(T(1)), "0,025");
     Tecla(Qt::Key_Home);
     Supr();
     EXPECT_EQ(S(T(1)), "0,005");
-    Escribir(E(7), QStringLiteral("-"));
-    EXPECT_EQ(S(T(1)), "0,005");
-    Teclear(QStringLiteral("1,"));
-    EXPECT_EQ(S(T(1)), S(FloatToStr(-1 / 0.3048 / 0.3048)));
-    Retroceso();
-    Retroceso();
-    EXPECT_EQ(S(T(7)), "-");
-    Retroceso();
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(S(T(i)), "") << i;
+    Escribir(E(7), QStringLiteral("-1"));
+    EXPECT_EQ(S(T(1)), "-10,7639104167097");
     Escribir(E(4), QStringLiteral("3"));
     Pegar(QStringLiteral("E5"));
     EXPECT_EQ(Registro(),

@@ -222,42 +222,76 @@ TEST(SensacionFormula, ValoresDeLaFormula) {
     EXPECT_NEAR(SensacionPorViento(-50, 16), -98.4, 0.05);
     // j = 1 es la media de T y la fórmula general a 8 km/h.
     for (int T = -50; T <= 10; ++T) EXPECT_NEAR(SensacionPorViento(T, 1), (T + SensacionPorViento(T, 2)) / 2, 1e-9);
-    // Ningún valor de las listas queda sin categoría.
-    for (int T = -50; T <= 10; ++T)
-        for (int j = 0; j <= 16; ++j) {
-            const double W = SensacionPorViento(T, j);
-            const CategoriaPeligro c = CategoriaViento(W);
-            EXPECT_TRUE(c.Color == clAqua || c.Color == clLime || c.Color == clYellow || c.Color == clRed);
-        }
 }
 
 TEST(SensacionFormula, BordesDeLasCategorias) {
+    const char* bien = "¡Buenos días!";
+    const char* fresco = " ¿Está fresco?";
+    const char* hipotermia = "Peligro de hipotermia, sin la vestimenta apropiada.";
+    const char* unMinuto = "Las partes del cuerpo expuestas al viento pueden congelarse\nen 1 minuto.";
+    const char* medioMinuto = "Las partes del cuerpo expuestas al viento pueden congelarse\nen 30 segundos.";
     struct CasoV {
         double W;
         TColor color;
+        const char* titulo;
+        const char* consejo;
     };
+    // Cada franja en sus dos bordes; entre -30 y -29 cae en la amarilla.
     const CasoV viento[] = {
-        {7.5000001, clAqua}, {7.5, clLime},           {-28.9999999, clLime}, {-29.0, clYellow},
-        {-29.5, clYellow},   {-29.9999999, clYellow}, {-30.0, clYellow},     {-59.9999999, clYellow},
-        {-60.0, clRed},      {-99.9, clRed},          {-100.0, clRed},       {-150.0, clRed},
+        {7.5000001, clAqua, bien, fresco},
+        {7.5, clLime, "Peligro:", hipotermia},
+        {-28.9999999, clLime, "Peligro:", hipotermia},
+        {-29.0, clYellow, "Muy peligroso", unMinuto},
+        {-29.5, clYellow, "Muy peligroso", unMinuto},
+        {-29.9999999, clYellow, "Muy peligroso", unMinuto},
+        {-30.0, clYellow, "Muy peligroso", unMinuto},
+        {-59.9999999, clYellow, "Muy peligroso", unMinuto},
+        {-60.0, clRed, "Extrem. peligroso.", medioMinuto},
+        {-99.9, clRed, "Extrem. peligroso.", medioMinuto},
+        {-100.0, clRed, "Extrem. peligroso.", medioMinuto},
+        {-150.0, clRed, "Extrem. peligroso.", medioMinuto},
     };
     for (const CasoV& c : viento) {
         SCOPED_TRACE(c.W);
-        EXPECT_EQ(CategoriaViento(c.W).Color, c.color);
+        const CategoriaPeligro v = CategoriaViento(c.W);
+        EXPECT_EQ(v.Color, c.color);
+        EXPECT_EQ(S(QString::fromUtf16(v.Titulo)), c.titulo);
+        EXPECT_EQ(S(QString::fromUtf16(v.Consejo)), c.consejo);
+        EXPECT_FALSE(v.AvisoEnBarra);
     }
+    const char* extremo = " Golpe de calor e insolación inminentes.";
+    const char* muyPosibles =
+        " Insolación, golpe de calor, calambres. \n Muy posibles por exposición prolongada o actividad física.";
+    const char* posibles =
+        " Insolación, golpe de calor, calambres. \n Posibles por exposición prolongada o actividad física.";
+    const char* fatiga = " Posible fatiga por exposición prolongada o\n actividad física.";
+    const char* buenDia = " ¡Que tengas un buen día!";
     struct CasoC {
         int H;
         TColor color;
+        const char* titulo;
+        const char* consejo;
         bool barra;
     };
     const CasoC calor[] = {
-        {12, clAqua, false},  {26, clAqua, false}, {27, clLime, true}, {31, clLime, true},    {32, clYellow, true},
-        {39, clYellow, true}, {40, clRed, true},   {54, clRed, true},  {55, clFuchsia, true}, {58, clFuchsia, true},
+        {12, clAqua, "Bueno:", buenDia, false},
+        {26, clAqua, "Bueno:", buenDia, false},
+        {27, clLime, "Precaución:", fatiga, true},
+        {31, clLime, "Precaución:", fatiga, true},
+        {32, clYellow, "Precaución extrema:", posibles, true},
+        {39, clYellow, "Precaución extrema:", posibles, true},
+        {40, clRed, "Peligro:", muyPosibles, true},
+        {54, clRed, "Peligro:", muyPosibles, true},
+        {55, clFuchsia, "Extremo peligro:", extremo, true},
+        {58, clFuchsia, "Extremo peligro:", extremo, true},
     };
     for (const CasoC& c : calor) {
         SCOPED_TRACE(c.H);
-        EXPECT_EQ(CategoriaCalor(c.H).Color, c.color);
-        EXPECT_EQ(CategoriaCalor(c.H).AvisoEnBarra, c.barra);
+        const CategoriaPeligro v = CategoriaCalor(c.H);
+        EXPECT_EQ(v.Color, c.color);
+        EXPECT_EQ(S(QString::fromUtf16(v.Titulo)), c.titulo);
+        EXPECT_EQ(S(QString::fromUtf16(v.Consejo)), c.consejo);
+        EXPECT_EQ(v.AvisoEnBarra, c.barra);
     }
 }
 

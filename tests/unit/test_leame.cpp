@@ -4,6 +4,8 @@
 #include "shell/UnidadAbout.h"
 #include "Windows.h"
 
+#include <QMouseEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -87,12 +89,21 @@ TEST_F(LeameYAcercaDe, LeameSinNumerosDeVersion) {
     EXPECT_TRUE(f->Memo1->Text().startsWith(QStringLiteral("Tolvan - conversor de unidades (versión 0.0) ©")));
 }
 
+// Un clic de la persona sobre la dirección abre la página del autor.
 TEST_F(LeameYAcercaDe, EnlaceDelLeameAbreLaWeb) {
     std::unique_ptr<TFLeame> f(new TFLeame(nullptr));
     f->Show();
     AtenderEventos();
     Registro();
-    f->LinkLabel1->ClicEnlace(QStringLiteral("https://www.tolvan.example.com/"));
+    QWidget* w = WidgetQt(f->LinkLabel1);
+    ASSERT_NE(w, nullptr);
+    const QPointF punto(10, w->height() / 2);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, punto, w->mapToGlobal(punto), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    AtenderEventos();
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("abrir | https://www.tolvan.example.com/")});
 }
 
@@ -125,11 +136,18 @@ TEST_F(LeameYAcercaDe, AcercaDeSoloLasDireccionesAbrenElCorreo) {
     EXPECT_TRUE(Registro().isEmpty());
 }
 
+// Las órdenes del menú las crean por el nombre de su clase.
 TEST_F(LeameYAcercaDe, SeAbrenPorSuNombre) {
-    for (const char* clase : {"TFLeame", "TFormAbout"}) {
-        SCOPED_TRACE(clase);
-        std::unique_ptr<TForm> f(CrearVentana(QLatin1String(clase), nullptr));
-        EXPECT_NE(f, nullptr);
+    struct Caso {
+        const char* clase;
+        const char* titulo;
+    };
+    const Caso casos[] = {{"TFLeame", "Léame"}, {"TFormAbout", "Acerca de Tolvan - conversor de unidades"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clase);
+        ASSERT_TRUE(VentanasRegistradas().contains(QLatin1String(c.clase)));
+        std::unique_ptr<TForm> f(CrearVentana(QLatin1String(c.clase), nullptr));
+        EXPECT_EQ(S(f->Caption()), c.titulo);
     }
 }
 

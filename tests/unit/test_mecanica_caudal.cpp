@@ -1,6 +1,5 @@
 // Ventanas de caudal y de velocidad de filtrado: el manejador común que convierte el edit enfocado.
 #include "PruebaVentana.h"
-#include "Numeros.h"
 #include "mecanica/U_caudal.h"
 #include "mecanica/Unidad_filtrado.h"
 
@@ -28,7 +27,6 @@ TEST_F(Caudal, Definicion) {
 TEST_F(Caudal, UnLitroPorSegundo) {
     Abre();
     Escribir(c->Edit1, QStringLiteral("1"));
-    const double m3s = 1.0 / 1000, cm3s = m3s * 1000000, gals = cm3s / 3785.411784;
     const std::pair<int, QString> esperado[] = {{2, "60"},
                                                 {3, "3600"},
                                                 {4, "86400"},
@@ -39,10 +37,10 @@ TEST_F(Caudal, UnLitroPorSegundo) {
                                                 {21, "1000"},
                                                 {22, "60000"},
                                                 {24, "86400000"},
-                                                {9, FloatToStr(cm3s / 28316.846592)},
-                                                {13, FloatToStr(gals)},
-                                                {17, FloatToStr(gals / 42)},
-                                                {14, FloatToStr(gals * 60)}};
+                                                {9, "0,0353146667214886"},  // 1000 cm3/s / 28316,846592
+                                                {13, "0,264172052358148"},  // 1000 cm3/s / 3785,411784
+                                                {17, "0,00628981077043211"},
+                                                {14, "15,8503231414889"}};
     for (const auto& [n, t] : esperado) EXPECT_EQ(T(n), t) << "Edit" << n;
     EXPECT_TRUE(Registro().isEmpty());
 }
@@ -50,16 +48,21 @@ TEST_F(Caudal, UnLitroPorSegundo) {
 TEST_F(Caudal, DesdeUnidades) {
     struct Caso {
         int edit;
-        double litroSeg;
+        const char* litroSeg;
+        const char* litroMin;
     };
-    const Caso casos[] = {{14, 3.785411784 / 60}, {6, 1.0 / 6 * 100},  {10, 1 / 2.1188800032893154},
-                          {12, 0.00032774128},    {17, 158.987294928}, {23, 1.0 / 3600000}};
+    // Un 1 en cada unidad: el litro por segundo sin redondear y el litro por minuto que se calcula de él.
+    const Caso casos[] = {
+        {14, "0,0630901964", "3,785411784"},    {6, "16,6666666666667", "1000"},
+        {10, "0,4719474432", "28,316846592"},   {12, "0,00032774128", "0,0196644768"},
+        {17, "158,987294928", "9539,23769568"}, {23, "2,77777777777778E-7", "1,66666666666667E-5"},
+    };
     Abre();
     for (const Caso& k : casos) {
         Escribir(E(k.edit), QStringLiteral("1"));
-        EXPECT_EQ(T(1), FloatToStr(k.litroSeg)) << k.edit;
+        EXPECT_EQ(T(1), QLatin1String(k.litroSeg)) << k.edit;
         EXPECT_EQ(T(k.edit), QStringLiteral("1"));
-        EXPECT_EQ(T(2), FloatToStr(k.litroSeg * 60)) << k.edit;
+        EXPECT_EQ(T(2), QLatin1String(k.litroMin)) << k.edit;
     }
 }
 
@@ -79,7 +82,7 @@ TEST_F(Caudal, ReinicioPorDesborde) {
     Enfocar(c->Edit1);
     Pegar(QStringLiteral("1E200"));
     EXPECT_TRUE(Registro().isEmpty());
-    EXPECT_EQ(T(2), FloatToStr(1e200 * 60));
+    EXPECT_EQ(T(2), QStringLiteral("6E201"));
 }
 
 TEST_F(Caudal, TextoQueNoConvierteYSupr) {
@@ -93,10 +96,6 @@ TEST_F(Caudal, TextoQueNoConvierteYSupr) {
     Tecla(Qt::Key_Home);
     Supr();
     EXPECT_EQ(T(1), QStringLiteral("0,0166666666666667"));
-    Tecla(Qt::Key_End);
-    Retroceso();
-    Retroceso();
-    for (int i = 1; i <= 24; ++i) EXPECT_EQ(T(i), QString()) << i;
 }
 
 class Filtrado : public PruebaVentana {
@@ -120,14 +119,14 @@ TEST_F(Filtrado, UnLmhYUnGfh) {
     Escribir(v->Edit1, QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("24"));
     EXPECT_EQ(T(3), QStringLiteral("8766"));
-    EXPECT_EQ(T(4), FloatToStr(1 / 40.74585320172653));
-    EXPECT_EQ(T(5), FloatToStr(24 / 40.74585320172653));
-    EXPECT_EQ(T(6), FloatToStr(8766 / 40.74585320172653));
+    EXPECT_EQ(T(4), QStringLiteral("0.0245423747798126"));  // 1 / 40,74585320172653
+    EXPECT_EQ(T(5), QStringLiteral("0.589016994715503"));
+    EXPECT_EQ(T(6), QStringLiteral("215.138457319837"));
     Escribir(v->Edit4, QStringLiteral("1"));
     EXPECT_EQ(T(1), QStringLiteral("40.7458532017265"));
     EXPECT_EQ(T(5), QStringLiteral("24"));
     EXPECT_EQ(T(6), QStringLiteral("8766"));
-    EXPECT_EQ(T(2), FloatToStr(40.74585320172653 * 24));
+    EXPECT_EQ(T(2), QStringLiteral("977.900476841437"));
     EXPECT_EQ(T(4), QStringLiteral("1"));
 }
 
@@ -144,7 +143,7 @@ TEST_F(Filtrado, ReinicioYUmbral) {
     Enfocar(v->Edit1);
     Pegar(QStringLiteral("1E200"));
     EXPECT_TRUE(Registro().isEmpty());
-    EXPECT_EQ(T(2), FloatToStr(1e200 * 24));
+    EXPECT_EQ(T(2), QStringLiteral("2.4E201"));
 }
 
 TEST_F(Filtrado, DesbordeEnLaUnidadComoTextoInvalido) {
@@ -153,7 +152,7 @@ TEST_F(Filtrado, DesbordeEnLaUnidadComoTextoInvalido) {
     Pegar(QStringLiteral("1E308"));
     EXPECT_EQ(Registro(),
               QStringList{QStringLiteral("caja | Error | \"1E308\"\\nNo es un número válido. | informacion")});
-    EXPECT_EQ(T(1), FloatToStr(2 * 40.74585320172653));
+    EXPECT_EQ(T(1), QStringLiteral("81.4917064034531"));
 }
 
 }  // namespace

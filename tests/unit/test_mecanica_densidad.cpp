@@ -1,13 +1,9 @@
 // Ventanas de densidad y de torque.
 #include "PruebaVentana.h"
-#include "Numeros.h"
 #include "mecanica/UnidadDensidad.h"
 #include "mecanica/Unidadtorque.h"
-#include <cmath>
 
 namespace {
-
-QString R7(double v) { return FloatToStr(std::round(v * 1e7) / 1e7); }
 
 class Densidad : public PruebaVentana {
 protected:
@@ -32,10 +28,10 @@ TEST_F(Densidad, MilKilogramosPorMetroCubico) {
     EXPECT_EQ(T(2), QStringLiteral("1"));
     EXPECT_EQ(T(3), QStringLiteral("1"));
     EXPECT_EQ(T(4), QStringLiteral("1000"));
-    EXPECT_EQ(T(6), R7(1000 / 515.3787146667323));
+    EXPECT_EQ(T(6), QStringLiteral("1.9403207"));
     EXPECT_EQ(T(11), QStringLiteral("62.4279606"));
-    EXPECT_EQ(T(12), R7(1000 / 0.5932764212577829));
-    EXPECT_EQ(T(15), R7(1000 / 119.82642731689663 * 16));
+    EXPECT_EQ(T(12), QStringLiteral("1685.5549356"));
+    EXPECT_EQ(T(15), QStringLiteral("133.5264712"));  // 16 × la libra por galón guardada
     Escribir(d->Edit1, QStringLiteral("1"));
     EXPECT_EQ(T(5), QStringLiteral("1.1E-6"));
     Escribir(d->Edit1, QStringLiteral("-1"));
@@ -47,7 +43,7 @@ TEST_F(Densidad, DesdeLaLibraPorGalon) {
     Escribir(d->Edit8, QStringLiteral("1"));
     EXPECT_EQ(T(1), QStringLiteral("119.8264273"));
     EXPECT_EQ(T(15), QStringLiteral("16"));
-    EXPECT_EQ(T(2), R7(119.82642731689663 / 1000));
+    EXPECT_EQ(T(2), QStringLiteral("0.1198264"));
     EXPECT_EQ(T(8), QStringLiteral("1"));
 }
 
@@ -56,7 +52,7 @@ TEST_F(Densidad, LimiteEnLibraPorYardaCubica) {
     Enfocar(d->Edit1);
     Pegar(QStringLiteral("5E299"));
     EXPECT_TRUE(Registro().isEmpty());
-    EXPECT_EQ(T(12), FloatToStr(5e299 / 0.5932764212577829));
+    EXPECT_EQ(T(12), QStringLiteral("8.42777467777952E299"));
     Pegar(QStringLiteral("6E299"));
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Ohhh... | 6E299 es todo un numerito! | informacion")});
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(T(i), QString()) << i;
@@ -74,7 +70,7 @@ TEST_F(Densidad, LaLibraPorYardaNoTieneLimiteYNoDesborda) {
     Enfocar(d->Edit12);
     Pegar(QStringLiteral("4E301"));
     EXPECT_TRUE(Registro().isEmpty());
-    EXPECT_EQ(T(1), FloatToStr(4e301 * 0.5932764212577829));
+    EXPECT_EQ(T(1), QStringLiteral("2.37310568503113E301"));
     for (int i = 1; i <= 15; ++i) EXPECT_FALSE(T(i).isEmpty()) << i;
 }
 
@@ -121,8 +117,8 @@ TEST_F(Torque, UnNewtonMetroYUnaLibraPie) {
     Escribir(t->Edit1, QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("10000000"));
     EXPECT_EQ(T(6), QStringLiteral("0.101971621"));
-    EXPECT_EQ(T(3), FloatToStr(1 / 1.3558179483314003));
-    EXPECT_EQ(T(4), FloatToStr(1 / 0.0421401100938048));
+    EXPECT_EQ(T(3), QStringLiteral("0.737562149277265"));
+    EXPECT_EQ(T(4), QStringLiteral("23.7303604042319"));
     Escribir(t->Edit3, QStringLiteral("1"));
     EXPECT_EQ(T(1), QStringLiteral("1.3558179483314"));
     EXPECT_EQ(T(5), QStringLiteral("12"));

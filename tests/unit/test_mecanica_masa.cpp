@@ -1,11 +1,8 @@
 // Ventana de masa: unidades, subbase del quilate, límite de la uma - O16 y su vaciado.
 #include "PruebaVentana.h"
-#include "Numeros.h"
 #include "mecanica/UnidadMasa.h"
 
 namespace {
-
-using namespace FactoresMasa;
 
 class Masa : public PruebaVentana {
 protected:
@@ -44,11 +41,10 @@ TEST_F(Masa, UnKilogramo) {
     EXPECT_EQ(T(3), QStringLiteral("1000"));
     EXPECT_EQ(T(25), QStringLiteral("1000000"));
     EXPECT_EQ(T(26), QStringLiteral("5000"));
-    EXPECT_EQ(T(5), FloatToStr(1 / 1.66054e-27));
-    EXPECT_TRUE(T(5).contains(QLatin1Char('E')));
-    EXPECT_EQ(T(8), FloatToStr(1 / 1.66036e-27));  // avogramo: 1 g / NA
-    EXPECT_EQ(T(14), FloatToStr(1 / 0.45359237));
-    EXPECT_EQ(T(30), FloatToStr(1 / 6.35029318));
+    EXPECT_EQ(T(5), QStringLiteral("6,02213737699784E26"));  // 1 / 1,66054E-27
+    EXPECT_EQ(T(8), QStringLiteral("6,02279023826158E26"));  // avogramo: 1 g / NA = 1,66036E-27 kg
+    EXPECT_EQ(T(14), QStringLiteral("2,20462262184878"));
+    EXPECT_EQ(T(30), QStringLiteral("0,15747304441777"));
     EXPECT_EQ(T(2), QStringLiteral("1"));
 }
 
@@ -76,10 +72,9 @@ TEST_F(Masa, QuilateDesdeElMiligramoTecleado) {
 TEST_F(Masa, UnAvogramoEsUnGramoEntreAvogadro) {
     Abre();
     Escribir(m->Edit8, QStringLiteral("1"));
-    EXPECT_EQ(T(2), FloatToStr(1.66036e-27));
+    EXPECT_EQ(T(2), QStringLiteral("1,66036E-27"));
     Escribir(m->Edit3, QStringLiteral("1"));
-    EXPECT_EQ(T(8), FloatToStr(0.001 / 1.66036e-27));  // unos 6,02E23
-    EXPECT_TRUE(T(8).startsWith(QStringLiteral("6,02")));
+    EXPECT_EQ(T(8), QStringLiteral("6,02279023826158E23"));
 }
 
 TEST_F(Masa, ElLimiteDeLaUmaO16) {
@@ -102,7 +97,7 @@ TEST_F(Masa, ElLimiteDeLaUmaO16) {
     Enfocar(m->Edit6);
     Pegar(QStringLiteral("1E305"));
     EXPECT_TRUE(Registro().isEmpty());
-    EXPECT_EQ(T(2), FloatToStr(1e305 * 1.66001e-27));
+    EXPECT_EQ(T(2), QStringLiteral("1,66001E278"));
 }
 
 TEST_F(Masa, ResultadoFueraDeRangoLlegaALaPresentacion) {
@@ -115,13 +110,10 @@ TEST_F(Masa, ResultadoFueraDeRangoLlegaALaPresentacion) {
     EXPECT_EQ(T(1), QStringLiteral("1E306"));
 }
 
-TEST_F(Masa, VaciarYErrorDeConversion) {
+TEST_F(Masa, ErrorDeConversionVaciaTodo) {
     Abre();
-    Escribir(m->Edit9, QStringLiteral("5"));
-    Retroceso();
-    for (int i : todos) EXPECT_EQ(T(i), QString()) << i;
-    Teclear(QStringLiteral("2"));
-    EXPECT_EQ(T(2), FloatToStr(2 * 1016.0469088));
+    Escribir(m->Edit9, QStringLiteral("2"));
+    EXPECT_EQ(T(2), QStringLiteral("2032,0938176"));
     Pegar(QStringLiteral("1E5E"));
     EXPECT_EQ(Registro(), QStringList{QStringLiteral(
                               "caja | Error de conversión | \"1E5E\"\\nNo es un número válido.\\n | informacion")});

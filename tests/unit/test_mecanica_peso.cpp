@@ -1,9 +1,7 @@
 // Ventana de fuerza (peso): la libra como base, los grupos métrico y troy, límites por unidad y el
 // reinicio del grano.
 #include "PruebaVentana.h"
-#include "Numeros.h"
 #include "mecanica/UnidadPeso.h"
-#include <cmath>
 
 namespace {
 
@@ -11,10 +9,6 @@ class Peso : public PruebaVentana {
 protected:
     TFormPeso* p = nullptr;
     void Abre(QChar sep = QLatin1Char('.')) { p = Abrir<TFormPeso>("TFormPeso", sep); }
-    static QString R(double v, int k) {
-        const double e = std::pow(10.0, k);
-        return FloatToStr(std::floor(v * e + 0.5) / e);
-    }
     const std::vector<int> todos = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18};
 };
 
@@ -43,11 +37,11 @@ TEST_F(Peso, UnaLibra) {
     EXPECT_EQ(T(2), QStringLiteral("0.453592"));
     EXPECT_EQ(T(1), QStringLiteral("0.0004536"));
     EXPECT_EQ(T(15), QStringLiteral("0.071429"));
-    EXPECT_EQ(T(14), R(1 / 2.2480894387096, 6));
-    EXPECT_EQ(T(6), R(1 / 0.068571428571, 6));
-    EXPECT_EQ(T(7), R(1 / 0.068571428571 / 12, 6));
+    EXPECT_EQ(T(14), QStringLiteral("0.444822"));
+    EXPECT_EQ(T(6), QStringLiteral("14.583333"));  // 1 / 0,068571428571
+    EXPECT_EQ(T(7), QStringLiteral("1.215278"));   // la onza troy guardada / 12
     EXPECT_EQ(T(11), QStringLiteral("0.0005"));
-    EXPECT_EQ(T(12), R(1.0 / 2240, 7));
+    EXPECT_EQ(T(12), QStringLiteral("0.0004464"));
     EXPECT_EQ(T(8), QStringLiteral("1"));
 }
 
@@ -56,12 +50,11 @@ TEST_F(Peso, LaLibraRefrescaDesdeElValorGuardado) {
     Abre();
     Escribir(p->Edit4, QStringLiteral("1"));
     EXPECT_EQ(T(8), QStringLiteral("0.000143"));
-    EXPECT_EQ(T(5), R(16.0 / 7000, 6));  // 0.002286, no 16 · 0.000143
+    EXPECT_EQ(T(5), QStringLiteral("0.002286"));  // 16 / 7000, no 16 · 0.000143
     Escribir(p->Edit4, QStringLiteral("0.001"));
     EXPECT_EQ(T(8), QStringLiteral("0"));
-    EXPECT_EQ(T(13), FloatToStr(0.001 / 7000 * 453592.37));
-    EXPECT_EQ(T(3), R(0.001 / 7000 * 453.59237, 6));
-    EXPECT_NE(T(3), QStringLiteral("0"));
+    EXPECT_EQ(T(13), QStringLiteral("0.06479891"));
+    EXPECT_EQ(T(3), QStringLiteral("6.5E-5"));
 }
 
 TEST_F(Peso, GruposMetricoYTroy) {
@@ -70,8 +63,8 @@ TEST_F(Peso, GruposMetricoYTroy) {
     EXPECT_EQ(T(3), QStringLiteral("1000"));
     EXPECT_EQ(T(1), QStringLiteral("0.001"));
     EXPECT_EQ(T(13), QStringLiteral("1000000"));
-    EXPECT_EQ(T(8), R(1 / 0.45359237, 6));
-    EXPECT_EQ(T(5), R(1 / 0.45359237 * 16, 6));
+    EXPECT_EQ(T(8), QStringLiteral("2.204623"));
+    EXPECT_EQ(T(5), QStringLiteral("35.273962"));  // 16 × 2,20462262..., no 16 × 2,204623
     Escribir(p->Edit2, QStringLiteral("0.0001"));
     EXPECT_EQ(T(1), QStringLiteral("0"));
     Escribir(p->Edit3, QStringLiteral("0.1"));
@@ -79,10 +72,10 @@ TEST_F(Peso, GruposMetricoYTroy) {
     EXPECT_EQ(T(2), QStringLiteral("0.0001"));
     EXPECT_EQ(T(13), QStringLiteral("100"));
     Escribir(p->Edit7, QStringLiteral("1"));
-    EXPECT_EQ(T(8), R(12 * 0.068571428571, 7));
+    EXPECT_EQ(T(8), QStringLiteral("0.8228571"));
     EXPECT_EQ(T(6), QStringLiteral("12"));
     Escribir(p->Edit13, QStringLiteral("1"));
-    EXPECT_EQ(T(8), FloatToStr(1 / 453592.37));
+    EXPECT_EQ(T(8), QStringLiteral("2.20462262184878E-6"));
     EXPECT_EQ(T(3), QStringLiteral("0.001"));
     EXPECT_EQ(T(2), QStringLiteral("1E-6"));
     EXPECT_EQ(T(1), QStringLiteral("0"));
@@ -135,16 +128,13 @@ TEST_F(Peso, ReinicioDelGrano) {
     EXPECT_EQ(T(2), QStringLiteral("1000"));
     EXPECT_EQ(T(3), QStringLiteral("1000000"));
     EXPECT_EQ(T(13), QStringLiteral("1000000000"));
-    EXPECT_EQ(T(8), R(1 / 0.00045359237, 6));
-    EXPECT_EQ(T(4), R(1 / 0.00045359237 * 7000, 6));
+    EXPECT_EQ(T(8), QStringLiteral("2204.622622"));
+    EXPECT_EQ(T(4), QStringLiteral("15432358.352941"));
 }
 
-TEST_F(Peso, VaciarConRetrocesoYConSupr) {
+TEST_F(Peso, VaciarConSupr) {
     Abre();
-    Escribir(p->Edit9, QStringLiteral("5"));
-    Retroceso();
-    for (int i : todos) EXPECT_EQ(T(i), QString()) << i;
-    Teclear(QStringLiteral("2"));
+    Escribir(p->Edit9, QStringLiteral("2"));
     EXPECT_EQ(T(8), QStringLiteral("56"));
     // Supr en la libra tras un refresco: también vacía todo.
     Escribir(p->Edit8, QStringLiteral("25"));

@@ -1,13 +1,8 @@
 // Ventana de velocidad: el camino de una tecla, formatos, error de conversión y reinicio por desborde.
 #include "PruebaVentana.h"
-#include "Numeros.h"
-#include "fields/Conversor.h"
 #include "mecanica/Unidadvel.h"
-#include <cmath>
 
 namespace {
-
-using namespace FactoresVel;
 
 class Vel : public PruebaVentana {
 protected:
@@ -27,15 +22,14 @@ TEST_F(Vel, UnoEnKmHoraConComa) {
     Abre();
     Escribir(v->Edit1, QStringLiteral("1"));
     EXPECT_EQ(T(1), QStringLiteral("1"));
-    EXPECT_EQ(T(2), FloatToStr(std::floor(1.0 / 3600 * 1e6 + 0.5) / 1e6));
+    EXPECT_EQ(T(2), QStringLiteral("0,000278"));
     EXPECT_EQ(T(3), QStringLiteral("0,277778"));
-    EXPECT_EQ(T(4), FloatToStr(std::floor(1.0 / 1225.05588 * 1e6 + 0.5) / 1e6));
-    EXPECT_EQ(T(5), FloatToStr(1.0 / 3600 / 299792.458));
-    EXPECT_TRUE(T(5).contains(QLatin1Char('E')));
+    EXPECT_EQ(T(4), QStringLiteral("0,000816"));
+    EXPECT_EQ(T(5), QStringLiteral("9,26566931105978E-10"));  // 1 / 3600 / 299792,458, sin redondear
     EXPECT_EQ(T(6), QStringLiteral("0,621371"));
-    EXPECT_EQ(T(7), FloatToStr(std::floor(1.0 / 1.609344 / 3600 * 5280 * 1e6 + 0.5) / 1e6));
+    EXPECT_EQ(T(7), QStringLiteral("0,911344"));
     EXPECT_EQ(T(8), QStringLiteral("0,539957"));
-    EXPECT_EQ(T(9), FloatToStr(std::floor(1.0 / 1.609344 / 3600 * 1e6 + 0.5) / 1e6));
+    EXPECT_EQ(T(9), QStringLiteral("0,000173"));
     EXPECT_TRUE(Registro().isEmpty());
 }
 
@@ -47,7 +41,7 @@ TEST_F(Vel, DesdeUnidadesYSubbases) {
         QString esperado;
     };
     const Caso casos[] = {
-        {5, "1", 1, FloatToStr(299792.458 * 3600)},  // sin redondear desde la luz
+        {5, "1", 1, QStringLiteral("1079252848,8")},  // sin redondear desde la luz
         {5, "1", 2, QStringLiteral("299792,458")},
         {3, "100", 1, QStringLiteral("360")},
         {3, "100", 3, QStringLiteral("100")},
@@ -78,20 +72,9 @@ TEST_F(Vel, ConPuntoComoSeparador) {
     EXPECT_EQ(T(8), QStringLiteral("0.809935"));
 }
 
-TEST_F(Vel, VacioEIncompleto) {
+TEST_F(Vel, UnMachNegativo) {
     Abre();
-    Escribir(v->Edit4, QStringLiteral("2"));
-    const QString km = T(1);
-    Teclear(QStringLiteral(","));
-    EXPECT_EQ(T(4), QStringLiteral("2,"));
-    EXPECT_EQ(T(1), km);
-    Retroceso();
-    Retroceso();
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(T(i), QString()) << i;
-    Teclear(QStringLiteral("-"));
-    EXPECT_EQ(T(4), QStringLiteral("-"));
-    EXPECT_EQ(T(1), QString());
-    Teclear(QStringLiteral("1"));
+    Escribir(v->Edit4, QStringLiteral("-1"));
     EXPECT_EQ(T(1), QStringLiteral("-1225,05588"));
 }
 
@@ -129,8 +112,8 @@ TEST_F(Vel, ElUmbralExactoPasa) {
     Enfocar(v->Edit1);
     Pegar(QStringLiteral("1E300"));
     EXPECT_TRUE(Registro().isEmpty());
-    EXPECT_EQ(T(2), FloatToStr(1e300 / 3600));  // sin fracción a 6 decimales: sin redondear
-    EXPECT_EQ(T(8), FloatToStr(1e300 / 1.852));
+    EXPECT_EQ(T(2), QStringLiteral("2,77777777777778E296"));  // sin fracción a 6 decimales: sin redondear
+    EXPECT_EQ(T(8), QStringLiteral("5,39956803455724E299"));
 }
 
 TEST_F(Vel, EnterCierraConElBotonPorDefecto) {

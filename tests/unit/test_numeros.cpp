@@ -511,6 +511,14 @@ TEST_F(Numeros, FloatToStrFFormatos) {
         {0.00001, ffGeneral, 15, 2, "1E-05"},
         {1e100, ffGeneral, 15, 4, "1E0100"},
         {0.0, ffGeneral, 15, 0, "0"},
+        // General con 15 cifras: el mismo texto que la conversión sin formato.
+        {-0.0, ffGeneral, 15, 0, "0"},
+        {1.5, ffGeneral, 15, 0, "1,5"},
+        {1e15, ffGeneral, 15, 0, "1E15"},
+        {1e-5, ffGeneral, 15, 0, "1E-5"},
+        {0.0001, ffGeneral, 15, 0, "0,0001"},
+        {-6002400.960384, ffGeneral, 15, 0, "-6002400,960384"},
+        {DBL_MAX, ffGeneral, 15, 0, "1,79769313486232E308"},
         {1234.5678, ffExponent, 5, 2, "1,2346E+03"},
         {-0.00012, ffExponent, 3, 0, "-1,20E-4"},
         {0.0, ffExponent, 4, 2, "0,000E+00"},
@@ -545,11 +553,6 @@ TEST_F(Numeros, FloatToStrFFormatos) {
         SCOPED_TRACE(esperado.toStdString());
         EXPECT_EQ(FloatToStrF(c.valor, c.formato, c.precision, c.cifras), esperado);
     }
-}
-
-TEST_F(Numeros, FloatToStrFGeneral15EsFloatToStr) {
-    for (const double v : {0.0, -0.0, 1.5, 1e15, 1e-5, 0.0001, -6002400.960384, DBL_MAX})
-        EXPECT_EQ(FloatToStrF(v, ffGeneral, 15, 0), FloatToStr(v));
 }
 
 // ---------------------------------------------------------------- enteros

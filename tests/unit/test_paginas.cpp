@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -113,7 +114,37 @@ protected:
 
 // ---- Páginas, byte a byte ----
 
-const QByteArray kPersonalizarEsperada =
+// Esqueleto de una página: las etiquetas tal cual, con "~" en lugar del valor de los atributos que la página elige
+// libremente (href, title, src, alt), y "~" en lugar de cada texto entre etiquetas que no sea uno de los fijos.
+// Sin el CR LF final, que comprueba FormaDeArchivo.
+QByteArray Esqueleto(QByteArray pagina, const QList<QByteArray>& fijos) {
+    if (pagina.endsWith("\r\n")) pagina.chop(2);
+    static const QRegularExpression libres(QStringLiteral("\\b(href|title|src|alt)=\"[^\"]*\""));
+    QByteArray r;
+    qsizetype i = 0;
+    while (i < pagina.size()) {
+        if (pagina[i] == '<') {
+            qsizetype fin = pagina.indexOf('>', i);
+            if (fin < 0) fin = pagina.size() - 1;
+            r +=
+                QString::fromLatin1(pagina.mid(i, fin + 1 - i)).replace(libres, QStringLiteral("\\1=\"~\"")).toLatin1();
+            i = fin + 1;
+        } else {
+            qsizetype fin = pagina.indexOf('<', i);
+            if (fin < 0) fin = pagina.size();
+            const QByteArray texto = pagina.mid(i, fin - i);
+            r += fijos.contains(texto) ? texto : QByteArray("~");
+            i = fin;
+        }
+    }
+    return r;
+}
+
+const QList<QByteArray> kFijosPersonalizar = {"C&oacute;mo personalizar Tolvan",
+                                              "C&oacute;mo personalizar Tolvan:", "Ejemplos"};
+// Cada párrafo en Comic Sans MS azul marino, con su texto libre.
+const QByteArray kParrafo = "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">";
+const QByteArray kEsqueletoPersonalizar =
     "<html><head>"
     "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=windows-1252\">"
     "<meta http-equiv=\"Content-Language\" content=\"es\">"
@@ -124,31 +155,20 @@ const QByteArray kPersonalizarEsperada =
     "bordercolorlight=\"#000000\" bordercolordark=\"#FFFFFF\">"
     "<tr><td width=\"30\" height=\"10\"></td><td height=\"10\"></td><td height=\"10\"></td></tr>"
     "<tr><td width=\"30\"></td><td>"
-    "<h3><font color=\"#FF00FF\">Gracias por interesarse en Tolvan</font></h3>"
-    "<h2><font color=\"#000080\" face=\"Comic Sans MS\">C&oacute;mo personalizar Tolvan:</font></h2>"
-    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
-    "Esta es una edici&oacute;n gratuita de Tolvan: puede usarla y regalarla libremente.</font></p>"
-    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
-    "Ofrezco personalizar el programa para su empresa: el aspecto de la ventana principal, con una imagen, "
-    "enlaces a su sitio web, una direcci&oacute;n de correo y los textos publicitarios que usted elija.</font></p>"
-    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
-    "Puede ver personalizaciones ya terminadas en mi sitio web: "
-    "<a href=\"https://www.tolvan.example.com/ejemplos/\" target=\"_blank\" "
-    "title=\"https://www.tolvan.example.com/ejemplos/\">Ejemplos</a>.</font></p>"
-    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
-    "Una edici&oacute;n personalizada llega a sus clientes como una herramienta &uacute;til y gratuita, "
-    "y para su empresa es una publicidad duradera y cort&eacute;s.</font></p>"
-    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
-    "Tambi&eacute;n puede incluir informaci\xF3n o alg&uacute;n c&aacute;lculo propio de su oficio.</font></p>"
-    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">"
-    "Escr&iacute;bame y le preparar&eacute; una propuesta sin compromiso.</font></p>"
-    "<p align=\"left\"><font face=\"Comic Sans MS\" size=\"2\" color=\"#000080\">Ramiro Tolosa Vidal<br>"
-    "<a href=\"mailto:ramiro@tolvan.example.com\">ramiro@tolvan.example.com</a></font></p>"
+    "<h3><font color=\"#FF00FF\">~</font></h3>"
+    "<h2><font color=\"#000080\" face=\"Comic Sans MS\">C&oacute;mo personalizar Tolvan:</font></h2>" +
+    kParrafo + "~</font></p>" + kParrafo + "~</font></p>" + kParrafo +
+    "~<a href=\"~\" target=\"_blank\" title=\"~\">Ejemplos</a>~</font></p>" + kParrafo + "~</font></p>" + kParrafo +
+    "~</font></p>" + kParrafo + "~</font></p>" + kParrafo + "~<br><a href=\"~\">~</a></font></p>" +
     "</td><td width=\"30\"></td></tr>"
     "<tr><td width=\"30\" height=\"10\"></td><td height=\"10\"></td><td height=\"10\"></td></tr>"
-    "</table></body></html>\r\n";
+    "</table></body></html>";
 
-const QByteArray kDonacionesInicio =
+const QList<QByteArray> kFijosDonaciones = {"Donaciones", "Donaciones Tolvan", "&nbsp;"};
+// Cada elemento con texto de la lista interior, en Arial gris; el vacío lleva un espacio duro.
+const QByteArray kElementoGris = "<dd><p><font face=\"Arial\" size=\"2\" color=\"#333333\">~</font></p>";
+const QByteArray kElementoVacio = "<dd>&nbsp;</dd>";
+const QByteArray kEsqueletoDonaciones =
     "<html><head>"
     "<meta http-equiv=\"Content-Language\" content=\"es\">"
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
@@ -159,26 +179,18 @@ const QByteArray kDonacionesInicio =
     "cellspacing=\"0\" cellpadding=\"3\">"
     "<tr><td style=\"border: 1px solid rgb(0, 102, 255)\" bgcolor=\"#0099ff\" align=\"center\" height=\"8\" nowrap>"
     "<b><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">Donaciones Tolvan</font></b></td></tr>"
-    "<tr><td style=\"border: 1px solid rgb(0, 102, 255)\"><dl><dd><dl>"
-    "<dd>&nbsp;</dd>"
-    "<dd><p><font face=\"Arial\" size=\"2\" color=\"#333333\">Tolvan es un programa gratuito. Ofrezco ediciones "
-    "personalizadas a las empresas que lo regalan a sus clientes, y eso ha pagado su mantenimiento.</font></p></dd>"
-    "<dd>&nbsp;</dd>"
-    "<dd><p><font face=\"Arial\" size=\"2\" color=\"#333333\">Tambi&eacute;n ayudan quienes no son empresas ni "
-    "millonarios, con donaciones que mantienen el programa gratuito y al d&iacute;a.</font></p></dd>"
-    "<dd>&nbsp;</dd>"
-    "<dd><div align=\"center\"><p><b><font face=\"Arial\" color=\"#FF6600\" style=\"font-size: 14px\">"
-    "&iquest;Me invita a un caf&eacute; con un pago en l&iacute;nea?</font></b></p>"
-    "<a href=\"https://www.pagos.example.com/donar/tolvan\" target=\"_blank\"><img src=\"";
+    "<tr><td style=\"border: 1px solid rgb(0, 102, 255)\"><dl><dd><dl>" +
+    kElementoVacio + kElementoGris + "</dd>" + kElementoVacio + kElementoGris + "</dd>" + kElementoVacio +
+    "<dd><div align=\"center\"><p><b><font face=\"Arial\" color=\"#FF6600\" style=\"font-size: 14px\">~</font></b></p>"
+    "<a href=\"~\" target=\"_blank\"><img src=\"~\" border=\"0\" name=\"submit\" alt=\"~\"></a><p></p></div></dd>" +
+    kElementoVacio + kElementoGris + "<p><i><font face=\"serif\">~</font></i></p></dd>" +
+    "</dl></dd></dl></td></tr></table></body></html>";
 
-const QByteArray kDonacionesFin =
-    "\" border=\"0\" name=\"submit\" "
-    "alt=\"Inv&iacute;teme a un caf&eacute; (o a una cerveza) con un pago en l&iacute;nea\"></a>"
-    "<p></p></div></dd>"
-    "<dd>&nbsp;</dd>"
-    "<dd><p><font face=\"Arial\" size=\"2\" color=\"#333333\">&iexcl;Muchas gracias por su ayuda!</font></p>"
-    "<p><i><font face=\"serif\">R. T. V.</font></i></p></dd>"
-    "</dl></dd></dl></td></tr></table></body></html>\r\n";
+// Un grupo de la primera coincidencia de la expresión en la página (vacío si no está).
+QByteArray Captura(const QByteArray& pagina, const QString& expresion, int grupo = 1) {
+    const QRegularExpressionMatch m = QRegularExpression(expresion).match(QString::fromLatin1(pagina));
+    return m.hasMatch() ? m.captured(grupo).toLatin1() : QByteArray();
+}
 
 // Forma común de los dos archivos: empieza por "<", sin BOM, una sola línea terminada en CR LF.
 void FormaDeArchivo(const QByteArray& b) {
@@ -196,23 +208,30 @@ TEST_F(PaginasWeb, PersonalizarEscribeSuPaginaByteAByteCadaVez) {
     Observar();
     principal->Cmopersonalizar1->Click();
     const QByteArray b = Leer(ruta);
-    EXPECT_EQ(b, kPersonalizarEsperada);
+    EXPECT_EQ(Esqueleto(b, kFijosPersonalizar), kEsqueletoPersonalizar);
     FormaDeArchivo(b);
-    // La única letra no ASCII, la "ó" de "información", es un solo byte.
+    // La única letra no ASCII, una "ó", es un solo byte.
     EXPECT_EQ(b.count('\xF3'), 1);
     for (char c : b) {
         if (uchar(c) >= 0x80) {
             EXPECT_EQ(uchar(c), 0xF3);
         }
     }
-    EXPECT_TRUE(b.contains("informaci\xF3n"));
+    // El enlace a los ejemplos lleva su dirección como título; el de correo, la dirección como texto.
+    const QByteArray ejemplos =
+        Captura(b, QStringLiteral("<a href=\"([^\"]*)\" target=\"_blank\" title=\"([^\"]*)\">Ejemplos"));
+    EXPECT_TRUE(ejemplos.startsWith("https://")) << ejemplos.toStdString();
+    EXPECT_EQ(Captura(b, QStringLiteral("title=\"([^\"]*)\">Ejemplos")), ejemplos);
+    const QString correo = QStringLiteral("<br><a href=\"mailto:([^\"]*)\">([^<]*)</a>");
+    EXPECT_FALSE(Captura(b, correo).isEmpty());
+    EXPECT_EQ(Captura(b, correo, 2), Captura(b, correo));
     EXPECT_EQ(principal->ArchivoPersonalizar, ruta);
     EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
 
     // Otra vez: se reescribe.
     Escribir(ruta, "vieja");
     principal->Cmopersonalizar1->Click();
-    EXPECT_EQ(Leer(ruta), kPersonalizarEsperada);
+    EXPECT_EQ(Leer(ruta), b);
     EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
     EXPECT_EQ(vista.veces, 2);
     SinRestos();
@@ -235,7 +254,9 @@ TEST_F(PaginasWeb, DonacionesEscribeImagenYPaginaConUrlDeArchivo) {
     const QByteArray url =
         "file://" + QFile::encodeName(tmp.path()) + "/A%C3%B1o%20%E2%82%AC%20%CE%A9%20&amp;%20x/donacion_paypal.png";
     const QByteArray b = Leer(html);
-    EXPECT_EQ(b, kDonacionesInicio + url + kDonacionesFin);
+    EXPECT_EQ(Esqueleto(b, kFijosDonaciones), kEsqueletoDonaciones);
+    EXPECT_EQ(Captura(b, QStringLiteral("<img src=\"([^\"]*)\"")), url);
+    EXPECT_TRUE(Captura(b, QStringLiteral("<a href=\"([^\"]*)\" target=\"_blank\"><img")).startsWith("https://"));
     FormaDeArchivo(b);
     for (char c : b) EXPECT_LT(uchar(c), 0x80);
     // La URL, ya sin las marcas de HTML, lleva al PNG guardado.
@@ -444,7 +465,7 @@ TEST_F(PaginasWeb, GuardarPideNombreYEscribeLaPagina) {
     });
     principal->Cmopersonalizar1->Click();
     EXPECT_EQ(dentro, QStringList{QStringLiteral("archivo | ") + destino});
-    EXPECT_EQ(Leer(destino), kPersonalizarEsperada);
+    EXPECT_EQ(Leer(destino), Leer(carpeta + QStringLiteral("temp___3.html")));
     EXPECT_TRUE(r->respuestas.empty());
     SinRestos();
 }
@@ -489,7 +510,7 @@ TEST_F(PaginasWeb, ImprimirAbreElDialogoEImprimeLaPagina) {
     const PaginaImprimible& impresa = r->paginasImpresas.front();
     EXPECT_EQ(S(impresa.titulo), "Cómo personalizar Tolvan");
     EXPECT_EQ(impresa.ruta, carpeta + QStringLiteral("temp___3.html"));
-    EXPECT_EQ(CodificarWindows1252(impresa.html), kPersonalizarEsperada);
+    EXPECT_EQ(CodificarWindows1252(impresa.html), Leer(impresa.ruta));
     SinRestos();
 }
 

@@ -176,33 +176,9 @@ TEST_F(Superficie, MismoTextoNoIniciaNada) {
     EXPECT_EQ(T(8), QStringLiteral("3E-7"));
 }
 
-TEST_F(Superficie, TextoVacioEIncompleto) {
-    // Vaciar un edit base o el edit de unidad en el que se teclea vacía los trece.
-    for (int edit : {2, 4, 6, 13}) {
-        SCOPED_TRACE(edit);
-        Abrir(QLatin1Char(','));
-        Escribir(edit, QStringLiteral("1"));
-        Retroceso();
-        for (int n = 1; n <= 13; ++n) EXPECT_EQ(T(n), QString()) << "Edit" << n;
-        // Una cifra en el edit vaciado vuelve a llenarlos.
-        Teclear(QStringLiteral("2"));
-        for (int n = 1; n <= 13; ++n) EXPECT_FALSE(T(n).isEmpty()) << "Edit" << n;
-        EXPECT_TRUE(Registro().isEmpty());
-    }
-
-    // Un "-" solo no cambia ningún otro edit.
+// "12," espera más cifras: los demás siguen mostrando 12.
+TEST_F(Superficie, TextoIncompletoConservaElValorAnterior) {
     Abrir(QLatin1Char(','));
-    Escribir(2, QStringLiteral("3"));
-    for (int edit : {1, 2, 3, 6}) {
-        const auto antes = Todos(13);
-        Escribir(edit, QStringLiteral("-"));
-        auto ahora = Todos(13);
-        ahora[edit] = antes.at(edit);
-        EXPECT_EQ(ahora, antes) << edit;
-        EXPECT_EQ(T(edit), QStringLiteral("-"));
-    }
-
-    // "12," espera más cifras: los demás siguen mostrando 12.
     Escribir(3, QStringLiteral("12,"));
     EXPECT_EQ(T(10), QStringLiteral("12"));
     EXPECT_EQ(T(11), QStringLiteral("0,012"));

@@ -144,29 +144,9 @@ TEST_F(Volumen, NegativosYAmbosSeparadores) {
     EXPECT_EQ(T(2), QStringLiteral("1500"));
 }
 
-TEST_F(Volumen, TextoVacioEIncompleto) {
-    // Borrar el último carácter de cualquier edit vacía los 26; una cifra los vuelve a llenar.
-    for (int edit : {1, 2, 3, 16, 20, 14}) {
-        SCOPED_TRACE(edit);
-        Abrir(QLatin1Char(','));
-        Escribir(edit, QStringLiteral("1"));
-        Retroceso();
-        TodosVacios();
-        Teclear(QStringLiteral("2"));
-        for (int n = 1; n <= 26; ++n) EXPECT_FALSE(T(n).isEmpty()) << "Edit" << n;
-        EXPECT_TRUE(Registro().isEmpty());
-    }
-
-    // "-" y "12," no cambian ningún otro edit.
+// "12," espera más cifras: los demás siguen mostrando 12.
+TEST_F(Volumen, TextoIncompletoConservaElValorAnterior) {
     Abrir(QLatin1Char(','));
-    Escribir(16, QStringLiteral("3"));
-    for (int edit : {2, 16, 7}) {
-        const auto antes = Todos(26);
-        Escribir(edit, QStringLiteral("-"));
-        auto ahora = Todos(26);
-        ahora[edit] = antes.at(edit);
-        EXPECT_EQ(ahora, antes) << edit;
-    }
     Escribir(16, QStringLiteral("12,"));
     EXPECT_EQ(T(15), QStringLiteral("12"));
     Teclear(QStringLiteral("5"));
