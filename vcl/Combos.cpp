@@ -1,113 +1,12 @@
 #include "Combos.h"
 #include "Forms.h"
 #include "Formularios.h"
-#include "MenuEdicion.h"
-#include "qt/ElementoPropioQt.h"
-#include "qt/Puente.h"
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QSignalBlocker>
-#include <QStylePainter>
-#include <QWheelEvent>
+#include "VistasCombos.h"
 #include <algorithm>
 
 namespace {
 
 constexpr WORD VK_F4 = 0x73;
-
-class ComboQt : public WidgetVcl<QComboBox> {
-public:
-    ComboQt() {
-        clicAlSoltar = false;
-        // activated sólo llega por una persona: un clic en la lista desplegada o la rueda.
-        connect(this, &QComboBox::activated, this, [this](int i) {
-            if (control) Despachar([c = control, i] { static_cast<TComboBox*>(c)->Elegir(i); });
-        });
-    }
-    void showPopup() override {
-        if (control) Despachar([c = control] { static_cast<TComboBox*>(c)->DesplegadaDesdeWidget(true); });
-        QComboBox::showPopup();
-    }
-    void hidePopup() override {
-        QComboBox::hidePopup();
-        if (control) Despachar([c = control] { static_cast<TComboBox*>(c)->DesplegadaDesdeWidget(false); });
-    }
-    // Con dibujo propio los elementos de la lista desplegada los pinta el control.
-    void DibujoPropio(TComboBox* c) {
-        if (c->DibujoPropio() && !propio_) {
-            propio_ = new ElementoPropioQt<TComboBox>(this, c);
-            setItemDelegate(propio_);
-            // Opaca: repintar el panel que la contiene no la vuelve a dibujar.
-            setAutoFillBackground(true);
-        }
-    }
-
-protected:
-    // Menú contextual de la parte editable: sus órdenes van por el camino de las teclas.
-    void contextMenuEvent(QContextMenuEvent* e) override {
-        auto* c = static_cast<TComboBox*>(control);
-        if (!c || !c->Editable()) return QComboBox::contextMenuEvent(e);
-        const QPoint g = e->globalPos();
-        Despachar([c, g] { MenuEdicion(c, *c, false, g.x(), g.y()); });
-    }
-    // Con dibujo propio la caja cerrada pinta su marco y el control dibuja el elemento elegido en el campo.
-    void paintEvent(QPaintEvent* e) override {
-        auto* c = static_cast<TComboBox*>(control);
-        if (!c || !c->DibujoPropio()) {
-            QComboBox::paintEvent(e);
-            return;
-        }
-        QStyleOptionComboBox o;
-        initStyleOption(&o);
-        o.currentText.clear();
-        o.currentIcon = QIcon();
-        QStylePainter p(this);
-        p.drawComplexControl(QStyle::CC_ComboBox, o);
-        const QRect campo = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
-        TOwnerDrawState estado{odComboBoxEdit};
-        const TForm* f = GetParentForm(c);
-        if (f && f->Foco() == c) estado << odSelected << odFocused;
-        if (!c->Enabled()) estado << odDisabled;
-        const TRect r{campo.left(), campo.top(), campo.right() + 1, campo.bottom() + 1};
-        PintarConLienzo(p, r, c, c->Canvas(), [c, r, estado] { c->DibujarElemento(c->ItemIndex(), r, estado); });
-    }
-    // La rueda sólo elige en la lista que tiene el foco, como en el sistema.
-    void wheelEvent(QWheelEvent* e) override {
-        auto* c = static_cast<TComboBox*>(control);
-        TForm* f = c ? GetParentForm(c) : nullptr;
-        if (!f || f->Foco() != c) {
-            e->ignore();
-            return;
-        }
-        QComboBox::wheelEvent(e);
-    }
-
-private:
-    QAbstractItemDelegate* propio_ = nullptr;
-};
-
-class ListaQt : public WidgetVcl<QListWidget> {
-public:
-    ListaQt() {
-        clicAlSoltar = false;
-        connect(this, &QListWidget::itemPressed, this, [this](QListWidgetItem* it) {
-            if (control && it) Despachar([c = control, i = row(it)] { static_cast<TListBox*>(c)->Elegir(i); });
-        });
-    }
-    void DibujoPropio(TListBox* c) {
-        if (c->DibujoPropio() && !propio_) {
-            propio_ = new ElementoPropioQt<TListBox>(this, c);
-            setItemDelegate(propio_);
-            setUniformItemSizes(true);
-        }
-    }
-
-private:
-    QAbstractItemDelegate* propio_ = nullptr;
-};
 
 // Siguiente elemento que empieza por la letra dada, a partir del actual, dando la vuelta.
 int BuscarInicial(const QStringList& l, int desde, QChar c) {
@@ -172,7 +71,8 @@ void DibujarElementoPropio(TWinControl* control, TCanvas* lienzo, const TStringL
 // ---- TComboBox ----
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList), canvas_(new TCanvas) {
-    FijarVista(new ComboQt);
+    vistaCombo_ = CrearVistaCombo();
+    FijarVista(vistaCombo_->Nativa());
     items_->OnChange = [this] { ItemsCambiados(); };
     SetTabStop(true);
     SetColor(clWindow);
@@ -198,34 +98,18 @@ void TComboBox::SetSorted(bool v) {
 }
 
 void TComboBox::Mostrar() {
-    auto* w = static_cast<ComboQt*>(WidgetQt(this));
-    if (!w || mostrando_) return;
+    if (!Widget() || mostrando_) return;
     mostrando_ = true;
-    w->DibujoPropio(this);
-    {
-        QSignalBlocker b(w);
-        const bool editable = Editable();
-        if (w->isEditable() != editable) {
-            w->setEditable(editable);
-            if (editable && w->lineEdit()) {
-                // Las teclas siguen el camino de la biblioteca: el combo conserva el foco.
-                w->lineEdit()->setReadOnly(true);
-                w->lineEdit()->setFocusPolicy(Qt::NoFocus);
-                w->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-                w->setFocusProxy(nullptr);
-                SeguirSeleccionQt(w->lineEdit(), this, [this] { return mostrando_; });
-            }
-        }
-        QStringList actuales;
-        for (int i = 0; i < w->count(); ++i) actuales << w->itemText(i);
-        if (actuales != items_->Lista()) {
-            w->clear();
-            w->addItems(items_->Lista());
-        }
-        w->setMaxVisibleItems(qMax(1, dropDownCount_));
-        w->setCurrentIndex(itemIndex_);
-        if (editable && w->lineEdit()) MostrarLineaQt(w->lineEdit(), textoEditado_, PosicionAncla(), PosicionCursor());
-    }
+    EstadoCombo e;
+    e.elementos = items_->Lista();
+    e.elegido = itemIndex_;
+    e.visibles = qMax(1, dropDownCount_);
+    e.editable = Editable();
+    e.dibujoPropio = DibujoPropio();
+    e.texto = textoEditado_;
+    e.ancla = PosicionAncla();
+    e.cursor = PosicionCursor();
+    vistaCombo_->Mostrar(e);
     mostrando_ = false;
 }
 
@@ -249,18 +133,10 @@ void TComboBox::SetDropDownCount(int n) {
     Mostrar();
 }
 
-bool TComboBox::DroppedDown() const {
-    auto* w = static_cast<ComboQt*>(WidgetQt(this));
-    return w && w->view() && w->view()->isVisible();
-}
+bool TComboBox::DroppedDown() const { return Widget() && vistaCombo_->Desplegada(); }
 
 void TComboBox::SetDroppedDown(bool v) {
-    auto* w = static_cast<ComboQt*>(WidgetQt(this));
-    if (!w) return;
-    if (v)
-        w->showPopup();
-    else
-        w->hidePopup();
+    if (Widget()) vistaCombo_->Desplegar(v);
 }
 
 void TComboBox::DesplegadaDesdeWidget(bool abierta) {
@@ -359,7 +235,8 @@ void TComboBox::Loaded() {
 // ---- TListBox ----
 
 TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), items_(new TStringList), canvas_(new TCanvas) {
-    FijarVista(new ListaQt);
+    vistaLista_ = CrearVistaCuadroLista();
+    FijarVista(vistaLista_->Nativa());
     items_->OnChange = [this] { ItemsCambiados(); };
     SetTabStop(true);
     SetColor(clWindow);
@@ -390,21 +267,9 @@ void TListBox::SetStyle(TListBoxStyle s) {
 }
 
 void TListBox::Mostrar() {
-    auto* w = static_cast<ListaQt*>(WidgetQt(this));
-    if (!w || mostrando_) return;
+    if (!Widget() || mostrando_) return;
     mostrando_ = true;
-    w->DibujoPropio(this);
-    {
-        QSignalBlocker b(w);
-        QStringList actuales;
-        for (int i = 0; i < w->count(); ++i) actuales << w->item(i)->text();
-        if (actuales != items_->Lista()) {
-            w->clear();
-            w->addItems(items_->Lista());
-        }
-        w->setCurrentRow(itemIndex_);
-        if (itemIndex_ < 0) w->clearSelection();
-    }
+    vistaLista_->Mostrar(items_->Lista(), itemIndex_, DibujoPropio());
     mostrando_ = false;
 }
 
@@ -414,12 +279,7 @@ void TListBox::SetItemIndex(int i) {
     Mostrar();
 }
 
-int TListBox::TopIndex() const {
-    auto* w = static_cast<ListaQt*>(WidgetQt(this));
-    if (!w || w->count() == 0) return 0;
-    QListWidgetItem* it = w->itemAt(2, 2);
-    return it ? w->row(it) : 0;
-}
+int TListBox::TopIndex() const { return Widget() ? vistaLista_->PrimeroVisible() : 0; }
 
 void TListBox::Clear() {
     items_->Clear();

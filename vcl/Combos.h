@@ -3,6 +3,9 @@
 #include "Controls.h"
 #include "LineaEditable.h"
 
+class VistaCombo;
+class VistaCuadroLista;
+
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 
@@ -86,6 +89,7 @@ private:
     bool mostrando_ = false;
     bool sorted_ = false;
     bool ordenando_ = false;
+    VistaCombo* vistaCombo_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };
 
 // Cuadro de lista de una sola selección.
@@ -131,4 +135,5 @@ private:
     bool mostrando_ = false;
     bool sorted_ = false;
     bool ordenando_ = false;
+    VistaCuadroLista* vistaLista_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };

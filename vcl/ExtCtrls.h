@@ -2,6 +2,8 @@
 #pragma once
 #include "Controls.h"
 
+class VistaEnlace;
+
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
@@ -101,4 +103,7 @@ public:
 
 protected:
     void TextoCambiado() override;
+
+private:
+    VistaEnlace* enlace_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
 };

@@ -27,6 +27,26 @@ Qt::Alignment AlineacionQt(TAlignment a) {
     }
 }
 
+// El botón central no pega la selección primaria: se traga.
+bool TragarBotonCentral(QMouseEvent* e) {
+    if (e->button() != Qt::MiddleButton) return false;
+    e->accept();
+    return true;
+}
+
+// Lo que confirma un método de entrada llega al control carácter a carácter, como teclas.
+void EntregarMetodoEntrada(TWinControl* control, QInputMethodEvent* e) {
+    const QString t = e->commitString();
+    e->accept();
+    if (!control) return;
+    for (QChar c : t) {
+        TeclaVcl tecla;
+        tecla.vk = 0xE5;
+        tecla.caracter = c.unicode();
+        Despachar([&] { control->EntradaTecla(tecla); });
+    }
+}
+
 // Edit de Qt que sólo muestra: cada tecla, pegado u orden contextual pasa por el camino de la biblioteca.
 class LineEditQt : public WidgetVcl<QLineEdit>, public VistaEdit {
 public:
@@ -57,31 +77,13 @@ protected:
         actualizando_ = false;
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        // El pegado de la selección primaria con el botón central queda desactivado.
-        if (e->button() == Qt::MiddleButton) {
-            e->accept();
-            return;
-        }
-        QLineEdit::mouseReleaseEvent(e);
+        if (!TragarBotonCentral(e)) QLineEdit::mouseReleaseEvent(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::MiddleButton) {
-            e->accept();
-            return;
-        }
-        QLineEdit::mousePressEvent(e);
+        if (!TragarBotonCentral(e)) QLineEdit::mousePressEvent(e);
     }
     void inputMethodEvent(QInputMethodEvent* e) override {
-        const QString t = e->commitString();
-        e->accept();
-        if (!control) return;
-        auto* ed = static_cast<TCustomEdit*>(control);
-        for (QChar c : t) {
-            TeclaVcl tecla;
-            tecla.vk = 0xE5;
-            tecla.caracter = c.unicode();
-            Despachar([&] { ed->EntradaTecla(tecla); });
-        }
+        EntregarMetodoEntrada(static_cast<TCustomEdit*>(control), e);
     }
     void contextMenuEvent(QContextMenuEvent* e) override {
         if (!control) return;
@@ -166,32 +168,12 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        // Sin pegado de la selección primaria con el botón central.
-        if (e->button() == Qt::MiddleButton) {
-            e->accept();
-            return;
-        }
-        QPlainTextEdit::mousePressEvent(e);
+        if (!TragarBotonCentral(e)) QPlainTextEdit::mousePressEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::MiddleButton) {
-            e->accept();
-            return;
-        }
-        QPlainTextEdit::mouseReleaseEvent(e);
+        if (!TragarBotonCentral(e)) QPlainTextEdit::mouseReleaseEvent(e);
     }
-    void inputMethodEvent(QInputMethodEvent* e) override {
-        const QString t = e->commitString();
-        e->accept();
-        if (!control) return;
-        auto* m = static_cast<TMemo*>(control);
-        for (QChar c : t) {
-            TeclaVcl tecla;
-            tecla.vk = 0xE5;
-            tecla.caracter = c.unicode();
-            Despachar([&] { m->EntradaTecla(tecla); });
-        }
-    }
+    void inputMethodEvent(QInputMethodEvent* e) override { EntregarMetodoEntrada(static_cast<TMemo*>(control), e); }
     void contextMenuEvent(QContextMenuEvent* e) override {
         e->accept();
         if (!control || control->PopupMenu()) return;
