@@ -1,5 +1,6 @@
 // Adaptador de Qt de la barra deslizante.
 #include "../ComCtrls.h"
+#include "../Forms.h"
 #include "../VistasEstandar.h"
 #include "Puente.h"
 #include <QSignalBlocker>
@@ -44,9 +45,10 @@ public:
     }
 
 protected:
-    // La rueda sólo mueve la barra que tiene el foco.
+    // La rueda sólo mueve la barra que tiene el foco de su ventana.
     void wheelEvent(QWheelEvent* e) override {
-        if (!hasFocus()) {
+        TForm* f = control ? GetParentForm(control) : nullptr;
+        if (!f || f->Foco() != control) {
             e->ignore();
             return;
         }
