@@ -27,7 +27,7 @@ const std::vector<Conversora>& Conversoras() {
         {"TFormCaudal", DelUnoAl(24), 15},     {"TForm_filtrado", DelUnoAl(6), 6}, {"TFormTiempo", DelUnoAl(25), 5},
         {"TFormTemp", DelUnoAl(5), 2},         {"TFormEnergia", DelUnoAl(29), 4},  {"TFormPotencia", DelUnoAl(26), 5},
         {"TFIlum", DelUnoAl(10), 3},           {"TFormDatos", DelUnoAl(22), 4},    {"TForm3", DelUnoAl(19), 3},
-        {"TFormSup", DelUnoAl(13), 3},         {"TFormVol", DelUnoAl(26), 3},
+        {"TFormSup", DelUnoAl(13), 3},         {"TFormVol", DelUnoAl(26), 3},      {"TFormClinic", DelUnoAl(2), 1},
     };
     return v;
 }
