@@ -16,7 +16,7 @@ TEST(Definiciones, CadaVentanaRegistradaSeCreaDesdeSuDefinicion) {
         EntornoPruebas::Reiniciar();
         try {
             std::unique_ptr<TForm> v(CrearVentana(clase, nullptr));
-            EXPECT_NE(v.get(), nullptr);
+            EXPECT_FALSE(v->Name.isEmpty()) << "sin el nombre de su definición";
         } catch (const Exception& e) {
             ADD_FAILURE() << "error al crear " << clase.toStdString() << ": " << e.Message.toStdString();
         }

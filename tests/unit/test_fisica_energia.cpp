@@ -172,8 +172,6 @@ TEST_F(Energia, TextoQueNoConvierte) {
 TEST_F(Energia, JulioFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
     Escribir(E(28), QStringLiteral("1E300"));  // 1,05506E318 julios
-    const QStringList r = Registro();
-    ASSERT_FALSE(r.isEmpty());
-    EXPECT_EQ(r.last(), QStringLiteral("excepcion | Floating point overflow."));
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("excepcion | Floating point overflow.")});
 }
 }  // namespace

@@ -127,9 +127,7 @@ TEST_F(Potencia, GuardasDelManejadorCompartido) {
 TEST_F(Potencia, LimiteDeAtmCm3PorHora) {
     Abrir();
     Escribir(E(2), QStringLiteral("1E300"));  // 1E303 W
-    const QStringList r = Registro();
-    ASSERT_FALSE(r.isEmpty());
-    EXPECT_EQ(S(r.last()), "caja | Vaya! | Demasiada potencia... guapo | aviso");
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Vaya! | Demasiada potencia... guapo | aviso")});
     for (int i = 1; i <= 26; ++i) EXPECT_EQ(S(T(i)), "") << i;
     AtenderEventos();
     EXPECT_EQ(S(T(1)), "");  // nada se vuelve a teclear

@@ -131,9 +131,7 @@ TEST_F(VentanaTemp, RedondeoACincoDecimalesSinDesborde) {
 TEST_F(VentanaTemp, UnaFormulaFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
     Escribir(E(2), QStringLiteral("1E308"));  // (F - 32) × 10 ya no cabe
-    const QStringList r = Registro();
-    ASSERT_FALSE(r.isEmpty());
-    EXPECT_EQ(r.last(), QStringLiteral("excepcion | Floating point overflow."));
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("excepcion | Floating point overflow.")});
 }
 
 TEST_F(VentanaTemp, TextoQueNoConvierteVaciaTodo) {

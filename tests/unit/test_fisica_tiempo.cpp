@@ -187,8 +187,6 @@ TEST_F(Tiempo, LimiteElementalTecleadoYSinLimiteAtomicoEnSuEdit) {
 TEST_F(Tiempo, DesbordeDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
     Escribir(E(9), QStringLiteral("6E298"));  // siglos cuyo número de segundos no cabe en un double
-    const QStringList r = Registro();
-    ASSERT_FALSE(r.isEmpty());
-    EXPECT_EQ(r.last(), QStringLiteral("excepcion | Floating point overflow."));
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("excepcion | Floating point overflow.")});
 }
 }  // namespace

@@ -296,7 +296,7 @@ TEST_F(Longitud, ExcepcionEnUnaEscrituraAnidadaLlegaAlQueEscribe) {
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0], QStringLiteral("excepcion | Floating point overflow."));
     // La pulgada ya tiene su texto nuevo; el mil y el centímetro, no.
-    EXPECT_NE(T(4), antes[3]);
+    EXPECT_EQ(T(4), QStringLiteral("7,2E305"));  // 1E304 brazas: 6E304 pies × 12
     EXPECT_EQ(T(18), antes[17]);
     EXPECT_EQ(T(3), antes[2]);
     EXPECT_EQ(T(11), antes[10]);

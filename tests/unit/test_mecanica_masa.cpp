@@ -83,7 +83,7 @@ TEST_F(Masa, ElLimiteDeLaUmaO16) {
     Pegar(QStringLiteral("1E273"));
     EXPECT_TRUE(Registro().isEmpty());
     for (int i : todos) EXPECT_FALSE(T(i).isEmpty()) << i;
-    EXPECT_TRUE(T(6).startsWith(QStringLiteral("6,02"))) << T(6).toStdString();
+    EXPECT_EQ(T(6), QStringLiteral("6,02406009602352E299"));  // 1E273 / 1,66001E-27
 
     for (auto [edit, texto] : {std::pair{2, "1E274"}, std::pair{1, "1E271"}}) {
         Enfocar(E(edit));
