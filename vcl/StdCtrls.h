@@ -13,7 +13,6 @@ class VistaGrupo;
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
-enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 
 // Edit de una línea: el texto, el cursor y la selección son nuestros; el widget sólo los muestra.
 class TCustomEdit : public TWinControl, public RanuraTexto, public LineaEditable {
