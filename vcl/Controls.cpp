@@ -307,7 +307,14 @@ TWinControl* TWinControl::FindChildControl(const UnicodeString& nombre) const {
 
 void TWinControl::AlinearHijos() { AjustarAlineado(); }
 
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    AjustarAlineado();
+}
+
 void TWinControl::AjustarAlineado() {
+    // Mientras se lee la definición no se alinea: al terminar, cada fila ya tiene el Top guardado.
+    if (Cargando()) return;
     int arriba = 0, abajo = ClientHeight(), izq = 0, der = ClientWidth();
     // Las filas alineadas arriba se apilan en el orden de su Top (a igual Top, en el de creación).
     std::vector<TControl*> filas;

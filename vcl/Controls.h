@@ -253,6 +253,7 @@ public:
     // Hijos en orden de tabulación.
     std::vector<TWinControl*> HijosEnOrdenTab() const;
     void AjustarAlineado() override;
+    void Loaded() override;
 
 private:
     friend class TControl;
