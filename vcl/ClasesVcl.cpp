@@ -21,6 +21,8 @@ const std::vector<std::pair<const char*, int>> kCursores = {
     {"crSizeNS", crSizeNS},   {"crSizeWE", crSizeWE}, {"crHourGlass", crHourGlass},
     {"crNo", crNo},           {"crHelp", crHelp},     {"crHandPoint", crHandPoint},
     {"crDrag", crDrag}};
+const std::vector<std::pair<const char*, int>> kBevelKind = {
+    {"bkNone", bkNone}, {"bkTile", bkTile}, {"bkSoft", bkSoft}, {"bkFlat", bkFlat}};
 const std::vector<std::pair<const char*, int>> kBevelCut = {
     {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
 
@@ -64,6 +66,7 @@ void PropiedadesControl(TablaPropiedades& t) {
     t.Evento("OnMouseMove", &TControl::OnMouseMove);
     t.Evento("OnMouseEnter", &TControl::OnMouseEnter);
     t.Evento("OnMouseLeave", &TControl::OnMouseLeave);
+    t.Evento("OnContextPopup", &TControl::OnContextPopup);
     Fuente<TControl>(t);
     for (const char* n :
          {"Anchors", "DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight", "ParentBiDiMode",
@@ -170,8 +173,7 @@ REGISTRAR_CLASE_VCL(TMemo, TWinControl, [](TablaPropiedades& t) {
     t.Evento("OnChange", &TMemo::OnChange);
     t.Enumerado<TMemo>("BorderStyle", {{"bsNone", 0}, {"bsSingle", 1}},
                        [](TMemo* m, int v) { m->SetBordeSencillo(v == 1); });
-    t.Enumerado<TMemo>("BevelKind", {{"bkNone", bkNone}, {"bkTile", bkTile}, {"bkSoft", bkSoft}, {"bkFlat", bkFlat}},
-                       [](TMemo* m, int v) { m->SetBevelKind(TBevelKind(v)); });
+    t.Enumerado<TMemo>("BevelKind", kBevelKind, [](TMemo* m, int v) { m->SetBevelKind(TBevelKind(v)); });
     t.Logico<TMemo>("HideSelection", [](TMemo* m, bool v) { m->SetHideSelection(v); });
 });
 
@@ -254,6 +256,7 @@ REGISTRAR_CLASE_VCL(TPanel, TWinControl, [](TablaPropiedades& t) {
     t.Entero<TPanel>("BorderWidth", [](TPanel* p, int v) { p->BorderWidth = v; });
     t.Enumerado<TPanel>("Alignment", kAlignment, [](TPanel* p, int v) { p->Alignment = TAlignment(v); });
     t.Logico<TPanel>("ParentBackground", [](TPanel* p, bool v) { p->ParentBackground = v; });
+    t.Enumerado<TPanel>("BevelKind", kBevelKind, [](TPanel* p, int v) { p->SetBevelKind(TBevelKind(v)); });
     t.Ignorar("BevelWidth");
     t.Ignorar("BorderStyle");
     t.Ignorar("FullRepaint");
@@ -292,6 +295,7 @@ REGISTRAR_CLASE_VCL(TMenuItem, TComponent, [](TablaPropiedades& t) {
     t.Logico<TMenuItem>("Visible", [](TMenuItem* i, bool v) { i->SetVisible(v); });
     t.Logico<TMenuItem>("Enabled", [](TMenuItem* i, bool v) { i->SetEnabled(v); });
     t.Logico<TMenuItem>("Checked", [](TMenuItem* i, bool v) { i->SetChecked(v); });
+    t.Logico<TMenuItem>("Default", [](TMenuItem* i, bool v) { i->SetDefault(v); });
     t.Texto<TMenuItem>("Hint", [](TMenuItem* i, const UnicodeString& v) { i->Hint = v; });
     t.Enumerado<TMenuItem>("Break", {{"mbNone", mbNone}, {"mbBreak", mbBreak}, {"mbBarBreak", mbBarBreak}},
                            [](TMenuItem* i, int v) { i->Break = TMenuBreak(v); });

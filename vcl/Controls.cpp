@@ -206,6 +206,17 @@ void TControl::RatonSale() {
     if (OnMouseLeave) OnMouseLeave(this);
 }
 
+bool TControl::MenuContextualPedido(TPoint local, TPoint pantalla) {
+    bool atendido = false;
+    const std::weak_ptr<void> vivo = Testigo();
+    if (OnContextPopup) OnContextPopup(this, local, atendido);
+    if (atendido || vivo.expired()) return true;
+    TPopupMenu* pm = PopupMenu();
+    if (!pm || !pm->AutoPopup) return false;
+    pm->Popup(pantalla.X, pantalla.Y);
+    return true;
+}
+
 void TControl::AplicarEstilo() {
     if (!vista_) return;
     if (parentFont_ && parent_) {
@@ -288,17 +299,37 @@ void TWinControl::SetFocus() {
     f->CambiarFoco(this, true);
 }
 
+TWinControl* TWinControl::FindChildControl(const UnicodeString& nombre) const {
+    for (TControl* c : hijos_)
+        if (auto* wc = dynamic_cast<TWinControl*>(c); wc && wc->Name.compare(nombre, Qt::CaseInsensitive) == 0)
+            return wc;
+    return nullptr;
+}
+
 void TWinControl::AlinearHijos() { AjustarAlineado(); }
 
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    AjustarAlineado();
+}
+
 void TWinControl::AjustarAlineado() {
+    // Mientras se lee la definición no se alinea: al terminar, cada fila ya tiene el Top guardado.
+    if (Cargando()) return;
     int arriba = 0, abajo = ClientHeight(), izq = 0, der = ClientWidth();
+    // Las filas alineadas arriba se apilan en el orden de su Top (a igual Top, en el de creación).
+    std::vector<TControl*> filas;
+    for (TControl* c : hijos_)
+        if (c->Visible() && c->Align() == alTop) filas.push_back(c);
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const TControl* a, const TControl* b) { return a->Top() < b->Top(); });
+    for (TControl* c : filas) {
+        c->TControl::SetBounds(izq, arriba, der - izq, c->Height());
+        arriba += c->Height();
+    }
     for (TControl* c : hijos_) {
         if (!c->Visible()) continue;
         switch (c->Align()) {
-        case alTop:
-            c->TControl::SetBounds(izq, arriba, der - izq, c->Height());
-            arriba += c->Height();
-            break;
         case alBottom:
             abajo -= c->Height();
             c->TControl::SetBounds(izq, abajo, der - izq, c->Height());

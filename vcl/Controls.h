@@ -14,6 +14,7 @@ class TPopupMenu;
 using HWND = VistaNativa*;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 using TTextLayout = TVerticalAlignment;
@@ -68,6 +69,10 @@ struct TeclaVcl {
 };
 // Carácter que produce un código virtual sin modificadores (teclado numérico incluido); 0 si ninguno.
 WideChar CaracterDeTecla(WORD vk, TShiftState shift);
+
+// Antes de abrir el menú contextual: MousePos en coordenadas del control ((-1, -1) desde el teclado);
+// Handled a true impide que se abra el PopupMenu.
+using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 
 class TControl : public TComponent {
 public:
@@ -138,6 +143,7 @@ public:
     TMouseMoveEvent OnMouseMove;
     // El puntero del ratón entra en el control o sale de él.
     TNotifyEvent OnMouseEnter, OnMouseLeave;
+    TContextPopupEvent OnContextPopup;
 
     virtual void Click();
     void Repaint();
@@ -163,6 +169,9 @@ public:
     virtual void RatonDoble();
     virtual void RatonEntra();
     virtual void RatonSale();
+    // Clic derecho o tecla de menú: OnContextPopup y después el PopupMenu, salvo que el manejador lo impida.
+    // 'local' en coordenadas del control, 'pantalla' donde se abre. Cierto si se atendió aquí.
+    bool MenuContextualPedido(TPoint local, TPoint pantalla);
 
     // Aplica a la vista el estado de fuente y colores.
     virtual void AplicarEstilo();
@@ -210,6 +219,10 @@ public:
     void AplicarOrdenTabLeido();
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool v) { tabStop_ = v; }
+    // Si un clic del ratón le da el foco (un panel sólo lo toma con Tab o SetFocus).
+    virtual bool TomaFocoAlClic() const { return true; }
+    // El hijo directo con ventana de ese nombre (sin distinguir mayúsculas), o nullptr.
+    TWinControl* FindChildControl(const UnicodeString& nombre) const;
     bool Focused() const;
     virtual bool CanFocus() const;
     // Mueve el foco aquí en el acto: OnExit del anterior, selección completa de un edit, OnEnter.
@@ -240,6 +253,7 @@ public:
     // Hijos en orden de tabulación.
     std::vector<TWinControl*> HijosEnOrdenTab() const;
     void AjustarAlineado() override;
+    void Loaded() override;
 
 private:
     friend class TControl;

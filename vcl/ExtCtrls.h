@@ -23,10 +23,18 @@ public:
         bevelInner_ = b;
         Repaint();
     }
+    // Marco exterior suave, fino o de mosaico (un anillo por cada bisel que no sea bvNone), fuera de los biseles.
+    TBevelKind BevelKind() const { return bevelKind_; }
+    void SetBevelKind(TBevelKind k) {
+        bevelKind_ = k;
+        Repaint();
+    }
     int BorderWidth = 0;
     TAlignment Alignment = taCenter;
     bool ParentBackground = true;
     void AplicarEstilo() override;
+    // Con TabStop toma el foco con Tab o SetFocus, nunca con un clic.
+    bool TomaFocoAlClic() const override { return false; }
 
 protected:
     void TextoCambiado() override { Repaint(); }
@@ -34,6 +42,7 @@ protected:
 private:
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
+    TBevelKind bevelKind_ = bkNone;
 };
 
 class TBevel : public TControl {

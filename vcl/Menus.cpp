@@ -29,6 +29,10 @@ void TMenuItem::SetChecked(bool v) {
     checked_ = v;
     Cambio();
 }
+void TMenuItem::SetDefault(bool v) {
+    default_ = v;
+    Cambio();
+}
 
 void TMenuItem::Add(TMenuItem* item) {
     if (item->padre_) item->padre_->Remove(item);

@@ -33,6 +33,9 @@ public:
     void SetEnabled(bool v);
     bool Checked() const { return checked_; }
     void SetChecked(bool v);
+    // El ítem por omisión del menú: se muestra en negrita.
+    bool Default() const { return default_; }
+    void SetDefault(bool v);
     UnicodeString Hint;
     TMenuBreak Break = mbNone;
     TPicture* Bitmap() const { return bitmap_; }
@@ -52,7 +55,7 @@ public:
 private:
     friend class TMenu;
     UnicodeString caption_;
-    bool visible_ = true, enabled_ = true, checked_ = false;
+    bool visible_ = true, enabled_ = true, checked_ = false, default_ = false;
     TPicture* bitmap_ = nullptr;
     std::vector<TMenuItem*> items_;
     TMenuItem* padre_ = nullptr;

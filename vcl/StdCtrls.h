@@ -14,7 +14,6 @@ class VistaMemo;
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
-enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 
 // Edit de una línea: el texto, el cursor y la selección son nuestros; el widget sólo los muestra.

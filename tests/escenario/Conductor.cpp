@@ -440,7 +440,7 @@ void Conductor::ClicEn(TComponent* c, bool derecho, bool ctrl) {
     if (!ctl || !WidgetQt(ctl)) throw ErrorGuion{QStringLiteral("'%1' no admite clic").arg(c->Name)};
     // Un clic sobre un control que toma el foco lo enfoca antes de que baje el botón (sin seleccionar).
     if (auto* wc = dynamic_cast<TWinControl*>(ctl);
-        wc && !dynamic_cast<TForm*>(ctl) && wc->TabStop() && wc->CanFocus() && ctl->Enabled())
+        wc && !dynamic_cast<TForm*>(ctl) && wc->TabStop() && wc->TomaFocoAlClic() && wc->CanFocus() && ctl->Enabled())
         Enfocar(wc);
     ClicRaton(ctl, derecho, ctrl);
 }

@@ -20,7 +20,33 @@ void Bisel(QPainter& p, QRect r, TBevelCut corte) {
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
+// Marco de BevelKind: un anillo por bisel; el suave aclara el lado oscuro, el fino es de un solo color.
+void Marco(QPainter& p, QRect& r, const TPanel& panel) {
+    if (panel.BevelKind() == bkNone) return;
+    for (TBevelCut corte : {panel.BevelOuter(), panel.BevelInner()}) {
+        if (corte == bvNone || corte == bvSpace) continue;
+        if (panel.BevelKind() == bkFlat) {
+            p.setPen(QColor(160, 160, 160));
+            p.drawRect(r);
+        } else {
+            const QColor claro(255, 255, 255),
+                oscuro = panel.BevelKind() == bkSoft ? QColor(200, 200, 200) : QColor(160, 160, 160);
+            p.setPen(corte == bvRaised ? claro : oscuro);
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(corte == bvRaised ? oscuro : claro);
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+        }
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
 class PanelQt : public WidgetVcl<QWidget> {
+public:
+    // Toma el foco del teclado aunque un clic no se lo dé.
+    void TomarFoco() override { setFocus(Qt::OtherFocusReason); }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         auto* panel = static_cast<TPanel*>(control);
@@ -28,6 +54,7 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Window));
         QRect r = rect().adjusted(0, 0, -1, -1);
+        Marco(p, r, *panel);
         Bisel(p, r, panel->BevelOuter());
         if (panel->BevelOuter() != bvNone) r.adjust(1, 1, -1, -1);
         r.adjust(panel->BorderWidth, panel->BorderWidth, -panel->BorderWidth, -panel->BorderWidth);

@@ -15,6 +15,11 @@ QAction* CrearAccion(QObject* padre, TMenuItem* item) {
     a->setEnabled(item->Enabled());
     a->setCheckable(item->Checked());
     a->setChecked(item->Checked());
+    if (item->Default()) {
+        QFont f = a->font();
+        f.setBold(true);
+        a->setFont(f);
+    }
     QObject::connect(a, &QAction::triggered, a, [item] { Despachar([item] { item->Click(); }); });
     return a;
 }

@@ -2,6 +2,7 @@
 #include "../Forms.h"
 #include "../Menus.h"
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QCoreApplication>
 #include <QPointer>
@@ -156,6 +157,13 @@ bool EventoComun(QWidget* w, VistaQt* p, QEvent* e, bool& consumido) {
         return true;
     case QEvent::KeyPress:
         consumido = true;
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Menu) {
+            // La tecla de menú pide el menú contextual del control enfocado, como un clic derecho.
+            const QPoint centro = w->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, centro, w->mapToGlobal(centro));
+            QCoreApplication::sendEvent(w, &menu);
+            return true;
+        }
         if (wc) {
             const TeclaVcl t = TraducirTecla(static_cast<QKeyEvent*>(e));
             Despachar([&] { wc->EntradaTecla(t); });
@@ -236,14 +244,16 @@ bool EventoComun(QWidget* w, VistaQt* p, QEvent* e, bool& consumido) {
     case QEvent::Leave: Despachar([&] { c->RatonSale(); }); return false;
     case QEvent::ContextMenu: {
         auto* ce = static_cast<QContextMenuEvent*>(e);
-        TPopupMenu* pm = c->PopupMenu();
-        if (pm && pm->AutoPopup) {
-            consumido = true;
-            const QPoint g = ce->globalPos();
-            Despachar([&] { pm->Popup(g.x(), g.y()); });
-            return true;
-        }
-        return false;
+        if (!c->OnContextPopup && !(c->PopupMenu() && c->PopupMenu()->AutoPopup)) return false;
+        consumido = true;
+        const bool teclado = ce->reason() == QContextMenuEvent::Keyboard;
+        const TPoint local = teclado ? TPoint{-1, -1} : TPoint{ce->pos().x(), ce->pos().y()};
+        const TPoint pantalla{ce->globalPos().x(), ce->globalPos().y()};
+        bool atendido = true;
+        Despachar([&] { atendido = c->MenuContextualPedido(local, pantalla); });
+        // Sin menú ni manejador que lo atienda, el pedido sigue hacia el padre.
+        if (!atendido) e->ignore();
+        return atendido;
     }
     default: return false;
     }
