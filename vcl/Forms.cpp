@@ -1,20 +1,11 @@
 #include "Forms.h"
 #include "Menus.h"
-#include "qt/MenusQt.h"
-#include "qt/Puente.h"
 #include "Sistema.h"
 #include "StdCtrls.h"
 #include "VistasForms.h"
-#include "qt/SuperficieQt.h"
-#include <QApplication>
-#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
-#include <QMenuBar>
-#include <QPointer>
-#include <QScreen>
 #include <QTimer>
-#include <QTextDocument>
-#include <QToolTip>
 #include <algorithm>
 #include <limits>
 
@@ -35,77 +26,19 @@ void Despachar(const std::function<void()>& f) {
     }
 }
 
-// Ventana de Qt de una TForm: barra de menú arriba y área cliente debajo.
-class VentanaQt : public WidgetVcl<QWidget>, public VistaVentana {
-public:
-    using WidgetVcl<QWidget>::WidgetVcl;
-    VistaNativa* Nativa() override { return this; }
-    UnicodeString Titulo() const override { return windowTitle(); }
-    void Restaurar() override {
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        show();
-        raise();
-        activateWindow();
-    }
-    QMenuBar* barra = nullptr;
-    QWidget* cliente = nullptr;
-    QWidget* ContenedorQt() const override { return cliente; }
-    bool cerrandoDesdeCodigo = false;
-
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        if (cerrandoDesdeCodigo || !control) {
-            e->accept();
-            return;
-        }
-        e->ignore();
-        auto* f = static_cast<TForm*>(control);
-        Despachar([f] { f->CierreDelSistema(); });
-    }
-    void resizeEvent(QResizeEvent* e) override {
-        QWidget::resizeEvent(e);
-        int y = 0;
-        if (barra && !barra->isHidden()) {
-            const int h = barra->sizeHint().height();
-            barra->setGeometry(0, 0, width(), h);
-            y = h;
-        }
-        if (cliente) cliente->setGeometry(0, y, width(), height() - y);
-    }
-};
-
-// Área cliente de una TForm: pinta su fondo y luego corre OnPaint.
-class ClienteQt : public QWidget {
-public:
-    ClienteQt(QWidget* padre, TForm* f) : QWidget(padre), f_(f) {}
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        if (f_->OnPaint) PintarConLienzo(this, e, f_, f_->Canvas(), [f = f_] { f->OnPaint(f); });
-    }
-
-private:
-    TForm* f_;
-};
-
 // ---- TForm ----
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), icono_(new TPicture), canvas_(new TCanvas) {
-    QWidget* padreQt = nullptr;
-    if (auto* duena = dynamic_cast<TForm*>(AOwner)) padreQt = WidgetQt(duena);
-    ventana_ = new VentanaQt(padreQt, padreQt ? Qt::Dialog : Qt::Window);
-    ventana_->cliente = new ClienteQt(ventana_, this);
-    ventana_->cliente->setAutoFillBackground(true);
-    FijarVista(ventana_);
-    ventana_->setAutoFillBackground(true);
-    ventana_->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* duena = dynamic_cast<TForm*>(AOwner);
+    ventana_ = CrearVistaVentana(this, duena ? duena->Widget() : nullptr);
+    FijarVista(ventana_->Nativa());
     Font()->OnChange = nullptr;
     Font()->SetName(QStringLiteral("Tahoma"));
     Font()->SetHeight(-11);
     Font()->OnChange = [this] { AplicarEstilo(); };
     SetParentFont(false);
     icono_->OnChange = [this] {
-        if (!icono_->Vacia()) ventana_->setWindowIcon(QIcon(QPixmap::fromImage(icono_->Imagen)));
+        if (!icono_->Vacia() && Widget()) ventana_->PonerIcono(icono_->Imagen);
     };
     AjustarTamanoVentana();
 }
@@ -149,16 +82,10 @@ void TForm::SetBounds(int l, int t, int w, int h) {
 }
 
 void TForm::AjustarTamanoVentana() {
-    const int altoBarra = (ventana_->barra && menu_) ? ventana_->barra->sizeHint().height() : 0;
     TControl::SetBounds(Left(), Top(), clientW_ + 2 * AnchoMarco(), clientH_ + AltoMarcoSuperior() + AnchoMarco());
-    const QSize tam(clientW_, clientH_ + altoBarra);
-    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow)
-        ventana_->setFixedSize(tam);
-    else {
-        ventana_->setMinimumSize(0, 0);
-        ventana_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        ventana_->resize(tam);
-    }
+    if (Widget())
+        ventana_->PonerTamanoCliente(
+            clientW_, clientH_, borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow);
     AjustarAlineado();
 }
 
@@ -169,12 +96,7 @@ void TForm::SetBorderStyle(TFormBorderStyle b) {
 
 void TForm::SetBorderIcons(unsigned b) {
     borderIcons_ = b;
-    Qt::WindowFlags fl = ventana_->windowFlags();
-    fl |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    fl.setFlag(Qt::WindowMinimizeButtonHint, (b & biMinimize) != 0);
-    fl.setFlag(Qt::WindowMaximizeButtonHint, (b & biMaximize) != 0);
-    fl.setFlag(Qt::WindowSystemMenuHint, (b & biSystemMenu) != 0);
-    ventana_->setWindowFlags(fl);
+    if (Widget()) ventana_->PonerBotonesMarco((b & biMinimize) != 0, (b & biMaximize) != 0, (b & biSystemMenu) != 0);
 }
 
 void TForm::SetActiveControl(TWinControl* c) {
@@ -190,13 +112,7 @@ void TForm::SetActiveControl(TWinControl* c) {
 
 void TForm::SetMenu(TMainMenu* m) {
     menu_ = m;
-    if (m) {
-        if (!ventana_->barra) ventana_->barra = new QMenuBar(ventana_);
-        ventana_->barra->show();
-        m->FijarBarra(CrearVistaBarraMenu(ventana_->barra));
-    } else if (ventana_->barra) {
-        ventana_->barra->hide();
-    }
+    if (Widget()) ventana_->PonerMenu(m);
     AjustarTamanoVentana();
 }
 
@@ -206,16 +122,12 @@ UnicodeString TForm::GetTexto() const { return texto_; }
 
 void TForm::SetTexto(const UnicodeString& s) {
     texto_ = s;
-    ventana_->setWindowTitle(s);
+    if (Widget()) ventana_->PonerTitulo(s);
 }
 
 void TForm::AplicarEstilo() {
     TControl::AplicarEstilo();
-    QWidget* cliente = ventana_->cliente;
-    QPalette pal = cliente->palette();
-    pal.setColor(QPalette::Window, AColorQt(Color()));
-    cliente->setPalette(pal);
-    cliente->setFont(Font()->AFuenteQt());
+    if (Widget()) ventana_->PonerEstiloCliente(*Font(), Color());
 }
 
 void TForm::Loaded() {
@@ -230,14 +142,13 @@ void TForm::Colocar() {
     if (position_ == poMainFormCenter || (position_ == poOwnerFormCenter && !ref)) ref = Application->MainForm();
     if (ref == this) ref = nullptr;
     if (ref && ref->Widget() && ref->Widget()->EnPantalla()) {
-        const QRect r = WidgetQt(ref)->frameGeometry();
-        marco.moveCenter(r.center());
+        marco.moveCenter(ref->ventana_->Marco().center());
     } else if (position_ == poScreenCenter || position_ == poDesktopCenter || position_ == poMainFormCenter ||
                position_ == poOwnerFormCenter) {
-        if (QScreen* s = QGuiApplication::primaryScreen()) marco.moveCenter(s->availableGeometry().center());
+        if (const QRect pantalla = PantallaDisponible(); !pantalla.isNull()) marco.moveCenter(pantalla.center());
     }
     TControl::SetBounds(marco.left(), marco.top(), Width(), Height());
-    ventana_->move(marco.topLeft());
+    if (Widget()) ventana_->Mover(marco.left(), marco.top());
 }
 
 void TForm::Show() {
@@ -245,7 +156,7 @@ void TForm::Show() {
         mostrada_ = true;
         visible_ = true;
         Colocar();
-        ventana_->show();
+        if (Widget()) ventana_->Mostrar();
         if (OnShow) OnShow(this);
         Application->Activar(this);
         FocoInicial();
@@ -258,15 +169,12 @@ void TForm::Hide() {
     if (!mostrada_) return;
     mostrada_ = false;
     visible_ = false;
-    ventana_->cerrandoDesdeCodigo = true;
-    ventana_->hide();
-    ventana_->cerrandoDesdeCodigo = false;
+    if (Widget()) ventana_->Ocultar();
     if (OnHide) OnHide(this);
 }
 
 void TForm::BringToFront() {
-    ventana_->raise();
-    ventana_->activateWindow();
+    if (Widget()) ventana_->Activar();
 }
 
 void TForm::FocoInicial() {
@@ -287,10 +195,10 @@ int TForm::ShowModal() {
     modalResult_ = mrNone;
     modal_ = true;
     Application->ApilarModal(this);
-    ventana_->setWindowModality(Qt::ApplicationModal);
-    QPointer<QWidget> vivo(ventana_);
+    if (Widget()) ventana_->PonerModal(true);
+    const std::weak_ptr<void> vivo = Testigo();
     auto terminar = [&] {
-        if (!vivo) return;
+        if (vivo.expired()) return;
         Hide();
         modal_ = false;
         Application->DesapilarModal(this);
@@ -449,18 +357,18 @@ bool TForm::ProcesarAtajo(WORD vk, TShiftState shift) {
 
 // ---- Hints ----
 
-// Muestra con Qt el hint que decide la aplicación: espera la pausa, lo enseña como texto plano sobre su
-// color y lo oculta al vencer la pausa de ocultar o al salir el puntero.
+// Muestra el hint que decide la aplicación: espera la pausa, lo enseña como texto plano sobre su color y lo
+// oculta al vencer la pausa de ocultar o al salir el puntero.
 class MostradorHint {
 public:
-    MostradorHint() {
+    MostradorHint() : vista(CrearMostradorHints()) {
         espera.setSingleShot(true);
         QObject::connect(&espera, &QTimer::timeout, [this] { Mostrar(); });
     }
     void Entra(TControl* c) {
         Ocultar();
         sobre = c;
-        widget = WidgetQt(c);
+        vivo = c ? c->Testigo() : std::weak_ptr<void>();
         mostrado = false;
         Programar();
     }
@@ -470,17 +378,14 @@ public:
     }
     // Un hint a la vista toma el color nuevo.
     void Recolorear(TColor color) {
-        if (!visible) return;
-        QPalette pal = QToolTip::palette();
-        pal.setColor(QPalette::ToolTipBase, AColorQt(color));
-        QToolTip::setPalette(pal);
+        if (visible) vista->Recolorear(color);
     }
     void Sale(TControl* c) {
         if (c != sobre) return;
         Ocultar();
         sobre = nullptr;
     }
-    TControl* Visible() const { return visible && widget && QToolTip::isVisible() ? sobre : nullptr; }
+    TControl* Visible() const { return visible && vista->AlaVista() ? sobre : nullptr; }
 
 private:
     // Mientras el puntero sigue en el control, un hint aún no mostrado espera su pausa (0: en el acto).
@@ -493,28 +398,25 @@ private:
             espera.start(h.Pausa);
     }
     void Mostrar() {
-        if (!sobre || !widget) return;
+        if (!sobre || vivo.expired() || !sobre->Widget()) return;
         const HintControl h = Application->HintPara(sobre);
         if (!h.Muestra) return;
         espera.stop();
         mostrado = true;
-        QPalette pal = QToolTip::palette();
-        pal.setColor(QPalette::ToolTipBase, AColorQt(h.Color));
-        QToolTip::setPalette(pal);
         // Nunca oculto por tiempo: el mayor plazo que admite el temporizador.
         const int plazo = h.PausaOcultar < 0 ? std::numeric_limits<int>::max() : qMax(1, h.PausaOcultar);
-        QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(h.Texto, Qt::WhiteSpacePre), widget, widget->rect(),
-                           plazo);
+        vista->Mostrar(sobre, h.Texto, h.Color, plazo);
         visible = true;
     }
     void Ocultar() {
         espera.stop();
-        if (visible) QToolTip::hideText();
+        if (visible) vista->Ocultar();
         visible = false;
     }
+    std::unique_ptr<MostradorHints> vista;
     QTimer espera;
     TControl* sobre = nullptr;
-    QPointer<QWidget> widget;
+    std::weak_ptr<void> vivo;
     bool visible = false;
     bool mostrado = false;  // ya se mostró desde que entró el puntero
 };
@@ -579,10 +481,7 @@ TForm* TApplication::FormaActiva() const {
 
 void TApplication::Activar(TForm* f) {
     activa_ = f;
-    if (f && f->Widget() && !QGuiApplication::platformName().startsWith(QLatin1String("offscreen"))) {
-        WidgetQt(f)->raise();
-        WidgetQt(f)->activateWindow();
-    }
+    if (f && f->Widget() && !SinPantalla()) f->ventana_->Activar();
 }
 
 void TApplication::ApilarModal(TForm* f) { modales_.push_back(f); }
@@ -603,7 +502,7 @@ void TApplication::EncolarTecla(WORD vk, bool abajo) {
     teclas_.push_back(TeclaPendiente{vk, abajo});
     if (!entregaProgramada_) {
         entregaProgramada_ = true;
-        QTimer::singleShot(0, qApp, [this] { EntregarTeclasPendientes(); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [this] { EntregarTeclasPendientes(); });
     }
 }
 

@@ -5,7 +5,7 @@
 
 class TMainMenu;
 class TButton;
-class VentanaQt;
+class VistaVentana;
 class MostradorHint;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -114,7 +114,8 @@ protected:
 private:
     void Colocar();
     void AjustarTamanoVentana();
-    VentanaQt* ventana_ = nullptr;
+    friend class TApplication;
+    VistaVentana* ventana_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
     int clientW_ = 300, clientH_ = 200;
     TFormBorderStyle borderStyle_ = bsSizeable;
     unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;

@@ -1,17 +1,59 @@
-// Vistas de las ventanas.
+// Vistas de las ventanas y del mostrador de hints.
 #pragma once
 #include "Controls.h"
+#include <QRect>
 #include <vector>
 
-// Ventana de primer nivel.
+class TForm;
+class TMainMenu;
+
+// Ventana de primer nivel: barra de menú arriba y área cliente debajo. El cierre que pide el sistema va a la
+// ventana (TForm::CierreDelSistema); el área cliente corre su OnPaint.
 class VistaVentana {
 public:
     virtual ~VistaVentana() = default;
     virtual VistaNativa* Nativa() = 0;
     virtual UnicodeString Titulo() const = 0;
+    virtual void PonerTitulo(const UnicodeString& titulo) = 0;
+    virtual void PonerIcono(const QImage& icono) = 0;
+    // Tamaño del área cliente (la barra de menú se suma encima); 'fijo': la persona no lo cambia.
+    virtual void PonerTamanoCliente(int ancho, int alto, bool fijo) = 0;
+    virtual void PonerBotonesMarco(bool minimizar, bool maximizar, bool menuSistema) = 0;
+    // Muestra la barra de menú de 'menu' (nullptr: sin barra).
+    virtual void PonerMenu(TMainMenu* menu) = 0;
+    // Color y letra del área cliente.
+    virtual void PonerEstiloCliente(const TFont& fuente, TColor color) = 0;
+    virtual void Mover(int x, int y) = 0;
+    // Marco de la ventana en la pantalla.
+    virtual QRect Marco() const = 0;
+    virtual void Mostrar() = 0;
+    // Oculta sin pasar por el cierre del sistema.
+    virtual void Ocultar() = 0;
+    // Delante y activa.
+    virtual void Activar() = 0;
+    virtual void PonerModal(bool modal) = 0;
     // A la vista en su tamaño normal (ni minimizada ni maximizada), delante y activa.
     virtual void Restaurar() = 0;
 };
 
-// Fábrica (vcl/qt): las ventanas de primer nivel de la capa, visibles o no.
+// Muestra el hint de un control junto al puntero: texto plano sobre 'color', oculto al pasar 'plazo' ms.
+class MostradorHints {
+public:
+    virtual ~MostradorHints() = default;
+    virtual void Mostrar(const TControl* sobre, const UnicodeString& texto, TColor color, int plazo) = 0;
+    virtual void Ocultar() = 0;
+    // Un hint a la vista toma otro color de fondo.
+    virtual void Recolorear(TColor color) = 0;
+    // El hint sigue a la vista (la persona no lo cerró y su control vive).
+    virtual bool AlaVista() const = 0;
+};
+
+// Fábrica (vcl/qt). La ventana de una ventana dueña es un diálogo sobre ella.
+VistaVentana* CrearVistaVentana(TForm* forma, VistaNativa* duena);
+MostradorHints* CrearMostradorHints();
+// Las ventanas de primer nivel de la capa, visibles o no.
 std::vector<VistaVentana*> VentanasDePrimerNivel();
+// La zona útil de la pantalla principal (vacía si no hay pantalla).
+QRect PantallaDisponible();
+// La plataforma de ventanas no tiene pantalla (pruebas).
+bool SinPantalla();

@@ -1,7 +1,155 @@
-// Adaptadores de Qt de las ventanas.
+// Adaptadores de Qt de las ventanas y del mostrador de hints.
+#include "../Forms.h"
+#include "../Menus.h"
 #include "../VistasForms.h"
+#include "MenusQt.h"
 #include "Puente.h"
+#include "SuperficieQt.h"
 #include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace {
+
+// Área cliente de una ventana: pinta su fondo y luego corre OnPaint.
+class ClienteQt : public QWidget {
+public:
+    ClienteQt(QWidget* padre, TForm* f) : QWidget(padre), f_(f) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (f_->OnPaint) PintarConLienzo(this, e, f_, f_->Canvas(), [f = f_] { f->OnPaint(f); });
+    }
+
+private:
+    TForm* f_;
+};
+
+class VentanaQt : public WidgetVcl<QWidget>, public VistaVentana {
+public:
+    VentanaQt(TForm* f, QWidget* padre) : WidgetVcl<QWidget>(padre, padre ? Qt::Dialog : Qt::Window) {
+        cliente_ = new ClienteQt(this, f);
+        cliente_->setAutoFillBackground(true);
+        setAutoFillBackground(true);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    QWidget* ContenedorQt() const override { return cliente_; }
+    VistaNativa* Nativa() override { return this; }
+    UnicodeString Titulo() const override { return windowTitle(); }
+    void PonerTitulo(const UnicodeString& titulo) override { setWindowTitle(titulo); }
+    void PonerIcono(const QImage& icono) override { setWindowIcon(QIcon(QPixmap::fromImage(icono))); }
+    void PonerTamanoCliente(int ancho, int alto, bool fijo) override {
+        const int altoBarra = barra_ && !barra_->isHidden() ? barra_->sizeHint().height() : 0;
+        const QSize tam(ancho, alto + altoBarra);
+        if (fijo) {
+            setFixedSize(tam);
+        } else {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            resize(tam);
+        }
+    }
+    void PonerBotonesMarco(bool minimizar, bool maximizar, bool menuSistema) override {
+        Qt::WindowFlags fl = windowFlags();
+        fl |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        fl.setFlag(Qt::WindowMinimizeButtonHint, minimizar);
+        fl.setFlag(Qt::WindowMaximizeButtonHint, maximizar);
+        fl.setFlag(Qt::WindowSystemMenuHint, menuSistema);
+        setWindowFlags(fl);
+    }
+    void PonerMenu(TMainMenu* menu) override {
+        if (menu) {
+            if (!barra_) barra_ = new QMenuBar(this);
+            barra_->show();
+            menu->FijarBarra(CrearVistaBarraMenu(barra_));
+        } else if (barra_) {
+            barra_->hide();
+        }
+    }
+    void PonerEstiloCliente(const TFont& fuente, TColor color) override {
+        QPalette pal = cliente_->palette();
+        pal.setColor(QPalette::Window, AColorQt(color));
+        cliente_->setPalette(pal);
+        cliente_->setFont(fuente.AFuenteQt());
+    }
+    void Mover(int x, int y) override { move(x, y); }
+    QRect Marco() const override { return frameGeometry(); }
+    void Mostrar() override { show(); }
+    void Ocultar() override {
+        cerrandoDesdeCodigo_ = true;
+        hide();
+        cerrandoDesdeCodigo_ = false;
+    }
+    void Activar() override {
+        raise();
+        activateWindow();
+    }
+    void PonerModal(bool modal) override { setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal); }
+    void Restaurar() override {
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        show();
+        raise();
+        activateWindow();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (cerrandoDesdeCodigo_ || !control) {
+            e->accept();
+            return;
+        }
+        e->ignore();
+        auto* f = static_cast<TForm*>(control);
+        Despachar([f] { f->CierreDelSistema(); });
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        int y = 0;
+        if (barra_ && !barra_->isHidden()) {
+            const int h = barra_->sizeHint().height();
+            barra_->setGeometry(0, 0, width(), h);
+            y = h;
+        }
+        if (cliente_) cliente_->setGeometry(0, y, width(), height() - y);
+    }
+
+private:
+    QMenuBar* barra_ = nullptr;
+    QWidget* cliente_ = nullptr;
+    bool cerrandoDesdeCodigo_ = false;
+};
+
+class MostradorHintsQt : public MostradorHints {
+public:
+    void Mostrar(const TControl* sobre, const UnicodeString& texto, TColor color, int plazo) override {
+        widget_ = WidgetQt(sobre);
+        if (!widget_) return;
+        QPalette pal = QToolTip::palette();
+        pal.setColor(QPalette::ToolTipBase, AColorQt(color));
+        QToolTip::setPalette(pal);
+        QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(texto, Qt::WhiteSpacePre), widget_, widget_->rect(),
+                           plazo);
+    }
+    void Ocultar() override { QToolTip::hideText(); }
+    void Recolorear(TColor color) override {
+        QPalette pal = QToolTip::palette();
+        pal.setColor(QPalette::ToolTipBase, AColorQt(color));
+        QToolTip::setPalette(pal);
+    }
+    bool AlaVista() const override { return widget_ && QToolTip::isVisible(); }
+
+private:
+    QPointer<QWidget> widget_;
+};
+
+}  // namespace
+
+VistaVentana* CrearVistaVentana(TForm* forma, VistaNativa* duena) { return new VentanaQt(forma, WidgetQt(duena)); }
+MostradorHints* CrearMostradorHints() { return new MostradorHintsQt; }
 
 std::vector<VistaVentana*> VentanasDePrimerNivel() {
     std::vector<VistaVentana*> r;
@@ -12,3 +160,10 @@ std::vector<VistaVentana*> VentanasDePrimerNivel() {
     }
     return r;
 }
+
+QRect PantallaDisponible() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+bool SinPantalla() { return QGuiApplication::platformName().startsWith(QLatin1String("offscreen")); }
