@@ -1,5 +1,6 @@
 // Clases de la biblioteca que las definiciones pueden nombrar, con sus propiedades.
 #include "Buttons.h"
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "Menus.h"
@@ -120,6 +121,7 @@ void PropiedadesForma(TablaPropiedades& t) {
     t.Evento("OnDestroy", &TForm::OnDestroy);
     t.Evento("OnResize", &TForm::OnResize);
     t.Evento("OnPaint", &TForm::OnPaint);
+    t.Evento("OnMouseWheel", &TForm::OnMouseWheel);
     t.Evento("OnClose", &TForm::OnClose);
     t.Evento("OnCloseQuery", &TForm::OnCloseQuery);
     t.Evento("OnShortCut", &TForm::OnShortCut);
@@ -305,6 +307,22 @@ REGISTRAR_CLASE_VCL(TMainMenu, TComponent, [](TablaPropiedades& t) {
     t.Ignorar("Left");
     t.Ignorar("Top");
     t.Ignorar("AutoHotkeys");
+});
+
+REGISTRAR_CLASE_VCL(TSavePictureDialog, TComponent, [](TablaPropiedades& t) {
+    t.Conjunto<TSaveDialog>("Options",
+                            {{"ofReadOnly", ofReadOnly},
+                             {"ofOverwritePrompt", ofOverwritePrompt},
+                             {"ofHideReadOnly", ofHideReadOnly},
+                             {"ofNoChangeDir", ofNoChangeDir},
+                             {"ofPathMustExist", ofPathMustExist},
+                             {"ofFileMustExist", ofFileMustExist},
+                             {"ofEnableSizing", ofEnableSizing}},
+                            [](TSaveDialog* d, unsigned v) { d->Options = v; });
+    t.Texto<TSaveDialog>("DefaultExt", [](TSaveDialog* d, const UnicodeString& v) { d->DefaultExt = v; });
+    t.Texto<TSaveDialog>("Filter", [](TSaveDialog* d, const UnicodeString& v) { d->Filter = v; });
+    t.Ignorar("Left");
+    t.Ignorar("Top");
 });
 
 REGISTRAR_CLASE_VCL(TPopupMenu, TComponent, [](TablaPropiedades& t) {

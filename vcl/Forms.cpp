@@ -324,6 +324,12 @@ int TForm::ShowModal() {
     return modalResult_;
 }
 
+bool TForm::RuedaRaton(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+    bool atendido = false;
+    if (OnMouseWheel) OnMouseWheel(this, Shift, WheelDelta, MousePos, atendido);
+    return atendido;
+}
+
 void TForm::Close() {
     bool puede = true;
     if (OnCloseQuery) OnCloseQuery(this, puede);

@@ -75,6 +75,7 @@ public:
     TCloseQueryEvent OnCloseQuery;
     TShortCutEvent OnShortCut;
     TCanResizeEvent OnCanResize;
+    TMouseWheelEvent OnMouseWheel;
 
     virtual int ShowModal();
     void Show();
@@ -98,6 +99,9 @@ public:
     std::vector<TWinControl*> ControlesEnOrdenTab() const;
     // Da el foco inicial (ActiveControl o el primero en orden de tabulación).
     void FocoInicial();
+    // Un giro de la rueda en cualquier punto de la ventana: OnMouseWheel; true si lo dio por atendido (si no,
+    // el giro va al control enfocado).
+    bool RuedaRaton(TShiftState Shift, int WheelDelta, TPoint MousePos);
     // El cierre pedido por el sistema (botón de cierre).
     void CierreDelSistema();
     void AplicarEstilo() override;

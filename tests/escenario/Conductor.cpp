@@ -41,11 +41,14 @@ void EnviarRaton(QWidget* w, QPoint pos, Qt::MouseButton boton, Qt::KeyboardModi
     QPointer<QWidget> vivo(w);
     const QPointF local(pos);
     const QPointF global(w->mapToGlobal(pos));
+    // La suelta queda en cola antes de la pulsación: un manejador de la pulsación que bombea mensajes la
+    // recibe dentro de ese bombeo; si no bombea, llega en cuanto vuelve.
+    QCoreApplication::postEvent(w,
+                                new QMouseEvent(QEvent::MouseButtonRelease, local, global, boton, Qt::NoButton, mods));
     QMouseEvent abajo(QEvent::MouseButtonPress, local, global, boton, boton, mods);
     QCoreApplication::sendEvent(w, &abajo);
     if (!vivo) return;
-    QMouseEvent arriba(QEvent::MouseButtonRelease, local, global, boton, Qt::NoButton, mods);
-    QCoreApplication::sendEvent(w, &arriba);
+    QCoreApplication::sendPostedEvents(w, QEvent::MouseButtonRelease);
     if (!vivo || boton != Qt::RightButton) return;
     QContextMenuEvent menu(QContextMenuEvent::Mouse, pos, global.toPoint(), mods);
     QCoreApplication::sendEvent(w, &menu);
@@ -650,7 +653,12 @@ void Conductor::Registro(const Linea& l) {
         for (const QString& r : anotado) Imprimir(r);
 }
 
-void Conductor::Responder(const Linea& l) { registro_->respuestas.push_back(l.args[1]); }
+// "<carpeta temporal>" en la respuesta es la carpeta temporal de la costura (sin la barra final).
+void Conductor::Responder(const Linea& l) {
+    QString carpeta = registro_->CarpetaTemporal();
+    if (carpeta.endsWith(QLatin1Char('/'))) carpeta.chop(1);
+    registro_->respuestas.push_back(QString(l.args[1]).replace(QLatin1String("<carpeta temporal>"), carpeta));
+}
 
 void Conductor::Cerrar(const Linea&) {
     if (TForm* f = Actual()) f->CierreDelSistema();

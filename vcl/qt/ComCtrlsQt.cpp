@@ -49,9 +49,10 @@ public:
     }
 
 protected:
-    // La rueda sólo mueve la barra que tiene el foco.
+    // La rueda sólo mueve la barra que tiene el foco de su ventana.
     void wheelEvent(QWheelEvent* e) override {
-        if (!hasFocus()) {
+        TForm* f = control ? GetParentForm(control) : nullptr;
+        if (!f || f->Foco() != control) {
             e->ignore();
             return;
         }

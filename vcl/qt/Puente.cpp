@@ -3,7 +3,9 @@
 #include "../Menus.h"
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QCoreApplication>
 #include <QPointer>
+#include <QWheelEvent>
 
 namespace {
 WORD VkDeCaracter(QChar c) {
@@ -111,6 +113,35 @@ TMouseButton BotonRaton(Qt::MouseButton b) {
 
 VistaQt* VistaDe(QWidget* w) { return dynamic_cast<VistaQt*>(w); }
 
+// Un giro de la rueda va primero a OnMouseWheel de la ventana y, si no lo atiende, al control enfocado
+// (no al que está bajo el puntero).
+bool RuedaEnVentana(QWidget* w, TControl* c, QWheelEvent* we, bool& consumido) {
+    static bool reenviando = false;
+    if (reenviando) return false;
+    TForm* f = dynamic_cast<TForm*>(c);
+    if (!f) f = GetParentForm(c);
+    if (!f) return false;
+    consumido = true;
+    we->accept();
+    QPointer<QWidget> vivo(w);
+    bool atendido = false;
+    const QPoint g = we->globalPosition().toPoint();
+    Despachar([&] {
+        atendido =
+            f->RuedaRaton(EstadoRaton(we->modifiers(), we->buttons()), we->angleDelta().y(), TPoint{g.x(), g.y()});
+    });
+    if (atendido || !vivo) return true;
+    TWinControl* foco = f->Foco();
+    QWidget* destino = foco ? WidgetQt(foco) : nullptr;
+    if (!destino) return true;
+    QWheelEvent copia(destino->mapFromGlobal(we->globalPosition()), we->globalPosition(), we->pixelDelta(),
+                      we->angleDelta(), we->buttons(), we->modifiers(), we->phase(), we->inverted());
+    reenviando = true;
+    QCoreApplication::sendEvent(destino, &copia);
+    reenviando = false;
+    return true;
+}
+
 bool EventoComun(QWidget* w, VistaQt* p, QEvent* e, bool& consumido) {
     TControl* c = p->control;
     consumido = false;
@@ -154,9 +185,23 @@ bool EventoComun(QWidget* w, VistaQt* p, QEvent* e, bool& consumido) {
             consumido = true;
             return true;
         }
+        QPointer<QWidget> vivo(w);
+        ++p->pulsando;
+        p->soltadoAlPulsar = false;
         Despachar([&] {
             c->RatonAbajo(BotonRaton(me->button()), EstadoRaton(me->modifiers(), me->buttons()), pos.x(), pos.y());
         });
+        if (!vivo) {
+            consumido = true;
+            return true;
+        }
+        --p->pulsando;
+        // Soltado mientras el manejador bombeaba mensajes: el widget no llega a hundirse ni debe un clic.
+        if (p->soltadoAlPulsar) {
+            p->soltadoAlPulsar = false;
+            consumido = true;
+            return true;
+        }
         return false;
     }
     case QEvent::MouseButtonRelease: {
@@ -164,13 +209,17 @@ bool EventoComun(QWidget* w, VistaQt* p, QEvent* e, bool& consumido) {
         if (!c->Enabled()) return false;
         const QPoint pos = me->position().toPoint();
         QPointer<QWidget> vivo(w);
+        if (p->pulsando) p->soltadoAlPulsar = true;
         Despachar([&] {
             c->RatonArriba(BotonRaton(me->button()), EstadoRaton(me->modifiers(), me->buttons() | me->button()),
                            pos.x(), pos.y());
-            if (vivo && p->clicAlSoltar && me->button() == Qt::LeftButton && w->rect().contains(pos)) c->Click();
+            if (vivo && p->clicAlSoltar && !p->soltadoAlPulsar && me->button() == Qt::LeftButton &&
+                w->rect().contains(pos))
+                c->Click();
         });
         return false;
     }
+    case QEvent::Wheel: return RuedaEnVentana(w, c, static_cast<QWheelEvent*>(e), consumido);
     case QEvent::MouseButtonDblClick: Despachar([&] { c->RatonDoble(); }); return false;
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);

@@ -24,6 +24,9 @@ public:
     TControl* control = nullptr;
     // true: el widget genera OnClick al soltar el botón izquierdo dentro (etiquetas, paneles, imágenes).
     bool clicAlSoltar = true;
+    // Dentro del manejador de la pulsación (que puede bombear mensajes) y si el botón ya se soltó ahí.
+    int pulsando = 0;
+    bool soltadoAlPulsar = false;
 
     virtual QWidget* WidgetQt() const = 0;
     // Donde cuelgan los widgets de los hijos (por omisión el propio widget).

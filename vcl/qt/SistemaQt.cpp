@@ -74,9 +74,17 @@ public:
     QString CarpetaTemporal() override { return CarpetaTemporalPrivada(); }
     QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro,
                            const QString& nombreInicial) override {
-        QString f = filtro;
-        f.replace(QLatin1Char('|'), QStringLiteral(";;"));
-        return QFileDialog::getSaveFileName(VentanaQt(dueno), titulo, nombreInicial, f);
+        // Filtro de la biblioteca: pares "descripción|patrones"; Qt toma los patrones entre paréntesis.
+        const QStringList partes = filtro.split(QLatin1Char('|'));
+        QStringList filtros;
+        for (int i = 0; i + 1 < partes.size(); i += 2) {
+            const QString patrones = QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+            filtros << (partes[i].contains(QLatin1Char('(')) ? partes[i]
+                                                             : partes[i] + QStringLiteral(" (%1)").arg(patrones));
+        }
+        // El diálogo pregunta antes de sobrescribir y no admite una carpeta que no existe.
+        return QFileDialog::getSaveFileName(VentanaQt(dueno), titulo, nombreInicial,
+                                            filtros.join(QStringLiteral(";;")));
     }
     bool DialogoImprimir(TForm* dueno) override {
         if (!impresora_) impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
