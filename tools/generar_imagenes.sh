@@ -224,4 +224,9 @@ FLECHA="path 'M 2,8 L 7,3 L 7,6 L 11,6 C 14,6 14,12 11,12 L 9,12 L 9,10 L 11,10 
   -fill '#C9A35C' -draw "rectangle 112,100 438,108" \
   "${LIMPIO[@]}" "$DESTINO/ColorOhm_Image1.png"
 
+# Botón "Animar" de las funciones trigonométricas: flecha circular azul oscuro, 16 x 16.
+"$CONVERT" -size 16x16 xc:none -fill none -stroke '#00008B' -strokewidth 2 -draw "arc 2,2 13,13 -20,290" \
+  -stroke none -fill '#00008B' -draw "polygon 9,0 15,4 9,8" \
+  "${LIMPIO[@]}" PNG32:"$DESTINO/U_trigonometricas_BitBtn1.png"
+
 echo "Imágenes generadas en $DESTINO"

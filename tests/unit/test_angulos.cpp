@@ -79,4 +79,36 @@ TEST_F(VentanaAngulo, ElHintDeLosSegundosEsSuTexto) {
     EXPECT_TRUE(Registro().isEmpty());
 }
 
+// Teclas y pegados al azar (semilla fija) en edits al azar: nada escapa sin mostrarse y ningún edit muestra
+// infinitos.
+TEST_F(VentanaAngulo, TeclasYPegadosAlAzar) {
+    Abre();
+    const QString pegados[] = {QStringLiteral("abc"),  QStringLiteral("1E400"), QString(400, QLatin1Char('9')),
+                               QStringLiteral("-"),    QStringLiteral("1,5"),   QString(),
+                               QStringLiteral("2e-3"), QStringLiteral("1E300"), QStringLiteral("-0")};
+    unsigned semilla = 4242;
+    auto azar = [&semilla](unsigned n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 16) % n;
+    };
+    for (int paso = 0; paso < 1200; ++paso) {
+        if (paso % 10 == 0) Enfocar(E(1 + int(azar(10))));
+        if (!dynamic_cast<TCustomEdit*>(f->Foco())) Enfocar(E(1));
+        switch (azar(8)) {
+        case 0: Supr(); break;
+        case 1: Retroceso(); break;
+        case 2: Pegar(pegados[azar(9)]); break;
+        case 3: Tecla(Qt::Key_Home); break;
+        default: Teclear(QString(QLatin1String("0123456789,.-eE6")[int(azar(16))]));
+        }
+        for (const QString& r : Registro())
+            EXPECT_TRUE(r.startsWith(QLatin1String("caja | ")) || r.startsWith(QLatin1String("excepcion | ")))
+                << r.toStdString();
+    }
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_FALSE(T(n).contains(QLatin1String("INF"), Qt::CaseInsensitive)) << n;
+        EXPECT_FALSE(T(n).contains(QLatin1String("NAN"), Qt::CaseInsensitive)) << n;
+    }
+}
+
 }  // namespace

@@ -170,4 +170,52 @@ TEST_F(VentanaTrig, GuardaUnMapaDeBitsDe558Por523SeaCualSeaLaExtension) {
     archivo.remove();
 }
 
+// Teclas, pegados, casillas, zoom, arrastres y giros de rueda al azar (semilla fija): nada escapa sin mostrarse,
+// ningún edit muestra infinitos y el centro y el zoom quedan donde los dejó la última acción.
+TEST_F(VentanaTrig, EntradasAlAzar) {
+    Abre();
+    const QString pegados[] = {QStringLiteral("abc"),  QStringLiteral("1E400"), QString(400, QLatin1Char('9')),
+                               QStringLiteral("-"),    QStringLiteral("1,5"),   QString(),
+                               QStringLiteral("2e-3"), QStringLiteral("1E300"), QStringLiteral("-1")};
+    unsigned semilla = 777;
+    auto azar = [&semilla](unsigned n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 16) % n;
+    };
+    for (int paso = 0; paso < 500; ++paso) {
+        if (paso % 10 == 0) Enfocar(E(1 + int(azar(14))));
+        if (!dynamic_cast<TCustomEdit*>(f->Foco())) Enfocar(E(1));
+        switch (azar(12)) {
+        case 0: Supr(); break;
+        case 1: Retroceso(); break;
+        case 2: Pegar(pegados[azar(9)]); break;
+        case 3: t->CasillaDeFuncion(FuncionTrig(azar(10)))->SetChecked(azar(2) == 0); break;
+        case 4: t->TrackBar1->SetPosition(int(azar(101))); break;
+        case 5: {
+            const QPoint desde(int(azar(558)), int(azar(523))), hasta(int(azar(5000)) - 2500, int(azar(5000)) - 2500);
+            Raton(QEvent::MouseButtonPress, t->Image1, desde, Qt::LeftButton, Qt::LeftButton);
+            Raton(QEvent::MouseMove, t->Image1, hasta, Qt::NoButton, Qt::LeftButton);
+            Raton(QEvent::MouseButtonRelease, t->Image1, hasta, Qt::LeftButton, Qt::NoButton);
+            break;
+        }
+        case 6: {
+            QWidget* w = WidgetQt(t->Image1);
+            QWheelEvent rueda(QPointF(9, 9), QPointF(w->mapToGlobal(QPoint(9, 9))), QPoint(),
+                              QPoint(0, azar(2) ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(w, &rueda);
+            break;
+        }
+        default: Teclear(QString(QLatin1String("0123456789,.-eE6")[int(azar(16))]));
+        }
+        for (const QString& r : Registro())
+            EXPECT_TRUE(r.startsWith(QLatin1String("caja | ")) || r.startsWith(QLatin1String("excepcion | ")))
+                << r.toStdString();
+    }
+    for (int n = 1; n <= 14; ++n) {
+        EXPECT_FALSE(T(n).contains(QLatin1String("INF"), Qt::CaseInsensitive)) << n;
+        EXPECT_FALSE(T(n).contains(QLatin1String("NAN"), Qt::CaseInsensitive)) << n;
+    }
+    EXPECT_EQ(t->Radio, RadioDeZoom(140, t->TrackBar1->Position()));
+}
+
 }  // namespace
