@@ -30,173 +30,127 @@ UnicodeString TextoEditDesdeCelda(double v, ReglaEdit regla) {
 // ---- Descripciones ----
 
 const DescripcionPagina& F::Superficie() {
-    static const DescripcionPagina d{&F::StringGrid4,
-                                     &F::Rejilla4,
-                                     {{&F::Edit4, Igual, Igual, "1"}},
-                                     1,
-                                     {"Fanega", "Tahulla (1)", "Vara²"},
-                                     {6, 6, 6},
-                                     {6, 6, 6},
-                                     &TablasAndalucia::Superficie,
-                                     ReglaEdit::A,
-                                     Provincias::Escribir,
-                                     OrdenTabla::TrasElCerrojo,
-                                     false,
-                                     false,
-                                     false,
-                                     false,
-                                     SinDefinir::RechazoPropio,
-                                     Desborde::EditACero,
-                                     &F::RechazarTahulla};
+    static const DescripcionPagina d{.grid = &F::StringGrid4,
+                                     .modelo = &F::Rejilla4,
+                                     .edits = {{&F::Edit4, Igual, Igual, "1"}},
+                                     .unidades = {"Fanega", "Tahulla (1)", "Vara²"},
+                                     .decimales = {6, 6, 6},
+                                     .decimalesPrimera = {6, 6, 6},
+                                     .llenarTabla = &TablasAndalucia::Superficie,
+                                     .regla = ReglaEdit::A,
+                                     .sinDefinir = SinDefinir::RechazoPropio,
+                                     .rechazoPropio = &F::RechazarTahulla};
     return d;
 }
 
 const DescripcionPagina& F::Volumen() {
-    static const DescripcionPagina d{&F::StringGrid5,
-                                     &F::Rejilla5,
-                                     {{&F::Edit5, Igual, Igual, "1"}},
-                                     0,
-                                     {"Vara³"},
-                                     {6},
-                                     {6},
-                                     &TablasAndalucia::Volumen,
-                                     ReglaEdit::A,
-                                     Provincias::Ninguna,
-                                     OrdenTabla::TrasElCerrojo,
-                                     false,
-                                     false,
-                                     false,
-                                     false,
-                                     SinDefinir::Ninguna,
-                                     Desborde::EditACero};
+    static const DescripcionPagina d{.grid = &F::StringGrid5,
+                                     .modelo = &F::Rejilla5,
+                                     .edits = {{&F::Edit5, Igual, Igual, "1"}},
+                                     .primeraColumna = 0,
+                                     .unidades = {"Vara³"},
+                                     .decimales = {6},
+                                     .decimalesPrimera = {6},
+                                     .llenarTabla = &TablasAndalucia::Volumen,
+                                     .regla = ReglaEdit::A,
+                                     .provincias = Provincias::Ninguna};
     return d;
 }
 
 const DescripcionPagina& F::Longitud() {
-    static const DescripcionPagina d{&F::StringGrid6,
-                                     &F::Rejilla6,
-                                     {{&F::Edit6, Igual, Igual, "1"},
-                                      {&F::Edit7, Entre(100), Por(100), "100"},
-                                      {&F::Edit8, Entre(1000), Por(1000), "1000"}},
-                                     1,
-                                     {"Toesa", "Vara", "Pie", "Pulgada", "Línea", "Punto"},
-                                     {6, 6, 6, 6, 6, 5},
-                                     {6, 6, 6, 6, 6, 5},
-                                     &TablasAndalucia::Longitud,
-                                     ReglaEdit::B,
-                                     Provincias::Escribir,
-                                     OrdenTabla::TrasElCerrojo,
-                                     false,
-                                     false,
-                                     false,
-                                     false,
-                                     SinDefinir::Ninguna,
-                                     Desborde::EditACero};
+    static const DescripcionPagina d{.grid = &F::StringGrid6,
+                                     .modelo = &F::Rejilla6,
+                                     .edits = {{&F::Edit6, Igual, Igual, "1"},
+                                               {&F::Edit7, Entre(100), Por(100), "100"},
+                                               {&F::Edit8, Entre(1000), Por(1000), "1000"}},
+                                     .unidades = {"Toesa", "Vara", "Pie", "Pulgada", "Línea", "Punto"},
+                                     .decimales = {6, 6, 6, 6, 6, 5},
+                                     .decimalesPrimera = {6, 6, 6, 6, 6, 5},
+                                     .llenarTabla = &TablasAndalucia::Longitud};
     return d;
 }
 
 const DescripcionPagina& F::Peso() {
-    static const DescripcionPagina d{&F::StringGrid7,
-                                     &F::Rejilla7,
-                                     {{&F::Edit9, Igual, Igual, "1"}, {&F::Edit10, Entre(1000), Por(1000), "1000"}},
-                                     1,
-                                     {"Tonelada", "Quintal", "Arroba", "Libra", "Onza", "Adarme", "Tomín", "Grano"},
-                                     {6, 6, 6, 6, 6, 5, 5, 5},
-                                     {6, 6, 6, 6, 6, 5, 5, 4},
-                                     &TablasAndalucia::Peso,
-                                     ReglaEdit::B,
-                                     Provincias::CopiarDeRejilla1,
-                                     OrdenTabla::AntesDeLosEdits,
-                                     false,
-                                     false,
-                                     false,
-                                     false,
-                                     SinDefinir::Ninguna,
-                                     Desborde::EditACero};
+    static const DescripcionPagina d{
+        .grid = &F::StringGrid7,
+        .modelo = &F::Rejilla7,
+        .edits = {{&F::Edit9, Igual, Igual, "1"}, {&F::Edit10, Entre(1000), Por(1000), "1000"}},
+        .unidades = {"Tonelada", "Quintal", "Arroba", "Libra", "Onza", "Adarme", "Tomín", "Grano"},
+        .decimales = {6, 6, 6, 6, 6, 5, 5, 5},
+        .decimalesPrimera = {6, 6, 6, 6, 6, 5, 5, 4},
+        .llenarTabla = &TablasAndalucia::Peso,
+        .provincias = Provincias::CopiarDeRejilla1,
+        .orden = OrdenTabla::AntesDeLosEdits};
     return d;
 }
 
 const DescripcionPagina& F::Vinos() {
-    static const DescripcionPagina d{&F::StringGrid8,
-                                     &F::Rejilla8,
-                                     {{&F::Edit11, Igual, Igual, "1"}},
-                                     1,
-                                     {"Moyo", "Cántara", "La Azumbre", "Jarro", "Cuartillo", "Copa"},
-                                     {6, 6, 6, 6, 6, 5},
-                                     {6, 6, 6, 6, 6, 5},
-                                     &TablasAndalucia::Vinos,
-                                     ReglaEdit::B,
-                                     Provincias::CopiarDeRejilla1,
-                                     OrdenTabla::AntesDeLosEdits,
-                                     true,
-                                     false,
-                                     false,
-                                     true,
-                                     SinDefinir::RechazoConCaja,
-                                     Desborde::EditACero};
+    static const DescripcionPagina d{.grid = &F::StringGrid8,
+                                     .modelo = &F::Rejilla8,
+                                     .edits = {{&F::Edit11, Igual, Igual, "1"}},
+                                     .unidades = {"Moyo", "Cántara", "La Azumbre", "Jarro", "Cuartillo", "Copa"},
+                                     .decimales = {6, 6, 6, 6, 6, 5},
+                                     .decimalesPrimera = {6, 6, 6, 6, 6, 5},
+                                     .llenarTabla = &TablasAndalucia::Vinos,
+                                     .provincias = Provincias::CopiarDeRejilla1,
+                                     .orden = OrdenTabla::AntesDeLosEdits,
+                                     .valorUnoAlMostrar = true,
+                                     .reescribeSinFoco = true,
+                                     .sinDefinir = SinDefinir::RechazoConCaja};
     return d;
 }
 
 const DescripcionPagina& F::Aridos() {
-    static const DescripcionPagina d{&F::StringGrid9,
-                                     &F::Rejilla9,
-                                     {{&F::Edit12, Igual, Igual, "1"}},
-                                     1,
-                                     {"El Cahíz", "Fanega", "Celemín", "Cuartillo", "Ochavo", "Ochavillos"},
-                                     {6, 6, 6, 6, 6, 5},
-                                     {6, 6, 6, 6, 6, 5},
-                                     &TablasAndalucia::Aridos,
-                                     ReglaEdit::B,
-                                     Provincias::CopiarDeRejilla1,
-                                     OrdenTabla::AntesDeLosEdits,
-                                     true,
-                                     false,
-                                     false,
-                                     true,
-                                     SinDefinir::Ignorada,
-                                     Desborde::CajaFueraDeRango};
+    static const DescripcionPagina d{.grid = &F::StringGrid9,
+                                     .modelo = &F::Rejilla9,
+                                     .edits = {{&F::Edit12, Igual, Igual, "1"}},
+                                     .unidades = {"El Cahíz", "Fanega", "Celemín", "Cuartillo", "Ochavo", "Ochavillos"},
+                                     .decimales = {6, 6, 6, 6, 6, 5},
+                                     .decimalesPrimera = {6, 6, 6, 6, 6, 5},
+                                     .llenarTabla = &TablasAndalucia::Aridos,
+                                     .provincias = Provincias::CopiarDeRejilla1,
+                                     .orden = OrdenTabla::AntesDeLosEdits,
+                                     .valorUnoAlMostrar = true,
+                                     .reescribeSinFoco = true,
+                                     .sinDefinir = SinDefinir::Ignorada,
+                                     .desborde = Desborde::CajaFueraDeRango};
     return d;
 }
 
 const DescripcionPagina& F::Aceite() {
-    static const DescripcionPagina d{&F::StringGrid10,
-                                     &F::Rejilla10,
-                                     {{&F::Edit13, Igual, Igual, "1"}},
-                                     1,
-                                     {"Cántara", "Libra", "Panilla", "Onza"},
-                                     {6, 6, 6, 5},
-                                     {6, 6, 6, 4},
-                                     &TablasAndalucia::Aceite,
-                                     ReglaEdit::B,
-                                     Provincias::CopiarDeRejilla1,
-                                     OrdenTabla::AntesDeLosEdits,
-                                     true,
-                                     false,
-                                     false,
-                                     true,
-                                     SinDefinir::Ignorada,
-                                     Desborde::CajaFueraDeRango};
+    static const DescripcionPagina d{.grid = &F::StringGrid10,
+                                     .modelo = &F::Rejilla10,
+                                     .edits = {{&F::Edit13, Igual, Igual, "1"}},
+                                     .unidades = {"Cántara", "Libra", "Panilla", "Onza"},
+                                     .decimales = {6, 6, 6, 5},
+                                     .decimalesPrimera = {6, 6, 6, 4},
+                                     .llenarTabla = &TablasAndalucia::Aceite,
+                                     .provincias = Provincias::CopiarDeRejilla1,
+                                     .orden = OrdenTabla::AntesDeLosEdits,
+                                     .valorUnoAlMostrar = true,
+                                     .reescribeSinFoco = true,
+                                     .sinDefinir = SinDefinir::Ignorada,
+                                     .desborde = Desborde::CajaFueraDeRango};
     return d;
 }
 
 const DescripcionPagina& F::Agrarias() {
-    static const DescripcionPagina d{&F::StringGrid11,
-                                     &F::Rejilla11,
-                                     {{&F::Edit14, Igual, Igual, "1"}},
-                                     1,
-                                     {"Fanega", "Aranzada", "Celemín", "Cuartillo", "Estadal²", "Vara²", "Pie²"},
-                                     {6, 6, 6, 6, 6, 5, 5},
-                                     {6, 6, 6, 6, 6, 5, 5},
-                                     &TablasAndalucia::Agrarias,
-                                     ReglaEdit::B,
-                                     Provincias::CopiarDeRejilla1,
-                                     OrdenTabla::AntesDeLosEdits,
-                                     true,
-                                     true,
-                                     true,
-                                     true,
-                                     SinDefinir::Ignorada,
-                                     Desborde::CajaFueraDeRango};
+    static const DescripcionPagina d{
+        .grid = &F::StringGrid11,
+        .modelo = &F::Rejilla11,
+        .edits = {{&F::Edit14, Igual, Igual, "1"}},
+        .unidades = {"Fanega", "Aranzada", "Celemín", "Cuartillo", "Estadal²", "Vara²", "Pie²"},
+        .decimales = {6, 6, 6, 6, 6, 5, 5},
+        .decimalesPrimera = {6, 6, 6, 6, 6, 5, 5},
+        .llenarTabla = &TablasAndalucia::Agrarias,
+        .provincias = Provincias::CopiarDeRejilla1,
+        .orden = OrdenTabla::AntesDeLosEdits,
+        .valorUnoAlMostrar = true,
+        .celdaCeroAlMostrar = true,
+        .primerLlenadoConRegla = true,
+        .reescribeSinFoco = true,
+        .sinDefinir = SinDefinir::Ignorada,
+        .desborde = Desborde::CajaFueraDeRango};
     return d;
 }
 

@@ -45,26 +45,27 @@ enum class SinDefinir {
 // Valor de celda por encima de 10^300.
 enum class Desborde { EditACero, CajaFueraDeRango };
 
+// Lo que no se da es lo de la página de longitud, la que fija el protocolo; cada página nombra sus diferencias.
 struct DescripcionPagina {
     TStringGrid* TFormAndalucia::*grid;
     RejillaBloqueada TFormAndalucia::*modelo;
     // El primero es el que escribe la celda; en el orden en que se pregunta por el foco. El manejador de
     // cambio reconoce el suyo por el Sender; otro cualquiera es el último.
     std::vector<EditPagina> edits;
-    int primeraColumna;                 // primera columna de unidades (0: sin columna de provincias)
+    int primeraColumna = 1;             // primera columna de unidades (0: sin columna de provincias)
     std::vector<const char*> unidades;  // encabezados de las columnas de unidades
     std::vector<int> decimales;         // redondeo de cada columna en el refresco
     std::vector<int> decimalesPrimera;  // redondeo del primer llenado al mostrar
-    void (*llenarTabla)(Factores&);
-    ReglaEdit regla;
-    Provincias provincias;
-    OrdenTabla orden;
-    bool valorUnoAlMostrar;      // ValorBase := 1 al mostrar
-    bool celdaCeroAlMostrar;     // CeldaActiva := 0 al mostrar
-    bool primerLlenadoConRegla;  // el primer llenado es un refresco (regla de la rejilla completa)
-    bool reescribeSinFoco;       // un solo edit: se reescribe él mismo si no tiene el foco
-    SinDefinir sinDefinir;
-    Desborde desborde;
+    void (*llenarTabla)(Factores&) = nullptr;
+    ReglaEdit regla = ReglaEdit::B;
+    Provincias provincias = Provincias::Escribir;
+    OrdenTabla orden = OrdenTabla::TrasElCerrojo;
+    bool valorUnoAlMostrar = false;      // ValorBase := 1 al mostrar
+    bool celdaCeroAlMostrar = false;     // CeldaActiva := 0 al mostrar
+    bool primerLlenadoConRegla = false;  // el primer llenado es un refresco (regla de la rejilla completa)
+    bool reescribeSinFoco = false;       // un solo edit: se reescribe él mismo si no tiene el foco
+    SinDefinir sinDefinir = SinDefinir::Ninguna;
+    Desborde desborde = Desborde::EditACero;
     bool (TFormAndalucia::*rechazoPropio)(int ACol, int ARow) = nullptr;
 
     int Columnas() const { return int(unidades.size()); }

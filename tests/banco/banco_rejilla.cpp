@@ -1,5 +1,6 @@
-// Rendimiento de una tecla en una celda de la ventana de Andalucía: el camino completo de la tecla (evento de
-// Qt, OnKeyPress, filtro, editor, OnSetEditText, conversión, edit métrico y refresco de la rejilla).
+// Rendimiento de una tecla en la ventana de Andalucía: en una celda, el camino completo de la tecla (evento de
+// Qt, OnKeyPress, filtro, editor, OnSetEditText, conversión, edit métrico y refresco de la rejilla); en el edit
+// de la página de peso, el refresco de sus 64 celdas.
 // Suelo en la misma pasada: la misma tecla en un edit sin manejadores.
 #include "Formularios.h"
 #include "Grids.h"
@@ -42,6 +43,22 @@ void TeclasEnCelda(benchmark::State& estado) {
     delete f;
 }
 
+// Página de peso: cada tecla en Edit9 rehace Edit10 y las 64 celdas de StringGrid7.
+void TeclasEnPaginaDePeso(benchmark::State& estado) {
+    auto* f = static_cast<TFormAndalucia*>(CrearVentana(QStringLiteral("TFormAndalucia"), nullptr));
+    f->Show();
+    QCoreApplication::processEvents();
+    f->PageControl1->Elegir(2);
+    QCoreApplication::processEvents();
+    f->Edit9->SetFocus();
+    f->Edit9->SetText(QStringLiteral("7"));
+    f->Edit9->SelectAll();
+    for (auto _ : estado) MilTeclas(WidgetQt(f->Edit9));
+    if (f->StringGrid7->Celda(8, 8) == QLatin1String("20030,7329")) estado.SkipWithError("sin refresco");
+    estado.SetItemsProcessed(estado.iterations() * 1000);
+    delete f;
+}
+
 void TeclasEnEditSinManejadores(benchmark::State& estado) {
     auto* f = new TForm(nullptr);
     auto* e = new TEdit(f);
@@ -56,6 +73,7 @@ void TeclasEnEditSinManejadores(benchmark::State& estado) {
 }
 
 BENCHMARK(TeclasEnCelda)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(TeclasEnPaginaDePeso)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(TeclasEnEditSinManejadores)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

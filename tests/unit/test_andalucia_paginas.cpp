@@ -255,3 +255,58 @@ TEST_F(PaginaLongitud, CaminoDeLaCelda) {
 }
 
 }  // namespace
+
+// Teclas al azar (semilla fija) en cada edit y en celdas de cada rejilla con cerrojo: nada se escapa; la costura
+// sólo anota los avisos de la ventana.
+TEST_F(PaginaLongitud, TeclasAlAzarEnTodasLasPaginas) {
+    const QString teclas = QStringLiteral("0123456789,.-Ex5\b\b");
+    unsigned semilla = 12345;
+    const auto azar = [&semilla](unsigned n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 16) % n;
+    };
+    const auto teclear = [&](int veces) {
+        for (int i = 0; i < veces; ++i) {
+            if (azar(10) == 0) {
+                Tecla(Qt::Key_Delete);
+                continue;
+            }
+            const QChar c = teclas[qsizetype(azar(unsigned(teclas.size())))];
+            Tecla(c == QLatin1Char('\b') ? int(Qt::Key_Backspace) : int(c.toUpper().unicode()), QString(c));
+        }
+    };
+    struct Pagina {
+        int indice;
+        std::vector<TEdit*> edits;
+        TStringGrid* grid;
+    };
+    const Pagina paginas[] = {
+        {1, {f->Edit6, f->Edit7, f->Edit8}, f->StringGrid6},
+        {2, {f->Edit9, f->Edit10}, f->StringGrid7},
+        {3, {f->Edit11}, f->StringGrid8},
+        {4, {f->Edit12}, f->StringGrid9},
+        {5, {f->Edit13}, f->StringGrid10},
+        {6, {f->Edit14}, f->StringGrid11},
+    };
+    for (const Pagina& p : paginas) {
+        f->PageControl1->Elegir(p.indice);
+        for (TEdit* e : p.edits) {
+            e->SetFocus();
+            teclear(60);
+        }
+        for (int c = 1; c < p.grid->ColCount(); ++c) {
+            p.grid->SetFocus();
+            p.grid->SetCol(c);
+            p.grid->SetRow(1 + int(azar(8)));
+            teclear(25);
+        }
+    }
+    for (const QString& r : EntornoPruebas::registro->Tomar()) {
+        const bool conocido =
+            r.startsWith(QStringLiteral("excepcion | '")) ||
+            r == QStringLiteral("caja | LOh! | Número fuera de rango | ninguno") ||
+            r.startsWith(QStringLiteral("caja | Jarro | No se ha definido esta unidad para ")) ||
+            r == QStringLiteral("caja | La Azumbre | No se ha definido esta unidad para Huelva | ninguno");
+        EXPECT_TRUE(conocido) << S(r);
+    }
+}

@@ -4,6 +4,7 @@
 #include "Grids.h"
 #include "qt/Puente.h"
 #include "StdCtrls.h"
+#include "Windows.h"
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -226,6 +227,31 @@ TEST_F(Rejilla, ElAvisoQueLanzaEnUnaEscrituraLlegaAlQueEscribe) {
     EXPECT_EQ(g->Cells[1][1], QStringLiteral("8"));
     EXPECT_EQ(Editor(), QStringLiteral("8"));
     EXPECT_TRUE(so->Tomar().isEmpty());
+}
+
+// Dentro de OnSetEditText el manejador muestra una caja, escribe la celda y lleva el foco a otro control: la
+// escritura se avisa una vez, el editor no vuelve a avisar al perder el foco y las teclas siguientes van al edit.
+TEST_F(Rejilla, CajaYFocoAOtroControlDentroDelAviso) {
+    g->SetFocus();
+    bool hecho = false;
+    g->OnSetEditText = [&](TObject*, int c, int r, const UnicodeString& v) {
+        avisos << QStringLiteral("%1,%2=%3").arg(c).arg(r).arg(v);
+        if (hecho) return;
+        hecho = true;
+        MessageBoxW(f->Handle(), QStringLiteral("Número fuera de rango"), QStringLiteral("LOh!"), MB_OK);
+        g->Cells[c][r] = QStringLiteral("0");
+        e->SetFocus();
+    };
+    Teclear("5");
+    EXPECT_EQ(avisos, QStringList({QStringLiteral("1,1=5"), QStringLiteral("1,1=0")}));
+    EXPECT_EQ(so->Tomar(), QStringList({QStringLiteral("caja | LOh! | Número fuera de rango | ninguno")}));
+    EXPECT_TRUE(e->Focused());
+    EXPECT_EQ(S(g->Cells[1][1]), "0");
+    EXPECT_EQ(S(Editor()), "0");
+    Teclear("7");
+    EXPECT_EQ(S(e->Text()), "7");
+    EXPECT_EQ(S(g->Cells[1][1]), "0");
+    EXPECT_EQ(avisos.size(), 2);
 }
 
 TEST_F(Rejilla, LaSeleccionDeFilaYLaRuedaMuevenLaFilaActual) {
