@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -170,6 +171,24 @@ TEST_F(VentanaResistencias, AlReiniciarLaToleranciaVuelveAlColorDePartidaHastaQu
     // El relieve se queda como estaba.
     EXPECT_EQ(f->Panel4->BevelOuter(), bvNone);
     EXPECT_EQ(ColorPintado(f->Panel4), RGB(0xFF, 0xD7, 0x00));
+}
+
+// Los dos edits leen de derecha a izquierda: se ven alineados a la derecha; el del código, sin marco.
+TEST_F(VentanaResistencias, LosEditsSeVenALaDerechaYElCodigoSinMarco) {
+    auto* valor = qobject_cast<QLineEdit*>(WidgetQt(f->Edit1));
+    auto* codigo = qobject_cast<QLineEdit*>(WidgetQt(f->Edit2));
+    ASSERT_TRUE(valor && codigo);
+    EXPECT_EQ(f->Edit1->BiDiMode(), bdRightToLeft);
+    EXPECT_EQ(f->Edit1->AlineacionVisible(), taRightJustify);
+    EXPECT_TRUE(valor->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(codigo->alignment() & Qt::AlignRight);
+    EXPECT_EQ(valor->layoutDirection(), Qt::LeftToRight);
+    EXPECT_TRUE(valor->hasFrame());
+    EXPECT_FALSE(codigo->hasFrame());
+    EXPECT_FALSE(f->Edit2->BordeSencillo());
+    // Con lectura de izquierda a derecha vuelve la alineación propia.
+    f->Edit1->SetBiDiMode(bdLeftToRight);
+    EXPECT_TRUE(valor->alignment() & Qt::AlignLeft);
 }
 
 TEST_F(VentanaResistencias, ConCuatroBandasLaCentenaSeEsconde) {
