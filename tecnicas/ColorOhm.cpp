@@ -57,9 +57,6 @@ TForm_resistencias::TForm_resistencias(TComponent* Owner) : TForm(Owner) {
     CargarDefinicion(this, QStringLiteral("ColorOhm.dfm"), Publicados());
     Reiniciar();
     Edit1->SetText(QStringLiteral("0"));
-    ValorBandas = 0.0;
-    BloqueoRecalculo = false;
-    CuatroBandas = false;
 }
 
 void TForm_resistencias::PonerBandas(const Bandas& b) {
