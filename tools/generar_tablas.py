@@ -117,7 +117,8 @@ def hierros():
         d.cerrar()
     d.cerrar()
     d.abrir("Label1", "TLabel")
-    d.props(Left=x0, Top=ys + 13 * 20 + 16, Width=220, Height=15, Caption=texto(" ϕ: diámetro de la barra en milímetros."))
+    d.props(Left=x0, Top=ys + 13 * 20 + 16, Width=220, Height=15,
+            Caption=texto(" ϕ: diámetro de la barra en milímetros."))
     d.cerrar()
     d.abrir("BitBtn1", "TBitBtn")
     d.props(Left=x0 + 580 - 75, Top=ys + 13 * 20 + 26, Width=75, Height=30, Caption=texto("Volver"),
@@ -227,7 +228,7 @@ def cables():
     d.abrir("Panel20", "TPanel")
     d.props(Left=0, Top=0, Width=368, Height=30, Align="alTop", BevelKind="bkSoft",
             Caption=texto("Equivalencias aproximadas entre Alambres AWG y Cables IEC 60228"), Color="clSkyBlue",
-            Font_Color="clWindowText", Font_Height=-12, Font_Name="'Segoe UI'", Font_Style="[fsBold]",
+            Font_Color="clWindowText", Font_Height=-12, Font_Name="'Segoe UI'", Font_Style="[]",
             ParentBackground="False", ParentFont="False", TabOrder=0)
     d.cerrar()
     for columna, izq, ancho, orden in (("Panel1", 0, 183, 1), ("Panel2", 183, 185, 2)):
@@ -239,7 +240,8 @@ def cables():
         d.props(Left=0, Top=0, Width=ancho, Height=55, Align="alTop", BevelKind="bkSoft", Color="clSkyBlue",
                 ParentBackground="False", TabOrder=0)
         if columna == "Panel1":
-            etiquetas = (("Label1", 12, 3, " American Wire Gauge (AWG)", True), ("Label2", 40, 19, "(Brown && Sharpe)", False),
+            etiquetas = (("Label1", 12, 3, " American Wire Gauge (AWG)", True),
+                         ("Label2", 40, 19, "(Brown && Sharpe)", False),
                          ("Label3", 20, 36, "Calibre", True), ("Label4", 100, 36, "Sección [mm²]", True))
         else:
             etiquetas = (("Label11", 60, 3, "IEC 60228", True), ("Label12", 20, 36, "Sección [mm²]", True),

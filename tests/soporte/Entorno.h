@@ -6,7 +6,9 @@
 #include "SistemaRegistro.h"
 #include "qt/Puente.h"
 #include <QCoreApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <ostream>
 #include <string>
 
@@ -55,4 +57,17 @@ inline void AtenderEventos() {
         QCoreApplication::processEvents();
         Application->EntregarTeclasPendientes();
     }
+}
+
+// Un clic de una persona en el centro del control: botón abajo y arriba; el derecho pide después el menú contextual.
+inline void ClicEnCentro(TControl* c, Qt::MouseButton boton = Qt::LeftButton) {
+    QWidget* w = WidgetQt(c);
+    const QPointF local(w->rect().center()), global(w->mapToGlobal(w->rect().center()));
+    QMouseEvent abajo(QEvent::MouseButtonPress, local, global, boton, boton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &abajo);
+    QMouseEvent arriba(QEvent::MouseButtonRelease, local, global, boton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &arriba);
+    if (boton != Qt::RightButton) return;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
+    QCoreApplication::sendEvent(w, &menu);
 }

@@ -6,7 +6,6 @@
 #include "Menus.h"
 #include "tecnicas/UnidadMallas.h"
 #include <QContextMenuEvent>
-#include <QMouseEvent>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -29,18 +28,6 @@ QString PanelSeccion(int r, int n) { return QStringLiteral("Panel%1").arg(n == 1
 QString PanelBarras(int n) { return QStringLiteral("Panel%1").arg(n == 1 ? 4 : 45 + n); }
 
 double ValorConComa(QString s) { return s.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
-
-void Clic(TControl* c, Qt::MouseButton boton = Qt::LeftButton) {
-    QWidget* w = WidgetQt(c);
-    const QPointF local(w->rect().center()), global(w->mapToGlobal(w->rect().center()));
-    QMouseEvent abajo(QEvent::MouseButtonPress, local, global, boton, boton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &abajo);
-    QMouseEvent arriba(QEvent::MouseButtonRelease, local, global, boton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &arriba);
-    if (boton != Qt::RightButton) return;
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
-    QCoreApplication::sendEvent(w, &menu);
-}
 
 class Barras : public ::testing::Test {
 protected:
@@ -141,7 +128,7 @@ TEST_F(Barras, UnClicResaltaLaCeldaYQuitaElResalteDeLaAnterior) {
     EXPECT_EQ(interior(a), ColorToRGB(clWhite));
     const TColor hundida = esquina(a);
 
-    Clic(a);
+    ClicEnCentro(a);
     EXPECT_EQ(Resaltadas(), QStringList{QStringLiteral("Panel6")});
     EXPECT_EQ(f->Foco(), a);
     EXPECT_EQ(a->Color(), clHighlight);
@@ -152,7 +139,7 @@ TEST_F(Barras, UnClicResaltaLaCeldaYQuitaElResalteDeLaAnterior) {
     EXPECT_EQ(esquina(a), ColorToRGB(clWhite));
     EXPECT_NE(esquina(a), hundida);
 
-    Clic(b);
+    ClicEnCentro(b);
     EXPECT_EQ(Resaltadas(), QStringList{QStringLiteral("Panel100")});
     EXPECT_EQ(a->Color(), clWhite);
     EXPECT_EQ(a->Font()->Color(), clWindowText);
@@ -163,10 +150,10 @@ TEST_F(Barras, UnClicResaltaLaCeldaYQuitaElResalteDeLaAnterior) {
     EXPECT_EQ(interior(b), ColorToRGB(clHighlight));
 
     // Un segundo clic en la resaltada la deja como las demás; un tercero la vuelve a resaltar.
-    Clic(b);
+    ClicEnCentro(b);
     EXPECT_EQ(Resaltadas(), QStringList());
     EXPECT_EQ(b->Color(), clWhite);
-    Clic(b);
+    ClicEnCentro(b);
     EXPECT_EQ(Resaltadas(), QStringList{QStringLiteral("Panel100")});
 }
 
@@ -184,7 +171,7 @@ TEST_F(Barras, ElTabuladorLlevaElResalteALaCeldaSiguiente) {
     tab();
     EXPECT_EQ(Resaltadas(), QStringList{QStringLiteral("Panel47")});
     // De la última celda de una fila (10 barras, 3 mm) a la primera de la siguiente (4 mm).
-    Clic(P(QStringLiteral("Panel161")));
+    ClicEnCentro(P(QStringLiteral("Panel161")));
     tab();
     EXPECT_EQ(Resaltadas(), QStringList{QStringLiteral("Panel20")});
     // Un clic no da el foco a una celda: lo da el resalte (SetFocus) y una vez.
@@ -195,10 +182,10 @@ TEST_F(Barras, ElClicDerechoResaltaSinQuitarElResalteYAbreElMenu) {
     f->Show();
     AtenderEventos();
     TPanel* a = P(QStringLiteral("Panel6"));
-    Clic(a, Qt::RightButton);
+    ClicEnCentro(a, Qt::RightButton);
     EXPECT_EQ(Resaltadas(), QStringList{QStringLiteral("Panel6")});
     EXPECT_EQ(EntornoPruebas::registro->menusAbiertos, 1);
-    Clic(a, Qt::RightButton);
+    ClicEnCentro(a, Qt::RightButton);
     EXPECT_EQ(Resaltadas(), QStringList{QStringLiteral("Panel6")});
     EXPECT_EQ(EntornoPruebas::registro->menusAbiertos, 2);
 }

@@ -6,7 +6,6 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 #include <QContextMenuEvent>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -16,15 +15,6 @@ void ClicDerecho(TControl* c, QPoint donde) {
     QWidget* w = WidgetQt(c);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, donde, w->mapToGlobal(donde));
     QCoreApplication::sendEvent(w, &menu);
-}
-
-void Clic(TControl* c) {
-    QWidget* w = WidgetQt(c);
-    const QPointF local(w->rect().center()), global(w->mapToGlobal(w->rect().center()));
-    QMouseEvent abajo(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &abajo);
-    QMouseEvent arriba(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &arriba);
 }
 
 class CapaPaneles : public ::testing::Test {
@@ -148,7 +138,7 @@ TEST_F(CapaPaneles, UnPanelConTabStopTomaElFocoConTabYSetFocusNuncaConUnClic) {
     f->Show();
     EXPECT_EQ(f->Foco(), edit);
     EXPECT_FALSE(p->TomaFocoAlClic());
-    Clic(p);
+    ClicEnCentro(p);
     EXPECT_EQ(clics, 1);
     EXPECT_EQ(f->Foco(), edit);
     EXPECT_EQ(entradas, 0);

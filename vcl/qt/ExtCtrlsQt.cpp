@@ -53,7 +53,8 @@ protected:
         if (!panel) return;
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Window));
-        QRect r = rect().adjusted(0, 0, -1, -1);
+        // rect() ya acaba en la última fila y columna del panel.
+        QRect r = rect();
         Marco(p, r, *panel);
         Bisel(p, r, panel->BevelOuter());
         if (panel->BevelOuter() != bvNone) r.adjust(1, 1, -1, -1);
