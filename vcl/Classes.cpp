@@ -1,6 +1,8 @@
 #include "Classes.h"
 #include "Codificacion.h"
 #include "CarpetaPrivada.h"
+#include "Sistema.h"
+#include <QCollator>
 #include <QFile>
 #include <algorithm>
 
@@ -75,6 +77,23 @@ UnicodeString TStringList::Get(int i) const {
 void TStringList::Put(int i, const UnicodeString& s) {
     if (i < 0 || i >= lista_.size()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
     lista_[i] = s;
+    Cambio();
+}
+
+namespace {
+// Intercalación del idioma de orden de la persona, sin distinguir mayúsculas.
+QCollator IntercaladorPersona() {
+    QCollator c(SO().Regional().IdiomaOrden());
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+}
+}  // namespace
+
+int AnsiCompareText(const UnicodeString& a, const UnicodeString& b) { return IntercaladorPersona().compare(a, b); }
+
+void TStringList::Sort() {
+    const QCollator c = IntercaladorPersona();
+    std::sort(lista_.begin(), lista_.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
     Cambio();
 }
 

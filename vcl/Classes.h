@@ -152,6 +152,8 @@ public:
         Cambio();
     }
     const QStringList& Lista() const { return lista_; }
+    // Ordena de menor a mayor con AnsiCompareText.
+    void Sort();
     // Guarda el texto (líneas terminadas en CR LF) con la codificación dada (por omisión Windows-1252).
     void SaveToFile(const UnicodeString& ruta) const;
     std::function<void()> OnChange;
@@ -163,3 +165,7 @@ private:
     QStringList lista_;
 };
 using TStrings = TStringList;
+
+// Comparación de textos sin distinguir mayúsculas según el idioma de orden de la persona (acentos y
+// mayúsculas como diferencias secundarias, cifras antes que letras): <0, 0 o >0.
+int AnsiCompareText(const UnicodeString& a, const UnicodeString& b);

@@ -190,6 +190,7 @@ void TControl::RatonArriba(TMouseButton b, TShiftState s, int x, int y) {
 }
 void TControl::RatonMovido(TShiftState s, int x, int y) {
     if (OnMouseMove) OnMouseMove(this, s, x, y);
+    if (Application) Application->PunteroMovido(this);
 }
 void TControl::RatonDoble() {
     if (OnDblClick) OnDblClick(this);

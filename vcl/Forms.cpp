@@ -455,12 +455,19 @@ public:
         Ocultar();
         sobre = c;
         widget = WidgetQt(c);
-        const HintControl h = Application->HintPara(c);
-        if (!h.Muestra) return;
-        if (h.Pausa <= 0)
-            Mostrar();
-        else
-            espera.start(h.Pausa);
+        mostrado = false;
+        Programar();
+    }
+    // Tras el OnMouseMove del control: el texto y las pausas pueden haber cambiado en él.
+    void Movido(TControl* c) {
+        if (c == sobre && !mostrado && !visible) Programar();
+    }
+    // Un hint a la vista toma el color nuevo.
+    void Recolorear(TColor color) {
+        if (!visible) return;
+        QPalette pal = QToolTip::palette();
+        pal.setColor(QPalette::ToolTipBase, AColorQt(color));
+        QToolTip::setPalette(pal);
     }
     void Sale(TControl* c) {
         if (c != sobre) return;
@@ -470,10 +477,21 @@ public:
     TControl* Visible() const { return visible && widget && QToolTip::isVisible() ? sobre : nullptr; }
 
 private:
+    // Mientras el puntero sigue en el control, un hint aún no mostrado espera su pausa (0: en el acto).
+    void Programar() {
+        const HintControl h = Application->HintPara(sobre);
+        if (!h.Muestra) return;
+        if (h.Pausa <= 0)
+            Mostrar();
+        else if (!espera.isActive())
+            espera.start(h.Pausa);
+    }
     void Mostrar() {
         if (!sobre || !widget) return;
         const HintControl h = Application->HintPara(sobre);
         if (!h.Muestra) return;
+        espera.stop();
+        mostrado = true;
         QPalette pal = QToolTip::palette();
         pal.setColor(QPalette::ToolTipBase, AColorQt(h.Color));
         QToolTip::setPalette(pal);
@@ -492,6 +510,7 @@ private:
     TControl* sobre = nullptr;
     QPointer<QWidget> widget;
     bool visible = false;
+    bool mostrado = false;  // ya se mostró desde que entró el puntero
 };
 
 TApplication::TApplication() : TComponent(nullptr), mostradorHint_(new MostradorHint) {}
@@ -514,6 +533,7 @@ HintControl TApplication::HintPara(const TControl* c) const {
 
 void TApplication::PunteroEntra(TControl* c) { mostradorHint_->Entra(c); }
 void TApplication::PunteroSale(TControl* c) { mostradorHint_->Sale(c); }
+void TApplication::PunteroMovido(TControl* c) { mostradorHint_->Movido(c); }
 TControl* TApplication::HintVisible() const { return mostradorHint_->Visible(); }
 
 void TApplication::Run() {
@@ -541,7 +561,10 @@ void TApplication::ShowException(const Exception* e) {
 
 UnicodeString TApplication::ExeName() const { return QCoreApplication::applicationFilePath(); }
 
-void TApplication::SetHintColor(TColor c) { hintColor_ = c; }
+void TApplication::SetHintColor(TColor c) {
+    hintColor_ = c;
+    mostradorHint_->Recolorear(c);
+}
 
 TForm* TApplication::FormaActiva() const {
     if (!modales_.empty()) return modales_.back();

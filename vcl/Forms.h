@@ -162,12 +162,14 @@ public:
     int HintShortPause = 50;
     HWND Handle() const { return nullptr; }
 
-    // Gestor de hints: ShowHint (resuelto con ParentShowHint) y un Hint no vacío. Los cambios de color y
-    // de pausas valen desde el siguiente hint que se muestra.
+    // Gestor de hints: ShowHint (resuelto con ParentShowHint) y un Hint no vacío. Las pausas valen desde el
+    // siguiente hint que se programa; el color, también para el que está a la vista.
     HintControl HintPara(const TControl* c) const;
     // El puntero entra en un control o sale de él.
     void PunteroEntra(TControl* c);
     void PunteroSale(TControl* c);
+    // El puntero se movió dentro del control (después de su OnMouseMove).
+    void PunteroMovido(TControl* c);
     // El control cuyo hint está a la vista (nullptr si ninguno).
     TControl* HintVisible() const;
 

@@ -2,6 +2,7 @@
 // Cada asunto es una interfaz propia; la implementación real usa Qt (vcl/qt) y las pruebas instalan
 // dobles que anotan las llamadas y las contestan (SistemaRegistro.h).
 #pragma once
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -89,6 +90,8 @@ class SistemaRegional {
 public:
     virtual ~SistemaRegional() = default;
     virtual QChar SeparadorDecimal() = 0;
+    // Idioma con el que se ordenan los textos.
+    virtual QLocale IdiomaOrden() = 0;
 };
 
 // Los asuntos instalados. Uno que nadie instaló se crea real (Qt) al primer uso.

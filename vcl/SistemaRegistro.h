@@ -71,6 +71,9 @@ class RegistroRegional : public SistemaRegional, public virtual DiarioRegistro {
 public:
     QChar separador = QLatin1Char(',');
     QChar SeparadorDecimal() override { return separador; }
+    // Español de España, sea cual sea el idioma de la máquina.
+    QLocale idiomaOrden{QLocale::Spanish, QLocale::Spain};
+    QLocale IdiomaOrden() override { return idiomaOrden; }
 };
 
 // Todos los dobles sobre un mismo diario: lo que instalan las pruebas y el conductor de escenarios.

@@ -179,7 +179,11 @@ bool EventoComun(QWidget* w, VistaQt* p, QEvent* e, bool& consumido) {
         return false;
     }
     case QEvent::ToolTip: consumido = true; return true;
-    case QEvent::Enter: Despachar([&] { c->RatonEntra(); }); return false;
+    case QEvent::Enter:
+        // Un control con OnMouseMove recibe también los movimientos sin botón pulsado.
+        if (c->OnMouseMove && !w->hasMouseTracking()) w->setMouseTracking(true);
+        Despachar([&] { c->RatonEntra(); });
+        return false;
     case QEvent::Leave: Despachar([&] { c->RatonSale(); }); return false;
     case QEvent::ContextMenu: {
         auto* ce = static_cast<QContextMenuEvent*>(e);

@@ -140,6 +140,8 @@ public:
         const QString s = QLocale::system().decimalPoint();
         return s.isEmpty() ? QLatin1Char(',') : s.at(0);
     }
+    // El idioma de intercalación del sistema (LC_COLLATE).
+    QLocale IdiomaOrden() override { return QLocale::system().collation(); }
 };
 }  // namespace
 
