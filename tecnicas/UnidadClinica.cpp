@@ -95,17 +95,13 @@ void LlenarGrillaIngles(TFormClinic* f) {
 const TablaPublicada& TFormClinic::Publicados() {
     using Clase = TFormClinic;
     static const TablaPublicada t = Publicar<Clase>("TFormClinic")
-                                        .CAMPO(Panel1)
                                         .CAMPO(StringGrid1)
                                         .CAMPO(Label1)
-                                        .CAMPO(Label2)
                                         .CAMPO(Label3)
-                                        .CAMPO(Label4)
                                         .CAMPO(Label5)
                                         .CAMPO(Label6)
                                         .CAMPO(Edit1)
                                         .CAMPO(Edit2)
-                                        .CAMPO(BitBtn1)
                                         .MANEJADOR(StringGrid1SelectCell)
                                         .MANEJADOR(StringGrid1DrawCell)
                                         .MANEJADOR(StringGrid1MouseDown)

@@ -34,12 +34,9 @@ public:
     ~TFormClinic() override;
     static const TablaPublicada& Publicados();
 
-    TPanel* Panel1 = nullptr;
     TStringGrid* StringGrid1 = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr;
+    TLabel *Label1 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
 
     void StringGrid1SelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
     void StringGrid1DrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
