@@ -203,29 +203,21 @@ void TFormClinic::Convertir(TEdit* origen, TEdit* destino, bool haciaSI) {
     }
 }
 
-void TFormClinic::Edit1Change(TObject* Sender) {
-    if (BloqueoRecalculoEdit1) return;
-    BloqueoRecalculoEdit1 = true;
+void TFormClinic::CambioEdit(TObject* Sender, TEdit* edit, bool& bloqueo, TEdit* otro, bool haciaSI) {
+    if (bloqueo) return;
+    bloqueo = true;
     switch (EstadoTextoDe(Sender)) {
     case TextoIncompleto: return;
     case TextoVacio: LimpiarEdits(this); return;
     case TextoCompleto: break;
     }
-    if (!Edit1->Focused()) return;
-    Convertir(Edit1, Edit2, true);
+    if (!edit->Focused()) return;
+    Convertir(edit, otro, haciaSI);
 }
 
-void TFormClinic::Edit2Change(TObject* Sender) {
-    if (BloqueoRecalculoEdit2) return;
-    BloqueoRecalculoEdit2 = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(this); return;
-    case TextoCompleto: break;
-    }
-    if (!Edit2->Focused()) return;
-    Convertir(Edit2, Edit1, false);
-}
+void TFormClinic::Edit1Change(TObject* Sender) { CambioEdit(Sender, Edit1, BloqueoRecalculoEdit1, Edit2, true); }
+
+void TFormClinic::Edit2Change(TObject* Sender) { CambioEdit(Sender, Edit2, BloqueoRecalculoEdit2, Edit1, false); }
 
 void TFormClinic::Edit1KeyDown(TObject*, WORD& Key, TShiftState) {
     if (Key == VK_DELETE) BloqueoRecalculoEdit1 = false;

@@ -63,6 +63,8 @@ public:
     TColor HintColorInicial = clInfoBk;
 
 private:
+    // Cambio del texto de un edit: su bloqueo, el estado del texto y, con el foco, la conversión al otro.
+    void CambioEdit(TObject* Sender, TEdit* edit, bool& bloqueo, TEdit* otro, bool haciaSI);
     // Convierte el texto de 'origen' a la unidad de 'destino' con el factor de la fila actual.
     void Convertir(TEdit* origen, TEdit* destino, bool haciaSI);
 };
