@@ -3,6 +3,7 @@
 #include "PruebaVentana.h"
 #include "tecnicas/UnidadClinica.h"
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QWidget>
 
@@ -160,6 +161,30 @@ TEST_F(Clinica, DibujoDeLaFilaElegidaYDeLosBotones) {
     Soltar(DerechaIngles - 5, 12);
     AtenderEventos();
     EXPECT_EQ(Pixel(DerechaEspanol - 1 - 9, 10), Rgb(0, 0, 0));
+}
+
+TEST_F(Clinica, BarraVerticalYTeclasDeLaRejilla) {
+    TStringGrid* g = v->StringGrid1;
+    ASSERT_EQ(f->Foco(), g);
+    // 139 filas no caben en 329 píxeles: barra vertical de 17 píxeles y cliente más estrecho.
+    EXPECT_EQ(g->ClientWidth(), 465 - 2 * g->Borde() - 17);
+    auto* barra = WidgetQt(g)->findChild<QScrollBar*>();
+    ASSERT_NE(barra, nullptr);
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_EQ(barra->value(), 1);
+    Tecla(Qt::Key_End);
+    EXPECT_EQ(g->Row(), 138);
+    EXPECT_EQ(S(v->Label1->Caption()), "Zinc");
+    EXPECT_EQ(g->TopRow() + g->VisibleRowCount() - 1, 138);
+    EXPECT_EQ(barra->value(), g->TopRow());
+    Tecla(Qt::Key_PageUp);
+    EXPECT_EQ(g->Row(), 138 - g->VisibleRowCount());
+    // Mover la barra desplaza sin elegir otra fila.
+    const int elegida = g->Row();
+    barra->setValue(1);
+    AtenderEventos();
+    EXPECT_EQ(g->TopRow(), 1);
+    EXPECT_EQ(g->Row(), elegida);
 }
 
 TEST_F(Clinica, HintsDeLaAdvertenciaYSuVueltaAlCerrar) {

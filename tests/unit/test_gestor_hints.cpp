@@ -2,6 +2,8 @@
 #include "Entorno.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
+#include <QMouseEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +104,25 @@ TEST_F(GestorHints, ConPausaNoSeVeEnElActoYSinHintNuncaSeVe) {
     Application->HintPause = 0;
     Application->PunteroEntra(etiqueta);
     EXPECT_EQ(Application->HintVisible(), nullptr);
+}
+
+TEST_F(GestorHints, ElTextoPuestoAlMoverseSeMuestraYUnColorNuevoColoreaElHintALaVista) {
+    etiqueta->SetShowHint(true);
+    etiqueta->OnMouseMove = [this](TObject*, TShiftState, int, int) {
+        etiqueta->SetHint(QStringLiteral("puesto al moverse"));
+        Application->HintPause = 0;
+    };
+    Application->HintPause = 500;
+    QWidget* w = WidgetQt(etiqueta);
+    QEnterEvent entra(QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), w->mapToGlobal(QPointF(1, 1)));
+    QCoreApplication::sendEvent(w, &entra);
+    EXPECT_EQ(Application->HintVisible(), nullptr);
+    QMouseEvent mueve(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &mueve);
+    EXPECT_EQ(Application->HintVisible(), etiqueta);
+    Application->SetHintColor(TColor(0x00FFC1C1));
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xC1, 0xC1, 0xFF));
 }
 
 }  // namespace
