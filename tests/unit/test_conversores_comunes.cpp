@@ -45,7 +45,7 @@ const std::vector<Conversora>& Conversoras() {
         {"TFormVol", DelUnoAl(26), {3, 1, 2, 7, 14, 16, 20}},
         {"TFormPrefijos", DelUnoAl(21), {3, 21}},
         {"TFormValencia", DelUnoAl(8), {3, 1}},
-        {"TFormClinic", DelUnoAl(2), {1}},
+        {"TFormClinic", DelUnoAl(2), {1, 2}},
     };
     return v;
 }
