@@ -43,17 +43,3 @@ void RellenoBlanco(benchmark::State& estado) {
 
 BENCHMARK(DibujoCompleto)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RellenoBlanco)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstalarRegistro();
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
-    FormatSettings().ThousandSeparator = QLatin1Char('.');
-    Application = new TApplication;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Application;
-    return 0;
-}

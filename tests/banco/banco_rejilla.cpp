@@ -77,16 +77,3 @@ BENCHMARK(TeclasEnPaginaDePeso)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 BENCHMARK(TeclasEnEditSinManejadores)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstalarRegistro();
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
-    Application = new TApplication;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Application;
-    return 0;
-}

@@ -46,17 +46,3 @@ void BM_TeclaEnUnidad(benchmark::State& estado, const char* edit) {
 
 BENCHMARK_CAPTURE(BM_TeclaEnUnidad, kilogramo_base, "Edit2")->MinTime(2.0)->Repetitions(5);
 BENCHMARK_CAPTURE(BM_TeclaEnUnidad, libra_unidad, "Edit14")->MinTime(2.0)->Repetitions(5);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstalarRegistro();
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
-    FormatSettings().ThousandSeparator = QLatin1Char('.');
-    Application = new TApplication;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Application;
-    return 0;
-}

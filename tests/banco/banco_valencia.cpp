@@ -57,17 +57,3 @@ BENCHMARK_CAPTURE(BM_Tecla, longitud_metro, 0, "Edit1", true)->MinTime(1.0)->Rep
 BENCHMARK_CAPTURE(BM_Tecla, longitud_vara, 0, "Edit2", true)->MinTime(1.0)->Repetitions(5);
 BENCHMARK_CAPTURE(BM_Tecla, volumen_punto, 3, "Edit33", true)->MinTime(1.0)->Repetitions(5);
 BENCHMARK_CAPTURE(BM_Tecla, peso_grano, 4, "Edit42", true)->MinTime(1.0)->Repetitions(5);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstalarRegistro();
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
-    FormatSettings().ThousandSeparator = QLatin1Char('.');
-    Application = new TApplication;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Application;
-    return 0;
-}
