@@ -90,9 +90,10 @@ ProyeccionUTM ProyectarUTM(double latitud, double longitud) {
     return p;
 }
 
+double HusoEscrito(double Z) { return std::floor(std::fabs(Z)); }
+
 CoordenadasGrados GradosDesdeUTM(double Z, double X, double Y, bool hemisferioSur) {
-    const double z = std::floor(std::fabs(Z));
-    const double lambda0 = MeridianoCentral(z);
+    const double lambda0 = MeridianoCentral(HusoEscrito(Z));
     const double x = (X - FalsoEste) / EscalaCentral;
     const double y = hemisferioSur ? (Y - FalsoNorteSur) / EscalaCentral : Y / EscalaCentral;
     PuntoGeografico g{};

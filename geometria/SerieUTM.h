@@ -34,6 +34,8 @@ void UTMAGeograficas(double x, double y, double lambda0, PuntoGeografico& result
 
 // Huso de una longitud en grados, sin recortar a 1..60.
 double HusoDeLongitud(double longitud);
+// Huso escrito por la persona: la parte entera de su valor absoluto (sin comprobar 1..60).
+double HusoEscrito(double Z);
 // Meridiano central de un huso, en radianes.
 double MeridianoCentral(double huso);
 

@@ -208,7 +208,7 @@ void TCoordenadas::Edit9Change(TObject* Sender) {
     const double Z = TextoADouble(Edit9->Text(), ErrorConversion);
     if (ErrorConversion) return;
 
-    const double z = std::floor(std::fabs(Z));
+    const double z = HusoEscrito(Z);
     if (z < 1 || z > 60) {
         StatusBar1->SetSimpleText(QStringLiteral("El Huso debe estar comprendido en el intervalo [1; 60]"));
         return;
