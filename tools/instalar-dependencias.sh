@@ -2,7 +2,7 @@
 # Instala en Debian 12 lo que falte para compilar, ejecutar y probar Tolvan.
 set -euo pipefail
 paquetes=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins
-          libjpeg62-turbo-dev libpng-dev zlib1g-dev libgtest-dev fonts-liberation fonts-dejavu-core
+          libjpeg62-turbo-dev libpng-dev zlib1g-dev libfontconfig-dev libgtest-dev fonts-liberation fonts-dejavu-core
           xvfb xauth locales clang-format)
 faltan=()
 for p in "${paquetes[@]}"; do

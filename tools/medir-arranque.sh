@@ -22,6 +22,16 @@ trap 'kill "$XVFB" 2> /dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$N" ] && break; sleep 0.1; done
 export DISPLAY=":$N" QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORM_PLUGIN_PATH
+# Como en un escritorio: carpeta de ejecución del usuario y bus de sesión propios. Sin bus, Qt intenta lanzar uno
+# (dbus-launch) la primera vez que avisa a la accesibilidad, cosa que en una sesión de escritorio nunca ocurre.
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'kill "$XVFB" 2> /dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+if command -v dbus-daemon > /dev/null; then
+  DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3> "$XDG_RUNTIME_DIR/bus.pid")
+  export DBUS_SESSION_BUS_ADDRESS
+  trap 'kill "$XVFB" "$(cat "$XDG_RUNTIME_DIR/bus.pid")" 2> /dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 TOLVAN=(); VACIA=()
 "$B/arranque/cronometro_arranque" "$B/tolvan" > /dev/null  # calienta cachés de disco y de fuentes

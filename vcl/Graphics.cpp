@@ -9,10 +9,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <csetjmp>
 #include <cstdio>
-#include <jpeglib.h>
-#include <png.h>
 
 namespace {
 struct ColorNombrado {
@@ -148,76 +145,6 @@ void InstalarSustitucionesDeFuentes() {
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
-// ---- JPEG con libjpeg ----
-namespace {
-struct ErrorJpeg {
-    jpeg_error_mgr base;
-    jmp_buf salto;
-};
-void SalidaErrorJpeg(j_common_ptr info) {
-    auto* e = reinterpret_cast<ErrorJpeg*>(info->err);
-    longjmp(e->salto, 1);
-}
-}  // namespace
-
-QImage LeerJpeg(const QByteArray& datos) {
-    jpeg_decompress_struct info;
-    ErrorJpeg error;
-    info.err = jpeg_std_error(&error.base);
-    error.base.error_exit = SalidaErrorJpeg;
-    QImage imagen;
-    if (setjmp(error.salto)) {
-        jpeg_destroy_decompress(&info);
-        return QImage();
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(datos.constData()),
-                 static_cast<unsigned long>(datos.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    imagen = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW fila = imagen.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &fila, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return imagen;
-}
-
-// ---- PNG con libpng ----
-QImage LeerPng(const QByteArray& datos) {
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&img, datos.constData(), size_t(datos.size()))) return QImage();
-    img.format = PNG_FORMAT_RGBA;
-    QImage imagen(int(img.width), int(img.height), QImage::Format_RGBA8888);
-    if (!png_image_finish_read(&img, nullptr, imagen.bits(), png_int_32(imagen.bytesPerLine()), nullptr)) {
-        png_image_free(&img);
-        return QImage();
-    }
-    return imagen;
-}
-
-QByteArray EscribirPng(const QImage& imagen) {
-    const QImage rgba = imagen.convertToFormat(QImage::Format_RGBA8888);
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    img.width = png_uint_32(rgba.width());
-    img.height = png_uint_32(rgba.height());
-    img.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t tam = 0;
-    if (!png_image_write_get_memory_size(img, tam, 0, rgba.constBits(), png_int_32(rgba.bytesPerLine()), nullptr))
-        return QByteArray();
-    QByteArray salida(qsizetype(tam), '\0');
-    if (!png_image_write_to_memory(&img, salida.data(), &tam, 0, rgba.constBits(), png_int_32(rgba.bytesPerLine()),
-                                   nullptr))
-        return QByteArray();
-    salida.resize(qsizetype(tam));
-    return salida;
-}
-
 void TPicture::LoadFromFile(const UnicodeString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
@@ -229,8 +156,11 @@ void TPicture::LoadFromFile(const UnicodeString& ruta) {
         nueva = LeerJpeg(datos);
     else if (ext == QLatin1String("png"))
         nueva = LeerPng(datos);
-    else
-        nueva = QImage::fromData(datos);
+    else if (ext == QLatin1String("bmp"))
+        nueva = LeerBmp(datos);
+    else if (ext == QLatin1String("ico"))
+        nueva = LeerIco(datos);
+    if (nueva.isNull()) nueva = QImage::fromData(datos);
     if (nueva.isNull()) throw EInvalidOperation(QStringLiteral("Unsupported image format: %1").arg(ruta));
     delete bitmap_;
     bitmap_ = nullptr;

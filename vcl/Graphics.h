@@ -248,6 +248,9 @@ private:
 // Decodificadores propios.
 QImage LeerJpeg(const QByteArray& datos);
 QImage LeerPng(const QByteArray& datos);
+// Devuelven una imagen nula si no reconocen los datos.
+QImage LeerBmp(const QByteArray& datos);
+QImage LeerIco(const QByteArray& datos);
 QByteArray EscribirPng(const QImage& imagen);
 // Instala las sustituciones de familias (Arial, Segoe UI, Tahoma... a familias presentes en Debian).
 void InstalarSustitucionesDeFuentes();

@@ -2,6 +2,10 @@
 #include "Entorno.h"
 #include "Menus.h"
 #include "shell/UnidadPresentacion.h"
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -38,6 +42,17 @@ protected:
     std::unique_ptr<TFormPrincipal> principal;
     QStringList abiertas;
 };
+
+QStringList Textos(const QMenu* m) {
+    QStringList r;
+    for (const QAction* a : m->actions()) r << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return r;
+}
+
+void Tecla(QWidget* w, int tecla) {
+    QKeyEvent abajo(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &abajo);
+}
 
 void Comparar(TMenuItem* emergente, TMenuItem* twin, const std::function<void(TMenuItem*, TMenuItem*)>& hoja) {
     ASSERT_EQ(emergente->Count(), twin->Count()) << emergente->Name.toStdString();
@@ -89,4 +104,76 @@ TEST_F(Principal, MientrasHayUnaVentanaAbiertaLosMenusNoResponden) {
     Despachar([this] { principal->Longitud1->Click(); });
     ASSERT_EQ(dentro.size(), 1);
     EXPECT_TRUE(dentro[0].isEmpty()) << dentro[0].toStdString();
+}
+
+// Los menús de la barra se llenan al abrirse: con un clic en la barra y con las flechas se llega a un ítem, que abre
+// su ventana; un cambio en los ítems se ve la próxima vez que se abre el menú. El salto de columna de "Datos" se
+// dibuja como separador.
+TEST_F(Principal, LaBarraMuestraLosItemsDeLaDefinicionAlAbrirSusMenus) {
+    auto* barra = WidgetQt(principal.get())->findChild<QMenuBar*>();
+    ASSERT_NE(barra, nullptr);
+    QStringList arriba;
+    for (const QAction* a : barra->actions()) arriba << a->text();
+    EXPECT_EQ(arriba, (QStringList{"&Archivo", "Unidades de medida", "Divisas  ", "Ayuda"}));
+
+    const auto abrir = [&](int i) {
+        QAction* a = barra->actions().at(i);
+        const QPoint p = barra->actionGeometry(a).center();
+        QMouseEvent pulsar(QEvent::MouseButtonPress, p, barra->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(barra, &pulsar);
+        return a->menu();
+    };
+    QMenu* unidades = abrir(1);
+    ASSERT_TRUE(unidades->isVisible());
+    EXPECT_EQ(Textos(unidades), (QStringList{"&Numeración",
+                                             "Geometría",
+                                             "-",
+                                             "&Lineales",
+                                             "&Superficie",
+                                             "&Volumen y capacidad",
+                                             "&Masa",
+                                             "&Densidad",
+                                             "Fuerza (&Peso)",
+                                             "Momento (Torque)",
+                                             "Presión",
+                                             "Temperatura",
+                                             "Velocidad",
+                                             "Fluidos",
+                                             "Tiempo",
+                                             "Energía",
+                                             "Potencia",
+                                             "Electricidad",
+                                             "Iluminación",
+                                             "-",
+                                             "Datos",
+                                             "-",
+                                             "Salud",
+                                             "-",
+                                             "Medidas Antiguas",
+                                             "-",
+                                             "Hierros"}));
+    QMenu* numeracion = unidades->actions().at(0)->menu();
+    ASSERT_NE(numeracion, nullptr);
+    EXPECT_TRUE(numeracion->actions().isEmpty());  // todavía no se ha abierto
+    Tecla(unidades, Qt::Key_Down);
+    Tecla(unidades, Qt::Key_Right);
+    ASSERT_TRUE(numeracion->isVisible());
+    EXPECT_EQ(Textos(numeracion), (QStringList{"Prefijos", "-", "Base de numeración", "Romanos", "A letras"}));
+
+    abiertas.clear();
+    // Abierto con el teclado, el primero ya está elegido; el separador no cuenta.
+    for (int i = 0; i < 2; ++i) Tecla(numeracion, Qt::Key_Down);
+    Tecla(numeracion, Qt::Key_Return);
+    EXPECT_EQ(abiertas, QStringList{"FormRomanos"});
+
+    static_cast<TMenuItem*>(principal->FindComponent(QStringLiteral("Romanos1")))
+        ->SetCaption(QStringLiteral("Números romanos"));
+    unidades = abrir(1);
+    Tecla(unidades, Qt::Key_Down);
+    Tecla(unidades, Qt::Key_Right);
+    numeracion = unidades->actions().at(0)->menu();
+    EXPECT_EQ(Textos(numeracion), (QStringList{"Prefijos", "-", "Base de numeración", "Números romanos", "A letras"}));
+    numeracion->hide();
+    unidades->hide();
 }

@@ -24,23 +24,33 @@ QAction* CrearAccion(QObject* padre, TMenuItem* item) {
     return a;
 }
 
+void LlenarMenu(QMenu* m, TMenuItem* item);
+
+// Un submenú se llena la primera vez que se abre: crear al cargar la ventana todos los menús con sus acciones
+// retrasa su aparición. Cualquier cambio en los ítems reconstruye el menú entero, y con él este submenú.
+QMenu* CrearSubmenu(QWidget* padre, TMenuItem* item) {
+    auto* sub = new QMenu(item->Caption(), padre);
+    sub->setToolTipsVisible(true);
+    if (!item->Bitmap()->Vacia()) sub->setIcon(QIcon(QPixmap::fromImage(item->Bitmap()->Imagen)));
+    sub->setEnabled(item->Enabled());
+    QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, item] {
+        if (sub->isEmpty()) LlenarMenu(sub, item);
+    });
+    return sub;
+}
+
 void LlenarMenu(QMenu* m, TMenuItem* item) {
     for (int i = 0; i < item->Count(); ++i) {
         TMenuItem* hijo = item->Items(i);
         if (!hijo->Visible()) continue;
         // Qt no tiene saltos de columna: el salto se dibuja como separador.
         if (hijo->Break != mbNone) m->addSeparator();
-        if (hijo->EsSeparador()) {
+        if (hijo->EsSeparador())
             m->addSeparator();
-        } else if (hijo->Count() > 0) {
-            QMenu* sub = m->addMenu(hijo->Caption());
-            sub->setToolTipsVisible(true);
-            if (!hijo->Bitmap()->Vacia()) sub->setIcon(QIcon(QPixmap::fromImage(hijo->Bitmap()->Imagen)));
-            sub->setEnabled(hijo->Enabled());
-            LlenarMenu(sub, hijo);
-        } else {
+        else if (hijo->Count() > 0)
+            m->addMenu(CrearSubmenu(m, hijo));
+        else
             m->addAction(CrearAccion(m, hijo));
-        }
     }
 }
 
@@ -48,20 +58,16 @@ class BarraMenuQt : public VistaMenu {
 public:
     explicit BarraMenuQt(QMenuBar* b) : barra_(b) {}
     // La barra pertenece a la ventana; se vacía para que no llame a ítems destruidos.
-    ~BarraMenuQt() override {
-        if (barra_) barra_->clear();
-    }
+    ~BarraMenuQt() override { Vaciar(); }
     void Reconstruir(TMenuItem* raiz) override {
         if (!barra_) return;
-        barra_->clear();
+        Vaciar();
         for (int i = 0; i < raiz->Count(); ++i) {
             TMenuItem* hijo = raiz->Items(i);
             if (!hijo->Visible()) continue;
             if (hijo->Count() > 0) {
-                QMenu* sub = barra_->addMenu(hijo->Caption());
-                sub->setToolTipsVisible(true);
-                sub->setEnabled(hijo->Enabled());
-                LlenarMenu(sub, hijo);
+                menus_.emplace_back(CrearSubmenu(barra_, hijo));
+                barra_->addMenu(menus_.back());
             } else {
                 barra_->addAction(CrearAccion(barra_, hijo));
             }
@@ -70,20 +76,36 @@ public:
     void Abrir(int, int) override {}
 
 private:
+    // Los menús de la barra se borran al volver a la cola de eventos: uno de ellos puede estar emitiendo la señal
+    // del clic que provocó el cambio.
+    void Vaciar() {
+        if (barra_) barra_->clear();
+        for (const auto& m : menus_)
+            if (m) m->deleteLater();
+        menus_.clear();
+    }
     QPointer<QMenuBar> barra_;
+    std::vector<QPointer<QMenu>> menus_;
 };
 
+// El menú emergente se llena al abrirse, tras el último cambio de sus ítems.
 class MenuEmergenteQt : public VistaMenu {
 public:
     MenuEmergenteQt() { menu_.setToolTipsVisible(true); }
     void Reconstruir(TMenuItem* raiz) override {
         menu_.clear();
-        LlenarMenu(&menu_, raiz);
+        for (QMenu* sub : menu_.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) sub->deleteLater();
+        raiz_ = raiz;
     }
-    void Abrir(int x, int y) override { menu_.exec(QPoint(x, y)); }
+    void Abrir(int x, int y) override {
+        if (raiz_) LlenarMenu(&menu_, raiz_);
+        raiz_ = nullptr;
+        menu_.exec(QPoint(x, y));
+    }
 
 private:
     QMenu menu_;
+    TMenuItem* raiz_ = nullptr;
 };
 }  // namespace
 
