@@ -116,7 +116,7 @@ const TablaPublicada& TFormPrincipal::Publicados() {
 }
 
 TFormPrincipal::TFormPrincipal(TComponent* Owner) : TForm(Owner) {
-    CargarDefinicion(this, QStringLiteral("UnidadPresentacion.dfm"), Publicados());
+    CargarDefinicion(this, QLatin1String(kDefinicion), Publicados());
     LineasPagina = nullptr;
     ArchivoPersonalizar.clear();
     ProgramaCalculadora = BuscarCalculadora();

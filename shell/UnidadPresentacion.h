@@ -11,6 +11,7 @@ public:
     explicit TFormPrincipal(TComponent* Owner);
     ~TFormPrincipal() override;
     static const TablaPublicada& Publicados();
+    static constexpr const char* kDefinicion = "UnidadPresentacion.dfm";
 
     // Componentes de la definición que usa el código (los demás son de la ventana y se buscan por nombre).
     TMenuItem *Donaciones1 = nullptr, *Cmopersonalizar2 = nullptr, *Otros1 = nullptr, *Longitud1 = nullptr,

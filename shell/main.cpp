@@ -1,9 +1,12 @@
 // Punto de entrada de Tolvan.
 #include "Arranque.h"
 #include "Forms.h"
+#include "Formularios.h"
 #include "UnidadPresentacion.h"
 
 int main(int argc, char** argv) {
+    // La definición de la ventana principal y sus imágenes se leen mientras se crea la aplicación.
+    PrecargarDefinicion(QLatin1String(TFormPrincipal::kDefinicion));
     ArranqueQt qt(argc, argv);
     Application = new TApplication;
     try {

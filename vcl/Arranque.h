@@ -1,6 +1,7 @@
 // Arranque del sistema de ventanas: crea la aplicación de Qt y prepara fuentes y separador decimal.
 #pragma once
 #include <memory>
+#include <thread>
 
 class QApplication;
 
@@ -13,4 +14,5 @@ public:
 
 private:
     std::unique_ptr<QApplication> app_;
+    std::thread preparacion_;
 };

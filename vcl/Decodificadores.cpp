@@ -160,3 +160,12 @@ QImage LeerIco(const QByteArray& datos) {
     if (entrada.startsWith("\x89PNG")) return LeerPng(entrada);
     return LeerDib(p + desde, tam, 0, true);
 }
+
+QImage LeerImagenPropia(const QByteArray& datos, const QString& extension) {
+    const QString ext = extension.toLower();
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return LeerJpeg(datos);
+    if (ext == QLatin1String("png")) return LeerPng(datos);
+    if (ext == QLatin1String("bmp")) return LeerBmp(datos);
+    if (ext == QLatin1String("ico")) return LeerIco(datos);
+    return QImage();
+}

@@ -3,6 +3,8 @@
 #include "Menus.h"
 #include <QDirIterator>
 #include <QFile>
+#include <future>
+#include <mutex>
 
 namespace {
 std::map<QString, ClaseVcl>& Clases() {
@@ -137,6 +139,8 @@ std::any ContextoLectura::Manejador(const ValorDfm& v) const {
 }
 
 void ContextoLectura::Imagen(TPicture* p, const ValorDfm& v) const {
+    if (imagenes)
+        if (const auto it = imagenes->find(Texto(v)); it != imagenes->end()) return p->Asignar(it->second);
     const QString ruta = QStringLiteral(":/forms/") + Texto(v);
     if (!QFile::exists(ruta)) Error(v.linea, QStringLiteral("falta la imagen '%1'").arg(v.texto));
     try {
@@ -199,22 +203,49 @@ void CrearObjeto(const ObjetoDfm& o, TComponent* padre, ContextoLectura& k, std:
     for (const auto& h : o.hijos) CrearObjeto(h, c, k, creados);
     k.objetoActual = previo;
 }
-}  // namespace
 
-void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla) {
+QString TextoDefinicion(const QString& archivo) {
     QFile f(QStringLiteral(":/forms/") + archivo);
     if (!f.open(QIODevice::ReadOnly))
         throw EReadError(QStringLiteral("%1: no se encuentra la definición").arg(archivo));
-    CargarDefinicionDeTexto(forma, QString::fromUtf8(f.readAll()), archivo, tabla);
+    return QString::fromUtf8(f.readAll());
 }
 
-void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo, const TablaPublicada& tabla) {
-    const ObjetoDfm raiz = LeerDfm(texto, archivo);
+struct DefinicionLeida {
+    ObjetoDfm raiz;
+    std::map<QString, QImage> imagenes;
+};
 
+// Decodifica las imágenes que nombran las propiedades "<algo>.Archivo" con los lectores propios; las que no
+// reconocen se leen luego al asignarlas, con su error si lo hay.
+void DecodificarImagenes(const ObjetoDfm& o, std::map<QString, QImage>& imagenes) {
+    for (const auto& p : o.propiedades) {
+        if (!p.nombre.endsWith(QLatin1String(".Archivo")) || p.valor.tipo != ValorDfm::Cadena) continue;
+        if (imagenes.count(p.valor.texto)) continue;
+        QFile f(QStringLiteral(":/forms/") + p.valor.texto);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        QImage imagen = LeerImagenPropia(f.readAll(), p.valor.texto.section(QLatin1Char('.'), -1));
+        if (!imagen.isNull()) imagenes.emplace(p.valor.texto, std::move(imagen));
+    }
+    for (const auto& h : o.hijos) DecodificarImagenes(h, imagenes);
+}
+
+std::mutex& MutexPrecargas() {
+    static std::mutex m;
+    return m;
+}
+std::map<QString, std::future<DefinicionLeida>>& Precargas() {
+    static std::map<QString, std::future<DefinicionLeida>> m;
+    return m;
+}
+
+void Construir(TForm* forma, const ObjetoDfm& raiz, const QString& archivo, const TablaPublicada& tabla,
+               const std::map<QString, QImage>* imagenes) {
     ContextoLectura k;
     k.forma = forma;
     k.archivo = archivo;
     k.publicados = &tabla;
+    k.imagenes = imagenes;
     k.objetoActual = raiz.nombre;
     if (raiz.clase != tabla.clase)
         k.Error(raiz.linea, QStringLiteral("la definición es de %1, no de %2").arg(raiz.clase, tabla.clase));
@@ -241,4 +272,36 @@ void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& 
     for (TComponent* c : creados) c->Loaded();
     forma->Loaded();
     if (forma->OnCreate) forma->OnCreate(forma);
+}
+}  // namespace
+
+void PrecargarDefinicion(const QString& archivo) {
+    std::lock_guard<std::mutex> cerrojo(MutexPrecargas());
+    Precargas()[archivo] = std::async(std::launch::async, [archivo] {
+        DefinicionLeida d;
+        d.raiz = LeerDfm(TextoDefinicion(archivo), archivo);
+        DecodificarImagenes(d.raiz, d.imagenes);
+        return d;
+    });
+}
+
+void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla) {
+    std::future<DefinicionLeida> precarga;
+    {
+        std::lock_guard<std::mutex> cerrojo(MutexPrecargas());
+        if (const auto it = Precargas().find(archivo); it != Precargas().end()) {
+            precarga = std::move(it->second);
+            Precargas().erase(it);
+        }
+    }
+    if (precarga.valid()) {
+        const DefinicionLeida d = precarga.get();
+        Construir(forma, d.raiz, archivo, tabla, &d.imagenes);
+    } else {
+        Construir(forma, LeerDfm(TextoDefinicion(archivo), archivo), archivo, tabla, nullptr);
+    }
+}
+
+void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo, const TablaPublicada& tabla) {
+    Construir(forma, LeerDfm(texto, archivo), archivo, tabla, nullptr);
 }

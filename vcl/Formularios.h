@@ -16,7 +16,8 @@ public:
     UnicodeString archivo;
     const TablaPublicada* publicados = nullptr;
     UnicodeString objetoActual;
-    std::vector<std::function<void()>> pendientes;  // referencias a otros componentes
+    std::vector<std::function<void()>> pendientes;        // referencias a otros componentes
+    const std::map<QString, QImage>* imagenes = nullptr;  // ya decodificadas, por nombre de archivo
 
     [[noreturn]] void Error(int linea, const UnicodeString& motivo) const;
     int Entero(const ValorDfm& v) const;
@@ -224,6 +225,10 @@ private:
 void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla);
 // Lo mismo con el texto de la definición ya leído ('archivo' sólo nombra los errores).
 void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo, const TablaPublicada& tabla);
+// Lee en otro hilo la definición embebida y decodifica sus imágenes; la próxima CargarDefinicion de ese archivo usa
+// lo leído, o da el mismo error que habría dado leyéndolo ella. Adelanta la ventana principal mientras se abre la
+// conexión con el servidor gráfico.
+void PrecargarDefinicion(const QString& archivo);
 
 // ---- Registro de ventanas por nombre de clase ----
 

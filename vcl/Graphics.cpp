@@ -150,21 +150,16 @@ void TPicture::LoadFromFile(const UnicodeString& ruta) {
     if (!f.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(ruta, f.errorString()));
     const QByteArray datos = f.readAll();
-    const QString ext = ruta.section(QLatin1Char('.'), -1).toLower();
-    QImage nueva;
-    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
-        nueva = LeerJpeg(datos);
-    else if (ext == QLatin1String("png"))
-        nueva = LeerPng(datos);
-    else if (ext == QLatin1String("bmp"))
-        nueva = LeerBmp(datos);
-    else if (ext == QLatin1String("ico"))
-        nueva = LeerIco(datos);
+    QImage nueva = LeerImagenPropia(datos, ruta.section(QLatin1Char('.'), -1));
     if (nueva.isNull()) nueva = QImage::fromData(datos);
     if (nueva.isNull()) throw EInvalidOperation(QStringLiteral("Unsupported image format: %1").arg(ruta));
+    Asignar(nueva);
+}
+
+void TPicture::Asignar(const QImage& imagen) {
     delete bitmap_;
     bitmap_ = nullptr;
-    Imagen = nueva;
+    Imagen = imagen;
     if (OnChange) OnChange();
 }
 

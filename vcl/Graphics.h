@@ -222,7 +222,8 @@ UnicodeString GraphicFilter() {
     return T::GraphicFilter();
 }
 
-// Imagen de un control: se lee de archivo (JPEG con libjpeg, PNG con libpng, BMP e ICO con Qt).
+// Imagen de un control: se lee de archivo con los lectores propios (JPEG con libjpeg, PNG con libpng, BMP e ICO) y,
+// si no la reconocen, con el lector general de Qt.
 class TPicture : public TObject {
 public:
     TPicture();
@@ -234,6 +235,8 @@ public:
     int Height() const { return Imagen.height(); }
     bool Vacia() const { return Imagen.isNull(); }
     void LoadFromFile(const UnicodeString& ruta);
+    // Una imagen ya decodificada, como si se hubiera leído de archivo.
+    void Asignar(const QImage& imagen);
     // Guarda según la extensión (.png con libpng; .bmp con Qt); una imagen que es un mapa de bits
     // (se dibujó por su lienzo) se guarda siempre como BMP de 24 bits.
     void SaveToFile(const UnicodeString& ruta) const;
@@ -251,6 +254,8 @@ QImage LeerPng(const QByteArray& datos);
 // Devuelven una imagen nula si no reconocen los datos.
 QImage LeerBmp(const QByteArray& datos);
 QImage LeerIco(const QByteArray& datos);
+// Con el lector propio de la extensión (jpg, jpeg, png, bmp, ico); imagen nula si no la hay o no reconoce los datos.
+QImage LeerImagenPropia(const QByteArray& datos, const QString& extension);
 QByteArray EscribirPng(const QImage& imagen);
 // Instala las sustituciones de familias (Arial, Segoe UI, Tahoma... a familias presentes en Debian).
 void InstalarSustitucionesDeFuentes();

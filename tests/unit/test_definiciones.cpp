@@ -1,9 +1,14 @@
-// Todas las definiciones embebidas se leen sin error y cada una es de una ventana registrada.
+// Todas las definiciones embebidas se leen sin error y cada una es de una ventana registrada; leídas antes en
+// otro hilo dan lo mismo.
+#include "Buttons.h"
 #include "Entorno.h"
+#include "ExtCtrls.h"
 #include "Formularios.h"
 #include "LectorDfm.h"
+#include "Menus.h"
 #include <QFile>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -48,6 +53,59 @@ TEST(Definiciones, UnaVentanaNoRegistradaEsUnaClaseDesconocida) {
         ADD_FAILURE() << "se creó una ventana que no existe";
     } catch (const EClassNotFound& e) {
         EXPECT_EQ(e.Message, QStringLiteral("Class TFormQueNoExiste not found"));
+    }
+}
+
+// Las imágenes de una ventana: su icono y las de sus imágenes, botones e ítems de menú, por nombre de componente.
+std::map<QString, QImage> Imagenes(TForm* f) {
+    std::map<QString, QImage> r{{f->Name, f->Icon()->Imagen}};
+    for (int i = 0; i < f->ComponentCount(); ++i) {
+        TComponent* c = f->Components(i);
+        TPicture* p = nullptr;
+        if (auto* x = dynamic_cast<TImage*>(c)) p = x->Picture();
+        if (auto* x = dynamic_cast<TSpeedButton*>(c)) p = x->Glyph();
+        if (auto* x = dynamic_cast<TBitBtn*>(c)) p = x->Glyph();
+        if (auto* x = dynamic_cast<TMenuItem*>(c)) p = x->Bitmap();
+        if (p) r[c->Name] = p->Imagen;
+    }
+    return r;
+}
+
+// Leída antes en otro hilo, cada definición da la misma ventana, con las mismas imágenes, que leída al crearla; y
+// la lectura adelantada sólo sirve una vez.
+TEST(Definiciones, LaLecturaAdelantadaDaLaMismaVentana) {
+    int conImagenes = 0;
+    for (const QString& archivo : DefinicionesEmbebidas()) {
+        SCOPED_TRACE(archivo.toStdString());
+        QFile f(QStringLiteral(":/forms/") + archivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString clase = LeerDfm(QString::fromUtf8(f.readAll()), archivo).clase;
+        EntornoPruebas::Reiniciar();
+        PrecargarDefinicion(archivo);
+        std::unique_ptr<TForm> adelantada(CrearVentana(clase, nullptr));
+        std::unique_ptr<TForm> normal(CrearVentana(clase, nullptr));
+        EXPECT_EQ(adelantada->ComponentCount(), normal->ComponentCount());
+        const auto a = Imagenes(adelantada.get()), b = Imagenes(normal.get());
+        EXPECT_EQ(a, b);
+        for (const auto& [nombre, imagen] : a) conImagenes += !imagen.isNull();
+        adelantada.reset();
+        normal.reset();
+        AtenderEventos();
+    }
+    EXPECT_GE(conImagenes, 10);  // la prueba mira imágenes de verdad
+}
+
+TEST(Definiciones, UnaDefinicionQueNoExisteDaElMismoErrorLeidaAntes) {
+    for (bool adelantada : {false, true}) {
+        SCOPED_TRACE(adelantada ? "leída antes" : "leída al crear");
+        if (adelantada) PrecargarDefinicion(QStringLiteral("NoExiste.dfm"));
+        TForm f(nullptr);
+        try {
+            CargarDefinicion(&f, QStringLiteral("NoExiste.dfm"), TablaPublicada());
+            ADD_FAILURE() << "sin error";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message.toStdString(), "NoExiste.dfm: no se encuentra la definición");
+        }
     }
 }
 
