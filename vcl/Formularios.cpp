@@ -23,8 +23,16 @@ void RegistrarClaseVcl(const QString& nombre, const QString& base, FabricaCompon
     c.nombre = nombre;
     c.base = base;
     c.crear = std::move(crear);
-    if (llenar) llenar(c.propiedades);
+    c.llenar = llenar;
     Clases()[nombre.toLower()] = std::move(c);
+}
+
+const TablaPropiedades& ClaseVcl::Propiedades() const {
+    if (!propiedades) {
+        propiedades.emplace();
+        if (llenar) llenar(*propiedades);
+    }
+    return *propiedades;
 }
 
 const ClaseVcl* BuscarClaseVcl(const QString& nombre) {
@@ -34,7 +42,7 @@ const ClaseVcl* BuscarClaseVcl(const QString& nombre) {
 
 const AsignadorPropiedad* BuscarPropiedad(const ClaseVcl* clase, const QString& propiedad) {
     for (const ClaseVcl* c = clase; c; c = c->base.isEmpty() ? nullptr : BuscarClaseVcl(c->base))
-        if (const auto* a = c->propiedades.Buscar(propiedad)) return a;
+        if (const auto* a = c->Propiedades().Buscar(propiedad)) return a;
     return nullptr;
 }
 

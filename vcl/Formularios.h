@@ -5,6 +5,7 @@
 #include "LectorDfm.h"
 #include <any>
 #include <map>
+#include <optional>
 #include <type_traits>
 
 class TablaPublicada;
@@ -130,7 +131,10 @@ struct ClaseVcl {
     QString nombre;
     QString base;
     FabricaComponente crear;
-    TablaPropiedades propiedades;
+    // Las propiedades se ponen al buscar la primera: al arrancar sólo se pagan las clases que se usan.
+    std::function<void(TablaPropiedades&)> llenar;
+    mutable std::optional<TablaPropiedades> propiedades;
+    const TablaPropiedades& Propiedades() const;
 };
 
 // Registra una clase de componente; 'llenar' pone sus propiedades propias (las de la base se heredan).
