@@ -3,6 +3,7 @@
 #include "Menus.h"
 #include <QDirIterator>
 #include <QFile>
+#include <QResource>
 #include <future>
 #include <mutex>
 
@@ -212,17 +213,13 @@ void CrearObjeto(const ObjetoDfm& o, TComponent* padre, ContextoLectura& k, std:
     k.objetoActual = previo;
 }
 
+// Con QResource y no con QFile: la lectura adelantada corre en otro hilo antes de que exista la aplicación, y un
+// QObject creado allí haría de ese hilo el principal de Qt.
 QString TextoDefinicion(const QString& archivo) {
-    QFile f(QStringLiteral(":/forms/") + archivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EReadError(QStringLiteral("%1: no se encuentra la definición").arg(archivo));
-    return QString::fromUtf8(f.readAll());
+    const QResource r(QStringLiteral(":/forms/") + archivo);
+    if (!r.isValid()) throw EReadError(QStringLiteral("%1: no se encuentra la definición").arg(archivo));
+    return QString::fromUtf8(r.uncompressedData());
 }
-
-struct DefinicionLeida {
-    ObjetoDfm raiz;
-    std::map<QString, QImage> imagenes;
-};
 
 // Decodifica las imágenes que nombran las propiedades "<algo>.Archivo" con los lectores propios; las que no
 // reconocen se leen luego al asignarlas, con su error si lo hay.
@@ -230,9 +227,9 @@ void DecodificarImagenes(const ObjetoDfm& o, std::map<QString, QImage>& imagenes
     for (const auto& p : o.propiedades) {
         if (!p.nombre.endsWith(QLatin1String(".Archivo")) || p.valor.tipo != ValorDfm::Cadena) continue;
         if (imagenes.count(p.valor.texto)) continue;
-        QFile f(QStringLiteral(":/forms/") + p.valor.texto);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        QImage imagen = LeerImagenPropia(f.readAll(), p.valor.texto.section(QLatin1Char('.'), -1));
+        const QResource r(QStringLiteral(":/forms/") + p.valor.texto);
+        if (!r.isValid()) continue;
+        QImage imagen = LeerImagenPropia(r.uncompressedData(), p.valor.texto.section(QLatin1Char('.'), -1));
         if (!imagen.isNull()) imagenes.emplace(p.valor.texto, std::move(imagen));
     }
     for (const auto& h : o.hijos) DecodificarImagenes(h, imagenes);
@@ -285,12 +282,14 @@ void Construir(TForm* forma, const ObjetoDfm& raiz, const QString& archivo, cons
 
 void PrecargarDefinicion(const QString& archivo) {
     std::lock_guard<std::mutex> cerrojo(MutexPrecargas());
-    Precargas()[archivo] = std::async(std::launch::async, [archivo] {
-        DefinicionLeida d;
-        d.raiz = LeerDfm(TextoDefinicion(archivo), archivo);
-        DecodificarImagenes(d.raiz, d.imagenes);
-        return d;
-    });
+    Precargas()[archivo] = std::async(std::launch::async, [archivo] { return LeerDefinicionEmbebida(archivo); });
+}
+
+DefinicionLeida LeerDefinicionEmbebida(const QString& archivo) {
+    DefinicionLeida d;
+    d.raiz = LeerDfm(TextoDefinicion(archivo), archivo);
+    DecodificarImagenes(d.raiz, d.imagenes);
+    return d;
 }
 
 void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla) {

@@ -231,8 +231,15 @@ void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada
 void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo, const TablaPublicada& tabla);
 // Lee en otro hilo la definición embebida y decodifica sus imágenes; la próxima CargarDefinicion de ese archivo usa
 // lo leído, o da el mismo error que habría dado leyéndolo ella. Adelanta la ventana principal mientras se abre la
-// conexión con el servidor gráfico.
+// conexión con el servidor gráfico: se puede llamar antes de crear la aplicación (el hilo no crea QObject).
 void PrecargarDefinicion(const QString& archivo);
+// Lo que hace la lectura adelantada: el árbol de la definición embebida y sus imágenes decodificadas con los lectores
+// propios (por nombre de archivo). No crea ningún QObject.
+struct DefinicionLeida {
+    ObjetoDfm raiz;
+    std::map<QString, QImage> imagenes;
+};
+DefinicionLeida LeerDefinicionEmbebida(const QString& archivo);
 
 // ---- Registro de ventanas por nombre de clase ----
 

@@ -1,0 +1,52 @@
+// El arranque del programa, sin aplicación creada de antemano: la lectura adelantada de la ventana principal corre en
+// otro hilo antes que la aplicación y no se queda con el hilo principal de Qt; la ventana usa lo leído.
+#include "Arranque.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Formularios.h"
+#include "shell/UnidadPresentacion.h"
+#include <future>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+QStringList avisos;
+void Anotar(QtMsgType, const QMessageLogContext&, const QString& m) { avisos << m; }
+}  // namespace
+
+TEST(Arranque, LaLecturaAdelantadaNoSeQuedaConElHiloPrincipal) {
+    qInstallMessageHandler(Anotar);
+    // El hilo de la lectura sigue vivo mientras se crea la aplicación: si hubiera creado un QObject, Qt lo tomaría
+    // por su hilo principal y avisaría al crearla.
+    std::promise<void> aplicacionCreada;
+    std::promise<DefinicionLeida> leida;
+    std::thread lector([&] {
+        leida.set_value(LeerDefinicionEmbebida(QLatin1String(TFormPrincipal::kDefinicion)));
+        aplicacionCreada.get_future().wait();
+    });
+    const DefinicionLeida d = leida.get_future().get();
+    int argc = 1;
+    char nombre[] = "prueba_arranque";
+    char* argv[] = {nombre, nullptr};
+    {
+        ArranqueQt qt(argc, argv);
+        aplicacionCreada.set_value();
+        lector.join();
+        EXPECT_EQ(d.imagenes.at(QStringLiteral("UnidadPresentacion_Image1.jpg")).size(), QSize(454, 330));
+
+        // El programa: lectura adelantada y luego la ventana principal, que la usa.
+        PrecargarDefinicion(QLatin1String(TFormPrincipal::kDefinicion));
+        Application = new TApplication;
+        TFormPrincipal* principal = nullptr;
+        Application->CreateForm(principal);
+        auto* imagen = dynamic_cast<TImage*>(principal->FindComponent(QStringLiteral("Image1")));
+        ASSERT_NE(imagen, nullptr);
+        EXPECT_EQ(imagen->Picture()->Imagen.size(), QSize(454, 330));  // el JPEG de la portada
+        EXPECT_EQ(principal->Icon()->Imagen.size(), QSize(32, 32));
+        delete Application;
+        Application = nullptr;
+    }
+    qInstallMessageHandler(nullptr);
+    for (const QString& a : avisos)
+        EXPECT_FALSE(a.contains(QLatin1String("was not created in the main() thread"))) << a.toStdString();
+}
