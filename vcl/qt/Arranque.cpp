@@ -4,22 +4,24 @@
 #include "../Sistema.h"
 #include <QApplication>
 #include <QDBusConnection>
-#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
 ArranqueQt::ArranqueQt(int& argc, char** argv) {
     // Leer la configuración de fuentes del sistema (decenas de archivos XML) cuesta tanto como crear la aplicación
-    // y la primera etiqueta la necesita: se lee en paralelo mientras se abre la conexión con el servidor gráfico.
+    // y la primera ventana la necesita: se lee en paralelo mientras se abre la conexión con el servidor gráfico.
     std::thread fuentes([] { FcInit(); });
     app_ = std::make_unique<QApplication>(argc, argv);
     fuentes.join();
     InstalarSustitucionesDeFuentes();
-    // Lo que la primera ventana pedirá al poner sus textos se prepara en otro hilo mientras se construye: el bus de
-    // sesión, al que se conecta la accesibilidad con el primer texto, y la base de fuentes con la de la aplicación.
+    // Lo que la primera ventana pedirá se prepara en otro hilo mientras se construye, en el orden en que lo pide: el
+    // bus de sesión (la accesibilidad se conecta a él con el primer texto), los complementos de imagen (el estilo
+    // carga sus iconos al crear la barra de menú) y la base de fuentes con la de la aplicación (el alto de la barra).
     preparacion_ = std::thread([] {
         QDBusConnection::sessionBus();
+        QImageReader::supportedImageFormats();
         QFontMetrics(QGuiApplication::font()).height();
     });
     FormatSettings().DecimalSeparator = SO().Regional().SeparadorDecimal();
