@@ -154,6 +154,12 @@ const DescripcionPagina& F::Agrarias() {
     return d;
 }
 
+const DescripcionPagina& F::PaginaDeRejilla(int n) {
+    static const DescripcionPagina& (*const paginas[])() = {&Superficie, &Volumen, &Longitud, &Peso,
+                                                            &Vinos,      &Aridos,  &Aceite,   &Agrarias};
+    return paginas[n - 4]();
+}
+
 // ---- Motor ----
 
 void F::MostrarPagina(const DescripcionPagina& d) {

@@ -79,59 +79,61 @@ const TablaPublicada& TFormAndalucia::Publicados() {
                                         .CAMPO(BitBtn1)
                                         .CAMPO(StatusBar1)
                                         .MANEJADOR(FormShow)
-                                        .MANEJADOR(StringGrid1KeyPress)
-                                        .MANEJADOR(StringGrid2KeyPress)
-                                        .MANEJADOR(StringGrid3KeyPress)
-                                        .MANEJADOR(StringGrid4KeyPress)
-                                        .MANEJADOR(StringGrid5KeyPress)
+                                        .Manejador("StringGrid1KeyPress", &Clase::TeclaRejilla<1>)
+                                        .Manejador("StringGrid2KeyPress", &Clase::TeclaRejilla<2>)
+                                        .Manejador("StringGrid3KeyPress", &Clase::TeclaRejilla<3>)
+                                        .Manejador("StringGrid4KeyPress", &Clase::TeclaRejilla<4>)
+                                        .Manejador("StringGrid5KeyPress", &Clase::TeclaRejilla<5>)
+                                        .Manejador("StringGrid6KeyPress", &Clase::TeclaRejilla<6>)
+                                        .Manejador("StringGrid7KeyPress", &Clase::TeclaRejilla<7>)
+                                        .Manejador("StringGrid8KeyPress", &Clase::TeclaRejilla<8>)
+                                        .Manejador("StringGrid9KeyPress", &Clase::TeclaRejilla<9>)
+                                        .Manejador("StringGrid10KeyPress", &Clase::TeclaRejilla<10>)
+                                        .Manejador("StringGrid11KeyPress", &Clase::TeclaRejilla<11>)
+                                        .Manejador("StringGrid1KeyDown", &Clase::SuprRejilla<1>)
+                                        .Manejador("StringGrid2KeyDown", &Clase::SuprRejilla<2>)
+                                        .Manejador("StringGrid3KeyDown", &Clase::SuprRejilla<3>)
+                                        .Manejador("StringGrid4KeyDown", &Clase::SuprRejilla<4>)
+                                        .Manejador("StringGrid5KeyDown", &Clase::SuprRejilla<5>)
+                                        .Manejador("StringGrid6KeyDown", &Clase::SuprRejilla<6>)
+                                        .Manejador("StringGrid7KeyDown", &Clase::SuprRejilla<7>)
+                                        .Manejador("StringGrid8KeyDown", &Clase::SuprRejilla<8>)
+                                        .Manejador("StringGrid9KeyDown", &Clase::SuprRejilla<9>)
+                                        .Manejador("StringGrid10KeyDown", &Clase::SuprRejilla<10>)
+                                        .Manejador("StringGrid11KeyDown", &Clase::SuprRejilla<11>)
+                                        .Manejador("StringGrid1SetEditText", &Clase::EditarRejilla<1>)
+                                        .Manejador("StringGrid2SetEditText", &Clase::EditarRejilla<2>)
+                                        .Manejador("StringGrid3SetEditText", &Clase::EditarRejilla<3>)
+                                        .Manejador("StringGrid4SetEditText", &Clase::EditarRejilla<4>)
+                                        .Manejador("StringGrid5SetEditText", &Clase::EditarRejilla<5>)
+                                        .Manejador("StringGrid6SetEditText", &Clase::EditarRejilla<6>)
+                                        .Manejador("StringGrid7SetEditText", &Clase::EditarRejilla<7>)
+                                        .Manejador("StringGrid8SetEditText", &Clase::EditarRejilla<8>)
+                                        .Manejador("StringGrid9SetEditText", &Clase::EditarRejilla<9>)
+                                        .Manejador("StringGrid10SetEditText", &Clase::EditarRejilla<10>)
+                                        .Manejador("StringGrid11SetEditText", &Clase::EditarRejilla<11>)
+                                        // Cada edit métrico, por el número de su rejilla.
+                                        .Manejador("Edit1Change", &Clase::CambioRejilla<1>)
+                                        .Manejador("Edit2Change", &Clase::CambioRejilla<2>)
+                                        .Manejador("Edit3Change", &Clase::CambioRejilla<3>)
+                                        .Manejador("Edit4Change", &Clase::CambioRejilla<4>)
+                                        .Manejador("Edit5Change", &Clase::CambioRejilla<5>)
+                                        .Manejador("Edit6Change", &Clase::CambioRejilla<6>)
+                                        .Manejador("Edit9Change", &Clase::CambioRejilla<7>)
+                                        .Manejador("Edit11Change", &Clase::CambioRejilla<8>)
+                                        .Manejador("Edit12Change", &Clase::CambioRejilla<9>)
+                                        .Manejador("Edit13Change", &Clase::CambioRejilla<10>)
+                                        .Manejador("Edit14Change", &Clase::CambioRejilla<11>)
+                                        // Cada página de magnitudes, por el número de su rejilla.
+                                        .Manejador("TabSheet2Show", &Clase::MostrarRejilla<6>)
+                                        .Manejador("TabSheet3Show", &Clase::MostrarRejilla<7>)
+                                        .Manejador("TabSheet4Show", &Clase::MostrarRejilla<8>)
+                                        .Manejador("TabSheet5Show", &Clase::MostrarRejilla<9>)
+                                        .Manejador("TabSheet6Show", &Clase::MostrarRejilla<10>)
+                                        .Manejador("TabSheet7Show", &Clase::MostrarRejilla<11>)
+                                        .MANEJADOR(TabSheet8Show)
                                         .MANEJADOR(Edit1KeyPress)
                                         .MANEJADOR(Edit1KeyDown)
-                                        .MANEJADOR(StringGrid1KeyDown)
-                                        .MANEJADOR(StringGrid2KeyDown)
-                                        .MANEJADOR(StringGrid3KeyDown)
-                                        .MANEJADOR(StringGrid4KeyDown)
-                                        .MANEJADOR(StringGrid5KeyDown)
-                                        .MANEJADOR(StringGrid1SetEditText)
-                                        .MANEJADOR(StringGrid2SetEditText)
-                                        .MANEJADOR(StringGrid3SetEditText)
-                                        .MANEJADOR(StringGrid4SetEditText)
-                                        .MANEJADOR(StringGrid5SetEditText)
-                                        .MANEJADOR(Edit1Change)
-                                        .MANEJADOR(Edit2Change)
-                                        .MANEJADOR(Edit3Change)
-                                        .MANEJADOR(TabSheet8Show)
-                                        .MANEJADOR(Edit4Change)
-                                        .MANEJADOR(Edit5Change)
-                                        .MANEJADOR(TabSheet2Show)
-                                        .MANEJADOR(TabSheet3Show)
-                                        .MANEJADOR(TabSheet4Show)
-                                        .MANEJADOR(TabSheet5Show)
-                                        .MANEJADOR(TabSheet6Show)
-                                        .MANEJADOR(TabSheet7Show)
-                                        .MANEJADOR(Edit6Change)
-                                        .MANEJADOR(Edit9Change)
-                                        .MANEJADOR(Edit11Change)
-                                        .MANEJADOR(Edit12Change)
-                                        .MANEJADOR(Edit13Change)
-                                        .MANEJADOR(Edit14Change)
-                                        .MANEJADOR(StringGrid6KeyPress)
-                                        .MANEJADOR(StringGrid7KeyPress)
-                                        .MANEJADOR(StringGrid8KeyPress)
-                                        .MANEJADOR(StringGrid9KeyPress)
-                                        .MANEJADOR(StringGrid10KeyPress)
-                                        .MANEJADOR(StringGrid11KeyPress)
-                                        .MANEJADOR(StringGrid6KeyDown)
-                                        .MANEJADOR(StringGrid7KeyDown)
-                                        .MANEJADOR(StringGrid8KeyDown)
-                                        .MANEJADOR(StringGrid9KeyDown)
-                                        .MANEJADOR(StringGrid10KeyDown)
-                                        .MANEJADOR(StringGrid11KeyDown)
-                                        .MANEJADOR(StringGrid6SetEditText)
-                                        .MANEJADOR(StringGrid7SetEditText)
-                                        .MANEJADOR(StringGrid8SetEditText)
-                                        .MANEJADOR(StringGrid9SetEditText)
-                                        .MANEJADOR(StringGrid10SetEditText)
-                                        .MANEJADOR(StringGrid11SetEditText)
                                         .MANEJADOR(SpeedButton1Click);
     return t;
 }
@@ -251,52 +253,86 @@ WideChar TFormAndalucia::FiltrarTeclaCelda(const WideChar& Key, const UnicodeStr
     return 0;
 }
 
-void TFormAndalucia::MarcarCeldaPrincipal(TStringGrid* g, RejillaPrincipal& m) {
-    m.RecalculoPermitido = false;
-    CeldaActiva = ClaveCelda(g->Selection());
+// ---- Rejillas principales ----
+
+const TFormAndalucia::DescripcionPrincipal& TFormAndalucia::Principal(int n) {
+    using F = TFormAndalucia;
+    // Productos y cocientes en long double, redondeados a double una vez.
+    static const DescripcionPrincipal d[3] = {
+        {&F::StringGrid1, &F::Edit1, &F::Rejilla1, "0.000000", &F::RefrescarRejilla1,
+         [](const F& f, int c, int r, long double n) { return n * f.TablaFactores1[c - 1][r - 1]; }},
+        {&F::StringGrid2, &F::Edit2, &F::Rejilla2, "0", &F::RefrescarRejilla2,
+         [](const F& f, int, int, long double n) { return n * f.Factor2; }},
+        {&F::StringGrid3, &F::Edit3, &F::Rejilla3, "0", &F::RefrescarRejilla3,
+         [](const F& f, int c, int r, long double n) { return n / f.TablaFactores3[c][r - 1]; }},
+    };
+    return d[n - 1];
 }
 
-void TFormAndalucia::StringGrid1KeyPress(TObject*, WideChar& Key) {
-    MarcarCeldaPrincipal(StringGrid1, Rejilla1);
-    const TGridRect s = StringGrid1->Selection();
-    Key = FiltrarTeclaCelda(Key, StringGrid1->Cells[s.Left][s.Top]);
+UnicodeString TFormAndalucia::ReinicioPrincipal(const DescripcionPrincipal& p) const {
+    return FormatFloat(QLatin1String(p.formatoReinicio), 0.0);
 }
 
-void TFormAndalucia::StringGrid2KeyPress(TObject*, WideChar& Key) {
-    MarcarCeldaPrincipal(StringGrid2, Rejilla2);
-    const TGridRect s = StringGrid2->Selection();
-    Key = FiltrarTeclaCelda(Key, StringGrid2->Cells[s.Left][s.Top]);
+void TFormAndalucia::MarcarCeldaPrincipal(const DescripcionPrincipal& p) {
+    (this->*p.modelo).RecalculoPermitido = false;
+    CeldaActiva = ClaveCelda((this->*p.grid)->Selection());
 }
 
-void TFormAndalucia::StringGrid3KeyPress(TObject*, WideChar& Key) {
-    MarcarCeldaPrincipal(StringGrid3, Rejilla3);
-    const TGridRect s = StringGrid3->Selection();
-    Key = FiltrarTeclaCelda(Key, StringGrid3->Cells[s.Left][s.Top]);
-}
-
-void TFormAndalucia::StringGrid4KeyPress(TObject*, WideChar& Key) { TeclaPagina(Superficie(), Key); }
-void TFormAndalucia::StringGrid5KeyPress(TObject*, WideChar& Key) { TeclaPagina(Volumen(), Key); }
-
-void TFormAndalucia::StringGrid1KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_DELETE) MarcarCeldaPrincipal(StringGrid1, Rejilla1);
-}
-
-void TFormAndalucia::StringGrid2KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_DELETE) MarcarCeldaPrincipal(StringGrid2, Rejilla2);
-}
-
-void TFormAndalucia::StringGrid3KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key == VK_DELETE) MarcarCeldaPrincipal(StringGrid3, Rejilla3);
-}
-
-void TFormAndalucia::StringGrid4KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Superficie(), Key); }
-void TFormAndalucia::StringGrid5KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Volumen(), Key); }
-
-void TFormAndalucia::Edit1KeyPress(TObject* Sender, WideChar& Key) {
+void TFormAndalucia::LiberarPrincipales() {
     CeldaActiva = 0;
     Rejilla1.RecalculoPermitido = true;
     Rejilla2.RecalculoPermitido = true;
     Rejilla3.RecalculoPermitido = true;
+}
+
+// ---- Manejadores por rejilla: de 1 a 3 las principales, desde 4 las de cerrojo ----
+
+template <int N>
+void TFormAndalucia::TeclaRejilla(TObject*, WideChar& Key) {
+    if constexpr (N <= 3) {
+        const DescripcionPrincipal& p = Principal(N);
+        MarcarCeldaPrincipal(p);
+        const TGridRect s = (this->*p.grid)->Selection();
+        Key = FiltrarTeclaCelda(Key, (this->*p.grid)->Cells[s.Left][s.Top]);
+    } else {
+        TeclaPagina(PaginaDeRejilla(N), Key);
+    }
+}
+
+template <int N>
+void TFormAndalucia::SuprRejilla(TObject*, WORD& Key, TShiftState) {
+    if constexpr (N <= 3) {
+        if (Key == VK_DELETE) MarcarCeldaPrincipal(Principal(N));
+    } else {
+        SuprPagina(PaginaDeRejilla(N), Key);
+    }
+}
+
+template <int N>
+void TFormAndalucia::EditarRejilla(TObject*, int ACol, int ARow, const UnicodeString& Value) {
+    if constexpr (N <= 3)
+        EditarCeldaPrincipal(Principal(N), ACol, ARow, Value);
+    else
+        EditarCeldaBloqueada(PaginaDeRejilla(N), ACol, ARow, Value);
+}
+
+template <int N>
+void TFormAndalucia::CambioRejilla(TObject* Sender) {
+    if constexpr (N <= 3) {
+        const DescripcionPrincipal& p = Principal(N);
+        if (LeerEditPrincipal(p)) (this->*p.refrescar)();
+    } else {
+        CambioPagina(PaginaDeRejilla(N), Sender);
+    }
+}
+
+template <int N>
+void TFormAndalucia::MostrarRejilla(TObject*) {
+    MostrarPagina(PaginaDeRejilla(N));
+}
+
+void TFormAndalucia::Edit1KeyPress(TObject* Sender, WideChar& Key) {
+    LiberarPrincipales();
     DatosTecla datos;
     datos.Tecla = Key;
     datos.Edit = dynamic_cast<TCustomEdit*>(Sender);
@@ -305,28 +341,26 @@ void TFormAndalucia::Edit1KeyPress(TObject* Sender, WideChar& Key) {
 }
 
 void TFormAndalucia::Edit1KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key != VK_DELETE) return;
-    CeldaActiva = 0;
-    Rejilla1.RecalculoPermitido = true;
-    Rejilla2.RecalculoPermitido = true;
-    Rejilla3.RecalculoPermitido = true;
+    if (Key == VK_DELETE) LiberarPrincipales();
 }
 
 // ---- Edición de celdas ----
 
-void TFormAndalucia::EditarCeldaPrincipal(TStringGrid*, TEdit* e, RejillaPrincipal& m, const UnicodeString& reinicio,
-                                          int ACol, int ARow, const UnicodeString& Value,
-                                          const std::function<double(double)>& valor) {
+void TFormAndalucia::EditarCeldaPrincipal(const DescripcionPrincipal& p, int ACol, int ARow,
+                                          const UnicodeString& Value) {
     if (Value.isEmpty() || TextoIncompleto(Value)) return;
     if (CeldaActiva != ACol * 10 + ARow) return;
     const int guardada = CeldaActiva;
     double n = 0.0;
     bool fuera = false;
     if (!Convertir(Value, n, fuera)) return;
+    TEdit* e = this->*p.edit;
+    RejillaPrincipal& m = this->*p.modelo;
     m.RecalculoPermitido = true;
-    const double v = fuera ? 0.0 : valor(n);
+    const double v = fuera ? 0.0 : double(p.valor(*this, ACol, ARow, n));
     if (fuera || FueraDeRango(v)) {
         // Como el edit ante un valor fuera de rango: su texto de reinicio y la rejilla en 0.
+        const UnicodeString reinicio = ReinicioPrincipal(p);
         if (e->Text() != reinicio)
             e->SetText(reinicio);
         else
@@ -340,35 +374,11 @@ void TFormAndalucia::EditarCeldaPrincipal(TStringGrid*, TEdit* e, RejillaPrincip
     CeldaActiva = guardada;
 }
 
-void TFormAndalucia::StringGrid1SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaPrincipal(StringGrid1, Edit1, Rejilla1, FormatFloat(QStringLiteral("0.000000"), 0.0), ACol, ARow, Value,
-                         [this, ACol, ARow](double n) {
-                             return double(static_cast<long double>(n) * TablaFactores1[ACol - 1][ARow - 1]);
-                         });
-}
-
-void TFormAndalucia::StringGrid2SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaPrincipal(StringGrid2, Edit2, Rejilla2, QStringLiteral("0"), ACol, ARow, Value,
-                         [this](double n) { return double(static_cast<long double>(n) * Factor2); });
-}
-
-void TFormAndalucia::StringGrid3SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaPrincipal(
-        StringGrid3, Edit3, Rejilla3, QStringLiteral("0"), ACol, ARow, Value,
-        [this, ACol, ARow](double n) { return double(static_cast<long double>(n) / TablaFactores3[ACol][ARow - 1]); });
-}
-
-void TFormAndalucia::StringGrid4SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(Superficie(), ACol, ARow, Value);
-}
-
-void TFormAndalucia::StringGrid5SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(Volumen(), ACol, ARow, Value);
-}
-
 // ---- Longitud, peso y capacidad ----
 
-bool TFormAndalucia::LeerEditPrincipal(TEdit* e, RejillaPrincipal& m, const UnicodeString& reinicio) {
+bool TFormAndalucia::LeerEditPrincipal(const DescripcionPrincipal& p) {
+    TEdit* e = this->*p.edit;
+    RejillaPrincipal& m = this->*p.modelo;
     if (!m.RecalculoPermitido) return false;
     const UnicodeString t = e->Text();
     if (t.isEmpty() || TextoIncompleto(t)) return false;
@@ -382,25 +392,11 @@ bool TFormAndalucia::LeerEditPrincipal(TEdit* e, RejillaPrincipal& m, const Unic
     if (!fuera) m.ValorBase = v;
     if (fuera) {
         // El reinicio vuelve a correr este manejador, que guarda 0 y escribe 0 en la rejilla.
+        const UnicodeString reinicio = ReinicioPrincipal(p);
         if (t != reinicio) e->SetText(reinicio);
         return false;
     }
     return true;
-}
-
-void TFormAndalucia::Edit1Change(TObject*) {
-    if (!LeerEditPrincipal(Edit1, Rejilla1, FormatFloat(QStringLiteral("0.000000"), 0.0))) return;
-    RefrescarRejilla1();
-}
-
-void TFormAndalucia::Edit2Change(TObject*) {
-    if (!LeerEditPrincipal(Edit2, Rejilla2, QStringLiteral("0"))) return;
-    RefrescarRejilla2();
-}
-
-void TFormAndalucia::Edit3Change(TObject*) {
-    if (!LeerEditPrincipal(Edit3, Rejilla3, QStringLiteral("0"))) return;
-    RefrescarRejilla3();
 }
 
 void TFormAndalucia::RefrescarRejilla1() {
@@ -440,58 +436,6 @@ void TFormAndalucia::RefrescarRejilla3() {
 void TFormAndalucia::TabSheet8Show(TObject*) {
     MostrarPagina(Superficie());
     MostrarPagina(Volumen());
-}
-
-void TFormAndalucia::Edit4Change(TObject* Sender) { CambioPagina(Superficie(), Sender); }
-void TFormAndalucia::Edit5Change(TObject* Sender) { CambioPagina(Volumen(), Sender); }
-
-// ---- Páginas de magnitudes ----
-
-void TFormAndalucia::TabSheet2Show(TObject*) { MostrarPagina(Longitud()); }
-void TFormAndalucia::TabSheet3Show(TObject*) { MostrarPagina(Peso()); }
-void TFormAndalucia::TabSheet4Show(TObject*) { MostrarPagina(Vinos()); }
-void TFormAndalucia::TabSheet5Show(TObject*) { MostrarPagina(Aridos()); }
-void TFormAndalucia::TabSheet6Show(TObject*) { MostrarPagina(Aceite()); }
-void TFormAndalucia::TabSheet7Show(TObject*) { MostrarPagina(Agrarias()); }
-
-void TFormAndalucia::Edit6Change(TObject* Sender) { CambioPagina(Longitud(), Sender); }
-void TFormAndalucia::Edit9Change(TObject* Sender) { CambioPagina(Peso(), Sender); }
-void TFormAndalucia::Edit11Change(TObject* Sender) { CambioPagina(Vinos(), Sender); }
-void TFormAndalucia::Edit12Change(TObject* Sender) { CambioPagina(Aridos(), Sender); }
-void TFormAndalucia::Edit13Change(TObject* Sender) { CambioPagina(Aceite(), Sender); }
-void TFormAndalucia::Edit14Change(TObject* Sender) { CambioPagina(Agrarias(), Sender); }
-
-void TFormAndalucia::StringGrid6KeyPress(TObject*, WideChar& Key) { TeclaPagina(Longitud(), Key); }
-void TFormAndalucia::StringGrid7KeyPress(TObject*, WideChar& Key) { TeclaPagina(Peso(), Key); }
-void TFormAndalucia::StringGrid8KeyPress(TObject*, WideChar& Key) { TeclaPagina(Vinos(), Key); }
-void TFormAndalucia::StringGrid9KeyPress(TObject*, WideChar& Key) { TeclaPagina(Aridos(), Key); }
-void TFormAndalucia::StringGrid10KeyPress(TObject*, WideChar& Key) { TeclaPagina(Aceite(), Key); }
-void TFormAndalucia::StringGrid11KeyPress(TObject*, WideChar& Key) { TeclaPagina(Agrarias(), Key); }
-
-void TFormAndalucia::StringGrid6KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Longitud(), Key); }
-void TFormAndalucia::StringGrid7KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Peso(), Key); }
-void TFormAndalucia::StringGrid8KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Vinos(), Key); }
-void TFormAndalucia::StringGrid9KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Aridos(), Key); }
-void TFormAndalucia::StringGrid10KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Aceite(), Key); }
-void TFormAndalucia::StringGrid11KeyDown(TObject*, WORD& Key, TShiftState) { SuprPagina(Agrarias(), Key); }
-
-void TFormAndalucia::StringGrid6SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(Longitud(), ACol, ARow, Value);
-}
-void TFormAndalucia::StringGrid7SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(Peso(), ACol, ARow, Value);
-}
-void TFormAndalucia::StringGrid8SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(Vinos(), ACol, ARow, Value);
-}
-void TFormAndalucia::StringGrid9SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(Aridos(), ACol, ARow, Value);
-}
-void TFormAndalucia::StringGrid10SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(Aceite(), ACol, ARow, Value);
-}
-void TFormAndalucia::StringGrid11SetEditText(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    EditarCeldaBloqueada(Agrarias(), ACol, ARow, Value);
 }
 
 void TFormAndalucia::SpeedButton1Click(TObject*) {

@@ -38,62 +38,24 @@ public:
     TStatusBar* StatusBar1 = nullptr;
 
     void FormShow(TObject* Sender);
-    void StringGrid1KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid2KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid3KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid4KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid5KeyPress(TObject* Sender, WideChar& Key);
+    // Manejadores de la rejilla N (1 a 11), publicados con los nombres que usa la definición: pulsación, Supr (no
+    // produce pulsación: hace los pasos de marca de la pulsación) y edición de una celda.
+    template <int N>
+    void TeclaRejilla(TObject* Sender, WideChar& Key);
+    template <int N>
+    void SuprRejilla(TObject* Sender, WORD& Key, TShiftState Shift);
+    template <int N>
+    void EditarRejilla(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
+    // Cambio de un edit métrico de la rejilla N.
+    template <int N>
+    void CambioRejilla(TObject* Sender);
+    // Mostrar la página de la rejilla con cerrojo N.
+    template <int N>
+    void MostrarRejilla(TObject* Sender);
     void Edit1KeyPress(TObject* Sender, WideChar& Key);
     void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    // Supr no produce pulsación: su tecla abajo hace los pasos de marca de la pulsación.
-    void StringGrid1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid2KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid3KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid4KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid5KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid1SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void StringGrid2SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void StringGrid3SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void StringGrid4SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void StringGrid5SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void Edit1Change(TObject* Sender);
-    void Edit2Change(TObject* Sender);
-    void Edit3Change(TObject* Sender);
+    // "Superficie - Volumen": una sola hoja para las rejillas 4 y 5.
     void TabSheet8Show(TObject* Sender);
-    void Edit4Change(TObject* Sender);
-    void Edit5Change(TObject* Sender);
-
-    // Páginas de magnitudes: mostrar, cambio de sus edits, pulsación, Supr y edición de celdas.
-    void TabSheet2Show(TObject* Sender);
-    void TabSheet3Show(TObject* Sender);
-    void TabSheet4Show(TObject* Sender);
-    void TabSheet5Show(TObject* Sender);
-    void TabSheet6Show(TObject* Sender);
-    void TabSheet7Show(TObject* Sender);
-    void Edit6Change(TObject* Sender);
-    void Edit9Change(TObject* Sender);
-    void Edit11Change(TObject* Sender);
-    void Edit12Change(TObject* Sender);
-    void Edit13Change(TObject* Sender);
-    void Edit14Change(TObject* Sender);
-    void StringGrid6KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid7KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid8KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid9KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid10KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid11KeyPress(TObject* Sender, WideChar& Key);
-    void StringGrid6KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid7KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid8KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid9KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid10KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid11KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void StringGrid6SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void StringGrid7SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void StringGrid8SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void StringGrid9SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void StringGrid10SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    void StringGrid11SetEditText(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
     void SpeedButton1Click(TObject* Sender);
 
     // Filtro de teclas de las celdas y de los edits de las páginas con cerrojo.
@@ -129,6 +91,8 @@ public:
     static const DescripcionPagina& Aridos();
     static const DescripcionPagina& Aceite();
     static const DescripcionPagina& Agrarias();
+    // Descripción de la rejilla con cerrojo número n (4 a 11).
+    static const DescripcionPagina& PaginaDeRejilla(int n);
 
     // ---- Motor de las rejillas con cerrojo ----
     // Mostrar: provincias, encabezados, factores, edits, cerrojo y primer llenado, en el orden de la página.
@@ -157,10 +121,23 @@ private:
     // 'conLimite' false: sólo el desborde del double cuenta como fuera (el límite es del cociente).
     bool Convertir(const UnicodeString& t, double& v, bool& fuera, bool conLimite = true) const;
     static bool FueraDeRango(double v);
+    // Rejilla de la primera subpágina con su edit métrico, su modelo, la imagen del texto de reinicio del edit, su
+    // refresco y el valor métrico de una celda tecleada.
+    struct DescripcionPrincipal {
+        TStringGrid* TFormAndalucia::*grid;
+        TEdit* TFormAndalucia::*edit;
+        RejillaPrincipal TFormAndalucia::*modelo;
+        const char* formatoReinicio;
+        void (TFormAndalucia::*refrescar)();
+        long double (*valor)(const TFormAndalucia& f, int ACol, int ARow, long double n);
+    };
+    static const DescripcionPrincipal& Principal(int n);
+    UnicodeString ReinicioPrincipal(const DescripcionPrincipal& p) const;
     // Celda de la primera subpágina en la que se teclea: marca la celda y cierra su rejilla.
-    void MarcarCeldaPrincipal(TStringGrid* g, RejillaPrincipal& m);
-    void EditarCeldaPrincipal(TStringGrid* g, TEdit* e, RejillaPrincipal& m, const UnicodeString& reinicio, int ACol,
-                              int ARow, const UnicodeString& Value, const std::function<double(double)>& valor);
+    void MarcarCeldaPrincipal(const DescripcionPrincipal& p);
+    // Tecla en un edit de la primera subpágina: ninguna celda activa y las tres rejillas abiertas.
+    void LiberarPrincipales();
+    void EditarCeldaPrincipal(const DescripcionPrincipal& p, int ACol, int ARow, const UnicodeString& Value);
     // Escribe el edit desde una celda; su manejador de cambio rehace la rejilla con el valor exacto de la celda,
     // también cuando el texto del edit no cambia.
     void EscribirEditDesdeCelda(TEdit* e, const UnicodeString& texto, double v, const std::function<void()>& cambio);
@@ -170,8 +147,8 @@ private:
     void RefrescarRejilla1();
     void RefrescarRejilla2();
     void RefrescarRejilla3();
-    // Pasos comunes de Edit1Change a Edit3Change; false si el manejador termina.
-    bool LeerEditPrincipal(TEdit* e, RejillaPrincipal& m, const UnicodeString& reinicio);
+    // Pasos del cambio del edit de una rejilla principal antes del refresco; false si el manejador termina.
+    bool LeerEditPrincipal(const DescripcionPrincipal& p);
 
     struct ValorFijado {
         TEdit* edit;
