@@ -5,6 +5,8 @@
 #include "Windows.h"
 #include "fields/CamposNumericos.h"
 #include <cmath>
+#include <string>
+#include <utility>
 
 REGISTRAR_VENTANA(TFormAndalucia);
 
@@ -23,11 +25,23 @@ constexpr double kLitros3[3][8] = {
     {27.531, 27.272, 27.6, 27.35, 27.531, 27.37, 26.97, 27.35},
 };
 
+using Rejillas = std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11>;
+
+// Pulsación, Supr y edición de celda de cada rejilla, con los nombres de la definición ("StringGrid6KeyPress").
+template <int... N>
+Publicar<TFormAndalucia>& PublicarRejillas(Publicar<TFormAndalucia>&& p, std::integer_sequence<int, N...>) {
+    const auto nombre = [](int n, const char* evento) { return "StringGrid" + std::to_string(n) + evento; };
+    (p.Manejador(nombre(N, "KeyPress").c_str(), &TFormAndalucia::TeclaRejilla<N>), ...);
+    (p.Manejador(nombre(N, "KeyDown").c_str(), &TFormAndalucia::SuprRejilla<N>), ...);
+    (p.Manejador(nombre(N, "SetEditText").c_str(), &TFormAndalucia::EditarRejilla<N>), ...);
+    return p;
+}
+
 }  // namespace
 
 const TablaPublicada& TFormAndalucia::Publicados() {
     using Clase = TFormAndalucia;
-    static const TablaPublicada t = Publicar<Clase>("TFormAndalucia")
+    static const TablaPublicada t = PublicarRejillas(Publicar<Clase>("TFormAndalucia"), Rejillas{})
                                         .CAMPO(Panel1)
                                         .CAMPO(Panel2)
                                         .CAMPO(Panel3)
@@ -79,39 +93,6 @@ const TablaPublicada& TFormAndalucia::Publicados() {
                                         .CAMPO(BitBtn1)
                                         .CAMPO(StatusBar1)
                                         .MANEJADOR(FormShow)
-                                        .Manejador("StringGrid1KeyPress", &Clase::TeclaRejilla<1>)
-                                        .Manejador("StringGrid2KeyPress", &Clase::TeclaRejilla<2>)
-                                        .Manejador("StringGrid3KeyPress", &Clase::TeclaRejilla<3>)
-                                        .Manejador("StringGrid4KeyPress", &Clase::TeclaRejilla<4>)
-                                        .Manejador("StringGrid5KeyPress", &Clase::TeclaRejilla<5>)
-                                        .Manejador("StringGrid6KeyPress", &Clase::TeclaRejilla<6>)
-                                        .Manejador("StringGrid7KeyPress", &Clase::TeclaRejilla<7>)
-                                        .Manejador("StringGrid8KeyPress", &Clase::TeclaRejilla<8>)
-                                        .Manejador("StringGrid9KeyPress", &Clase::TeclaRejilla<9>)
-                                        .Manejador("StringGrid10KeyPress", &Clase::TeclaRejilla<10>)
-                                        .Manejador("StringGrid11KeyPress", &Clase::TeclaRejilla<11>)
-                                        .Manejador("StringGrid1KeyDown", &Clase::SuprRejilla<1>)
-                                        .Manejador("StringGrid2KeyDown", &Clase::SuprRejilla<2>)
-                                        .Manejador("StringGrid3KeyDown", &Clase::SuprRejilla<3>)
-                                        .Manejador("StringGrid4KeyDown", &Clase::SuprRejilla<4>)
-                                        .Manejador("StringGrid5KeyDown", &Clase::SuprRejilla<5>)
-                                        .Manejador("StringGrid6KeyDown", &Clase::SuprRejilla<6>)
-                                        .Manejador("StringGrid7KeyDown", &Clase::SuprRejilla<7>)
-                                        .Manejador("StringGrid8KeyDown", &Clase::SuprRejilla<8>)
-                                        .Manejador("StringGrid9KeyDown", &Clase::SuprRejilla<9>)
-                                        .Manejador("StringGrid10KeyDown", &Clase::SuprRejilla<10>)
-                                        .Manejador("StringGrid11KeyDown", &Clase::SuprRejilla<11>)
-                                        .Manejador("StringGrid1SetEditText", &Clase::EditarRejilla<1>)
-                                        .Manejador("StringGrid2SetEditText", &Clase::EditarRejilla<2>)
-                                        .Manejador("StringGrid3SetEditText", &Clase::EditarRejilla<3>)
-                                        .Manejador("StringGrid4SetEditText", &Clase::EditarRejilla<4>)
-                                        .Manejador("StringGrid5SetEditText", &Clase::EditarRejilla<5>)
-                                        .Manejador("StringGrid6SetEditText", &Clase::EditarRejilla<6>)
-                                        .Manejador("StringGrid7SetEditText", &Clase::EditarRejilla<7>)
-                                        .Manejador("StringGrid8SetEditText", &Clase::EditarRejilla<8>)
-                                        .Manejador("StringGrid9SetEditText", &Clase::EditarRejilla<9>)
-                                        .Manejador("StringGrid10SetEditText", &Clase::EditarRejilla<10>)
-                                        .Manejador("StringGrid11SetEditText", &Clase::EditarRejilla<11>)
                                         // Cada edit métrico, por el número de su rejilla.
                                         .Manejador("Edit1Change", &Clase::CambioRejilla<1>)
                                         .Manejador("Edit2Change", &Clase::CambioRejilla<2>)
