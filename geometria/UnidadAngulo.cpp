@@ -116,8 +116,7 @@ TFormAngulo::Hoja TFormAngulo::HojaNumero(int n) {
 }
 
 bool TFormAngulo::TextoCompleto(const TEdit* e) const {
-    const UnicodeString t = e->Text();
-    return !t.isEmpty() && t.back() != QChar(SeparadorDecimal) && t != QStringLiteral("-");
+    return EstadoDeTexto(e->Text(), SeparadorDecimal) == EstadoRanura::Completo;
 }
 
 bool TFormAngulo::NegativoDMS() const { return Edit8->Text().startsWith(QLatin1Char('-')); }

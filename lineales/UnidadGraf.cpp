@@ -1,6 +1,6 @@
 #include "UnidadGraf.h"
 #include "Numeros.h"
-#include "fields/CamposNumericos.h"
+#include "fields/Conversor.h"
 #include "Windows.h"
 #include <cmath>
 
@@ -53,9 +53,7 @@ TFormGraf::TFormGraf(TComponent* Owner) : TForm(Owner) {
 }
 
 bool TFormGraf::TextoCompleto(const UnicodeString& texto) const {
-    if (texto.isEmpty()) return false;
-    if (texto.back() == QChar(SeparadorDecimal)) return false;
-    return texto != QLatin1String("-");
+    return EstadoDeTexto(texto, SeparadorDecimal) == EstadoRanura::Completo;
 }
 
 // ---- Teclas y foco ----

@@ -1,7 +1,7 @@
 // Ventana de unidades de superficie: trece unidades enlazadas por una cadena de cinco edits base
 // (km², ha, m², cm², pulgada²); cada edit base escribe a sus vecinos de la cadena y a los edits que cuelgan de él.
 #include "Unidadsup.h"
-#include "fields/CamposNumericos.h"
+#include "fields/Conversor.h"
 #include "Dialogs.h"
 #include "Numeros.h"
 #include "Windows.h"
@@ -92,10 +92,7 @@ void TFormSup::FormShortCut(TWMKey& Msg, bool& Handled) {
 
 // Vacío: se vacían todos los edits; un "-" solo o un separador al final: se espera a la siguiente tecla.
 bool TFormSup::TextoConvertible(TEdit* Edit) {
-    DatosEdit datos;
-    datos.Edit = Edit;
-    datos.SeparadorDecimal = LeerSeparadorDecimal();
-    switch (EstadoTextoEdit(datos)) {
+    switch (EstadoTextoDe(Edit)) {
     case TextoVacio: LimpiarEdits(); return false;
     case TextoIncompleto: return false;
     case TextoCompleto: break;

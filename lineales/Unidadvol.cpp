@@ -2,7 +2,7 @@
 // El cm³ (Edit2) está en medio; de él cuelgan el litro antiguo (Edit3) y la pulgada cúbica (Edit4); del litro
 // antiguo, el galón imperial (Edit7); de la pulgada cúbica, el pie cúbico (Edit5).
 #include "Unidadvol.h"
-#include "fields/CamposNumericos.h"
+#include "fields/Conversor.h"
 #include "Numeros.h"
 #include "Windows.h"
 #include <cmath>
@@ -110,10 +110,7 @@ void TFormVol::Edit1KeyPress(TObject* Sender, WideChar& Key) {
 
 // Vacío: se vacían todos los edits; un "-" solo o un separador al final: se espera a la siguiente tecla.
 bool TFormVol::TextoConvertible(TEdit* Edit) {
-    DatosEdit datos;
-    datos.Edit = Edit;
-    datos.SeparadorDecimal = LeerSeparadorDecimal();
-    switch (EstadoTextoEdit(datos)) {
+    switch (EstadoTextoDe(Edit)) {
     case TextoVacio: LimpiarEdits(); return false;
     case TextoIncompleto: return false;
     case TextoCompleto: break;
