@@ -124,8 +124,8 @@ const TablaPublicada& TForm_Trigonometricas::Publicados() {
             .CAMPO(Image1)
             .CAMPO(SavePictureDialog1)
             .MANEJADOR(FormShow)
-            .MANEJADOR(Edit1KeyPress)
-            .MANEJADOR(Edit1KeyDown)
+            .Manejador("Edit1KeyPress", &TFormCaminoPropio::MarcarYFiltrar)
+            .Manejador("Edit1KeyDown", &TFormCaminoPropio::MarcarConSupr)
             .MANEJADOR(Edit1Change)
             .MANEJADOR(Edit4Change)
             .MANEJADOR(CheckBox1Click)
@@ -141,7 +141,7 @@ const TablaPublicada& TForm_Trigonometricas::Publicados() {
     return t;
 }
 
-TForm_Trigonometricas::TForm_Trigonometricas(TComponent* Owner) : TForm(Owner) {
+TForm_Trigonometricas::TForm_Trigonometricas(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("U_trigonometricas.dfm"), Publicados());
     Lapiz = std::make_unique<TPen>();
     CentroX = Image1->Width() / 2;
@@ -175,18 +175,6 @@ TCheckBox* TForm_Trigonometricas::CasillaDeFuncion(FuncionTrig f) const {
 }
 
 void TForm_Trigonometricas::FormShow(TObject*) { DibujarCirculoTrigonometrico(this); }
-
-void TForm_Trigonometricas::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-}
-
-void TForm_Trigonometricas::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState) {
-    if (Key != VK_DELETE) return;
-    BloqueoRecalculo = false;
-    EditActivo = EditDe(Sender);
-}
 
 bool TForm_Trigonometricas::AnguloNegativo() const {
     return std::signbit(Grados) || Edit1->Text().startsWith(QLatin1Char('-'));

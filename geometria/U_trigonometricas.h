@@ -8,10 +8,11 @@
 #include "Formularios.h"
 #include "Graphics.h"
 #include "StdCtrls.h"
+#include "fields/Conversor.h"
 #include "geometria/CirculoTrigonometrico.h"
 #include <memory>
 
-class TForm_Trigonometricas : public TForm {
+class TForm_Trigonometricas : public TFormCaminoPropio {
 public:
     explicit TForm_Trigonometricas(TComponent* Owner);
     ~TForm_Trigonometricas() override;
@@ -30,10 +31,7 @@ public:
     TSavePictureDialog* SavePictureDialog1 = nullptr;
 
     void FormShow(TObject* Sender);
-    // Pulsación en cualquiera de los catorce edits: baja el bloqueo, marca el edit y filtra la tecla.
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    // Supr: baja el bloqueo y marca el edit.
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    // La pulsación y Supr en los catorce edits son las del camino (MarcarYFiltrar, MarcarConSupr).
     // Grados, minutos o segundos.
     void Edit1Change(TObject* Sender);
     // Radianes o el valor de una función.
@@ -63,9 +61,13 @@ public:
     int RadioBase = 140;
     int Radio = 140;
     int ArrastreX = 0, ArrastreY = 0;
-    bool BloqueoRecalculo = false;
-    TEdit* EditActivo = nullptr;
+    using TFormCaminoPropio::BloqueoRecalculo;
+    using TFormCaminoPropio::EditActivo;
     bool Animando = false;
+
+protected:
+    // Un edit vacío vale 0: la ventana no vacía los demás.
+    void LimpiarEdits() override {}
 
 private:
     // Signo del ángulo de los campos: negativo con grados negativos o con "-" delante en el edit de grados.
