@@ -38,12 +38,6 @@ void LimpiarEditsEntre(TComponent* duenio, int desde, int hasta) {
     }
 }
 
-void EscribirSalvoActivo(TEdit* edit, const TEdit* activo, double& valor, double nuevo, const Formato& formato) {
-    if (edit == activo) return;
-    valor = ComprobarDouble(nuevo);
-    edit->SetText(TextoConFormato(formato, valor));
-}
-
 void AvisoNumeroGrande(TForm* ventana, RanuraTexto* edit, const UnicodeString& titulo, const UnicodeString& despedida) {
     MessageBoxW(ventana->Handle(),
                 QStringLiteral("\"") + edit->TextoRanura() +
@@ -183,11 +177,4 @@ bool TFormCaminoPropio::LeerEditUnidad(TObject* probado, TEdit* edit, double& va
 
 bool TFormCaminoPropio::LeerEditUnidad(TObject* probado, TEdit* edit, double& valor, WideChar separador) {
     return TextoCompletoEn(probado, separador) && LeerEditEnfocado(edit, valor);
-}
-
-TEdit* TFormCaminoPropio::EditEnfocadoCompleto(TObject* Sender) {
-    TEdit* edit = EditDe(Sender);
-    if (!edit || !edit->Focused()) return nullptr;
-    if (!TextoCompletoEn(Sender)) return nullptr;
-    return edit;
 }

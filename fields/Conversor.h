@@ -30,9 +30,6 @@ void LimpiarEditsSegunComponentes(TComponent* duenio);
 // Vacía "Edit<desde>".."Edit<hasta>" del dueño que existan, en orden; cada vaciado corre su OnChange.
 void LimpiarEditsEntre(TComponent* duenio, int desde, int hasta);
 
-// Escribe el texto en el edit salvo que sea el activo; guarda antes el valor comprobado.
-void EscribirSalvoActivo(TEdit* edit, const TEdit* activo, double& valor, double nuevo, const Formato& formato);
-
 // Aviso de un número demasiado grande para la unidad (con la despedida de cada ventana): nombra el texto
 // del edit y lo deja seleccionado.
 void AvisoNumeroGrande(TForm* ventana, RanuraTexto* edit, const UnicodeString& titulo, const UnicodeString& despedida);
@@ -120,9 +117,6 @@ protected:
     // Cierto si el manejador sigue.
     bool LeerEditUnidad(TObject* probado, TEdit* edit, double& valor);
     bool LeerEditUnidad(TObject* probado, TEdit* edit, double& valor, WideChar separador);
-    // Primeros pasos de un manejador compartido por varias unidades: el edit que manda el cambio si
-    // tiene el foco y su texto pasa la prueba de arriba; si no, nullptr.
-    TEdit* EditEnfocadoCompleto(TObject* Sender);
 
     bool BloqueoRecalculo = false;
     bool ErrorConversion = false;

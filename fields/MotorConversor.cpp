@@ -70,8 +70,6 @@ int MotorConversor::FilaDe(const RanuraTexto* r) const {
     return -1;
 }
 
-void MotorConversor::Enlazar(int n, RanuraTexto* r) { U(n).ranura = r; }
-
 void MotorConversor::EnlazarTodas(const std::function<RanuraTexto*(int n)>& buscar) {
     for (Unidad& u : unidades_) u.ranura = buscar(u.fila->n);
 }

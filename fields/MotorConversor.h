@@ -207,9 +207,7 @@ class MotorConversor {
 public:
     MotorConversor(const TablaConversor& tabla, ServiciosCamino& servicios);
 
-    // Ranura de la fila con número n (la ventana las enlaza tras leer su definición).
-    void Enlazar(int n, RanuraTexto* r);
-    // Enlaza cada fila con lo que devuelva `buscar` para su número.
+    // Enlaza, tras leer la definición, cada fila con lo que devuelva `buscar` para su número.
     void EnlazarTodas(const std::function<RanuraTexto*(int n)>& buscar);
     // Separador guardado una vez (ventanas que lo leen al crearse); sin él se lee en cada prueba.
     void GuardarSeparador(WideCharMotor s);
