@@ -1,25 +1,41 @@
-// Barras de acero y mallas: los textos de la tabla de barras frente a la geometría y a la masa nominal de
-// EN 10080, los pesos que usan las mallas, y el resalte de las celdas que los escenarios no ven.
+// Barras de acero y mallas: los 166 textos de la tabla de barras, los pesos que usan las mallas, y el resalte
+// de las celdas que los escenarios no ven.
 #include "Entorno.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "Menus.h"
 #include "tecnicas/UnidadMallas.h"
 #include <QContextMenuEvent>
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// Diámetros de la serie de EN 10080 que lista la tabla, de arriba abajo.
-constexpr std::array<int, 13> kDiametros = {3, 4, 5, 6, 8, 10, 12, 14, 16, 20, 25, 32, 40};
-
-// Masa nominal de EN 10080: sección nominal por la densidad del acero, 7850 kg/m³ (kg por metro).
-double MasaNominal(int d) { return M_PI / 4 * d * d * 1e-6 * 7850; }
+// La tabla de barras, de arriba abajo: diámetro (mm), peso (kg/m) y sección (cm²) de 1 a 10 barras.
+struct FilaBarras {
+    int diametro;
+    const char* peso;
+    std::array<const char*, 10> secciones;
+};
+constexpr FilaBarras kTabla[] = {
+    {3, "0,05", {"0,071", "0,141", "0,212", "0,283", "0,353", "0,424", "0,495", "0,565", "0,636", "0,707"}},
+    {4, "0,10", {"0,126", "0,251", "0,377", "0,503", "0,628", "0,754", "0,880", "1,005", "1,131", "1,257"}},
+    {5, "0,15", {"0,196", "0,393", "0,589", "0,785", "0,982", "1,178", "1,374", "1,571", "1,767", "1,963"}},
+    {6, "0,22", {"0,283", "0,565", "0,848", "1,131", "1,414", "1,696", "1,979", "2,262", "2,545", "2,827"}},
+    {8, "0,40", {"0,503", "1,005", "1,508", "2,011", "2,513", "3,016", "3,519", "4,021", "4,524", "5,027"}},
+    {10, "0,62", {"0,785", "1,571", "2,356", "3,142", "3,927", "4,712", "5,498", "6,283", "7,069", "7,854"}},
+    {12, "0,89", {"1,131", "2,262", "3,393", "4,524", "5,655", "6,786", "7,917", "9,048", "10,179", "11,310"}},
+    {14, "1,21", {"1,539", "3,079", "4,618", "6,158", "7,697", "9,236", "10,776", "12,315", "13,854", "15,394"}},
+    {16, "1,58", {"2,011", "4,021", "6,032", "8,042", "10,053", "12,064", "14,074", "16,085", "18,096", "20,106"}},
+    {20, "2,47", {"3,142", "6,283", "9,425", "12,566", "15,708", "18,850", "21,991", "25,133", "28,274", "31,416"}},
+    {25, "3,85", {"4,909", "9,817", "14,726", "19,635", "24,544", "29,452", "34,361", "39,270", "44,179", "49,087"}},
+    {32, "6,32", {"8,042", "16,085", "24,127", "32,170", "40,212", "48,255", "56,297", "64,340", "72,382", "80,425"}},
+    {40,
+     "9,86",
+     {"12,566", "25,133", "37,699", "50,265", "62,832", "75,398", "87,965", "100,531", "113,097", "125,664"}},
+};
 
 // Paneles de la fila r (0: 3 mm): diámetro, peso y las secciones de 1 a 10 barras.
 QString PanelDiametro(int r) { return QStringLiteral("Panel%1").arg(19 + r); }
@@ -53,25 +69,15 @@ protected:
     std::unique_ptr<TForm> f;
 };
 
-TEST_F(Barras, CadaSeccionEsLaDeNBarrasYCadaPesoElNominalConSusExcepciones) {
+TEST_F(Barras, LosTextosDeLaTablaSonLosDeLasBarras) {
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(Texto(PanelBarras(n)), QString::number(n));
     for (int r = 0; r < 13; ++r) {
-        const int d = kDiametros[size_t(r)];
-        SCOPED_TRACE(d);
-        EXPECT_EQ(Texto(PanelDiametro(r)), QString::number(d));
-        // n·π·d²/400 cm², con tres decimales y coma.
-        for (int n = 1; n <= 10; ++n)
-            EXPECT_EQ(Texto(PanelSeccion(r, n)),
-                      QString::number(n * M_PI * d * d / 400, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')))
-                << n;
-        const QString peso = Texto(PanelPeso(r));
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(peso).hasMatch()) << S(peso);
-        EXPECT_NEAR(ValorConComa(peso), MasaNominal(d), 0.01);
+        const FilaBarras& e = kTabla[size_t(r)];
+        SCOPED_TRACE(e.diametro);
+        EXPECT_EQ(Texto(PanelDiametro(r)), QString::number(e.diametro));
+        EXPECT_EQ(S(Texto(PanelPeso(r))), e.peso);
+        for (int n = 1; n <= 10; ++n) EXPECT_EQ(S(Texto(PanelSeccion(r, n))), e.secciones[size_t(n - 1)]) << n;
     }
-    // Los pesos comerciales que no son el nominal redondeado.
-    EXPECT_EQ(Texto(PanelPeso(0)), QStringLiteral("0,05"));
-    EXPECT_EQ(Texto(PanelPeso(4)), QStringLiteral("0,40"));
-    EXPECT_EQ(Texto(PanelPeso(11)), QStringLiteral("6,32"));
 }
 
 TEST_F(Barras, LasMallasPesanComoLasBarrasDeSuDiametro) {
@@ -84,7 +90,9 @@ TEST_F(Barras, LasMallasPesanComoLasBarrasDeSuDiametro) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.indice);
         EXPECT_DOUBLE_EQ(PesoPorMetro(c.indice), c.peso);
-        const int r = int(std::find(kDiametros.begin(), kDiametros.end(), c.diametro) - kDiametros.begin());
+        const int r = int(std::find_if(std::begin(kTabla), std::end(kTabla),
+                                       [&c](const FilaBarras& e) { return e.diametro == c.diametro; }) -
+                          std::begin(kTabla));
         EXPECT_DOUBLE_EQ(PesoPorMetro(c.indice), ValorConComa(Texto(PanelPeso(r))));
     }
 }

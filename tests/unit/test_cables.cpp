@@ -1,16 +1,15 @@
-// Equivalencias AWG / IEC 60228: las secciones frente a ASTM B258 y a las nominales de IEC 60228, las
-// corrientes frente a la tabla de secciones del programa, y el grupo que resalta cada una de las 39 filas.
+// Equivalencias AWG / IEC 60228: el panel, las etiquetas y el alto de cada una de las 39 filas, su apilado y el
+// grupo que resalta cada una. Los textos de las filas los fija el escenario de la ventana.
 #include "Entorno.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
-#include "tecnicas/TablaSecciones.h"
 #include "tecnicas/U_cables.h"
-#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -26,21 +25,38 @@ const std::map<int, std::set<int>> kGrupos = {
     {36, {19, 20, 21}}, {37, {21, 22}},     {38, {22, 23}},     {39, {23, 24}},
 };
 
-// Secciones nominales de IEC 60228 (mm²) de 0,5 a 120.
-const std::set<double> kNominalesIec = {0.5, 0.75, 1, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120};
+// Las 39 filas de arriba abajo, AWG y luego IEC: Tag, panel, etiqueta de la izquierda, de la derecha y alto.
+// Los textos de cada etiqueta los fija el escenario de la ventana.
+struct Fila {
+    int tag;
+    const char *panel, *izquierda, *derecha;
+    int alto;
+};
+constexpr Fila kFilas[] = {
+    {1, "Panel5", "Label5", "Label6", 46},     {2, "Panel7", "Label7", "Label8", 43},
+    {3, "Panel9", "Label9", "Label10", 41},    {4, "Panel13", "Label24", "Label25", 35},
+    {5, "Panel26", "Label46", "Label47", 33},  {6, "Panel27", "Label48", "Label49", 31},
+    {7, "Panel28", "Label50", "Label51", 29},  {8, "Panel29", "Label52", "Label53", 28},
+    {9, "Panel30", "Label54", "Label55", 24},  {10, "Panel31", "Label56", "Label57", 22},
+    {11, "Panel32", "Label58", "Label59", 21}, {12, "Panel33", "Label60", "Label61", 20},
+    {13, "Panel34", "Label62", "Label63", 19}, {14, "Panel35", "Label64", "Label65", 20},
+    {15, "Panel36", "Label66", "Label67", 18}, {16, "Panel37", "Label68", "Label69", 17},
+    {17, "Panel38", "Label70", "Label71", 18}, {18, "Panel39", "Label72", "Label73", 17},
+    {19, "Panel40", "Label74", "Label75", 17}, {20, "Panel41", "Label76", "Label77", 15},
+    {21, "Panel42", "Label78", "Label79", 16}, {22, "Panel43", "Label80", "Label81", 18},
+    {23, "Panel44", "Label82", "Label83", 18}, {24, "Panel45", "Label84", "Label85", 18},
+    {25, "Panel6", "Label14", "Label15", 58},  {26, "Panel8", "Label16", "Label17", 58},
+    {27, "Panel11", "Label20", "Label21", 55}, {28, "Panel10", "Label18", "Label19", 54},
+    {29, "Panel12", "Label22", "Label23", 51}, {30, "Panel15", "Label28", "Label29", 48},
+    {31, "Panel16", "Label30", "Label31", 46}, {32, "Panel14", "Label26", "Label27", 43},
+    {33, "Panel17", "Label32", "Label33", 39}, {34, "Panel18", "Label34", "Label35", 36},
+    {35, "Panel19", "Label36", "Label37", 32}, {36, "Panel21", "Label38", "Label39", 30},
+    {37, "Panel22", "Label40", "Label41", 27}, {38, "Panel23", "Label42", "Label43", 22},
+    {39, "Panel24", "Label44", "Label45", 19},
+};
 
-// Calibre AWG de un texto de la tabla: "0000 (4/0]" es -3, "00 (2/0]" es -1, "7" es 7.
-int Calibre(const QString& texto) {
-    const QString cifras = texto.section(QLatin1Char(' '), 0, 0);
-    if (cifras.size() > 1 && cifras.startsWith(QLatin1Char('0'))) return 1 - int(cifras.size());
-    return cifras.toInt();
-}
-
-// Sección nominal de un calibre AWG según ASTM B258: d = 0,127 mm · 92^((36 − n) / 39).
-double SeccionAstm(int n) {
-    const double d = 0.127 * std::pow(92.0, (36.0 - n) / 39.0);
-    return M_PI / 4 * d * d;
-}
+// Color normal de las filas y color del resalte.
+constexpr TColor kNormal = TColor(0x00F7F7F4), kResalte = TColor(0x00FFFFDB);
 
 class Cables : public ::testing::Test {
 protected:
@@ -55,12 +71,6 @@ protected:
         f.reset();
         AtenderEventos();
     }
-    // Los dos textos de una fila, de izquierda a derecha.
-    std::pair<QString, QString> Textos(const TPanel* fila) const {
-        const auto* a = dynamic_cast<const TLabel*>(fila->Controls(0));
-        const auto* b = dynamic_cast<const TLabel*>(fila->Controls(1));
-        return a->Left() < b->Left() ? std::pair{a->Caption(), b->Caption()} : std::pair{b->Caption(), a->Caption()};
-    }
     // Las filas resaltadas, leídas de lo pintado (el centro de cada fila en la ventana).
     std::set<int> Resaltadas() {
         TBitmap lamina;
@@ -70,10 +80,10 @@ protected:
         for (const auto& [tag, p] : filas) {
             const int x = p->Parent()->Left() + 5, y = p->Parent()->Top() + p->Top() + p->Height() / 2;
             const TColor c = lamina.Canvas()->Pixels(x, y);
-            if (c == kColorResalteCable)
+            if (c == kResalte)
                 r.insert(tag);
             else
-                EXPECT_EQ(c, kColorFilaCable) << tag;
+                EXPECT_EQ(c, kNormal) << tag;
         }
         return r;
     }
@@ -81,29 +91,23 @@ protected:
     std::map<int, TPanel*> filas;
 };
 
-TEST_F(Cables, LasSeccionesAwgSonLasDeAstmB258ConTresCifras) {
-    for (int tag = 1; tag <= 24; ++tag) {
-        const auto [calibre, seccion] = Textos(filas.at(tag));
-        SCOPED_TRACE(S(calibre));
-        const int n = Calibre(calibre);
-        EXPECT_EQ(n, tag - 4);
-        EXPECT_DOUBLE_EQ(seccion.toDouble(), QString::number(SeccionAstm(n), 'g', 3).toDouble());
-    }
-    EXPECT_EQ(Textos(filas.at(24)).second, QStringLiteral("0.518"));
-}
-
-TEST_F(Cables, LasSeccionesIecSonNominalesConLaCorrienteDeLaTablaDeSecciones) {
-    double anterior = 1e9;
-    for (int tag = 25; tag <= 39; ++tag) {
-        const auto [seccion, corriente] = Textos(filas.at(tag));
-        SCOPED_TRACE(S(seccion));
-        const double s = seccion.toDouble();
-        EXPECT_TRUE(kNominalesIec.count(s));
-        EXPECT_LT(s, anterior);
-        anterior = s;
-        const SeccionConductor* fila = BuscarSeccion(s);
-        ASSERT_NE(fila, nullptr);
-        EXPECT_EQ(corriente, QString::number(fila->CorrienteMaxima));
+TEST_F(Cables, CadaFilaEsSuPanelConSusDosEtiquetasYSuAlto) {
+    ASSERT_EQ(filas.size(), 39u);
+    for (const Fila& e : kFilas) {
+        SCOPED_TRACE(e.tag);
+        TPanel* p = filas.at(e.tag);
+        EXPECT_EQ(S(p->Name), e.panel);
+        EXPECT_EQ(p->Parent(), e.tag <= 24 ? f->Panel1 : f->Panel2);
+        EXPECT_EQ(p->Height(), e.alto);
+        EXPECT_EQ(p->Color(), kNormal);
+        ASSERT_EQ(p->ControlCount(), 2);
+        const TControl* a = p->Controls(0);
+        const TControl* b = p->Controls(1);
+        if (a->Left() > b->Left()) std::swap(a, b);
+        EXPECT_EQ(S(a->Name), e.izquierda);
+        EXPECT_EQ(S(b->Name), e.derecha);
+        EXPECT_EQ(a->Left(), 20);
+        EXPECT_EQ(b->Left(), e.tag <= 24 ? 127 : 120);
     }
 }
 

@@ -1,56 +1,49 @@
-// Tabla de secciones de conductores de cobre frente a la norma IEC 60228: secciones nominales y resistencia
-// máxima en corriente continua a 20 °C de los conductores de clase 2.
+// Tabla de secciones de conductores de cobre: las 15 filas del cálculo de la sección mínima (sección, corriente
+// máxima y caída de tensión unitaria) y las tres secciones pequeñas que sólo dan su corriente.
 #include "tecnicas/TablaSecciones.h"
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
-// Resistencia máxima (ohm/km) de cada sección nominal, clase 2, cobre sin recubrir.
-const std::map<double, double> kResistenciaIEC60228 = {
-    {0.5, 36.0},  {0.75, 24.5}, {1, 18.1},     {1.5, 12.1},   {2.5, 7.41},   {4, 4.61},     {6, 3.08},
-    {10, 1.83},   {16, 1.15},   {25, 0.727},   {35, 0.524},   {50, 0.387},   {70, 0.268},   {95, 0.193},
-    {120, 0.153}, {150, 0.124}, {185, 0.0991}, {240, 0.0754}, {300, 0.0601}, {400, 0.0470}, {500, 0.0366},
+struct Fila {
+    double seccion;        // mm²
+    double corriente;      // A
+    double caidaUnitaria;  // V por A y km
 };
 
-TEST(TablaSecciones, CadaSeccionEsNominalYCrecenSeccionYCorriente) {
-    const auto filas = SeccionesConductor();
-    ASSERT_EQ(filas.size(), 18u);
-    EXPECT_EQ(filas.front().Seccion, 0.5);
-    EXPECT_EQ(filas.back().Seccion, 240);
-    for (size_t i = 0; i < filas.size(); ++i) {
-        SCOPED_TRACE(filas[i].Seccion);
-        EXPECT_TRUE(kResistenciaIEC60228.count(filas[i].Seccion));
-        EXPECT_EQ(BuscarSeccion(filas[i].Seccion), &filas[i]);
-        if (i == 0) continue;
-        EXPECT_GT(filas[i].Seccion, filas[i - 1].Seccion);
-        EXPECT_GT(filas[i].CorrienteMaxima, filas[i - 1].CorrienteMaxima);
-    }
-    EXPECT_EQ(BuscarSeccion(300), nullptr);
-    EXPECT_EQ(BuscarSeccion(2), nullptr);
+// De menor a mayor sección.
+constexpr Fila kTablaConductores[] = {
+    {1.5, 14, 24.175}, {2.5, 19, 14.831}, {4, 26, 9.261},    {6, 31, 6.216},    {10, 42, 3.718},
+    {16, 57, 2.359},   {25, 71, 1.516},   {35, 91, 1.11},    {50, 120, 0.837},  {70, 161, 0.598},
+    {95, 200, 0.449},  {120, 225, 0.367}, {150, 245, 0.309}, {185, 285, 0.259}, {240, 340, 0.211},
+};
+
+// Las secciones por debajo de 1,5 mm²: su corriente máxima, sin caída unitaria.
+constexpr Fila kPequenas[] = {{0.5, 4, 0}, {0.75, 7, 0}, {1, 11, 0}};
+
+void Comparar(const SeccionConductor& s, const Fila& e) {
+    SCOPED_TRACE(e.seccion);
+    EXPECT_EQ(s.Seccion, e.seccion);
+    EXPECT_EQ(s.CorrienteMaxima, e.corriente);
+    EXPECT_EQ(s.CaidaUnitaria, e.caidaUnitaria);
 }
 
-// La caída unitaria de una línea de dos conductores es al menos su resistencia de ida y vuelta; la reactancia
-// la sube en las secciones grandes, sin llegar a tres veces la resistencia de un conductor.
-TEST(TablaSecciones, LaCaidaUnitariaCaeYVaConLaResistenciaDeLaNorma) {
+TEST(TablaSecciones, LasQuinceFilasDelCalculo) {
     const auto tabla = TablaConductores();
-    ASSERT_EQ(tabla.size(), 15u);
-    EXPECT_EQ(tabla.front().Seccion, 1.5);
-    EXPECT_EQ(tabla.back().Seccion, 240);
-    for (size_t i = 0; i < tabla.size(); ++i) {
-        SCOPED_TRACE(tabla[i].Seccion);
-        const double r = kResistenciaIEC60228.at(tabla[i].Seccion);
-        EXPECT_GE(tabla[i].CaidaUnitaria, 1.99 * r);
-        EXPECT_LE(tabla[i].CaidaUnitaria, 3.0 * r);
-        if (i > 0) {
-            EXPECT_LT(tabla[i].CaidaUnitaria, tabla[i - 1].CaidaUnitaria);
-        }
+    ASSERT_EQ(tabla.size(), std::size(kTablaConductores));
+    for (size_t i = 0; i < tabla.size(); ++i) Comparar(tabla[i], kTablaConductores[i]);
+}
+
+TEST(TablaSecciones, TodasLasSeccionesYSuBusqueda) {
+    const auto filas = SeccionesConductor();
+    ASSERT_EQ(filas.size(), std::size(kPequenas) + std::size(kTablaConductores));
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const Fila& e = i < std::size(kPequenas) ? kPequenas[i] : kTablaConductores[i - std::size(kPequenas)];
+        Comparar(filas[i], e);
+        EXPECT_EQ(BuscarSeccion(e.seccion), &filas[i]);
     }
-    for (const SeccionConductor& s : SeccionesConductor()) {
-        if (s.Seccion < 1.5) {
-            EXPECT_EQ(s.CaidaUnitaria, 0) << s.Seccion;
-        }
-    }
+    // Secciones que no están en la tabla.
+    for (double s : {0.0, 2.0, 3.0, 300.0}) EXPECT_EQ(BuscarSeccion(s), nullptr) << s;
 }
 
 }  // namespace
