@@ -1,6 +1,7 @@
 // Ángulos planos: el extremo del radio del dibujo, unos píxeles del dibujo y el hint de los segundos.
 #include "PruebaVentana.h"
 #include "geometria/UnidadAngulo.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -38,6 +39,24 @@ TEST(ExtremoRadio, EjesExactosPorTextoYLaFormulaEnLoDemas) {
         EXPECT_EQ(p.X, c.x);
         EXPECT_EQ(p.Y, c.y);
     }
+}
+
+// Lo que la ventana puede anotar con entradas cualesquiera: el aviso del filtro de teclas, los de la conversión,
+// el de la capacidad, y los errores que sus manejadores no atienden (el desborde, el acarreo que no cabe en un
+// entero y los segundos que no son un número).
+bool Previsto(const QString& r) {
+    static const char* const previstos[] = {
+        R"(^caja \| Vuvuriv \| [-0-9,.E]{1,100} no es un número válido\. \| aviso$)",
+        R"(^caja \| Error de conversión \| "[^"]*"\\nNo es un número válido\.\\n \| informacion$)",
+        R"(^caja \| Error de conversión \| Floating point overflow \| informacion$)",
+        R"(^caja \| Tolvan \| Este número excede la capacidad de cálculo,\\nlo lamento\.\.\. \| informacion$)",
+        R"(^excepcion \| Floating point overflow\.$)",
+        R"(^excepcion \| Invalid floating point operation\.$)",
+        R"(^excepcion \| '[^']*' is not a valid floating point value\.$)",
+    };
+    for (const char* p : previstos)
+        if (QRegularExpression(QString::fromUtf8(p)).match(r).hasMatch()) return true;
+    return false;
 }
 
 class VentanaAngulo : public PruebaVentana {
@@ -79,7 +98,7 @@ TEST_F(VentanaAngulo, ElHintDeLosSegundosEsSuTexto) {
     EXPECT_TRUE(Registro().isEmpty());
 }
 
-// Teclas y pegados al azar (semilla fija) en edits al azar: nada escapa sin mostrarse y ningún edit muestra
+// Teclas y pegados al azar (semilla fija) en edits al azar: sólo se anota lo previsto y ningún edit muestra
 // infinitos.
 TEST_F(VentanaAngulo, TeclasYPegadosAlAzar) {
     Abre();
@@ -101,14 +120,27 @@ TEST_F(VentanaAngulo, TeclasYPegadosAlAzar) {
         case 3: Tecla(Qt::Key_Home); break;
         default: Teclear(QString(QLatin1String("0123456789,.-eE6")[int(azar(16))]));
         }
-        for (const QString& r : Registro())
-            EXPECT_TRUE(r.startsWith(QLatin1String("caja | ")) || r.startsWith(QLatin1String("excepcion | ")))
-                << r.toStdString();
+        for (const QString& r : Registro()) EXPECT_TRUE(Previsto(r)) << S(r);
     }
     for (int n = 1; n <= 10; ++n) {
         EXPECT_FALSE(T(n).contains(QLatin1String("INF"), Qt::CaseInsensitive)) << n;
         EXPECT_FALSE(T(n).contains(QLatin1String("NAN"), Qt::CaseInsensitive)) << n;
     }
+}
+
+// Un pegado de 1E400 en los grados: el aviso del desborde de la conversión y el desborde, que el manejador de
+// los grados no atiende, en la presentación de errores; los demás edits se quedan como estaban.
+TEST_F(VentanaAngulo, UnDesbordePegadoEnLosGradosLlegaALaPresentacionDeErrores) {
+    Abre();
+    Enfocar(E(2));
+    Pegar(QStringLiteral("1E400"));
+    EXPECT_EQ(Registro(),
+              (QStringList{QStringLiteral("caja | Error de conversión | Floating point overflow | informacion"),
+                           QStringLiteral("excepcion | Floating point overflow.")}));
+    EXPECT_EQ(Textos(10),
+              (QStringList{QStringLiteral("0"), QStringLiteral("1E400"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("0"), QStringLiteral("0")}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -67,6 +68,26 @@ TEST(CirculoTrigonometrico, ReduccionZoomYLongitudesRecortadas) {
     EXPECT_EQ(CalcularCirculo(-1e-300, 279, 261, 140).Xk, -100000);
 }
 
+// Lo que la ventana puede anotar con entradas cualesquiera: el aviso del filtro de teclas, los de la conversión
+// de los grados, minutos y segundos, el del número no válido, los de fuera de rango de las funciones inversas, y
+// el desborde de un valor pegado en un edit de valor, que su manejador no atiende.
+bool Previsto(const QString& r) {
+    static const char* const previstos[] = {
+        R"(^caja \| Vuvuriv \| [-0-9,.E]{1,100} no es un número válido\. \| aviso$)",
+        R"(^caja \| Error de conversión \| "[^"]*"\\nNo es un número válido\.\\n \| informacion$)",
+        R"(^caja \| Error de conversión \| Floating point overflow \| informacion$)",
+        R"(^caja \| Error \| "[^"]*"\\nNo es un número válido\. \| informacion$)",
+        R"(^caja \| Error \| Argumento para el arco (seno|coseno) fuera de rango \| informacion$)",
+        R"(^caja \| Error \| Argumento para el arco (secante|cosecante|seno verso|coseno verso|secante externa|)"
+        R"(cosecante externo) fuera de rango\. \| informacion$)",
+        R"(^caja \| Error \| La secante externa de un ángulo no puede ser -1\. \| informacion$)",
+        R"(^excepcion \| Floating point overflow\.$)",
+    };
+    for (const char* p : previstos)
+        if (QRegularExpression(QString::fromUtf8(p)).match(r).hasMatch()) return true;
+    return false;
+}
+
 class VentanaTrig : public PruebaVentana {
 protected:
     TForm_Trigonometricas* t = nullptr;
@@ -115,8 +136,9 @@ TEST_F(VentanaTrig, LaRuedaEnfocaLaBarraYElZoomCambiaElRadio) {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(w, &rueda);
     EXPECT_EQ(f->Foco(), t->TrackBar1);
-    EXPECT_NE(t->TrackBar1->Position(), 50);
-    EXPECT_EQ(t->Radio, RadioDeZoom(140, t->TrackBar1->Position()));
+    // Una muesca hacia abajo baja la barra de 50 a 48: radio 130 · 48 / 50 + 10, truncado.
+    EXPECT_EQ(t->TrackBar1->Position(), 48);
+    EXPECT_EQ(t->Radio, 134);
     EXPECT_EQ(t->Edit1->Text(), QStringLiteral("0"));
 }
 
@@ -146,7 +168,8 @@ TEST_F(VentanaTrig, LaAnimacionTerminaConLaSueltaOAlCerrarse) {
     EXPECT_FALSE(t->Animando);
     EXPECT_EQ(pasos, 2);
     EXPECT_EQ(t->Edit1->Text(), QStringLiteral("2"));
-    Registro();
+    // Un solo paso: su pausa, y el cierre llega dentro de su bombeo.
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("pausa | 20")});
 }
 
 TEST_F(VentanaTrig, GuardaUnMapaDeBitsDe558Por523SeaCualSeaLaExtension) {
@@ -170,8 +193,8 @@ TEST_F(VentanaTrig, GuardaUnMapaDeBitsDe558Por523SeaCualSeaLaExtension) {
     archivo.remove();
 }
 
-// Teclas, pegados, casillas, zoom, arrastres y giros de rueda al azar (semilla fija): nada escapa sin mostrarse,
-// ningún edit muestra infinitos y el centro y el zoom quedan donde los dejó la última acción.
+// Teclas, pegados, casillas, zoom, arrastres y giros de rueda al azar (semilla fija): sólo se anota lo previsto,
+// ningún edit muestra infinitos y el zoom queda donde lo dejó la última acción.
 TEST_F(VentanaTrig, EntradasAlAzar) {
     Abre();
     const QString pegados[] = {QStringLiteral("abc"),  QStringLiteral("1E400"), QString(400, QLatin1Char('9')),
@@ -207,15 +230,29 @@ TEST_F(VentanaTrig, EntradasAlAzar) {
         }
         default: Teclear(QString(QLatin1String("0123456789,.-eE6")[int(azar(16))]));
         }
-        for (const QString& r : Registro())
-            EXPECT_TRUE(r.startsWith(QLatin1String("caja | ")) || r.startsWith(QLatin1String("excepcion | ")))
-                << r.toStdString();
+        for (const QString& r : Registro()) EXPECT_TRUE(Previsto(r)) << S(r);
     }
     for (int n = 1; n <= 14; ++n) {
         EXPECT_FALSE(T(n).contains(QLatin1String("INF"), Qt::CaseInsensitive)) << n;
         EXPECT_FALSE(T(n).contains(QLatin1String("NAN"), Qt::CaseInsensitive)) << n;
     }
-    EXPECT_EQ(t->Radio, RadioDeZoom(140, t->TrackBar1->Position()));
+    // El radio de la posición en que quedó la barra: (140 − 10) · posición / 50 + 10, truncado.
+    EXPECT_EQ(t->Radio, 130 * t->TrackBar1->Position() / 50 + 10);
+}
+
+// Un pegado de 1E400 en los grados: el aviso del desborde de la conversión y el del número no válido; el ángulo
+// sigue en 0 y el texto pegado queda seleccionado.
+TEST_F(VentanaTrig, UnDesbordeEnLosGradosSeAvisaYNoCambiaElAngulo) {
+    Abre();
+    Enfocar(t->Edit1);
+    Pegar(QStringLiteral("1E400"));
+    EXPECT_EQ(Registro(),
+              (QStringList{QStringLiteral("caja | Error de conversión | Floating point overflow | informacion"),
+                           QStringLiteral("caja | Error | \"1E400\"\\nNo es un número válido. | informacion")}));
+    EXPECT_EQ(t->Angulo, 0.0);
+    EXPECT_EQ(Textos(4),
+              (QStringList{QStringLiteral("1E400"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("0")}));
+    EXPECT_EQ(t->Edit1->SelText(), QStringLiteral("1E400"));
 }
 
 }  // namespace
