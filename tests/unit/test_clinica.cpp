@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(Clinica, PulsarYSoltarLasCabeceras) {
         EXPECT_EQ(ColumnaPulsada, c.pulsada);
         EXPECT_EQ(v->BotonPulsado, c.botonPulsado);
         EXPECT_EQ(S(v->StringGrid1->Cells[c.orden][1]), c.primera);
-        Registro();
+        EXPECT_EQ(Registro(), QStringList());
     }
 }
 
@@ -139,7 +140,7 @@ TEST_F(Clinica, ReordenarConservaLaEntradaYSoloAvisaSiCambiaSuFila) {
         EXPECT_EQ(S(v->Label1->Caption()), c.espanol);
         EXPECT_EQ(S(v->Edit1->Text()), c.reinicia ? "1" : "2");
         EXPECT_EQ(v->Edit2->Text(), c.reinicia ? QStringLiteral("0,0555") : antes);
-        Registro();
+        EXPECT_EQ(Registro(), QStringList());
     }
 }
 
@@ -231,6 +232,48 @@ TEST_F(Clinica, ErrorInesperadoConElMensajeDeLaExcepcion) {
     MostrarUltimoError(v->Handle(), Exception(QString()));
     EXPECT_EQ(Registro(), (QStringList{QStringLiteral("caja | Error | Algo falló | error"),
                                        QStringLiteral("caja | Error | Error message not found. | error")}));
+}
+
+// Un fallo al elegir una fila (inyectado en el cambio de Edit2, que la elección escribe): un error de conversión
+// da su aviso y deja las unidades en "..."; cualquier otro, el mensaje de la excepción. Los dos vacían los edits.
+TEST_F(Clinica, UnFalloAlElegirUnaFilaSeAvisaYVaciaLosEdits) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> fallo;
+        const char* registro;
+        const char *unidadComun, *unidadSI;
+    };
+    const Caso casos[] = {
+        {"conversión", [] { throw EConvertError(QStringLiteral("'x' is not a valid floating point value")); },
+         "caja | Error | Error en la conversión.\\nEste componente no tiene una conversión asociada. | aviso", "...",
+         "..."},
+        {"otra", [] { throw EInvalidOperation(QStringLiteral("Fallo inyectado")); },
+         "caja | Error | Fallo inyectado | error", "mg/dL", "µmol/L"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        v = Abrir<TFormClinic>("TFormClinic");
+        ASSERT_EQ(f->Foco(), v->StringGrid1);
+        auto original = v->Edit2->OnChange;
+        bool fallar = true;
+        v->Edit2->OnChange = [&](TObject* s) {
+            if (fallar) {
+                fallar = false;
+                c.fallo();
+            }
+            original(s);
+        };
+        Registro();
+        Tecla(Qt::Key_Down);
+        EXPECT_FALSE(fallar);
+        EXPECT_EQ(Registro(), QStringList{QString::fromUtf8(c.registro)});
+        EXPECT_EQ(v->StringGrid1->Row(), 2);
+        EXPECT_EQ(S(v->Label1->Caption()), "Acetona");
+        EXPECT_EQ(v->Edit1->Text(), QString());
+        EXPECT_EQ(v->Edit2->Text(), QString());
+        EXPECT_EQ(S(v->Label3->Caption()), c.unidadComun);
+        EXPECT_EQ(S(v->Label5->Caption()), c.unidadSI);
+    }
 }
 
 }  // namespace
