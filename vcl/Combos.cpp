@@ -121,6 +121,9 @@ void TComboBox::SetItemIndex(int i) {
         ReiniciarEdicion();
     }
     Mostrar();
+    // Elegir por programa redibuja la caja aunque el elemento no cambie: con dibujo propio vuelve a llamar a
+    // OnDrawItem.
+    if (Widget()) Widget()->Repintar();
 }
 
 void TComboBox::SetStyle(TComboBoxStyle s) {

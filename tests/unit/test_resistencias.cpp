@@ -173,6 +173,32 @@ TEST_F(VentanaResistencias, AlReiniciarLaToleranciaVuelveAlColorDePartidaHastaQu
     EXPECT_EQ(ColorPintado(f->Panel4), RGB(0xFF, 0xD7, 0x00));
 }
 
+// En pantalla: vaciar el valor devuelve la tolerancia al color de partida y la lista, que se redibuja aunque su
+// elemento no cambie, la vuelve a pintar dorada; teclear después no la toca.
+TEST_F(VentanaResistencias, EnPantallaLaToleranciaVuelveADorarseTrasVaciarYTeclear) {
+    f->Show();
+    f->Edit1->SetFocus();
+    AtenderEventos();
+    EXPECT_EQ(f->Panel4->Color(), RGB(0xFF, 0xD7, 0x00));
+    QWidget* w = WidgetQt(f->Edit1);
+    auto tecla = [w](int k, const QString& texto) {
+        QKeyEvent abajo(QEvent::KeyPress, k, Qt::NoModifier, texto);
+        QCoreApplication::sendEvent(w, &abajo);
+        QKeyEvent arriba(QEvent::KeyRelease, k, Qt::NoModifier, texto);
+        QCoreApplication::sendEvent(w, &arriba);
+    };
+    f->Edit1->SetSelStart(1);
+    tecla(Qt::Key_Backspace, QStringLiteral("\b"));
+    ASSERT_EQ(f->Edit1->Text(), QString());
+    EXPECT_EQ(f->Panel4->Color(), RGB(0xFF, 0xEF, 0x9C));
+    AtenderEventos();
+    EXPECT_EQ(f->Panel4->Color(), RGB(0xFF, 0xD7, 0x00));
+    for (QChar c : QStringLiteral("4712")) tecla(Qt::Key_0 + (c.unicode() - u'0'), QString(c));
+    AtenderEventos();
+    EXPECT_EQ(f->Edit2->Text(), QStringLiteral("4K71"));
+    EXPECT_EQ(f->Panel4->Color(), RGB(0xFF, 0xD7, 0x00));
+}
+
 // Los dos edits leen de derecha a izquierda: se ven alineados a la derecha; el del código, sin marco.
 TEST_F(VentanaResistencias, LosEditsSeVenALaDerechaYElCodigoSinMarco) {
     auto* valor = qobject_cast<QLineEdit*>(WidgetQt(f->Edit1));
