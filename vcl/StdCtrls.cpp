@@ -427,4 +427,8 @@ TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
 void TGroupBox::TextoCambiado() {
     if (Widget()) grupo_->PonerTitulo(texto_);
 }
-void TGroupBox::AplicarEstilo() { TControl::AplicarEstilo(); }
+// Un grupo con color propio lo pinta entero; con el del padre, deja ver el fondo.
+void TGroupBox::AplicarEstilo() {
+    TControl::AplicarEstilo();
+    if (Widget()) Widget()->PonerRelleno(!ParentColor());
+}

@@ -1,14 +1,21 @@
 // Coordenadas: series UTM directa e inversa, husos y meridianos centrales, grados-minutos-segundos y los
 // formatos de la ventana.
 #include "Entorno.h"
+#include "Formularios.h"
 #include "Numeros.h"
+#include "StdCtrls.h"
+#include "qt/Puente.h"
 #include "geometria/GradosMinutosSegundos.h"
 #include "geometria/SerieUTM.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -205,3 +212,33 @@ TEST_F(GMS, FormatosDeLaVentana) {
 }
 
 }  // namespace
+
+// ---- Los dos grupos blancos ----
+
+// Sus grupos de fondo blanco se pintan enteros de blanco, y el título, sobre el marco, empieza a 8 píxeles del
+// borde del grupo.
+TEST(VentanaCoordenadas, LosGruposBlancosSePintanBlancosConElTituloApartadoDelBorde) {
+    EntornoPruebas::Reiniciar();
+    std::unique_ptr<TForm> f(CrearVentana(QStringLiteral("TCoordenadas"), nullptr));
+    f->Show();
+    AtenderEventos();
+    for (const char* nombre : {"GroupBox1", "GroupBox4"}) {
+        SCOPED_TRACE(nombre);
+        auto* g = dynamic_cast<TGroupBox*>(f->FindComponent(QLatin1String(nombre)));
+        ASSERT_NE(g, nullptr);
+        const QImage img = WidgetQt(g)->grab().toImage();
+        // Entre el marco y los grupos interiores (que empiezan a 12 píxeles).
+        EXPECT_EQ(img.pixel(6, img.height() / 2) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(img.pixel(img.width() - 6, img.height() / 2) & 0xFFFFFF, 0xFFFFFFu);
+        // La primera columna con tinta del título.
+        int primera = -1;
+        for (int x = 0; x < img.width() && primera < 0; ++x)
+            for (int y = 0; y < 6; ++y)
+                if (img.pixelColor(x, y).lightness() < 128) {
+                    primera = x;
+                    break;
+                }
+        EXPECT_GE(primera, 8);
+        EXPECT_LE(primera, 14);
+    }
+}

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -287,10 +288,29 @@ public:
     }
 };
 
+// El marco grabado baja hasta media altura del título, que va a 8 píxeles del borde izquierdo sobre el color
+// del grupo y corta el marco.
 class GroupBoxQt : public WidgetVcl<QGroupBox>, public VistaGrupo {
 public:
     VistaNativa* Nativa() override { return this; }
     void PonerTitulo(const UnicodeString& titulo) override { setTitle(titulo); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int arriba = title().isEmpty() ? 0 : fm.height() / 2;
+        const QRect marco(0, arriba, width() - 2, height() - arriba - 2);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(marco);
+        p.setPen(QColor(255, 255, 255));
+        p.drawRect(marco.translated(1, 1));
+        if (title().isEmpty()) return;
+        const QRect texto(8, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+        p.fillRect(texto, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(texto, int(Qt::AlignCenter), title());
+    }
 };
 }  // namespace
 
