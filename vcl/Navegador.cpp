@@ -7,10 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QColor>
+#include <QFont>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -34,7 +40,78 @@ QString DecodificarPagina(const QByteArray& datos) {
     return DecodificarWindows1252(datos);
 }
 
+// Borde sólido de CSS ("border: 1px solid rgb(0, 102, 255)", o con un color con nombre o #RRGGBB).
+struct BordeCss {
+    int ancho = 0;
+    QColor color;
+};
+
+std::optional<BordeCss> BordeDeEstilo(const QString& etiqueta) {
+    static const QRegularExpression estilo(QStringLiteral("\\bstyle\\s*=\\s*\"([^\"]*)\""),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression borde(QStringLiteral("(?:^|;)\\s*border\\s*:\\s*(\\d+)px\\s+solid\\s+([^;]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rgb(QStringLiteral("^rgb\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch e = estilo.match(etiqueta);
+    if (!e.hasMatch()) return std::nullopt;
+    const QRegularExpressionMatch b = borde.match(e.captured(1));
+    if (!b.hasMatch()) return std::nullopt;
+    const QString nombre = b.captured(2).trimmed();
+    const QRegularExpressionMatch c = rgb.match(nombre);
+    const QColor color = c.hasMatch() ? QColor(c.captured(1).toInt(), c.captured(2).toInt(), c.captured(3).toInt())
+                                      : QColor::fromString(nombre);
+    if (!color.isValid()) return std::nullopt;
+    return BordeCss{b.captured(1).toInt(), color};
+}
+
+// Las tablas del documento en el orden de sus etiquetas en la página.
+void RecogerTablas(QTextFrame* marco, QList<QTextTable*>& tablas) {
+    for (QTextFrame* hijo : marco->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(hijo)) tablas << t;
+        RecogerTablas(hijo, tablas);
+    }
+}
+
 }  // namespace
+
+QFont FuentePaginaPorOmision() {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(16);
+    return f;
+}
+
+void CargarPagina(QTextDocument& documento, const QString& html) {
+    documento.setDefaultFont(FuentePaginaPorOmision());
+    documento.setHtml(html);
+    QList<std::optional<BordeCss>> bordes;
+    static const QRegularExpression tabla(QStringLiteral("<table\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    for (auto it = tabla.globalMatch(html); it.hasNext();) bordes << BordeDeEstilo(it.next().captured(0));
+    QList<QTextTable*> tablas;
+    RecogerTablas(documento.rootFrame(), tablas);
+    for (qsizetype i = 0; i < tablas.size(); ++i) {
+        QTextTable* t = tablas[i];
+        const QBrush fondo = t->format().background();
+        const std::optional<BordeCss> borde = i < bordes.size() ? bordes[i] : std::nullopt;
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c) {
+                QTextTableCell celda = t->cellAt(r, c);
+                if (celda.row() != r || celda.column() != c) continue;
+                QTextTableCellFormat f = celda.format().toTableCellFormat();
+                if (fondo.style() != Qt::NoBrush && !f.hasProperty(QTextFormat::BackgroundBrush))
+                    f.setBackground(fondo);
+                if (borde && !f.hasProperty(QTextFormat::TableCellTopBorder)) {
+                    f.setTopBorder(r == 0 ? borde->ancho : 0);
+                    f.setLeftBorder(c == 0 ? borde->ancho : 0);
+                    f.setBottomBorder(r + celda.rowSpan() == t->rows() ? borde->ancho : 0);
+                    f.setRightBorder(c + celda.columnSpan() == t->columns() ? borde->ancho : 0);
+                    f.setBorderBrush(borde->color);
+                    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                }
+                celda.setFormat(f);
+            }
+    }
+}
 
 // ---- TWebBrowser ----
 

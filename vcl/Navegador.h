@@ -2,6 +2,8 @@
 #pragma once
 #include "Controls.h"
 
+class QFont;
+class QString;
 class QTextDocument;
 class QUrl;
 class VistaBotonBarra;
@@ -10,6 +12,12 @@ class VistaHtml;
 // Órdenes de ExecWB: guardar como, imprimir, y si se pregunta a la persona.
 constexpr int OLECMDID_SAVEAS = 4, OLECMDID_PRINT = 6;
 constexpr int OLECMDEXECOPT_DODEFAULT = 0, OLECMDEXECOPT_PROMPTUSER = 1, OLECMDEXECOPT_DONTPROMPTUSER = 2;
+
+// Letra de una página que no pide otra, la de un navegador: Times New Roman de 16 píxeles (el tamaño 3 de <font>).
+QFont FuentePaginaPorOmision();
+// Carga una página en un documento como la pinta un navegador: con su letra por omisión, el fondo de cada tabla en
+// sus celdas y el borde sólido que una tabla declara en su estilo como marco exterior, sin rejilla.
+void CargarPagina(QTextDocument& documento, const QString& html);
 
 // Vista HTML sencilla: muestra archivos locales (sin red ni guiones), guarda e imprime la página mostrada.
 class TWebBrowser : public TWinControl {

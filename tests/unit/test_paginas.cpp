@@ -14,13 +14,18 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <cfenv>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -365,6 +370,68 @@ TEST_F(PaginasWeb, VentanaDelNavegadorTituloTamanoYPagina) {
     EXPECT_TRUE(vista.texto.contains(QStringLiteral("¿Me invita a un café")));
     EXPECT_EQ(r->Tomar(), ArchivosDeDonar());
     SinRestos();
+}
+
+// Como en un navegador: la letra por omisión es la de 16 píxeles, de modo que el tamaño 2 de <font> mide 13, un h3
+// 19 y un h2 24; la tabla blanca se pinta blanca y el borde que declara en su estilo es un marco exterior azul
+// rgb(0, 102, 255) de un píxel, mientras que las celdas con borde propio lo conservan.
+TEST_F(PaginasWeb, LasPaginasSeVenComoEnUnNavegador) {
+    struct Celda {
+        int fila, columna;
+        int arriba, izquierda, abajo, derecha;
+        QRgb fondo;
+    };
+    struct Letra {
+        const char* inicio;
+        int pixeles;
+    };
+    struct Caso {
+        TMenuItem* TFormPrincipal::*orden;
+        std::vector<Celda> celdas;
+        std::vector<Letra> letras;
+    };
+    const QRgb blanco = qRgb(255, 255, 255), azulTitulo = qRgb(0, 0x99, 0xFF);
+    const Caso casos[] = {
+        {&TFormPrincipal::Cmopersonalizar1,
+         {{0, 0, 1, 1, 0, 0, blanco},
+          {1, 1, 0, 0, 0, 0, blanco},
+          {2, 2, 0, 0, 1, 1, blanco},
+          {2, 0, 0, 1, 1, 0, blanco}},
+         {{"Gracias por interesarse", 19}, {"Cómo personalizar Tolvan:", 24}, {"Esta es una edición gratuita", 13}}},
+        {&TFormPrincipal::Donaciones1,
+         {{0, 0, 1, 1, 1, 1, azulTitulo}, {1, 0, 1, 1, 1, 1, blanco}},
+         {{"Donaciones Tolvan", 16}, {"Tolvan es un programa gratuito", 13}, {"¿Me invita a un café", 14}}},
+    };
+    CrearPrincipal();
+    for (const Caso& c : casos) {
+        Observar([&](TFormPersonalizar* p) {
+            QTextDocument* doc = p->CppWebBrowser1->Documento();
+            QTextTable* tabla = nullptr;
+            for (QTextFrame* m : doc->rootFrame()->childFrames())
+                if ((tabla = qobject_cast<QTextTable*>(m))) break;
+            ASSERT_NE(tabla, nullptr);
+            for (const Celda& e : c.celdas) {
+                SCOPED_TRACE(std::to_string(e.fila) + "," + std::to_string(e.columna));
+                const QTextTableCellFormat f = tabla->cellAt(e.fila, e.columna).format().toTableCellFormat();
+                EXPECT_EQ((std::vector<qreal>{f.topBorder(), f.leftBorder(), f.bottomBorder(), f.rightBorder()}),
+                          (std::vector<qreal>{qreal(e.arriba), qreal(e.izquierda), qreal(e.abajo), qreal(e.derecha)}));
+                if (e.arriba || e.izquierda || e.abajo || e.derecha) {
+                    const QBrush b = e.arriba ? f.topBorderBrush() : f.leftBorderBrush();
+                    EXPECT_EQ(b.color().rgb(), qRgb(0, 102, 255));
+                }
+                EXPECT_EQ(f.background().color().rgb(), e.fondo);
+            }
+            for (const Letra& l : c.letras) {
+                SCOPED_TRACE(l.inicio);
+                QTextBlock b = doc->begin();
+                while (b.isValid() && !b.text().trimmed().startsWith(QString::fromUtf8(l.inicio))) b = b.next();
+                ASSERT_TRUE(b.isValid());
+                EXPECT_EQ(b.begin().fragment().charFormat().font().pixelSize(), l.pixeles);
+            }
+        });
+        (principal.get()->*c.orden)->Click();
+        r->Tomar();
+    }
 }
 
 TEST_F(PaginasWeb, DefinicionDeLaVentanaDelNavegador) {

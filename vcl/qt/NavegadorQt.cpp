@@ -17,6 +17,7 @@ public:
         setOpenLinks(false);
         setOpenExternalLinks(false);
         setFrameShape(QFrame::StyledPanel);
+        setFont(FuentePaginaPorOmision());
         connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& enlace) {
             if (control) Despachar([c = control, &enlace] { static_cast<TWebBrowser*>(c)->Enlace(enlace); });
         });
@@ -24,7 +25,7 @@ public:
     VistaNativa* Nativa() override { return this; }
     void MostrarHtml(const QString& html, const QUrl& base) override {
         document()->setBaseUrl(base);
-        setHtml(html);
+        CargarPagina(*document(), html);
     }
     QTextDocument* Documento() const override { return document(); }
     void IrAAncla(const QString& ancla) override { scrollToAnchor(ancla); }

@@ -2,6 +2,7 @@
 #include "../CarpetaPrivada.h"
 #include "../Forms.h"
 #include "../Menus.h"
+#include "../Navegador.h"
 #include "Puente.h"
 #include <QApplication>
 #include <QClipboard>
@@ -96,7 +97,7 @@ public:
         if (!impresora_) return;
         QTextDocument documento;
         documento.setBaseUrl(QUrl::fromLocalFile(pagina.ruta));
-        documento.setHtml(pagina.html);
+        CargarPagina(documento, pagina.html);
         impresora_->setDocName(pagina.titulo);
         documento.print(impresora_.get());
     }
