@@ -259,10 +259,15 @@ void Conductor::AtenderEventos() {
     }
 }
 
+void Conductor::FijarSeparador(QChar s) {
+    registro_->separador = s;
+    FormatSettings().DecimalSeparator = s;
+    FormatSettings().ThousandSeparator = s == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+}
+
 void Conductor::Preparar() {
     registro_ = InstalarRegistro();
-    FormatSettings().DecimalSeparator = QLatin1Char(',');
-    FormatSettings().ThousandSeparator = QLatin1Char('.');
+    FijarSeparador(separador_.isNull() ? QLatin1Char(',') : separador_);
     const QString titulo = Application ? Application->Title : QStringLiteral("Tolvan - conversor de unidades");
     delete Application;
     Application = new TApplication;
@@ -286,13 +291,13 @@ void Conductor::Terminar() {
     AtenderEventos();
 }
 
-Conductor::Resultado Conductor::Ejecutar(const QString& archivo, const QString& texto) {
-    archivo_ = archivo;
-    lineas_.clear();
-    siguiente_ = 0;
-    abortado_ = false;
-    fallo_ = false;
-    QStringList filas = texto.split(QLatin1Char('\n'));
+// Las líneas del guion; de los bloques "si separador C" ... "fin" quedan sólo los del separador de la corrida.
+void Conductor::Cargar(const QString& texto) {
+    const QChar corrida = separador_.isNull() ? QLatin1Char(',') : separador_;
+    const QStringList filas = texto.split(QLatin1Char('\n'));
+    bool enBloque = false, salta = false;
+    Linea si;  // la que abrió el bloque
+    size_t posicionSi = 0;
     for (int i = 0; i < filas.size(); ++i) {
         QString f = filas[i];
         if (f.endsWith(QLatin1Char('\r'))) f.chop(1);
@@ -300,9 +305,51 @@ Conductor::Resultado Conductor::Ejecutar(const QString& archivo, const QString& 
         if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) continue;
         Linea l;
         l.numero = i + 1;
+        ultima_ = l.numero;
         Partir(t, l.args, l.error);
+        const QString orden = l.error.isEmpty() ? l.args.value(0) : QString();
+        if (orden == QLatin1String("si")) {
+            if (l.args.size() != 3 || l.args[1] != QLatin1String("separador") ||
+                (l.args[2] != QLatin1String(",") && l.args[2] != QLatin1String(".")))
+                l.error = QStringLiteral("se esperaba 'si separador ,' o 'si separador .'");
+            else if (enBloque)
+                l.error = QStringLiteral("un bloque 'si separador' dentro de otro");
+            else {
+                enBloque = true;
+                salta = l.args[2][0] != corrida;
+                si = l;
+                posicionSi = lineas_.size();
+                continue;
+            }
+        } else if (orden == QLatin1String("fin")) {
+            if (l.args.size() != 1)
+                l.error = QStringLiteral("número de argumentos incorrecto para 'fin'");
+            else if (!enBloque)
+                l.error = QStringLiteral("'fin' sin 'si separador'");
+            else {
+                enBloque = salta = false;
+                continue;
+            }
+        }
+        if (salta && l.error.isEmpty()) continue;
+        l.comun = !enBloque;
         lineas_.push_back(l);
     }
+    if (enBloque) {
+        si.error = QStringLiteral("bloque 'si separador' sin 'fin'");
+        lineas_.insert(lineas_.begin() + long(posicionSi), si);
+    }
+}
+
+Conductor::Resultado Conductor::Ejecutar(const QString& archivo, const QString& texto, QChar separador) {
+    archivo_ = archivo;
+    separador_ = separador;
+    lineas_.clear();
+    ultima_ = 0;
+    siguiente_ = 0;
+    abortado_ = false;
+    fallo_ = false;
+    Cargar(texto);
     try {
         Preparar();
     } catch (const Exception& e) {
@@ -310,6 +357,10 @@ Conductor::Resultado Conductor::Ejecutar(const QString& archivo, const QString& 
         return ErrorDeGuion;
     }
     while (siguiente_ < lineas_.size() && !abortado_) EjecutarSiguiente();
+    // Lo anotado que ningún 'registro' leyó falla como una espera, en la última línea del guion.
+    if (const QStringList quedan = registro_->Tomar(); !abortado_ && !quedan.isEmpty())
+        Falla(ultima_, QStringLiteral("registro: quedan sin leer al terminar \"%1\"")
+                           .arg(Escapar(quedan.join(QLatin1Char('\n')))));
     Terminar();
     if (abortado_) return ErrorDeGuion;
     return fallo_ ? Fallo : Bien;
@@ -448,11 +499,24 @@ void Conductor::ClicEn(TComponent* c, bool derecho, bool ctrl) {
 // ---- Cada orden ----
 
 void Conductor::Separador(const Linea& l) {
+    if (!separador_.isNull()) throw ErrorGuion{QStringLiteral("el separador de esta corrida lo da --separador")};
     if (l.args[1].size() != 1) throw ErrorGuion{QStringLiteral("el separador es un carácter")};
-    const QChar s = l.args[1][0];
-    registro_->separador = s;
-    FormatSettings().DecimalSeparator = s;
-    FormatSettings().ThousandSeparator = s == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    FijarSeparador(l.args[1][0]);
+}
+
+QString Conductor::ConSeparador(const Linea& l, const QString& texto) const {
+    if (separador_.isNull() || !l.comun) return texto;
+    const auto cifra = [&](qsizetype i) {
+        return i >= 0 && i < texto.size() && texto[i] >= QLatin1Char('0') && texto[i] <= QLatin1Char('9');
+    };
+    QString r = texto;
+    for (qsizetype i = 1; i + 1 < texto.size(); ++i) {
+        if (!cifra(i - 1) || !cifra(i + 1)) continue;
+        if (texto[i] == QLatin1Char('.'))
+            throw ErrorGuion{QStringLiteral("un punto entre cifras en un texto para los dos separadores")};
+        if (texto[i] == QLatin1Char(',')) r[i] = separador_;
+    }
+    return r;
 }
 
 void Conductor::Abrir(const Linea& l) {
@@ -481,7 +545,7 @@ void Conductor::Foco(const Linea& l) {
 }
 
 void Conductor::Teclear(const Linea& l) {
-    for (QChar c : l.args[1]) {
+    for (QChar c : ConSeparador(l, l.args[1])) {
         switch (c.unicode()) {
         case '\n':
         case '\r': PulsarTecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
@@ -599,7 +663,10 @@ void Conductor::Comparar(int linea, const QString& nombre, const QString& visto,
     if (v != e) Falla(linea, QStringLiteral("%1: se esperaba \"%2\" y muestra \"%3\"").arg(nombre, e, v));
 }
 
-void Conductor::Esperar(const Linea& l) { Comparar(l.numero, l.args[1], Leer(l.args[1]), l.args[2]); }
+void Conductor::Esperar(const Linea& l) {
+    const QString esperado = ConSeparador(l, l.args[2]);
+    Comparar(l.numero, l.args[1], Leer(l.args[1]), esperado);
+}
 
 // Lo que muestra un nombre: un control, o "REJILLA:C:F", la celda de la columna C y la fila F.
 QString Conductor::Leer(const QString& nombre) {

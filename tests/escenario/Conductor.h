@@ -1,5 +1,22 @@
 // Conductor de escenarios: ejecuta guiones que manejan las ventanas como una persona.
 // Lo que comprueba lo lee del estado de nuestras clases; sólo la entrada (teclas y ratón) pasa por Qt.
+//
+// Lo anotado por la costura que ningún 'registro' leyó cuando el guion termina hace fallar la corrida:
+// "ARCHIVO:LÍNEA: registro: quedan sin leer al terminar \"…\"" (la última línea del guion; las anotaciones
+// unidas por \n, como las escribiría un 'registro').
+//
+// Un guion para los dos separadores decimales se corre con 'escenario --separador C ARCHIVO' (C es ',' o '.'):
+// el separador de la persona es C desde el principio y la orden 'separador' es un error del guion. El guion se
+// escribe una vez, con la coma:
+// - En el texto de 'teclear' y en el esperado de 'esperar', una coma con una cifra (0-9) justo antes y otra
+//   justo después es el separador decimal y se escribe como C ("-0,5", "1,4E-6"). Ninguna otra coma cambia
+//   (",5", "2,", "libras,\n0", "a,b"), ni nada de las demás órdenes (registro, portapapeles, responder...).
+// - En esos textos, un punto entre dos cifras es un error del guion: sería un separador de miles o un punto
+//   tecleado, que no significan lo mismo con los dos separadores.
+// - Lo que sólo vale con un separador va en un bloque "si separador C" ... "fin" (sin anidar): sus líneas se
+//   corren tal cual están escritas y sólo con ese separador; con el otro se saltan.
+// Sin --separador todo es como siempre: la coma al empezar, la orden 'separador' y ningún texto reescrito
+// (los bloques "si separador ," se corren, los de "." se saltan).
 #pragma once
 #include "Forms.h"
 #include <QString>
@@ -19,8 +36,9 @@ public:
         QString motivo;
     };
 
-    // Ejecuta un guion completo en un estado nuevo del programa.
-    Resultado Ejecutar(const QString& archivo, const QString& texto);
+    // Ejecuta un guion completo en un estado nuevo del programa. Un separador dado (',' o '.') corre el guion
+    // escrito para los dos con ése; sin él, la coma y el guion tal cual.
+    Resultado Ejecutar(const QString& archivo, const QString& texto, QChar separador = QChar());
 
     // Texto de un control tal como lo imprime 'ver' (sin escapar).
     static QString TextoDe(TComponent* c);
@@ -31,7 +49,8 @@ private:
     struct Linea {
         int numero = 0;
         QStringList args;
-        QString error;  // error de sintaxis (comillas sin cerrar, escape desconocido)
+        QString error;      // error de sintaxis (comillas sin cerrar, escape desconocido)
+        bool comun = true;  // fuera de un bloque "si separador": sus números se escriben con la coma
     };
     // Una orden del guion: su nombre, cuántos argumentos admite y quién la ejecuta.
     struct Orden {
@@ -42,6 +61,10 @@ private:
     static const Orden kOrdenes[];
 
     static bool Partir(const QString& texto, QStringList& args, QString& error);
+    void Cargar(const QString& texto);
+    // Un texto de 'teclear' o 'esperar' con el separador de la corrida.
+    QString ConSeparador(const Linea& l, const QString& texto) const;
+    void FijarSeparador(QChar s);
     void Preparar();
     void Terminar();
     void EjecutarSiguiente();
@@ -82,7 +105,9 @@ private:
     void PulsarTecla(int tecla, Qt::KeyboardModifiers mods, const QString& texto);
 
     QString archivo_;
+    QChar separador_;  // el de --separador; nulo sin él
     std::vector<Linea> lineas_;
+    int ultima_ = 0;  // número de la última línea con una orden
     size_t siguiente_ = 0;
     bool abortado_ = false;
     bool fallo_ = false;

@@ -1,4 +1,5 @@
-// escenario [ARCHIVO ...]: ejecuta guiones de casos (sin archivo, la entrada estándar).
+// escenario [--separador C] [ARCHIVO ...]: ejecuta guiones de casos (sin archivo, la entrada estándar); con
+// --separador (',' o '.'), guiones escritos para los dos separadores decimales con ése (ver Conductor.h).
 #include "Conductor.h"
 #include "Graphics.h"
 #include <QApplication>
@@ -9,16 +10,29 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStringList archivos;
+    QChar separador;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a != QLatin1String("--separador")) {
+            archivos << a;
+            continue;
+        }
+        const QString s = i + 1 < argc ? QString::fromLocal8Bit(argv[++i]) : QString();
+        if (s != QLatin1String(",") && s != QLatin1String(".")) {
+            std::fprintf(stderr, "escenario: --separador va seguido de ',' o '.'\n");
+            return Conductor::ErrorDeGuion;
+        }
+        separador = s[0];
+    }
     InstalarSustitucionesDeFuentes();
     Application = new TApplication;
     Application->Title = QStringLiteral("Tolvan - conversor de unidades");
 
-    QStringList archivos;
-    for (int i = 1; i < argc; ++i) archivos << QString::fromLocal8Bit(argv[i]);
     int resultado = Conductor::Bien;
     auto correr = [&](const QString& nombre, const QByteArray& datos) {
         Conductor c;
-        const int r = c.Ejecutar(nombre, QString::fromUtf8(datos));
+        const int r = c.Ejecutar(nombre, QString::fromUtf8(datos), separador);
         resultado = qMax(resultado, r);
     };
     if (archivos.isEmpty()) {
