@@ -1,5 +1,6 @@
 #include "SistemaRegistro.h"
 #include "CarpetaPrivada.h"
+#include "Menus.h"
 
 namespace {
 QString EscaparLinea(QString s) {
@@ -64,7 +65,17 @@ void RegistroCajas::MostrarExcepcion(const QString&, const QString& texto) {
 
 void RegistroCajas::Pitido(unsigned) { registro << QStringLiteral("pitido"); }
 
-void RegistroCajas::MenuEmergente(TPopupMenu*, int, int) { ++menusAbiertos; }
+void RegistroCajas::MenuEmergente(TPopupMenu* menu, int, int) {
+    ++menusAbiertos;
+    if (!menu || ordenMenu.isEmpty()) return;
+    for (int i = 0; i < menu->Items()->Count(); ++i) {
+        TMenuItem* item = menu->Items()->Items(i);
+        if (item->Caption() == ordenMenu && item->Enabled()) {
+            item->Click();
+            return;
+        }
+    }
+}
 
 // ---- Archivos ----
 

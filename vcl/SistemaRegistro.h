@@ -20,6 +20,7 @@ protected:
 class RegistroCajas : public SistemaCajas, public virtual DiarioRegistro {
 public:
     int menusAbiertos = 0;
+    QString ordenMenu;  // en cada menú emergente se elige la orden de este texto, como la persona (vacío: ninguna)
     int CajaMensaje(TForm* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
                     unsigned botones) override;
     void MostrarMensaje(const QString& titulo, const QString& texto) override;

@@ -176,7 +176,7 @@ const Conductor::Orden Conductor::kOrdenes[] = {
     {"celda", 3, 3, &Conductor::Celda},         {"ver", 1, 1, &Conductor::Ver},
     {"volcar", 0, 0, &Conductor::Volcar},       {"esperar", 2, 2, &Conductor::Esperar},
     {"registro", 0, 1, &Conductor::Registro},   {"responder", 1, 1, &Conductor::Responder},
-    {"cerrar", 0, 0, &Conductor::Cerrar},
+    {"cerrar", 0, 0, &Conductor::Cerrar},       {"menu", 1, 1, &Conductor::Menu},
 };
 
 QString Conductor::Escapar(QString s) {
@@ -621,6 +621,8 @@ void Conductor::Tecla(const Linea& l) {
 }
 
 void Conductor::Portapapeles(const Linea& l) { registro_->portapapeles = l.args[1]; }
+// En los menús emergentes que se abran desde ahora se elige la orden de ese texto ("" para cerrarlos sin elegir).
+void Conductor::Menu(const Linea& l) { registro_->ordenMenu = l.args[1]; }
 
 void Conductor::Clic(const Linea& l) {
     bool derecho = false, ctrl = false;

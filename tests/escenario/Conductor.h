@@ -83,6 +83,7 @@ private:
     void Teclear(const Linea& l);
     void Tecla(const Linea& l);
     void Portapapeles(const Linea& l);
+    void Menu(const Linea& l);
     void Clic(const Linea& l);
     void Elegir(const Linea& l);
     void Ver(const Linea& l);

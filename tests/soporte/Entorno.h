@@ -27,23 +27,6 @@ struct EntornoPruebas {
     static void Reiniciar();
 };
 
-// Costura que, al abrirse un menú emergente, elige en él la orden de ese texto como lo haría una persona.
-class SistemaEligeOrden : public SistemaRegistro {
-public:
-    QString orden;
-    void MenuEmergente(TPopupMenu* menu, int x, int y) override {
-        SistemaRegistro::MenuEmergente(menu, x, y);
-        if (!menu) return;
-        for (int i = 0; i < menu->Items()->Count(); ++i) {
-            TMenuItem* item = menu->Items()->Items(i);
-            if (item->Caption() == orden && item->Enabled()) {
-                item->Click();
-                return;
-            }
-        }
-    }
-};
-
 // Cambia el separador decimal del usuario (costura y conversiones).
 inline void FijarSeparador(QChar c) {
     EntornoPruebas::registro->separador = c;

@@ -195,9 +195,8 @@ TEST_F(Capa, UnPegadoTragadoEnOnKeyPressNoPegaNada) {
         const char* como;
         std::function<void()> pegar;
     };
-    auto* menu = new SistemaEligeOrden;
-    EntornoPruebas::registro = InstalarRegistro(std::unique_ptr<SistemaRegistro>(menu));
-    menu->orden = QStringLiteral("&Pegar");
+    SistemaRegistro* menu = EntornoPruebas::registro;
+    menu->ordenMenu = QStringLiteral("&Pegar");
     const Caso casos[] = {
         {"Ctrl+V", [&] { Pulsar(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")); }},
         {"Mayus+Insert", [&] { Pulsar(f, Qt::Key_Insert, Qt::ShiftModifier); }},

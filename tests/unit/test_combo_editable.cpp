@@ -152,13 +152,12 @@ TEST_F(ComboEditable, ElCodigoNoAvisaDeCambios) {
 namespace {
 
 TEST_F(ComboEditable, ElMenuContextualVaPorElCaminoDeLasTeclas) {
-    auto* menu = new SistemaEligeOrden;
-    EntornoPruebas::registro = InstalarRegistro(std::unique_ptr<SistemaRegistro>(menu));
+    SistemaRegistro* menu = EntornoPruebas::registro;
     QList<int> vistas;
     c->OnKeyPress = [&](TObject*, WideChar& k) { vistas << int(k); };
     c->MaxLength = 2;
     auto abrir = [&](const char* orden) {
-        menu->orden = QString::fromUtf8(orden);
+        menu->ordenMenu = QString::fromUtf8(orden);
         QWidget* w = WidgetQt(c);
         QContextMenuEvent e(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
         QCoreApplication::sendEvent(w, &e);

@@ -22,15 +22,14 @@ public:
     TForm* f = nullptr;
     TStringGrid* g = nullptr;
     TEdit* e = nullptr;
-    SistemaEligeOrden* so = nullptr;
+    SistemaRegistro* so = nullptr;
     QStringList avisos, selecciones, pulsaciones;
     bool vetar = false;
     bool lanzarAlAvisar = false;
 
     void SetUp() override {
         EntornoPruebas::Reiniciar();
-        so = new SistemaEligeOrden;
-        EntornoPruebas::registro = InstalarRegistro(std::unique_ptr<SistemaRegistro>(so));
+        so = EntornoPruebas::registro;
         f = new TForm(nullptr);
         f->SetClientWidth(400);
         f->SetClientHeight(200);
@@ -92,7 +91,7 @@ public:
         QCoreApplication::sendEvent(w, &arriba);
     }
     void MenuContextual(const QString& orden) {
-        so->orden = orden;
+        so->ordenMenu = orden;
         QWidget* w = WidgetQt(g->InplaceEditor());
         QContextMenuEvent ev(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
         QCoreApplication::sendEvent(w, &ev);

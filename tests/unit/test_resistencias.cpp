@@ -237,9 +237,8 @@ TEST_F(VentanaResistencias, ConCuatroBandasLaCentenaSeEsconde) {
 // Supr no es una tecla de carácter: tras un cambio de banda el texto sigue siendo de las bandas. El pegado del menú
 // contextual va por el camino de Ctrl+V, que sí lo es.
 TEST_F(VentanaResistencias, SuprTrasUnaBandaSeIgnoraYElPegadoDelMenuSeLee) {
-    auto* menu = new SistemaEligeOrden;
-    EntornoPruebas::registro = InstalarRegistro(std::unique_ptr<SistemaRegistro>(menu));
-    menu->orden = QStringLiteral("&Pegar");
+    SistemaRegistro* menu = EntornoPruebas::registro;
+    menu->ordenMenu = QStringLiteral("&Pegar");
     f->Show();
     f->ComboBox2->Elegir(4);
     EXPECT_EQ(f->Edit1->Text(), QStringLiteral("40"));
