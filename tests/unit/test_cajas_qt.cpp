@@ -1,10 +1,15 @@
 // Las cajas de mensaje reales de la costura (Qt, sin pantalla): un texto enorme se muestra entero, ajustado y
-// desplazable, en una caja que no pasa de la pantalla; uno corto, en la caja estándar.
+// desplazable, en una caja que no pasa de la pantalla; uno corto, en la caja estándar. Con la traducción de Qt
+// instalada, sus botones hablan español.
+#include "Arranque.h"
 #include "Entorno.h"
 #include "qt/SistemaQt.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -59,6 +64,22 @@ TEST(CajasQt, UnTextoEnormeSeVeEnteroEnUnaCajaQueCabeEnLaPantalla) {
         EXPECT_TRUE(pantalla.contains(v.marco)) << v.marco.width() << "x" << v.marco.height();
         EXPECT_EQ(v.botones.size(), 1);
     }
+}
+
+TEST(CajasQt, ConLaTraduccionInstaladaElBotonDiceAceptar) {
+    const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    if (!QFileInfo::exists(qm)) GTEST_SKIP() << "falta " << qm.toStdString() << " (tools/instalar-dependencias.sh)";
+    QTranslator* traductor = InstalarTraduccionQt();
+    ASSERT_NE(traductor, nullptr);
+    const QString enorme = QString(100000, QLatin1Char('7'));
+    for (const QString& texto : {QStringLiteral("Lo siento, sólo sé contar hasta 3999999999"), enorme}) {
+        SCOPED_TRACE(texto.size());
+        EXPECT_EQ(Mostrar(texto).botones, QStringList{QStringLiteral("Aceptar")});
+    }
+    QCoreApplication::removeTranslator(traductor);
+    delete traductor;
+    // Sin ella, los de Qt.
+    EXPECT_EQ(Mostrar(QStringLiteral("abc")).botones, QStringList{QStringLiteral("OK")});
 }
 
 }  // namespace

@@ -6,14 +6,26 @@
 #include <QDBusConnection>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <thread>
+
+QTranslator* InstalarTraduccionQt() {
+    auto* traductor = new QTranslator(QCoreApplication::instance());
+    if (traductor->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(traductor))
+        return traductor;
+    delete traductor;
+    return nullptr;
+}
 
 ArranqueQt::ArranqueQt(int& argc, char** argv) {
     // Leer la configuración de fuentes del sistema (decenas de archivos XML) cuesta tanto como crear la aplicación
     // y la primera ventana la necesita: se lee en paralelo mientras se abre la conexión con el servidor gráfico.
     std::thread fuentes([] { FcInit(); });
     app_ = std::make_unique<QApplication>(argc, argv);
+    InstalarTraduccionQt();
     fuentes.join();
     InstalarSustitucionesDeFuentes();
     // Lo que la primera ventana pedirá se prepara en otro hilo mientras se construye, en el orden en que lo pide: el
