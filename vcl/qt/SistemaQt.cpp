@@ -106,7 +106,6 @@ private:
 
     // Estimación sin maquetar (maquetar un texto enorme es justo lo que cuesta): líneas de ancho medio ajustadas.
     static bool NoCabeEnLaPantalla(QWidget* dueno, const QString& texto) {
-        if (texto.size() < 2000) return false;
         const QRect pantalla = Pantalla(dueno);
         const QFontMetrics fm(QApplication::font("QMessageBoxLabel"));
         const qsizetype porLinea = PorLinea(pantalla, texto);
