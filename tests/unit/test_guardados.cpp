@@ -85,9 +85,16 @@ const char* Nombre(Falla f) {
 
 class Guardados : public ::testing::Test {
 protected:
+    // La presentación de excepciones anotada con su título (el de la aplicación).
+    struct RegistroConTitulo : SistemaRegistro {
+        void MostrarExcepcion(const QString& titulo, const QString& texto) override {
+            registro << QStringLiteral("excepcion | %1 | %2").arg(titulo, texto);
+        }
+    };
+
     void SetUp() override {
         EntornoPruebas::Reiniciar();
-        r = EntornoPruebas::registro;
+        r = EntornoPruebas::registro = InstalarRegistro(std::make_unique<RegistroConTitulo>());
         ASSERT_TRUE(tmp.isValid());
         carpeta = tmp.path() + QLatin1Char('/');
         // Los textos del sistema, en el idioma de C, sea cual sea el de la máquina.
@@ -128,11 +135,16 @@ protected:
                   QStringList{QFileInfo(ruta).fileName()});
     }
 
-    // El mensaje de la presentación de excepciones para un guardado que falla en 'ruta'.
+    // Lo anotado por la presentación de excepciones para un guardado que falla en 'ruta'.
     static QString Excepcion(Falla f, const QString& ruta) {
-        return f == Falla::DiscoLleno
-                   ? QStringLiteral("excepcion | Error writing file \"%1\". File too large.").arg(ruta)
-                   : QStringLiteral("excepcion | Cannot create file \"%1\". No es un archivo normal.").arg(ruta);
+        return f == Falla::DiscoLleno ? QStringLiteral(
+                                            "excepcion | Tolvan - conversor de unidades | Error writing file "
+                                            "\"%1\". File too large.")
+                                            .arg(ruta)
+                                      : QStringLiteral(
+                                            "excepcion | Tolvan - conversor de unidades | Cannot create file "
+                                            "\"%1\". No es un archivo normal.")
+                                            .arg(ruta);
     }
 
     SistemaRegistro* r = nullptr;
