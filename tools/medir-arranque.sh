@@ -22,8 +22,8 @@ trap 'kill "$XVFB" 2> /dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$N" ] && break; sleep 0.1; done
 export DISPLAY=":$N" QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORM_PLUGIN_PATH
-# Como en un escritorio: carpeta de ejecución del usuario y bus de sesión propios. Sin bus, Qt intenta lanzar uno
-# (dbus-launch) la primera vez que avisa a la accesibilidad, cosa que en una sesión de escritorio nunca ocurre.
+# Como en un escritorio: carpeta de ejecución del usuario y bus de sesión propios. Sin bus, Tolvan no se conecta a
+# ninguno y el arranque mediría menos de lo que cuesta en una sesión de escritorio.
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'kill "$XVFB" 2> /dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT

@@ -2,6 +2,7 @@
 #include "Sistema.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -49,37 +50,89 @@ bool EscribirTodo(int fd, const QByteArray& datos) {
     return true;
 }
 
-// Archivo nuevo (O_EXCL, sin seguir enlaces) junto al final, renombrado sobre él.
-void EscribirRenombrando(const QString& carpeta, const QString& ruta, const QByteArray& datos) {
+[[noreturn]] void ErrorEscribir(const QString& ruta, int codigo) {
+    throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
+}
+
+// Archivo nuevo junto al final (O_EXCL, sin seguir enlaces): se escribe entero, se lleva al disco y sólo entonces
+// se renombra sobre el final. Un fallo borra el temporal y deja el archivo anterior como estaba. 'modo' < 0: los
+// permisos 0600 de mkostemp; si no, los dados (0666 menos la máscara para un archivo nuevo).
+void EscribirRenombrando(const QString& carpeta, const QString& ruta, const QString& final, const QByteArray& datos,
+                         int modo) {
     QByteArray plantilla = QFile::encodeName(carpeta + QStringLiteral(".tolvan-XXXXXX"));
     const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
     if (fd < 0) ErrorCrear(ruta, errno);
-    if (!EscribirTodo(fd, datos)) {
-        const int codigo = errno;
+    const auto fallo = [&](int codigo, bool crear) {
         ::close(fd);
         ::unlink(plantilla.constData());
-        throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
-    }
+        if (crear) ErrorCrear(ruta, codigo);
+        ErrorEscribir(ruta, codigo);
+    };
+    if (modo >= 0 && ::fchmod(fd, mode_t(modo)) != 0) fallo(errno, true);
+    if (!EscribirTodo(fd, datos) || ::fsync(fd) != 0) fallo(errno, false);
     if (::close(fd) != 0) {
         const int codigo = errno;
         ::unlink(plantilla.constData());
-        throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
+        ErrorEscribir(ruta, codigo);
     }
     // rename no sigue un enlace en el destino: lo reemplaza.
-    if (::rename(plantilla.constData(), QFile::encodeName(ruta).constData()) != 0) {
+    if (::rename(plantilla.constData(), QFile::encodeName(final).constData()) != 0) {
         const int codigo = errno;
         ::unlink(plantilla.constData());
         ErrorCrear(ruta, codigo);
     }
 }
 
-void EscribirConQFile(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, f.errorString()));
-    if (f.write(datos) != datos.size())
-        throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, f.errorString()));
-    f.close();
+// Máscara de creación del proceso, sin cambiarla (Linux la da en /proc desde 4.7).
+mode_t MascaraDelProceso() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& linea : f.readAll().split('\n')) {
+            if (!linea.startsWith("Umask:")) continue;
+            bool ok = false;
+            const uint m = linea.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok) return mode_t(m);
+        }
+    }
+    return 022;
+}
+
+// Lo que dice un enlace, como ruta absoluta (uno relativo cuenta desde su carpeta).
+QString DestinoDelEnlace(const QString& enlace, const QString& ruta) {
+    QByteArray destino(4096, Qt::Uninitialized);
+    const ssize_t n = ::readlink(QFile::encodeName(enlace).constData(), destino.data(), size_t(destino.size()));
+    if (n < 0) ErrorCrear(ruta, errno);
+    if (n >= destino.size()) ErrorCrear(ruta, ENAMETOOLONG);
+    const QString d = QFile::decodeName(destino.left(n));
+    return d.startsWith(QLatin1Char('/')) ? d : QFileInfo(enlace).absolutePath() + QLatin1Char('/') + d;
+}
+
+// Un guardado que elige la persona: un enlace se sigue hasta su destino (que se reemplaza en su carpeta); sólo
+// se escribe sobre un archivo normal o un nombre nuevo. Un dispositivo, una tubería (abrirla para escribir
+// esperaría a un lector) o una carpeta se rechazan sin tocarlos.
+void EscribirFuera(const QString& ruta, const QByteArray& datos) {
+    QString final = ruta;
+    for (int saltos = 0;; ++saltos) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(final).constData(), &st) != 0) {
+            if (errno != ENOENT) ErrorCrear(ruta, errno);
+            const QFileInfo fi(final);
+            EscribirRenombrando(fi.absolutePath() + QLatin1Char('/'), ruta, final, datos,
+                                int(0666 & ~MascaraDelProceso()));
+            return;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (saltos >= 40) ErrorCrear(ruta, ELOOP);
+            final = DestinoDelEnlace(final, ruta);
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) ErrorCrear(ruta, EISDIR);
+        if (!S_ISREG(st.st_mode))
+            throw EFCreateError(QStringLiteral("Cannot create file \"%1\". No es un archivo normal").arg(ruta));
+        const QFileInfo fi(final);
+        EscribirRenombrando(fi.absolutePath() + QLatin1Char('/'), ruta, final, datos, int(st.st_mode & 07777));
+        return;
+    }
 }
 }  // namespace
 
@@ -120,9 +173,9 @@ void EscribirArchivo(const QString& ruta, const QByteArray& datos) {
     const bool enTemporal = ruta.startsWith(carpeta) && !ruta.mid(carpeta.size()).contains(QLatin1Char('/'));
     if (enTemporal) {
         AsegurarCarpetaPrivada(carpeta, ruta);
-        EscribirRenombrando(carpeta, ruta, datos);
+        EscribirRenombrando(carpeta, ruta, ruta, datos, -1);
     } else {
-        EscribirConQFile(ruta, datos);
+        EscribirFuera(ruta, datos);
     }
     SO().Archivos().ArchivoEscrito(ruta);
 }

@@ -1,10 +1,15 @@
 // El arranque del programa, sin aplicación creada de antemano: la lectura adelantada de la ventana principal corre en
-// otro hilo antes que la aplicación y no se queda con el hilo principal de Qt; la ventana usa lo leído.
+// otro hilo antes que la aplicación y no se queda con el hilo principal de Qt; la ventana usa lo leído. Sin bus de
+// sesión, el arranque no lanza uno.
 #include "Arranque.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Formularios.h"
 #include "shell/UnidadPresentacion.h"
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QFile>
+#include <QTemporaryDir>
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
@@ -25,6 +30,11 @@ TEST(Arranque, LaLecturaAdelantadaNoSeQuedaConElHiloPrincipal) {
         aplicacionCreada.get_future().wait();
     });
     const DefinicionLeida d = leida.get_future().get();
+    // Sin bus de sesión: ni dirección ni el del usuario en su carpeta de ejecución.
+    QTemporaryDir ejecucion;
+    ASSERT_TRUE(ejecucion.isValid());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
     int argc = 1;
     char nombre[] = "prueba_arranque";
     char* argv[] = {nombre, nullptr};
@@ -33,6 +43,12 @@ TEST(Arranque, LaLecturaAdelantadaNoSeQuedaConElHiloPrincipal) {
         aplicacionCreada.set_value();
         lector.join();
         EXPECT_EQ(d.imagenes.at(QStringLiteral("UnidadPresentacion_Image1.jpg")).size(), QSize(454, 330));
+        // Sin bus no se lanzó ninguno (lanzarlo es un fork desde el hilo de D-Bus): la conexión recordada falló por
+        // su dirección, y el entorno que heredan los programas que se arranquen sigue sin ella.
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        EXPECT_FALSE(bus.isConnected());
+        EXPECT_EQ(bus.lastError().name().toStdString(), "org.freedesktop.DBus.Error.BadAddress");
+        EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
 
         // El programa: lectura adelantada y luego la ventana principal, que la usa.
         PrecargarDefinicion(QLatin1String(TFormPrincipal::kDefinicion));

@@ -4,9 +4,17 @@
 #include "../Menus.h"
 #include "../Navegador.h"
 #include "Puente.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,29 +52,118 @@ public:
 
 private:
     static int Caja(QWidget* dueno, const QString& texto, const QString& titulo, IconoCaja icono, unsigned botones) {
+        if (NoCabeEnLaPantalla(dueno, texto)) return CajaDesplazable(dueno, texto, titulo, icono, botones);
         QMessageBox caja(dueno);
         caja.setWindowTitle(titulo);
         caja.setText(texto);
         caja.setWindowModality(Qt::ApplicationModal);
+        caja.setIcon(IconoQt(icono));
+        caja.setStandardButtons(BotonesQt(botones));
+        return Respuesta(caja.exec());
+    }
+
+    static QMessageBox::Icon IconoQt(IconoCaja icono) {
         switch (icono) {
-        case IconoCaja::Informacion: caja.setIcon(QMessageBox::Information); break;
-        case IconoCaja::Aviso: caja.setIcon(QMessageBox::Warning); break;
-        case IconoCaja::Error: caja.setIcon(QMessageBox::Critical); break;
-        case IconoCaja::Pregunta: caja.setIcon(QMessageBox::Question); break;
-        default: break;
+        case IconoCaja::Informacion: return QMessageBox::Information;
+        case IconoCaja::Aviso: return QMessageBox::Warning;
+        case IconoCaja::Error: return QMessageBox::Critical;
+        case IconoCaja::Pregunta: return QMessageBox::Question;
+        default: return QMessageBox::NoIcon;
         }
+    }
+    static QMessageBox::StandardButtons BotonesQt(unsigned botones) {
         switch (botones) {
-        case 1: caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case 3: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-        case 4: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        default: caja.setStandardButtons(QMessageBox::Ok); break;
+        case 1: return QMessageBox::Ok | QMessageBox::Cancel;
+        case 3: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case 4: return QMessageBox::Yes | QMessageBox::No;
+        default: return QMessageBox::Ok;
         }
-        switch (caja.exec()) {
+    }
+    static int Respuesta(int boton) {
+        switch (boton) {
         case QMessageBox::Yes: return IDYES;
         case QMessageBox::No: return IDNO;
         case QMessageBox::Cancel: return IDCANCEL;
         default: return IDOK;
         }
+    }
+
+    // Ancho de la caja de Qt con un texto largo, y alto que no se deja pasar: la mitad de la pantalla.
+    static QRect Pantalla(QWidget* dueno) {
+        QScreen* s = dueno ? dueno->screen() : QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+    static int AnchoTexto(const QRect& pantalla) {
+        return pantalla.width() <= 1024 ? pantalla.width() - 100 : qMin(pantalla.width() - 480, 1000);
+    }
+
+    // Caracteres que caben en una línea de la caja, medidos en el principio del texto (con un margen).
+    static qsizetype PorLinea(const QRect& pantalla, const QString& texto) {
+        const QFontMetrics fm(QApplication::font("QMessageBoxLabel"));
+        const QString muestra = texto.left(256);
+        const qreal ancho = qMax<qreal>(fm.averageCharWidth(), fm.horizontalAdvance(muestra) / qreal(muestra.size()));
+        return qMax<qsizetype>(1, qsizetype(AnchoTexto(pantalla) / (ancho * 1.1)));
+    }
+
+    // Estimación sin maquetar (maquetar un texto enorme es justo lo que cuesta): líneas de ancho medio ajustadas.
+    static bool NoCabeEnLaPantalla(QWidget* dueno, const QString& texto) {
+        const QRect pantalla = Pantalla(dueno);
+        const QFontMetrics fm(QApplication::font("QMessageBoxLabel"));
+        const qsizetype porLinea = PorLinea(pantalla, texto);
+        qint64 lineas = 0;
+        for (const QStringView l : QStringView(texto).split(QLatin1Char('\n'))) lineas += 1 + l.size() / porLinea;
+        return lineas * fm.lineSpacing() > pantalla.height() / 2;
+    }
+
+    // La caja de un texto que no cabría: el mismo icono, título y botones; el texto entero, ajustado en cualquier
+    // punto, en un área de solo lectura que se desplaza, y la caja dentro de la pantalla.
+    static int CajaDesplazable(QWidget* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
+                               unsigned botones) {
+        QDialog caja(dueno);
+        caja.setWindowTitle(titulo);
+        caja.setWindowModality(Qt::ApplicationModal);
+        auto* rejilla = new QGridLayout(&caja);
+        if (icono != IconoCaja::Ninguno) {
+            auto* imagen = new QLabel(&caja);
+            QStyle* estilo = caja.style();
+            const QStyle::StandardPixmap p = icono == IconoCaja::Informacion ? QStyle::SP_MessageBoxInformation
+                                             : icono == IconoCaja::Aviso     ? QStyle::SP_MessageBoxWarning
+                                             : icono == IconoCaja::Error     ? QStyle::SP_MessageBoxCritical
+                                                                             : QStyle::SP_MessageBoxQuestion;
+            const int lado = estilo->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &caja);
+            imagen->setPixmap(estilo->standardIcon(p, nullptr, &caja).pixmap(lado, lado));
+            rejilla->addWidget(imagen, 0, 0, Qt::AlignTop);
+        }
+        auto* area = new QPlainTextEdit(&caja);
+        area->setReadOnly(true);
+        area->setFont(QApplication::font("QMessageBoxLabel"));
+        area->setFrameStyle(QFrame::NoFrame);
+        area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        area->viewport()->setAutoFillBackground(false);
+        // Maquetar un párrafo enorme de una vez cuesta segundos: se muestra partido en párrafos de una línea.
+        const QRect pantalla = Pantalla(dueno);
+        const qsizetype porLinea = PorLinea(pantalla, texto);
+        QString partido;
+        partido.reserve(texto.size() + texto.size() / porLinea + 1);
+        for (const QStringView l : QStringView(texto).split(QLatin1Char('\n'))) {
+            if (!partido.isEmpty()) partido += QLatin1Char('\n');
+            for (qsizetype i = 0; i < l.size(); i += porLinea) {
+                if (i > 0) partido += QLatin1Char('\n');
+                partido += l.mid(i, porLinea);
+            }
+        }
+        area->setPlainText(partido);
+        area->setFixedSize(AnchoTexto(pantalla), pantalla.height() / 2);
+        rejilla->addWidget(area, 0, 1);
+        auto* caja_botones = new QDialogButtonBox(QDialogButtonBox::StandardButtons(int(BotonesQt(botones))), &caja);
+        rejilla->addWidget(caja_botones, 1, 0, 1, 2);
+        int respuesta = botones == 3 || botones == 1 ? IDCANCEL : botones == 4 ? IDNO : IDOK;
+        QObject::connect(caja_botones, &QDialogButtonBox::clicked, &caja, [&](QAbstractButton* b) {
+            respuesta = Respuesta(int(caja_botones->standardButton(b)));
+            caja.accept();
+        });
+        caja.exec();
+        return respuesta;
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <limits>
 
 namespace {
 
@@ -315,6 +316,8 @@ protected:
 }  // namespace
 
 void MostrarLineaQt(QLineEdit* l, const QString& texto, int ancla, int cursor) {
+    // La longitud la limita el control (MaxLength); la vista de Qt, que corta en 32767, muestra todo el texto.
+    if (l->maxLength() != std::numeric_limits<int>::max()) l->setMaxLength(std::numeric_limits<int>::max());
     if (l->text() != texto) l->setText(texto);
     if (ancla == cursor) {
         l->deselect();

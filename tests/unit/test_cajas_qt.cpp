@@ -1,0 +1,85 @@
+// Las cajas de mensaje reales de la costura (Qt, sin pantalla): un texto enorme se muestra entero, ajustado y
+// desplazable, en una caja que no pasa de la pantalla; uno corto, en la caja estándar. Con la traducción de Qt
+// instalada, sus botones hablan español.
+#include "Arranque.h"
+#include "Entorno.h"
+#include "qt/SistemaQt.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lo que se vio de la caja abierta, antes de pulsar su botón.
+struct CajaVista {
+    QString texto;  // el texto mostrado, sin los saltos de línea
+    QRect marco;
+    QStringList botones;
+};
+
+CajaVista Mostrar(const QString& texto) {
+    CajaVista v;
+    QTimer::singleShot(0, qApp, [&v] {
+        QWidget* caja = QApplication::activeModalWidget();
+        if (!caja) return;
+        if (auto* m = qobject_cast<QMessageBox*>(caja)) {
+            v.texto = m->text();
+        } else if (auto* area = caja->findChild<QPlainTextEdit*>()) {
+            v.texto = area->toPlainText();
+        }
+        v.texto.remove(QLatin1Char('\n'));
+        v.marco = caja->frameGeometry();
+        QAbstractButton* pulsar = nullptr;
+        for (QAbstractButton* b : caja->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || b->text().isEmpty()) continue;
+            v.botones << b->text();
+            pulsar = b;
+        }
+        if (pulsar) pulsar->click();
+    });
+    const int r =
+        CrearCajasQt()->CajaMensaje(nullptr, texto, QStringLiteral("Error de conversión"), IconoCaja::Informacion, 0);
+    EXPECT_EQ(r, IDOK);
+    return v;
+}
+
+TEST(CajasQt, UnTextoEnormeSeVeEnteroEnUnaCajaQueCabeEnLaPantalla) {
+    const QString enorme =
+        QLatin1Char('"') + QString(1 << 20, QLatin1Char('7')) + QStringLiteral("\"\nNo es un número válido.\n");
+    const QString corto = QStringLiteral("\"abc\"\nNo es un número válido.\n");
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString& texto : {corto, enorme}) {
+        SCOPED_TRACE(texto.size());
+        const CajaVista v = Mostrar(texto);
+        EXPECT_TRUE(v.texto == QString(texto).remove(QLatin1Char('\n')));
+        EXPECT_TRUE(pantalla.contains(v.marco)) << v.marco.width() << "x" << v.marco.height();
+        EXPECT_EQ(v.botones.size(), 1);
+    }
+}
+
+TEST(CajasQt, ConLaTraduccionInstaladaElBotonDiceAceptar) {
+    const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    if (!QFileInfo::exists(qm)) GTEST_SKIP() << "falta " << qm.toStdString() << " (tools/instalar-dependencias.sh)";
+    QTranslator* traductor = InstalarTraduccionQt();
+    ASSERT_NE(traductor, nullptr);
+    const QString enorme = QString(100000, QLatin1Char('7'));
+    for (const QString& texto : {QStringLiteral("Lo siento, sólo sé contar hasta 3999999999"), enorme}) {
+        SCOPED_TRACE(texto.size());
+        EXPECT_EQ(Mostrar(texto).botones, QStringList{QStringLiteral("Aceptar")});
+    }
+    QCoreApplication::removeTranslator(traductor);
+    delete traductor;
+    // Sin ella, los de Qt.
+    EXPECT_EQ(Mostrar(QStringLiteral("abc")).botones, QStringList{QStringLiteral("OK")});
+}
+
+}  // namespace
