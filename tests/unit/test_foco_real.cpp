@@ -1,8 +1,10 @@
 // El foco como lo ve el teclado: las teclas y los clics entran por la ventana de Qt, como los de una persona,
 // y llegan al widget que Qt tiene enfocado; ése ha de ser siempre el control enfocado de la ventana.
 #include "PruebaVentana.h"
+#include "Combos.h"
 #include "numeracion/UnidadBase.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -125,6 +127,19 @@ TEST_F(FocoReal, LoQueConfirmaUnMetodoDeEntradaEnLaBaseLlegaComoTeclas) {
     EXPECT_EQ(b->ComboBox1->Text(), QStringLiteral("16"));
     EXPECT_EQ(b->Edit1->Text(), QStringLiteral("1C"));
     EXPECT_EQ(WidgetQt(b->ComboBox1)->findChild<QLineEdit*>()->text(), QStringLiteral("16"));
+}
+
+// La rueda sólo elige en la lista que ya tiene el foco: Qt no se lo da al girarla encima (sí el tabulador y
+// un clic), sea cual sea el estilo de la lista.
+TEST_F(FocoReal, LaRuedaNoDaElFocoAUnaLista) {
+    f = new TForm(nullptr);
+    for (TComboBoxStyle estilo : {csDropDown, csDropDownList}) {
+        auto* c = new TComboBox(f);
+        c->SetParent(f);
+        c->SetStyle(estilo);
+        ASSERT_EQ(qobject_cast<QComboBox*>(WidgetQt(c))->isEditable(), estilo == csDropDown);
+        EXPECT_EQ(WidgetQt(c)->focusPolicy(), Qt::StrongFocus) << estilo;
+    }
 }
 
 // En cada ventana, el tabulador recorre sus controles y el teclado de Qt va siempre con el foco de la ventana.

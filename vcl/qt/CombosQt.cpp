@@ -20,6 +20,8 @@ class ComboQt : public WidgetVcl<QComboBox>, public VistaCombo {
 public:
     ComboQt() {
         clicAlSoltar = false;
+        // El tabulador y un clic le dan el foco; la rueda no: sólo elige en la lista que ya lo tiene.
+        setFocusPolicy(Qt::StrongFocus);
         // activated sólo llega por una persona: un clic en la lista desplegada o la rueda.
         connect(this, &QComboBox::activated, this, [this](int i) {
             if (control) Despachar([c = control, i] { static_cast<TComboBox*>(c)->Elegir(i); });
@@ -56,9 +58,8 @@ public:
                     l->installEventFilter(this);
                     // El edit tiene al combo por sustituto de foco y Qt le pasa su política: el combo conserva la
                     // suya, y un clic en el texto le da el foco.
-                    const Qt::FocusPolicy politica = focusPolicy();
                     l->setFocusPolicy(Qt::NoFocus);
-                    setFocusPolicy(politica);
+                    setFocusPolicy(Qt::StrongFocus);
                     l->setContextMenuPolicy(Qt::NoContextMenu);
                     setFocusProxy(nullptr);
                     SeguirSeleccionQt(l, c, [this] { return actualizando_ || !control; });
