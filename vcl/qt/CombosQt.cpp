@@ -20,6 +20,8 @@ class ComboQt : public WidgetVcl<QComboBox>, public VistaCombo {
 public:
     ComboQt() {
         clicAlSoltar = false;
+        // El tabulador y un clic le dan el foco; la rueda no: sólo elige en la lista que ya lo tiene.
+        setFocusPolicy(Qt::StrongFocus);
         // activated sólo llega por una persona: un clic en la lista desplegada o la rueda.
         connect(this, &QComboBox::activated, this, [this](int i) {
             if (control) Despachar([c = control, i] { static_cast<TComboBox*>(c)->Elegir(i); });
@@ -49,13 +51,18 @@ public:
             QSignalBlocker b(this);
             if (isEditable() != e.editable) {
                 setEditable(e.editable);
-                if (e.editable && lineEdit()) {
-                    // Las teclas siguen el camino de la biblioteca: el combo conserva el foco.
-                    lineEdit()->setReadOnly(true);
-                    lineEdit()->setFocusPolicy(Qt::NoFocus);
-                    lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+                if (QLineEdit* l = lineEdit(); e.editable && l) {
+                    // Las teclas siguen el camino de la biblioteca: el combo conserva el foco y su texto sólo
+                    // muestra (editable, para que se vea el cursor, pero sin soltar ni pegar con el botón central).
+                    l->setAcceptDrops(false);
+                    l->installEventFilter(this);
+                    // El edit tiene al combo por sustituto de foco y Qt le pasa su política: el combo conserva la
+                    // suya, y un clic en el texto le da el foco.
+                    l->setFocusPolicy(Qt::NoFocus);
+                    setFocusPolicy(Qt::StrongFocus);
+                    l->setContextMenuPolicy(Qt::NoContextMenu);
                     setFocusProxy(nullptr);
-                    SeguirSeleccionQt(lineEdit(), c, [this] { return actualizando_ || !control; });
+                    SeguirSeleccionQt(l, c, [this] { return actualizando_ || !control; });
                 }
             }
             QStringList actuales;
@@ -79,6 +86,12 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == lineEdit() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease))
+            return TragarBotonCentral(static_cast<QMouseEvent*>(e));
+        return QComboBox::eventFilter(o, e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override { EntregarMetodoEntrada(static_cast<TComboBox*>(control), e); }
     // Menú contextual de la parte editable: sus órdenes van por el camino de las teclas.
     void contextMenuEvent(QContextMenuEvent* e) override {
         auto* c = static_cast<TComboBox*>(control);

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWheelEvent>
@@ -94,6 +95,24 @@ TeclaVcl TraducirTecla(const QKeyEvent* e) {
 }
 
 // ---- Eventos ----
+
+bool TragarBotonCentral(QMouseEvent* e) {
+    if (e->button() != Qt::MiddleButton) return false;
+    e->accept();
+    return true;
+}
+
+void EntregarMetodoEntrada(TWinControl* control, QInputMethodEvent* e) {
+    const QString t = e->commitString();
+    e->accept();
+    if (!control) return;
+    for (QChar c : t) {
+        TeclaVcl tecla;
+        tecla.vk = 0xE5;
+        tecla.caracter = c.unicode();
+        Despachar([&] { control->EntradaTecla(tecla); });
+    }
+}
 
 TShiftState EstadoRaton(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
     TShiftState s;

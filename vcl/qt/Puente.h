@@ -17,6 +17,12 @@ TMouseButton BotonRaton(Qt::MouseButton b);
 // Traduce un evento de teclado de Qt.
 TeclaVcl TraducirTecla(const QKeyEvent* e);
 
+// El botón central no pega la selección primaria: se traga (true si lo era).
+bool TragarBotonCentral(QMouseEvent* e);
+class QInputMethodEvent;
+// Lo que confirma un método de entrada llega al control carácter a carácter, como teclas.
+void EntregarMetodoEntrada(TWinControl* control, QInputMethodEvent* e);
+
 // Vista sobre un widget de Qt.
 class VistaQt : public VistaNativa {
 public:

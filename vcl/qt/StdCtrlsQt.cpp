@@ -29,26 +29,6 @@ Qt::Alignment AlineacionQt(TAlignment a) {
     }
 }
 
-// El botón central no pega la selección primaria: se traga.
-bool TragarBotonCentral(QMouseEvent* e) {
-    if (e->button() != Qt::MiddleButton) return false;
-    e->accept();
-    return true;
-}
-
-// Lo que confirma un método de entrada llega al control carácter a carácter, como teclas.
-void EntregarMetodoEntrada(TWinControl* control, QInputMethodEvent* e) {
-    const QString t = e->commitString();
-    e->accept();
-    if (!control) return;
-    for (QChar c : t) {
-        TeclaVcl tecla;
-        tecla.vk = 0xE5;
-        tecla.caracter = c.unicode();
-        Despachar([&] { control->EntradaTecla(tecla); });
-    }
-}
-
 // Edit de Qt que sólo muestra: cada tecla, pegado u orden contextual pasa por el camino de la biblioteca.
 class LineEditQt : public WidgetVcl<QLineEdit>, public VistaEdit {
 public:
