@@ -39,14 +39,17 @@ if(NOT EXISTS "${LISTA}" OR "${EJECUTABLE}" IS_NEWER_THAN "${LISTA}" OR "${CMAKE
              -P "${CMAKE_CURRENT_LIST_FILE}")
     return()
   endif()
-  set(texto "# ${total} casos en estas suites, del listado de ${EJECUTABLE}.\n")
+  # Sólo los nombres (con sus casos) quedan guardados; las entradas se registran cada vez con el entorno de ahora.
+  set(texto "# ${total} casos, del listado de ${EJECUTABLE}: suite y casos.\nset(SUITES_GTEST\n")
   foreach(s IN LISTS suites)
-    # Una suite que no pase ningún caso (filtro que no coincide) falla aunque el proceso salga con 0; el coste
-    # (sus casos) hace que ctest arranque antes las suites largas.
-    string(APPEND texto "add_test([==[${PREFIJO}.${s}]==] [==[${EJECUTABLE}]==] [==[--gtest_filter=${s}.*]==])\n"
-           "set_tests_properties([==[${PREFIJO}.${s}]==] PROPERTIES ENVIRONMENT [==[${ENTORNO}]==]\n"
-           "  FAIL_REGULAR_EXPRESSION [==[Running 0 tests]==] COST ${casos_${s}})\n")
+    string(APPEND texto "  [==[${s}]==] ${casos_${s}}\n")
   endforeach()
-  file(WRITE "${LISTA}" "${texto}")
+  file(WRITE "${LISTA}" "${texto})\n")
 endif()
 include("${LISTA}")
+while(SUITES_GTEST)
+  list(POP_FRONT SUITES_GTEST s casos)
+  # Una suite que no pase ningún caso (filtro que no coincide) falla aunque el proceso salga con 0.
+  add_test("${PREFIJO}.${s}" "${EJECUTABLE}" "--gtest_filter=${s}.*")
+  set_tests_properties("${PREFIJO}.${s}" PROPERTIES ENVIRONMENT "${ENTORNO}" FAIL_REGULAR_EXPRESSION "Running 0 tests")
+endwhile()
