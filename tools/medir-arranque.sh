@@ -13,25 +13,7 @@ done
 ANCHO=$(sed -n 's/^  ClientWidth = \([0-9]*\)/\1/p' forms/UnidadPresentacion.dfm | head -1)
 ALTO=$(sed -n 's/^  ClientHeight = \([0-9]*\)/\1/p' forms/UnidadPresentacion.dfm | head -1)
 
-# Pantalla propia: el primer número libre desde 90.
-N=90
-while [ -e "/tmp/.X11-unix/X$N" ] || [ -e "/tmp/.X$N-lock" ]; do N=$((N + 1)); done
-Xvfb ":$N" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-XVFB=$!
-trap 'kill "$XVFB" 2> /dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$N" ] && break; sleep 0.1; done
-export DISPLAY=":$N" QT_QPA_PLATFORM=xcb
-unset QT_QPA_PLATFORM_PLUGIN_PATH
-# Como en un escritorio: carpeta de ejecución del usuario y bus de sesión propios. Sin bus, Tolvan no se conecta a
-# ninguno y el arranque mediría menos de lo que cuesta en una sesión de escritorio.
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'kill "$XVFB" 2> /dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-if command -v dbus-daemon > /dev/null; then
-  DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3> "$XDG_RUNTIME_DIR/bus.pid")
-  export DBUS_SESSION_BUS_ADDRESS
-  trap 'kill "$XVFB" "$(cat "$XDG_RUNTIME_DIR/bus.pid")" 2> /dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-fi
+source tools/pantalla-propia.sh
 
 TOLVAN=(); VACIA=()
 "$B/arranque/cronometro_arranque" "$B/tolvan" > /dev/null  # calienta cachés de disco y de fuentes

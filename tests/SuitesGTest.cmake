@@ -1,0 +1,18 @@
+# Una entrada de ctest por suite de GoogleTest, que pasa sus casos en un solo proceso (--gtest_filter=Suite.*):
+# la fixture ya aísla cada caso, y arrancar el ejecutable (saneadores y aplicación) una vez por caso costaba más
+# que los casos. La lista de suites sale del propio ejecutable cuando ctest lee las pruebas, así que una suite
+# nueva entra sin tocar CMake y ninguna puede quedarse fuera por un nombre mal copiado.
+#   registrar_suites_gtest(objetivo [ENTORNO VAR=valor...])
+function(registrar_suites_gtest objetivo)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "" "ENTORNO")
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${objetivo}")
+  file(GENERATE OUTPUT "${base}_suites_incluir.cmake" CONTENT
+"set(CMAKE_COMMAND [==[${CMAKE_COMMAND}]==])
+set(EJECUTABLE [==[$<TARGET_FILE:${objetivo}>]==])
+set(PREFIJO [==[${objetivo}]==])
+set(ENTORNO [==[${A_ENTORNO}]==])
+set(LISTA [==[${base}_suites.cmake]==])
+include([==[${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SuitesGTestCtest.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_suites_incluir.cmake")
+endfunction()
