@@ -186,7 +186,7 @@ public:
         t_.nombresCampos.push_back(QLatin1String(nombre));
         return *this;
     }
-    // Un método de F, o de una base suya publicado con el nombre que usa la definición.
+    // Un método de F (o de una base suya), publicado con el nombre que usa la definición.
     template <class B, class... A>
     requires std::is_base_of_v<B, F> Publicar& Manejador(const char* nombre, void (B::*m)(A...)) {
         return Ligar<A...>(nombre, [m](F* v, A... a) { (v->*m)(std::forward<A>(a)...); });

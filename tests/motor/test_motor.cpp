@@ -73,8 +73,11 @@ const std::vector<Caso>& Casos() {
          {},
          {2, "3."},
          {"activa Edit2, bloqueo no, error no"}},
-        {"vacío vacía en orden de número y cada vaciado corre su cambio antes del siguiente",
-         Nada,
+        {"vacío vacía en orden de número (no el de la tabla) y cada vaciado corre su cambio antes del siguiente",
+         [](Mesa& m) {
+             m.filas = {
+                 {.n = 1}, {.n = 3, .aBase = Por(4), .desde = Entre(4)}, {.n = 2, .aBase = Por(2), .desde = Entre(2)}};
+         },
          {1, "8"},
          {3, ""},
          {"Edit1 := \"\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit3 := \"\"",
@@ -288,6 +291,15 @@ const std::vector<Caso>& Casos() {
          {},
          {2, "200"},
          {"TextoADouble \"200\"", "Enfocar Edit1", "activa Edit2, bloqueo no, error no"}},
+        {"los pasos van en el orden del reinicio",
+         [](Mesa& m) {
+             m.Fila(2).limiteUnidad = &m.tope;
+             m.pasos = {Paso::Teclear, Paso::Enfocar, Paso::Avisar};
+         },
+         {},
+         {2, "200"},
+         {"TextoADouble \"200\"", "Teclear 200 \"1\"", "Enfocar Edit1", "Avisar \"Demasiado\" Edit2",
+          "activa Edit2, bloqueo no, error no"}},
         {"paso Teclear",
          [](Mesa& m) {
              m.Fila(2).limiteUnidad = &m.tope;
@@ -402,12 +414,22 @@ TEST_P(MotorSolo, EscriturasYLlamadasEnOrden) {
     EXPECT_EQ(m.diario.join(u'\n').toStdString(), esperado.join(u'\n').toStdString()) << c.nombre;
 }
 
+// Nombre de la prueba: el del caso hasta los dos puntos, sin tildes, con '_' entre palabras.
 std::string NombreCaso(const ::testing::TestParamInfo<Caso>& i) {
-    std::string s;
-    for (const char* p = i.param.nombre; *p && *p != ':'; ++p)
-        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return std::to_string(i.index) + "_" + s;
+    std::string s = std::to_string(i.index) + "_";
+    const QString nombre = QString::fromUtf8(i.param.nombre).section(u':', 0, 0);
+    for (QChar c : nombre.normalized(QString::NormalizationForm_D)) {
+        if (c.unicode() >= 0x80) continue;
+        const char x = char(c.unicode());
+        if (std::isalnum(static_cast<unsigned char>(x)))
+            s += x;
+        else if (s.back() != '_')
+            s += '_';
+    }
+    return s;
 }
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 
 INSTANTIATE_TEST_SUITE_P(Banderas, MotorSolo, ::testing::ValuesIn(Casos()), NombreCaso);
 
