@@ -25,15 +25,29 @@ constexpr double kLitros3[3][8] = {
     {27.531, 27.272, 27.6, 27.35, 27.531, 27.37, 26.97, 27.35},
 };
 
-using Rejillas = std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11>;
+// Edit métrico de cada rejilla y página de cada rejilla de magnitudes, con los nombres de la definición.
+constexpr std::pair<const char*, int> kCambios[] = {
+    {"Edit1Change", 1},  {"Edit2Change", 2},   {"Edit3Change", 3},   {"Edit4Change", 4},
+    {"Edit5Change", 5},  {"Edit6Change", 6},   {"Edit9Change", 7},   {"Edit11Change", 8},
+    {"Edit12Change", 9}, {"Edit13Change", 10}, {"Edit14Change", 11},
+};
+constexpr std::pair<const char*, int> kPaginas[] = {
+    {"TabSheet2Show", 6}, {"TabSheet3Show", 7},  {"TabSheet4Show", 8},
+    {"TabSheet5Show", 9}, {"TabSheet6Show", 10}, {"TabSheet7Show", 11},
+};
 
-// Pulsación, Supr y edición de celda de cada rejilla, con los nombres de la definición ("StringGrid6KeyPress").
-template <int... N>
-Publicar<TFormAndalucia>& PublicarRejillas(Publicar<TFormAndalucia>&& p, std::integer_sequence<int, N...>) {
-    const auto nombre = [](int n, const char* evento) { return "StringGrid" + std::to_string(n) + evento; };
-    (p.Manejador(nombre(N, "KeyPress").c_str(), &TFormAndalucia::TeclaRejilla<N>), ...);
-    (p.Manejador(nombre(N, "KeyDown").c_str(), &TFormAndalucia::SuprRejilla<N>), ...);
-    (p.Manejador(nombre(N, "SetEditText").c_str(), &TFormAndalucia::EditarRejilla<N>), ...);
+// Los manejadores de cada rejilla, con su número: pulsación, Supr y edición de celda ("StringGrid6KeyPress"),
+// cambio de su edit métrico y, en las de magnitudes, mostrar su página.
+Publicar<TFormAndalucia>& PublicarRejillas(Publicar<TFormAndalucia>&& p) {
+    using F = TFormAndalucia;
+    for (int n = 1; n <= 11; ++n) {
+        const auto nombre = [n](const char* evento) { return "StringGrid" + std::to_string(n) + evento; };
+        p.Orden(nombre("KeyPress").c_str(), &F::TeclaRejilla, n);
+        p.Orden(nombre("KeyDown").c_str(), &F::SuprRejilla, n);
+        p.Orden(nombre("SetEditText").c_str(), &F::EditarRejilla, n);
+    }
+    for (const auto& [nombre, n] : kCambios) p.Orden(nombre, &F::CambioRejilla, n);
+    for (const auto& [nombre, n] : kPaginas) p.Orden(nombre, &F::MostrarRejilla, n);
     return p;
 }
 
@@ -41,7 +55,7 @@ Publicar<TFormAndalucia>& PublicarRejillas(Publicar<TFormAndalucia>&& p, std::in
 
 const TablaPublicada& TFormAndalucia::Publicados() {
     using Clase = TFormAndalucia;
-    static const TablaPublicada t = PublicarRejillas(Publicar<Clase>("TFormAndalucia"), Rejillas{})
+    static const TablaPublicada t = PublicarRejillas(Publicar<Clase>("TFormAndalucia"))
                                         .CAMPO(Panel1)
                                         .CAMPO(Panel2)
                                         .CAMPO(Panel3)
@@ -93,25 +107,6 @@ const TablaPublicada& TFormAndalucia::Publicados() {
                                         .CAMPO(BitBtn1)
                                         .CAMPO(StatusBar1)
                                         .MANEJADOR(FormShow)
-                                        // Cada edit métrico, por el número de su rejilla.
-                                        .Manejador("Edit1Change", &Clase::CambioRejilla<1>)
-                                        .Manejador("Edit2Change", &Clase::CambioRejilla<2>)
-                                        .Manejador("Edit3Change", &Clase::CambioRejilla<3>)
-                                        .Manejador("Edit4Change", &Clase::CambioRejilla<4>)
-                                        .Manejador("Edit5Change", &Clase::CambioRejilla<5>)
-                                        .Manejador("Edit6Change", &Clase::CambioRejilla<6>)
-                                        .Manejador("Edit9Change", &Clase::CambioRejilla<7>)
-                                        .Manejador("Edit11Change", &Clase::CambioRejilla<8>)
-                                        .Manejador("Edit12Change", &Clase::CambioRejilla<9>)
-                                        .Manejador("Edit13Change", &Clase::CambioRejilla<10>)
-                                        .Manejador("Edit14Change", &Clase::CambioRejilla<11>)
-                                        // Cada página de magnitudes, por el número de su rejilla.
-                                        .Manejador("TabSheet2Show", &Clase::MostrarRejilla<6>)
-                                        .Manejador("TabSheet3Show", &Clase::MostrarRejilla<7>)
-                                        .Manejador("TabSheet4Show", &Clase::MostrarRejilla<8>)
-                                        .Manejador("TabSheet5Show", &Clase::MostrarRejilla<9>)
-                                        .Manejador("TabSheet6Show", &Clase::MostrarRejilla<10>)
-                                        .Manejador("TabSheet7Show", &Clase::MostrarRejilla<11>)
                                         .MANEJADOR(TabSheet8Show)
                                         .MANEJADOR(Edit1KeyPress)
                                         .MANEJADOR(Edit1KeyDown)
@@ -268,49 +263,42 @@ void TFormAndalucia::LiberarPrincipales() {
 
 // ---- Manejadores por rejilla: de 1 a 3 las principales, desde 4 las de cerrojo ----
 
-template <int N>
-void TFormAndalucia::TeclaRejilla(TObject*, WideChar& Key) {
-    if constexpr (N <= 3) {
-        const DescripcionPrincipal& p = Principal(N);
+void TFormAndalucia::TeclaRejilla(int n, TObject*, WideChar& Key) {
+    if (n <= 3) {
+        const DescripcionPrincipal& p = Principal(n);
         MarcarCeldaPrincipal(p);
         const TGridRect s = (this->*p.grid)->Selection();
         Key = FiltrarTeclaCelda(Key, (this->*p.grid)->Cells[s.Left][s.Top]);
     } else {
-        TeclaPagina(PaginaDeRejilla(N), Key);
+        TeclaPagina(PaginaDeRejilla(n), Key);
     }
 }
 
-template <int N>
-void TFormAndalucia::SuprRejilla(TObject*, WORD& Key, TShiftState) {
-    if constexpr (N <= 3) {
-        if (Key == VK_DELETE) MarcarCeldaPrincipal(Principal(N));
+void TFormAndalucia::SuprRejilla(int n, TObject*, WORD& Key, TShiftState) {
+    if (n <= 3) {
+        if (Key == VK_DELETE) MarcarCeldaPrincipal(Principal(n));
     } else {
-        SuprPagina(PaginaDeRejilla(N), Key);
+        SuprPagina(PaginaDeRejilla(n), Key);
     }
 }
 
-template <int N>
-void TFormAndalucia::EditarRejilla(TObject*, int ACol, int ARow, const UnicodeString& Value) {
-    if constexpr (N <= 3)
-        EditarCeldaPrincipal(Principal(N), ACol, ARow, Value);
+void TFormAndalucia::EditarRejilla(int n, TObject*, int ACol, int ARow, const UnicodeString& Value) {
+    if (n <= 3)
+        EditarCeldaPrincipal(Principal(n), ACol, ARow, Value);
     else
-        EditarCeldaBloqueada(PaginaDeRejilla(N), ACol, ARow, Value);
+        EditarCeldaBloqueada(PaginaDeRejilla(n), ACol, ARow, Value);
 }
 
-template <int N>
-void TFormAndalucia::CambioRejilla(TObject* Sender) {
-    if constexpr (N <= 3) {
-        const DescripcionPrincipal& p = Principal(N);
+void TFormAndalucia::CambioRejilla(int n, TObject* Sender) {
+    if (n <= 3) {
+        const DescripcionPrincipal& p = Principal(n);
         if (LeerEditPrincipal(p)) (this->*p.refrescar)();
     } else {
-        CambioPagina(PaginaDeRejilla(N), Sender);
+        CambioPagina(PaginaDeRejilla(n), Sender);
     }
 }
 
-template <int N>
-void TFormAndalucia::MostrarRejilla(TObject*) {
-    MostrarPagina(PaginaDeRejilla(N));
-}
+void TFormAndalucia::MostrarRejilla(int n, TObject*) { MostrarPagina(PaginaDeRejilla(n)); }
 
 void TFormAndalucia::Edit1KeyPress(TObject* Sender, WideChar& Key) {
     LiberarPrincipales();

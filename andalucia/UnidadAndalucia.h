@@ -38,20 +38,15 @@ public:
     TStatusBar* StatusBar1 = nullptr;
 
     void FormShow(TObject* Sender);
-    // Manejadores de la rejilla N (1 a 11), publicados con los nombres que usa la definición: pulsación, Supr (no
-    // produce pulsación: hace los pasos de marca de la pulsación) y edición de una celda.
-    template <int N>
-    void TeclaRejilla(TObject* Sender, WideChar& Key);
-    template <int N>
-    void SuprRejilla(TObject* Sender, WORD& Key, TShiftState Shift);
-    template <int N>
-    void EditarRejilla(TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
-    // Cambio de un edit métrico de la rejilla N.
-    template <int N>
-    void CambioRejilla(TObject* Sender);
-    // Mostrar la página de la rejilla con cerrojo N.
-    template <int N>
-    void MostrarRejilla(TObject* Sender);
+    // Manejadores de la rejilla n (1 a 11), publicados con su número y los nombres que usa la definición:
+    // pulsación, Supr (no produce pulsación: hace los pasos de marca de la pulsación) y edición de una celda.
+    void TeclaRejilla(int n, TObject* Sender, WideChar& Key);
+    void SuprRejilla(int n, TObject* Sender, WORD& Key, TShiftState Shift);
+    void EditarRejilla(int n, TObject* Sender, int ACol, int ARow, const UnicodeString& Value);
+    // Cambio de un edit métrico de la rejilla n.
+    void CambioRejilla(int n, TObject* Sender);
+    // Mostrar la página de la rejilla con cerrojo n.
+    void MostrarRejilla(int n, TObject* Sender);
     void Edit1KeyPress(TObject* Sender, WideChar& Key);
     void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     // "Superficie - Volumen": una sola hoja para las rejillas 4 y 5.

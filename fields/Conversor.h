@@ -79,7 +79,7 @@ public:
     // Tecla abajo: cualquier tecla baja el bloqueo y marca el edit.
     void MarcarConTecla(TObject* Sender, WORD& Key, TShiftState Shift);
     void CambioBase(TObject*) { Motor.CambioBase(); }
-    void CambioUnidad(TObject* Sender) { Motor.CambioUnidad(RanuraDe(Sender)); }
+    void CambioUnidad(int n, TObject*) { Motor.CambioUnidad(Motor.Ranura(n)); }
     void CambioCompartido(TObject* Sender) { Motor.CambioCompartido(RanuraDe(Sender)); }
 
 protected:
@@ -124,13 +124,13 @@ protected:
 };
 
 // Publica los manejadores de cambio de la tabla: "Edit<base>Change" y, por unidad, "Edit<n>Change"
-// (o el único manejador compartido, con su nombre).
+// ligado a su número (o el único manejador compartido, con su nombre).
 template <class F>
 Publicar<F>& PublicarCambios(Publicar<F>& p, const TablaConversor& t, const char* compartido = nullptr) {
     const auto nombre = [](int n) { return QByteArray("Edit") + QByteArray::number(n) + "Change"; };
     p.Manejador(nombre(t.base).constData(), &TFormConversor::CambioBase);
     if (compartido) return p.Manejador(compartido, &TFormConversor::CambioCompartido);
     for (const FilaUnidad& f : t.filas)
-        if (f.n != t.base) p.Manejador(nombre(f.n).constData(), &TFormConversor::CambioUnidad);
+        if (f.n != t.base) p.Orden(nombre(f.n).constData(), &TFormConversor::CambioUnidad, f.n);
     return p;
 }

@@ -11,7 +11,6 @@ const TablaPublicada& TFIlum::Publicados() {
                                                         .CAMPO(Panel1)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
-                                                        .CAMPO(Edit6)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
                                                         .Manejador("Edit1KeyDown", &Clase::MarcarConSupr),
                                                     TablaIlum(), "Edit2Change");

@@ -15,5 +15,4 @@ public:
     TBitBtn* BitBtn1 = nullptr;
     TPanel* Panel1 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr;
-    TEdit* Edit6 = nullptr;
 };

@@ -9,8 +9,6 @@ const TablaPublicada& TFormDatos::Publicados() {
     static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormDatos")
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
-                                                        .CAMPO(Edit3)
-                                                        .CAMPO(Edit16)
                                                         .Manejador("Edit9KeyPress", &Clase::MarcarYFiltrar)
                                                         .Manejador("Edit9KeyDown", &Clase::MarcarConSupr),
                                                     TablaDatos(), "Edit10Change");

@@ -14,5 +14,4 @@ public:
     static const TablaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr;
-    TEdit *Edit3 = nullptr, *Edit16 = nullptr;
 };

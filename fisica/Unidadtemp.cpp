@@ -9,7 +9,6 @@ const TablaPublicada& TFormTemp::Publicados() {
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
                                                         .CAMPO(Label4)
-                                                        .CAMPO(Edit1)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
                                                         .Manejador("Edit1KeyDown", &Clase::MarcarConTecla),
                                                     TablaTemp());

@@ -13,5 +13,4 @@ public:
     static const TablaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
-    TEdit* Edit1 = nullptr;
 };

@@ -12,10 +12,6 @@ const TablaPublicada& TFormCaudal::Publicados() {
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
                                                         .CAMPO(Label14)
-                                                        .CAMPO(Edit1)
-                                                        .CAMPO(Edit3)
-                                                        .CAMPO(Edit4)
-                                                        .CAMPO(Edit5)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
                                                         .Manejador("Edit1KeyDown", &Clase::MarcarConSupr),
                                                     TablaCaudal(), "Edit2Change");

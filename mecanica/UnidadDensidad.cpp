@@ -12,13 +12,6 @@ const TablaPublicada& TFormDensidad::Publicados() {
                                                         .CAMPO(Label2)
                                                         .CAMPO(Label3)
                                                         .CAMPO(Label25)
-                                                        .CAMPO(Edit1)
-                                                        .CAMPO(Edit3)
-                                                        .CAMPO(Edit4)
-                                                        .CAMPO(Edit6)
-                                                        .CAMPO(Edit8)
-                                                        .CAMPO(Edit11)
-                                                        .CAMPO(Edit12)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
                                                         .Manejador("Edit1KeyDown", &Clase::MarcarConSupr),
                                                     TablaDensidad());

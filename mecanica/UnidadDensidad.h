@@ -13,7 +13,5 @@ public:
     static const TablaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label25 = nullptr;
-    TEdit *Edit1 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit6 = nullptr, *Edit8 = nullptr, *Edit11 = nullptr,
-          *Edit12 = nullptr;
     TBitBtn* BitBtn1 = nullptr;
 };

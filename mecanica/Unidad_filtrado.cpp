@@ -11,10 +11,6 @@ const TablaPublicada& TForm_filtrado::Publicados() {
                                                         .CAMPO(BitBtn1)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
-                                                        .CAMPO(Edit1)
-                                                        .CAMPO(Edit3)
-                                                        .CAMPO(Edit4)
-                                                        .CAMPO(Edit5)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
                                                         .Manejador("Edit1KeyDown", &Clase::MarcarConSupr),
                                                     TablaFiltrado(), "Edit2Change");

@@ -11,10 +11,6 @@ const TablaPublicada& TFormTorque::Publicados() {
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label2)
                                                         .CAMPO(Label3)
-                                                        .CAMPO(Edit1)
-                                                        .CAMPO(Edit3)
-                                                        .CAMPO(Edit4)
-                                                        .CAMPO(Edit6)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
                                                         .MANEJADOR(BitBtn1Click),
                                                     TablaTorque());

@@ -14,7 +14,6 @@ public:
 
     TBitBtn* BitBtn1 = nullptr;
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
-    TEdit *Edit1 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit6 = nullptr;
 
     void BitBtn1Click(TObject* Sender);
 };

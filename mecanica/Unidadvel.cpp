@@ -11,10 +11,6 @@ const TablaPublicada& TFormVel::Publicados() {
                                                         .CAMPO(BitBtn1)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
-                                                        .CAMPO(Edit1)
-                                                        .CAMPO(Edit2)
-                                                        .CAMPO(Edit4)
-                                                        .CAMPO(Edit6)
                                                         .MANEJADOR(Edit1KeyPress)
                                                         .Manejador("Edit1KeyDown", &Clase::MarcarConTecla),
                                                     TablaVel());

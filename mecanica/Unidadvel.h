@@ -14,7 +14,6 @@ public:
 
     TBitBtn* BitBtn1 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr;
-    TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit4 = nullptr, *Edit6 = nullptr;
 
     void Edit1KeyPress(TObject* Sender, WideChar& Key);
 };

@@ -4,9 +4,33 @@
 
 REGISTRAR_VENTANA(TFormValencia);
 
+namespace {
+
+// Cada pestaña con los nombres de sus manejadores de cambio en la definición: el métrico y el de sus antiguas.
+struct CambiosPestana {
+    const char* metrico;
+    const char* antiguo;
+    const Pestana& (*pestana)();
+};
+constexpr CambiosPestana kCambios[] = {
+    {"Edit1Change", "Edit2Change", Pestanas::Longitud},     {"Edit9Change", "Edit15Change", Pestanas::Agrarias},
+    {"Edit18Change", "Edit19Change", Pestanas::Superficie}, {"Edit26Change", "Edit27Change", Pestanas::Volumen},
+    {"Edit34Change", "Edit36Change", Pestanas::Peso},       {"Edit43Change", "Edit44Change", Pestanas::Vino},
+    {"Edit46Change", "Edit47Change", Pestanas::Aceite},
+};
+
+}  // namespace
+
 const TablaPublicada& TFormValencia::Publicados() {
     using Clase = TFormValencia;
-    static const TablaPublicada t = Publicar<Clase>("TFormValencia")
+    const auto cambios = [](Publicar<Clase>&& p) -> Publicar<Clase>& {
+        for (const CambiosPestana& c : kCambios) {
+            p.Orden(c.metrico, &Clase::CambioMetrico, c.pestana());
+            p.Orden(c.antiguo, &Clase::CambioAntiguo, c.pestana());
+        }
+        return p;
+    };
+    static const TablaPublicada t = cambios(Publicar<Clase>("TFormValencia"))
                                         .CAMPO(Panel1)
                                         .CAMPO(Panel2)
                                         .CAMPO(PageControl1)
@@ -30,21 +54,7 @@ const TablaPublicada& TFormValencia::Publicados() {
                                         .CAMPO(SpeedButton1)
                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)
                                         .Manejador("Edit1KeyDown", &Clase::MarcarConSupr)
-                                        .MANEJADOR(SpeedButton1Click)
-                                        .MANEJADOR(Edit1Change)
-                                        .MANEJADOR(Edit2Change)
-                                        .MANEJADOR(Edit9Change)
-                                        .MANEJADOR(Edit15Change)
-                                        .MANEJADOR(Edit18Change)
-                                        .MANEJADOR(Edit19Change)
-                                        .MANEJADOR(Edit26Change)
-                                        .MANEJADOR(Edit27Change)
-                                        .MANEJADOR(Edit34Change)
-                                        .MANEJADOR(Edit36Change)
-                                        .MANEJADOR(Edit43Change)
-                                        .MANEJADOR(Edit44Change)
-                                        .MANEJADOR(Edit46Change)
-                                        .MANEJADOR(Edit47Change);
+                                        .MANEJADOR(SpeedButton1Click);
     return t;
 }
 

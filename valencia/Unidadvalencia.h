@@ -27,22 +27,6 @@ public:
     // "Aclaración" de las medidas agrarias.
     void SpeedButton1Click(TObject* Sender);
 
-    // Manejadores de cambio de cada pestaña: el métrico y el de sus unidades antiguas.
-    void Edit1Change(TObject* Sender);
-    void Edit2Change(TObject* Sender);
-    void Edit9Change(TObject* Sender);
-    void Edit15Change(TObject* Sender);
-    void Edit18Change(TObject* Sender);
-    void Edit19Change(TObject* Sender);
-    void Edit26Change(TObject* Sender);
-    void Edit27Change(TObject* Sender);
-    void Edit34Change(TObject* Sender);
-    void Edit36Change(TObject* Sender);
-    void Edit43Change(TObject* Sender);
-    void Edit44Change(TObject* Sender);
-    void Edit46Change(TObject* Sender);
-    void Edit47Change(TObject* Sender);
-
     // Estado del camino de las teclas, para quien mira la ventana desde fuera.
     bool Bloqueado() const { return BloqueoRecalculo; }
     TEdit* Activo() const { return EditActivo; }
@@ -63,6 +47,7 @@ public:
 private:
     void LimpiarEdits() override {}  // cada pestaña vacía sólo lo suyo (LimpiarPestana)
 
+    // Manejadores de cambio de cada pestaña, publicados con ella: el del métrico y el de sus unidades antiguas.
     void CambioMetrico(const Pestana& p, TObject* Sender);
     void CambioAntiguo(const Pestana& p, TObject* Sender);
     void LimpiarPestana(const Pestana& p);

@@ -35,6 +35,3 @@ const Pestana& Pestanas::Agrarias() {
                            17};
     return p;
 }
-
-void TFormValencia::Edit9Change(TObject* Sender) { CambioMetrico(Pestanas::Agrarias(), Sender); }
-void TFormValencia::Edit15Change(TObject* Sender) { CambioAntiguo(Pestanas::Agrarias(), Sender); }

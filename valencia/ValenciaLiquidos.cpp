@@ -25,8 +25,3 @@ const Pestana& Pestanas::Aceite() {
                            48};
     return p;
 }
-
-void TFormValencia::Edit43Change(TObject* Sender) { CambioMetrico(Pestanas::Vino(), Sender); }
-void TFormValencia::Edit44Change(TObject* Sender) { CambioAntiguo(Pestanas::Vino(), Sender); }
-void TFormValencia::Edit46Change(TObject* Sender) { CambioMetrico(Pestanas::Aceite(), Sender); }
-void TFormValencia::Edit47Change(TObject* Sender) { CambioAntiguo(Pestanas::Aceite(), Sender); }

@@ -35,6 +35,3 @@ const Pestana& Pestanas::Longitud() {
                            [](double v) { return Desglosar(Desgloses::Longitud, v); }};
     return p;
 }
-
-void TFormValencia::Edit1Change(TObject* Sender) { CambioMetrico(Pestanas::Longitud(), Sender); }
-void TFormValencia::Edit2Change(TObject* Sender) { CambioAntiguo(Pestanas::Longitud(), Sender); }

@@ -38,6 +38,3 @@ const Pestana& Pestanas::Peso() {
                            [](double v) { return Desglosar(Desgloses::Peso, v); }};
     return p;
 }
-
-void TFormValencia::Edit34Change(TObject* Sender) { CambioMetrico(Pestanas::Peso(), Sender); }
-void TFormValencia::Edit36Change(TObject* Sender) { CambioAntiguo(Pestanas::Peso(), Sender); }

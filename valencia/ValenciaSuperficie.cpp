@@ -35,6 +35,3 @@ const Pestana& Pestanas::Superficie() {
                            [](double v) { return Desglosar(Desgloses::Superficie, v); }};
     return p;
 }
-
-void TFormValencia::Edit18Change(TObject* Sender) { CambioMetrico(Pestanas::Superficie(), Sender); }
-void TFormValencia::Edit19Change(TObject* Sender) { CambioAntiguo(Pestanas::Superficie(), Sender); }

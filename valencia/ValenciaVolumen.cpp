@@ -36,6 +36,3 @@ const Pestana& Pestanas::Volumen() {
                            [](double v) { return Desglosar(Desgloses::Volumen, v); }};
     return p;
 }
-
-void TFormValencia::Edit26Change(TObject* Sender) { CambioMetrico(Pestanas::Volumen(), Sender); }
-void TFormValencia::Edit27Change(TObject* Sender) { CambioAntiguo(Pestanas::Volumen(), Sender); }

@@ -186,36 +186,43 @@ public:
         t_.nombresCampos.push_back(QLatin1String(nombre));
         return *this;
     }
-    template <class... A>
-    Publicar& Manejador(const char* nombre, void (F::*m)(A...)) {
-        t_.manejadores[QLatin1String(nombre)] = [m](TForm* f) -> std::any {
-            F* v = static_cast<F*>(f);
-            return std::function<void(A...)>([v, m](A... a) { (v->*m)(std::forward<A>(a)...); });
-        };
-        return *this;
-    }
-    // Manejador heredado: un método de una base de F publicado con el nombre que usa la definición.
+    // Un método de F (o de una base suya), publicado con el nombre que usa la definición.
     template <class B, class... A>
-    requires(std::is_base_of_v<B, F> && !std::is_same_v<B, F>) Publicar& Manejador(const char* nombre,
-                                                                                   void (B::*m)(A...)) {
-        t_.manejadores[QLatin1String(nombre)] = [m](TForm* f) -> std::any {
-            F* v = static_cast<F*>(f);
-            return std::function<void(A...)>([v, m](A... a) { (v->*m)(std::forward<A>(a)...); });
-        };
-        return *this;
+    requires std::is_base_of_v<B, F> Publicar& Manejador(const char* nombre, void (B::*m)(A...)) {
+        return Ligar<A...>(nombre, [m](F* v, A... a) { (v->*m)(std::forward<A>(a)...); });
+    }
+    // Manejador con un dato ligado (el número de una rejilla, la fila de una tabla, la descripción de una página):
+    // el método recibe el dato por delante de los argumentos del evento, que son los que le siguen; así
+    // `void TeclaRejilla(int n, TObject*, WideChar&)` publicado con su número es un TKeyPressEvent. Un dato por
+    // referencia (constante) ha de vivir lo que la tabla publicada.
+    template <class B, class D, class... A>
+    requires std::is_base_of_v<B, F> Publicar& Orden(const char* nombre, void (B::*m)(D, A...),
+                                                     const std::remove_cvref_t<D>& dato) {
+        if constexpr (std::is_reference_v<D>) {
+            static_assert(std::is_const_v<std::remove_reference_t<D>>, "un dato ligado por referencia es constante");
+            return Ligar<A...>(nombre, [m, p = &dato](F* v, A... a) { (v->*m)(*p, std::forward<A>(a)...); });
+        } else {
+            return Ligar<A...>(nombre, [m, dato](F* v, A... a) { (v->*m)(dato, std::forward<A>(a)...); });
+        }
     }
     // Manejador de un evento de notificación escrito como dato (p. ej. una fila de una tabla de órdenes).
     Publicar& Orden(const char* nombre, std::function<void(F*)> accion) {
-        t_.manejadores[QLatin1String(nombre)] = [accion](TForm* f) -> std::any {
-            F* v = static_cast<F*>(f);
-            return TNotifyEvent([v, accion](TObject*) { accion(v); });
-        };
-        return *this;
+        return Ligar<TObject*>(nombre, [accion](F* v, TObject*) { accion(v); });
     }
     operator const TablaPublicada&() const { return t_; }
     const TablaPublicada& Tabla() const { return t_; }
 
 private:
+    // El manejador de la ventana que se lee es un evento de argumentos A que llama a `accion(ventana, A...)`.
+    template <class... A, class L>
+    Publicar& Ligar(const char* nombre, L accion) {
+        t_.manejadores[QLatin1String(nombre)] = [accion](TForm* f) -> std::any {
+            F* v = static_cast<F*>(f);
+            return std::function<void(A...)>([v, accion](A... a) { accion(v, std::forward<A>(a)...); });
+        };
+        return *this;
+    }
+
     TablaPublicada t_;
 };
 

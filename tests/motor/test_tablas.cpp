@@ -1,5 +1,5 @@
-// Tablas de unidades del motor, fila por fila y sin abrir ninguna ventana: el texto que escribe la base
-// para un valor tecleado en cada unidad y el que escribe cada unidad para un valor de la base.
+// Tablas de unidades del motor, fila por fila y sin abrir ninguna ventana: el texto que el motor escribe en la
+// base para un valor tecleado en cada unidad y el que escribe en cada unidad para un valor de la base.
 // Los textos esperados salen de los factores publicados (NIST SP 811, CODATA) calculados a mano con 15
 // cifras significativas, o del factor que la ventana declara cuando no es el publicado.
 #include "fisica/TablaDatos.h"
@@ -9,44 +9,29 @@
 #include "mecanica/TablaMasa.h"
 #include "mecanica/TablaTorque.h"
 #include "mecanica/TablaVel.h"
-#include "Numeros.h"
+#include "Falsos.h"
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
 struct CasoFila {
     int n;
     const char* base;    // texto de la base para 1 tecleado en la unidad
-    const char* unidad;  // texto de la unidad para 1 en la base
+    const char* unidad;  // texto de la unidad para 1 tecleado en la base
 };
 
-const FilaUnidad& Fila(const TablaConversor& t, int n) {
-    for (const FilaUnidad& f : t.filas)
-        if (f.n == n) return f;
-    ADD_FAILURE() << "no hay fila " << n;
-    return t.filas.front();
-}
-
-// Recorre el refresco como el motor: cada fila desde la base o desde su origen, en orden de la tabla.
-std::map<int, double> Refresco(const TablaConversor& t, double base) {
-    std::map<int, double> v{{t.base, base}};
-    for (const FilaUnidad& f : t.filas)
-        if (f.n != t.base) v[f.n] = f.desde(v.at(f.origen ? f.origen : t.base));
-    return v;
-}
-
+// Cada tabla sobre el motor, con ranuras falsas: 1 tecleado en la base refresca todas las unidades, y 1 tecleado
+// en cada unidad (en un motor nuevo) escribe la base.
 void Recorrer(const TablaConversor& t, const std::vector<CasoFila>& casos) {
     FormatSettings().DecimalSeparator = QLatin1Char(',');
     ASSERT_EQ(casos.size() + 1, t.filas.size()) << "cada fila de la tabla tiene su caso";
-    const FilaUnidad& b = Fila(t, t.base);
-    const std::map<int, double> refresco = Refresco(t, 1.0);
+    MotorEntreFalsos refresco(t);
+    refresco.Teclear(t.base, QStringLiteral("1"));
     for (const CasoFila& c : casos) {
-        const FilaUnidad& f = Fila(t, c.n);
-        const Formato& fb = f.formatoBaseDesdeAqui ? *f.formatoBaseDesdeAqui : b.formato;
-        EXPECT_EQ(TextoConFormato(fb, f.aBase(1.0)), QString::fromUtf8(c.base)) << "Edit" << c.n << " a la base";
-        EXPECT_EQ(TextoConFormato(f.formato, refresco.at(c.n)), QString::fromUtf8(c.unidad))
-            << "Edit" << c.n << " desde la base";
+        MotorEntreFalsos m(t);
+        m.Teclear(c.n, QStringLiteral("1"));
+        EXPECT_EQ(m.Texto(t.base), QString::fromUtf8(c.base)) << "Edit" << c.n << " a la base";
+        EXPECT_EQ(refresco.Texto(c.n), QString::fromUtf8(c.unidad)) << "Edit" << c.n << " desde la base";
     }
 }
 

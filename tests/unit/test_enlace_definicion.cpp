@@ -116,4 +116,77 @@ TEST(EnlaceDefinicion, CadaNombreQueNoEnlazaEsUnErrorConArchivoLineaYObjeto) {
     }
 }
 
+// Manejadores publicados con un dato ligado: un método por evento, cada nombre con su dato.
+struct Sustitucion {
+    WideChar de, por;
+};
+constexpr Sustitucion kComaPorPunto{u',', u'.'};
+
+class TFormLigado : public TForm {
+public:
+    explicit TFormLigado(TComponent* Owner) : TForm(Owner) {}
+    static const TablaPublicada& Publicados() {
+        using Clase = TFormLigado;
+        static const TablaPublicada t = Publicar<Clase>("TFormLigado")
+                                            .CAMPO(Edit1)
+                                            .CAMPO(Edit2)
+                                            .Orden("Edit1Change", &Clase::Cambio, 1)
+                                            .Orden("Edit2Change", &Clase::Cambio, 2)
+                                            .Orden("Edit1KeyPress", &Clase::Tecla, kComaPorPunto);
+        return t;
+    }
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    QStringList eventos;
+    void Cambio(int n, TObject* Sender) {
+        eventos << QStringLiteral("Cambio %1 de %2").arg(n).arg(static_cast<TComponent*>(Sender)->Name);
+    }
+    void Tecla(const Sustitucion& s, TObject*, WideChar& Key) {
+        if (Key == s.de) Key = s.por;
+    }
+};
+
+QString DefinicionLigada(const QString& manejadorEdit2) {
+    return QStringLiteral(
+               "object FormLigado: TFormLigado\n"
+               "  object Edit1: TEdit\n"
+               "    OnChange = Edit1Change\n"
+               "    OnKeyPress = Edit1KeyPress\n"
+               "  end\n"
+               "  object Edit2: TEdit\n"
+               "    OnChange = %1\n"
+               "  end\n"
+               "end\n")
+        .arg(manejadorEdit2);
+}
+
+TEST(EnlaceDefinicion, UnManejadorConDatoEnlazaPorSuNombreYRecibeSuDato) {
+    EntornoPruebas::Reiniciar();
+    TFormLigado f(nullptr);
+    CargarDefinicionDeTexto(&f, DefinicionLigada(QStringLiteral("Edit2Change")), QStringLiteral("ligado.dfm"),
+                            TFormLigado::Publicados());
+    f.Edit2->SetText(QStringLiteral("b"));
+    f.Edit1->SetText(QStringLiteral("a"));
+    EXPECT_EQ(f.eventos, QStringList({QStringLiteral("Cambio 2 de Edit2"), QStringLiteral("Cambio 1 de Edit1")}));
+    // El argumento por referencia del evento llega al método y vuelve cambiado.
+    WideChar coma = u',', cifra = u'7';
+    f.Edit1->OnKeyPress(f.Edit1, coma);
+    f.Edit1->OnKeyPress(f.Edit1, cifra);
+    EXPECT_EQ(coma, u'.');
+    EXPECT_EQ(cifra, u'7');
+}
+
+TEST(EnlaceDefinicion, UnManejadorConDatoParaOtroEventoEsUnError) {
+    EntornoPruebas::Reiniciar();
+    TFormLigado f(nullptr);
+    QString error;
+    try {
+        CargarDefinicionDeTexto(&f, DefinicionLigada(QStringLiteral("Edit1KeyPress")), QStringLiteral("ligado.dfm"),
+                                TFormLigado::Publicados());
+    } catch (const EReadError& e) {
+        error = e.Message;
+    }
+    EXPECT_EQ(error, QStringLiteral("ligado.dfm:7: Edit2: el manejador 'Edit1KeyPress' no sirve para OnChange"));
+}
+
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(VentanaDatos, CadaUnidadContraSuDefinicion) {
         Cerrar();
     }
     Abrir();
-    Escribir(E(9), QStringLiteral("1"));
+    Escribir(9, QStringLiteral("1"));
     for (const Referencia& r : Referencias) EXPECT_NEAR(StrToFloat(T(r.edit)) * r.bits, 1.0, 1e-14) << r.edit;
     EXPECT_EQ(S(T(10)), "0,25");
     EXPECT_EQ(S(T(11)), "0,125");
@@ -82,7 +82,7 @@ TEST_F(VentanaDatos, CadaUnidadContraSuDefinicion) {
     EXPECT_EQ(S(T(8)), "1,25E-13");
     Cerrar();
     Abrir();
-    Escribir(E(11), QStringLiteral("1"));
+    Escribir(11, QStringLiteral("1"));
     EXPECT_EQ(S(T(9)), "8");
     EXPECT_EQ(S(T(10)), "2");
     EXPECT_EQ(S(T(16)), "0,0009765625");
@@ -91,36 +91,36 @@ TEST_F(VentanaDatos, CadaUnidadContraSuDefinicion) {
 
 TEST_F(VentanaDatos, LimiteDeUnaUnidad) {
     Abrir();
-    Escribir(E(3), QStringLiteral("2"));
+    Escribir(3, QStringLiteral("2"));
     Pegar(QStringLiteral("1,6E287"));
     EXPECT_EQ(
         Registro(),
         QStringList({QStringLiteral("caja | Número muy grande. | \"1,6E287\" Es un número demasiado grande para poner "
                                     "aquí.\\nPrueba con uno menor.\\nGraciasss. | aviso")}));
-    EXPECT_EQ(v->Edit3->SelLength(), 7);
+    EXPECT_EQ(E(3)->SelLength(), 7);
     EXPECT_EQ(S(T(9)), "2000000");
 }
 
 // Un texto que ni cabe en un double: el aviso nombra lo pegado, no un valor que no se llegó a leer.
 TEST_F(VentanaDatos, DesbordeAlLeerNombraElTextoDelEdit) {
     Abrir();
-    Escribir(E(3), QStringLiteral("2"));
+    Escribir(3, QStringLiteral("2"));
     Pegar(QStringLiteral("1E309"));
     EXPECT_EQ(Registro(),
               QStringList({QStringLiteral("caja | Floating point overflow | \"1E309\" Es un número demasiado "
                                           "grande para poner aquí.\\nPrueba con uno menor.\\nGraciasss. | "
                                           "aviso")}));
-    EXPECT_EQ(v->Edit3->SelLength(), 5);
+    EXPECT_EQ(E(3)->SelLength(), 5);
     EXPECT_EQ(S(T(9)), "2000000");
 }
 
 TEST_F(VentanaDatos, LimiteDeLosBitsReiniciaConUnBit) {
     Abrir();
-    Escribir(E(7), QStringLiteral("5"));
+    Escribir(7, QStringLiteral("5"));
     Pegar(QStringLiteral("1,3E287"));  // terabit: 1,3E299 bits, pasa
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(S(T(9)), "1,3E299");
-    Escribir(E(8), QStringLiteral("5"));
+    Escribir(8, QStringLiteral("5"));
     Pegar(QStringLiteral("1,3E287"));  // terabyte: 1,04E300 bits
     EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Epa! | Son muchos bits...! | aviso"),
                                        QStringLiteral("pausa | 200")}));
@@ -132,7 +132,7 @@ TEST_F(VentanaDatos, LimiteDeLosBitsReiniciaConUnBit) {
     EXPECT_EQ(S(T(11)), "0,125");
     EXPECT_EQ(S(T(8)), "1,25E-13");
     // Tecleado en la base.
-    Escribir(E(9), QStringLiteral("2E300"));
+    Escribir(9, QStringLiteral("2E300"));
     EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Epa! | Son muchos bits...! | aviso"),
                                        QStringLiteral("pausa | 200")}));
     AtenderEventos();
@@ -152,13 +152,13 @@ TEST_F(VentanaDatos, PegadoSinTeclaEnLaBaseNoEscribeElKilobit) {
 
 TEST_F(VentanaDatos, TextoNoValidoVacioEIncompleto) {
     Abrir();
-    Escribir(E(16), QStringLiteral("1"));
+    Escribir(16, QStringLiteral("1"));
     EXPECT_EQ(S(T(9)), "8192");
     Pegar(QStringLiteral("1,,2"));
     EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Oh oh! | \"1,,2\" no es un número válido. | error")}));
     EXPECT_EQ(S(T(9)), "8192");
-    EXPECT_EQ(v->Edit16->SelLength(), 4);
-    Escribir(E(12), QStringLiteral("1,"));
+    EXPECT_EQ(E(16)->SelLength(), 4);
+    Escribir(12, QStringLiteral("1,"));
     EXPECT_EQ(S(T(9)), "16");
     Teclear(QStringLiteral("5"));
     EXPECT_EQ(S(T(9)), "24");

@@ -70,7 +70,7 @@ TEST_F(Energia, CadaUnidadContraSuDefinicion) {
         Cerrar();
     }
     Abrir();
-    Escribir(E(1), QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     for (const Referencia& r : Referencias) {
         SCOPED_TRACE(r.fuente);
         Cerca(StrToFloat(T(r.edit)), 1.0 / r.julios, r.tolerancia == 0 ? 1e-14 : r.tolerancia);
@@ -80,7 +80,7 @@ TEST_F(Energia, CadaUnidadContraSuDefinicion) {
 TEST_F(Energia, TextosDeLosOtrosEdits) {
     Abrir();
     EXPECT_EQ(f->Foco(), E(1));
-    Escribir(E(1), QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     EXPECT_EQ(S(T(2)), "1");
     EXPECT_EQ(S(T(9)), "1");
     EXPECT_EQ(S(T(3)), "10000000");
@@ -90,14 +90,14 @@ TEST_F(Energia, TextosDeLosOtrosEdits) {
     Cerrar();
 
     Abrir();
-    Escribir(E(4), QStringLiteral("1"));
+    Escribir(4, QStringLiteral("1"));
     EXPECT_EQ(S(T(1)), "3600000");
     EXPECT_EQ(S(T(5)), "1000");
     EXPECT_EQ(S(T(10)), "367097,836672054");
     Cerrar();
 
     Abrir();
-    Escribir(E(28), QStringLiteral("1"));
+    Escribir(28, QStringLiteral("1"));
     EXPECT_EQ(S(T(1)), "1,05506E18");
     EXPECT_EQ(S(T(19)), "10000000000");
     EXPECT_EQ(S(T(18)), "1E15");
@@ -105,18 +105,18 @@ TEST_F(Energia, TextosDeLosOtrosEdits) {
     Cerrar();
 
     Abrir();
-    Escribir(E(27), QStringLiteral("1"));
+    Escribir(27, QStringLiteral("1"));
     EXPECT_EQ(S(T(1)), "89870000000000");
     EXPECT_EQ(S(T(25)), "21500");
     // El quad sale del therm CEE que se teclea.
-    Escribir(E(19), QStringLiteral("5"));
+    Escribir(19, QStringLiteral("5"));
     EXPECT_EQ(S(T(28)), "5E-10");
 }
 
 TEST_F(Energia, LimiteDelElectronvolt) {
     Abrir();
     // 1E300 pasa.
-    Escribir(E(6), QStringLiteral("1"));
+    Escribir(6, QStringLiteral("1"));
     Pegar(QStringLiteral("1E300"));
     EXPECT_EQ(S(T(1)), "1,60218E281");
     EXPECT_TRUE(Registro().isEmpty());
@@ -151,7 +151,7 @@ TEST_F(Energia, LimiteDelElectronvoltEnMitadDelRefresco) {
 
 TEST_F(Energia, SuprRefrescaYLasFlechasNoMarcan) {
     Abrir();
-    Escribir(E(4), QStringLiteral("12"));
+    Escribir(4, QStringLiteral("12"));
     EXPECT_EQ(S(T(1)), "43200000");
     Tecla(Qt::Key_Home);
     Supr();
@@ -161,7 +161,7 @@ TEST_F(Energia, SuprRefrescaYLasFlechasNoMarcan) {
 
 TEST_F(Energia, TextoQueNoConvierte) {
     Abrir();
-    Escribir(E(5), QStringLiteral("3"));
+    Escribir(5, QStringLiteral("3"));
     Pegar(QStringLiteral("x1"));
     const QStringList r = Registro();
     EXPECT_EQ(r, QStringList{
@@ -171,7 +171,7 @@ TEST_F(Energia, TextoQueNoConvierte) {
 
 TEST_F(Energia, JulioFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
-    Escribir(E(28), QStringLiteral("1E300"));  // 1,05506E318 julios
+    Escribir(28, QStringLiteral("1E300"));  // 1,05506E318 julios
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("excepcion | Floating point overflow.")});
 }
 }  // namespace

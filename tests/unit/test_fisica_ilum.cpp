@@ -47,7 +47,7 @@ TEST_F(Ilum, CadaUnidadContraSuDefinicion) {
         Cerrar();
     }
     Abrir();
-    Escribir(E(3), QStringLiteral("1"));
+    Escribir(3, QStringLiteral("1"));
     for (const Referencia& r : Referencias) {
         SCOPED_TRACE(r.edit);
         EXPECT_NEAR(StrToFloat(T(r.edit)) * r.lux, 1.0, 1e-14);
@@ -63,28 +63,28 @@ TEST_F(Ilum, CadaUnidadContraSuDefinicion) {
     EXPECT_EQ(S(T(10)), "1000");
     Cerrar();
     Abrir(QLatin1Char('.'));
-    Escribir(E(9), QStringLiteral("1,5"));
+    Escribir(9, QStringLiteral("1,5"));
     EXPECT_EQ(S(T(1)), "15000");
     EXPECT_EQ(S(T(4)), "1.5");
 }
 
 TEST_F(Ilum, ValorDemasiadoGrande) {
     Abrir();
-    Escribir(E(6), QStringLiteral("2"));
+    Escribir(6, QStringLiteral("2"));
     const QString antes = T(1);
     Pegar(QStringLiteral("2E300"));
     EXPECT_EQ(
         Registro(),
         QStringList({QStringLiteral("caja | Número muy grande. | \"2E300\" Es un número demasiado grande para poner "
                                     "aquí.\\nPrueba con uno menor.\\nGracias. | aviso")}));
-    EXPECT_EQ(v->Edit6->SelLength(), 5);
+    EXPECT_EQ(E(6)->SelLength(), 5);
     EXPECT_EQ(T(1), antes);
     // 1,5E300 pasa.
     Pegar(QStringLiteral("1,5E300"));
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(S(T(1)), "1,61458656250646E301");
     // La base no tiene límite; su nox fuera del double es un número no válido.
-    Escribir(E(1), QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     Pegar(QStringLiteral("1E306"));
     EXPECT_EQ(Registro(),
               QStringList({QStringLiteral("caja | Error | \"1E306\"\\nNo es un número válido. | informacion")}));
@@ -93,14 +93,14 @@ TEST_F(Ilum, ValorDemasiadoGrande) {
 
 TEST_F(Ilum, SuprYTextoNoValido) {
     Abrir();
-    Escribir(E(10), QStringLiteral("25"));
+    Escribir(10, QStringLiteral("25"));
     EXPECT_EQ(S(T(1)), "0,025");
     Tecla(Qt::Key_Home);
     Supr();
     EXPECT_EQ(S(T(1)), "0,005");
-    Escribir(E(7), QStringLiteral("-1"));
+    Escribir(7, QStringLiteral("-1"));
     EXPECT_EQ(S(T(1)), "-10,7639104167097");
-    Escribir(E(4), QStringLiteral("3"));
+    Escribir(4, QStringLiteral("3"));
     Pegar(QStringLiteral("E5"));
     EXPECT_EQ(Registro(),
               QStringList({QStringLiteral("caja | Error | \"E5\"\\nNo es un número válido. | informacion")}));
@@ -110,7 +110,7 @@ TEST_F(Ilum, SuprYTextoNoValido) {
 TEST_F(Ilum, UnEditEscritoPorElRefrescoNoConvierte) {
     Abrir();
     ContarCambios({1, 2, 5});
-    Escribir(E(5), QStringLiteral("2"));
+    Escribir(5, QStringLiteral("2"));
     EXPECT_EQ(cuentas[1], 1);
     EXPECT_EQ(cuentas[2], 1);
     EXPECT_EQ(cuentas[5], 1);

@@ -68,7 +68,7 @@ TEST_F(Potencia, CadaUnidadContraSuDefinicion) {
         Cerrar();
     }
     Abrir();
-    Escribir(E(1), QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     for (const Referencia& r : Referencias) {
         SCOPED_TRACE(r.edit);
         Cerca(StrToFloat(T(r.edit)), 1.0 / r.vatios, r.tolerancia == 0 ? 1e-14 : r.tolerancia);
@@ -84,7 +84,7 @@ TEST_F(Potencia, CadaUnidadContraSuDefinicion) {
 TEST_F(Potencia, UnaUnidadEscribeLaBaseYElRefrescoNoVuelveAConvertir) {
     Abrir();
     ContarCambios({1, 2, 3, 10});
-    Escribir(E(10), QStringLiteral("2"));
+    Escribir(10, QStringLiteral("2"));
     EXPECT_EQ(S(T(1)), "1491,402");
     EXPECT_EQ(S(T(10)), "2");
     EXPECT_EQ(cuentas[1], 1);
@@ -107,7 +107,7 @@ TEST_F(Potencia, GuardasDelManejadorCompartido) {
     EXPECT_EQ(S(T(5)), "120");
     EXPECT_EQ(S(T(1)), "0");
     // Tras un refresco (indicador puesto) tampoco.
-    Escribir(E(2), QStringLiteral("1"));
+    Escribir(2, QStringLiteral("1"));
     EXPECT_EQ(S(T(1)), "1000");
     E(3)->SetFocus();
     EntornoPruebas::registro->portapapeles = QStringLiteral("7");
@@ -118,7 +118,7 @@ TEST_F(Potencia, GuardasDelManejadorCompartido) {
     EXPECT_EQ(S(T(2)), "1");
     // Tecleando en la base, las unidades no reescriben nada.
     ContarCambios({1});
-    Escribir(E(1), QStringLiteral("5"));
+    Escribir(1, QStringLiteral("5"));
     EXPECT_EQ(cuentas[1], 1);
     EXPECT_EQ(S(T(2)), "0,005");
     EXPECT_EQ(S(T(1)), "5");
@@ -126,25 +126,25 @@ TEST_F(Potencia, GuardasDelManejadorCompartido) {
 
 TEST_F(Potencia, LimiteDeAtmCm3PorHora) {
     Abrir();
-    Escribir(E(2), QStringLiteral("1E300"));  // 1E303 W
+    Escribir(2, QStringLiteral("1E300"));  // 1E303 W
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Vaya! | Demasiada potencia... guapo | aviso")});
     for (int i = 1; i <= 26; ++i) EXPECT_EQ(S(T(i)), "") << i;
     AtenderEventos();
     EXPECT_EQ(S(T(1)), "");  // nada se vuelve a teclear
     // En su propio edit no hay límite.
-    Escribir(E(18), QStringLiteral("1E305"));
+    Escribir(18, QStringLiteral("1E305"));
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(S(T(1)), "2,81458333333333E300");
     EXPECT_EQ(S(T(20)), "2,77777777777778E301");
     // Justo en el límite pasa.
-    Escribir(E(1), QStringLiteral("2,8145833333333334E295"));
+    Escribir(1, QStringLiteral("2,8145833333333334E295"));
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_FALSE(T(18).isEmpty());
 }
 
 TEST_F(Potencia, TextoQueNoConvierteYDesborde) {
     Abrir();
-    Escribir(E(4), QStringLiteral("36"));
+    Escribir(4, QStringLiteral("36"));
     EXPECT_EQ(S(T(1)), "0,01");
     Pegar(QStringLiteral("3,,6"));
     EXPECT_EQ(Registro(),
@@ -152,7 +152,7 @@ TEST_F(Potencia, TextoQueNoConvierteYDesborde) {
     EXPECT_EQ(S(T(1)), "0,01");
     EXPECT_EQ(S(T(5)), "0,6");
     // Megavatios cuyo valor en vatios no cabe en un double: la misma caja.
-    Escribir(E(3), QStringLiteral("1E305"));
+    Escribir(3, QStringLiteral("1E305"));
     EXPECT_EQ(Registro(),
               QStringList({QStringLiteral("caja | Error | \"1E305\"\\nNo es un número válido. | informacion")}));
     EXPECT_EQ(S(T(1)), "1E36");  // lo de "1E30"
@@ -160,9 +160,9 @@ TEST_F(Potencia, TextoQueNoConvierteYDesborde) {
 
 TEST_F(Potencia, BtuPorHoraYPorMinuto) {
     Abrir();
-    Escribir(E(24), QStringLiteral("3600"));
+    Escribir(24, QStringLiteral("3600"));
     EXPECT_EQ(S(T(26)), "1");
-    Escribir(E(25), QStringLiteral("6"));
+    Escribir(25, QStringLiteral("6"));
     EXPECT_EQ(S(T(26)), "0,1");
 }
 }  // namespace

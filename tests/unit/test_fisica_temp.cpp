@@ -72,7 +72,7 @@ TEST_F(VentanaTemp, ValoresTecleadosYTextosDeLosOtros) {
 
 TEST_F(VentanaTemp, ConPuntoComoSeparador) {
     Abrir(QLatin1Char('.'));
-    Escribir(E(1), QStringLiteral("37,5"));  // la coma tecleada entra como punto
+    Escribir(1, QStringLiteral("37,5"));  // la coma tecleada entra como punto
     EXPECT_EQ(S(T(1)), "37.5");
     EXPECT_EQ(S(T(2)), "99.5");
     EXPECT_EQ(S(T(4)), "310.65");
@@ -81,16 +81,16 @@ TEST_F(VentanaTemp, ConPuntoComoSeparador) {
 TEST_F(VentanaTemp, EtiquetaKelvinEnRojoBajoCero) {
     Abrir();
     EXPECT_EQ(ColorKelvin(), clNavy);
-    Escribir(E(1), QStringLiteral("-300"));
+    Escribir(1, QStringLiteral("-300"));
     EXPECT_EQ(S(T(4)), "-26,85");
     EXPECT_EQ(ColorKelvin(), clRed);
     // Vaciar no cambia el color.
-    v->Edit1->SelectAll();
+    E(1)->SelectAll();
     Retroceso();
     EXPECT_EQ(S(T(4)), "");
     EXPECT_EQ(ColorKelvin(), clRed);
     // Cero kelvin es azul; desde el propio edit de Kelvin también se colorea.
-    Escribir(E(4), QStringLiteral("-1"));
+    Escribir(4, QStringLiteral("-1"));
     EXPECT_EQ(ColorKelvin(), clRed);
     Retroceso();
     Retroceso();
@@ -98,25 +98,25 @@ TEST_F(VentanaTemp, EtiquetaKelvinEnRojoBajoCero) {
     EXPECT_EQ(S(T(1)), "-273,15");
     EXPECT_EQ(ColorKelvin(), clNavy);
     // Desde Fahrenheit bajo el cero absoluto.
-    Escribir(E(2), QStringLiteral("-500"));
+    Escribir(2, QStringLiteral("-500"));
     EXPECT_EQ(ColorKelvin(), clRed);
-    Escribir(E(1), QStringLiteral("5"));
+    Escribir(1, QStringLiteral("5"));
     EXPECT_EQ(ColorKelvin(), clNavy);
 }
 
 TEST_F(VentanaTemp, ElTecleadoNoSeReescribe) {
     Abrir();
-    Escribir(E(2), QStringLiteral("1,50"));
+    Escribir(2, QStringLiteral("1,50"));
     EXPECT_EQ(S(T(2)), "1,50");
     EXPECT_EQ(S(T(1)), "-16,94444");
-    Escribir(E(3), QStringLiteral("12"));
+    Escribir(3, QStringLiteral("12"));
     EXPECT_EQ(S(T(1)), "15");
 }
 
 TEST_F(VentanaTemp, RedondeoACincoDecimalesSinDesborde) {
     Abrir();
     // 1E304 °C da 1,8E304 °F: redondear con ×100000 saldría del double; el texto va sin redondear.
-    Escribir(E(1), QStringLiteral("1E304"));
+    Escribir(1, QStringLiteral("1E304"));
     EXPECT_EQ(S(T(2)), "1,8E304");
     EXPECT_EQ(S(T(3)), "8E303");
     EXPECT_EQ(S(T(4)), "1E304");
@@ -130,13 +130,13 @@ TEST_F(VentanaTemp, RedondeoACincoDecimalesSinDesborde) {
 
 TEST_F(VentanaTemp, UnaFormulaFueraDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
-    Escribir(E(2), QStringLiteral("1E308"));  // (F - 32) × 10 ya no cabe
+    Escribir(2, QStringLiteral("1E308"));  // (F - 32) × 10 ya no cabe
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("excepcion | Floating point overflow.")});
 }
 
 TEST_F(VentanaTemp, TextoQueNoConvierteVaciaTodo) {
     Abrir();
-    Escribir(E(1), QStringLiteral("25"));
+    Escribir(1, QStringLiteral("25"));
     Pegar(QStringLiteral("abc"));
     const QStringList r = Registro();
     EXPECT_EQ(

@@ -67,7 +67,7 @@ TEST_F(Tiempo, CadaUnidadContraSuDefinicion) {
     }
     // Y al revés: un segundo en cada unidad.
     Abrir();
-    Escribir(E(1), QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     for (const Referencia& r : Referencias) {
         SCOPED_TRACE(r.fuente);
         Cerca(StrToFloat(T(r.edit)), 1.0 / r.segundos, r.tolerancia == 0 ? 1e-14 : r.tolerancia);
@@ -81,7 +81,7 @@ TEST_F(Tiempo, ConstantesDeLaVentana) {
 
 TEST_F(Tiempo, UnAnioComercialYUnaHora) {
     Abrir();
-    Escribir(E(7), QStringLiteral("1"));
+    Escribir(7, QStringLiteral("1"));
     EXPECT_EQ(S(T(1)), "31104000");
     EXPECT_EQ(S(T(4)), "360");
     EXPECT_EQ(S(T(6)), "12");
@@ -90,7 +90,7 @@ TEST_F(Tiempo, UnAnioComercialYUnaHora) {
     EXPECT_EQ(S(T(7)), "1");
     EXPECT_EQ(S(T(23)), "0,9856473345978");  // 31104000 / 31556926 (año besseliano de 365,2421988 días)
 
-    Escribir(E(3), QStringLiteral("1"));
+    Escribir(3, QStringLiteral("1"));
     EXPECT_EQ(S(T(1)), "3600");
     EXPECT_EQ(S(T(2)), "60");
     EXPECT_EQ(S(T(10)), "3600000");
@@ -99,7 +99,7 @@ TEST_F(Tiempo, UnAnioComercialYUnaHora) {
 
 TEST_F(Tiempo, ElSeparadorSeGuardaAlCrearLaVentana) {
     Abrir(QLatin1Char('.'));
-    Escribir(E(7), QStringLiteral("1"));
+    Escribir(7, QStringLiteral("1"));
     EXPECT_EQ(S(T(8)), "0.1");
     delete f;
     f = nullptr;
@@ -107,7 +107,7 @@ TEST_F(Tiempo, ElSeparadorSeGuardaAlCrearLaVentana) {
     // (la coma), así que "5." ya no es incompleto y se convierte con el separador nuevo.
     Abrir(QLatin1Char(','));
     FijarSeparador(QLatin1Char('.'));
-    Escribir(E(2), QStringLiteral("5,"));
+    Escribir(2, QStringLiteral("5,"));
     EXPECT_EQ(S(T(2)), "5.");
     EXPECT_EQ(S(T(1)), "300");
     EXPECT_TRUE(Registro().isEmpty());
@@ -115,32 +115,32 @@ TEST_F(Tiempo, ElSeparadorSeGuardaAlCrearLaVentana) {
 
 TEST_F(Tiempo, VaciarElMesNoCambiaNada) {
     Abrir();
-    Escribir(E(3), QStringLiteral("2"));
+    Escribir(3, QStringLiteral("2"));
     ASSERT_EQ(S(T(1)), "7200");
     // Vaciar el mes comercial no cambia nada.
-    Escribir(E(6), QStringLiteral("5"));
+    Escribir(6, QStringLiteral("5"));
     ASSERT_EQ(S(T(1)), "12960000");
     Retroceso();
     EXPECT_EQ(S(T(6)), "");
     EXPECT_EQ(S(T(1)), "12960000");
     EXPECT_EQ(S(T(3)), "3600");
     // Lo que sigue al texto incompleto convierte.
-    Escribir(E(4), QStringLiteral("12,5"));
+    Escribir(4, QStringLiteral("12,5"));
     EXPECT_EQ(S(T(1)), "1080000");
-    Escribir(E(5), QStringLiteral("-1"));
+    Escribir(5, QStringLiteral("-1"));
     EXPECT_EQ(S(T(1)), "-604800");
 }
 
 TEST_F(Tiempo, LimiteDeLaUnidadAtomica) {
     Abrir();
-    Escribir(E(1), QStringLiteral("3E283"));
+    Escribir(1, QStringLiteral("3E283"));
     EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Ohhh... | 3E283 es todo un numerito! | informacion")}));
     for (int i = 1; i <= 25; ++i) EXPECT_EQ(S(T(i)), "") << i;
     EXPECT_EQ(f->Foco(), E(1));
     AtenderEventos();
     EXPECT_EQ(S(T(1)), "");  // ni pausa ni teclas
     // Desde otra unidad: el texto del cuadro es el de esa unidad.
-    Escribir(E(9), QStringLiteral("1E274"));
+    Escribir(9, QStringLiteral("1E274"));
     EXPECT_EQ(Registro(), QStringList({QStringLiteral("caja | Ohhh... | 1E274 es todo un numerito! | informacion")}));
     EXPECT_EQ(f->Foco(), E(9));
     EXPECT_EQ(S(T(9)), "");
@@ -148,7 +148,7 @@ TEST_F(Tiempo, LimiteDeLaUnidadAtomica) {
 
 TEST_F(Tiempo, LimiteDeLaUnidadElementalEnMitadDelRefresco) {
     Abrir();
-    Escribir(E(1), QStringLiteral("1E280"));
+    Escribir(1, QStringLiteral("1E280"));
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(S(r[0]), S(QStringLiteral("mensaje | Este valor excede la capacidad de cálculo,\\nlo siento")));
@@ -165,7 +165,7 @@ TEST_F(Tiempo, LimiteDeLaUnidadElementalEnMitadDelRefresco) {
 
 TEST_F(Tiempo, LimiteElementalTecleadoYSinLimiteAtomicoEnSuEdit) {
     Abrir();
-    Escribir(E(17), QStringLiteral("2E300"));
+    Escribir(17, QStringLiteral("2E300"));
     EXPECT_EQ(Registro(),
               QStringList({QStringLiteral("mensaje | Este valor excede la capacidad de cálculo,\\nlo siento"),
                            QStringLiteral("pausa | 100")}));
@@ -175,7 +175,7 @@ TEST_F(Tiempo, LimiteElementalTecleadoYSinLimiteAtomicoEnSuEdit) {
     EXPECT_EQ(S(T(3)), "0,000277777777777778");
 
     // En el edit de la unidad atómica no hay límite atómico: sólo salta el elemental, dentro del refresco.
-    Escribir(E(16), QStringLiteral("5E300"));
+    Escribir(16, QStringLiteral("5E300"));
     EXPECT_EQ(Registro(),
               QStringList({QStringLiteral("mensaje | Este valor excede la capacidad de cálculo,\\nlo siento"),
                            QStringLiteral("pausa | 100")}));
@@ -186,7 +186,7 @@ TEST_F(Tiempo, LimiteElementalTecleadoYSinLimiteAtomicoEnSuEdit) {
 
 TEST_F(Tiempo, DesbordeDelDoubleLlegaAlManejadorDeExcepciones) {
     Abrir();
-    Escribir(E(9), QStringLiteral("6E298"));  // siglos cuyo número de segundos no cabe en un double
+    Escribir(9, QStringLiteral("6E298"));  // siglos cuyo número de segundos no cabe en un double
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("excepcion | Floating point overflow.")});
 }
 }  // namespace

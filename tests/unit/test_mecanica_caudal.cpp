@@ -26,7 +26,7 @@ TEST_F(Caudal, Definicion) {
 
 TEST_F(Caudal, UnLitroPorSegundo) {
     Abre();
-    Escribir(c->Edit1, QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     const std::pair<int, QString> esperado[] = {{2, "60"},
                                                 {3, "3600"},
                                                 {4, "86400"},
@@ -68,18 +68,18 @@ TEST_F(Caudal, DesdeUnidades) {
 
 TEST_F(Caudal, ReinicioPorDesborde) {
     Abre();
-    Enfocar(c->Edit5);
+    Enfocar(E(5));
     Pegar(QStringLiteral("1E200"));  // 1E203 l/s
     EXPECT_EQ(Registro(), (QStringList{QStringLiteral("mensaje | Probemos con un número más chico..."),
                                        QStringLiteral("pausa | 200")}));
     for (int i = 1; i <= 24; ++i) EXPECT_EQ(T(i), QString()) << i;
-    EXPECT_EQ(f->Foco(), c->Edit1);
+    EXPECT_EQ(f->Foco(), E(1));
     AtenderEventos();
     EXPECT_EQ(T(1), QStringLiteral("1"));
     EXPECT_EQ(T(5), QStringLiteral("0,001"));
     EXPECT_EQ(T(3), QStringLiteral("3600"));
     // El umbral exacto pasa.
-    Enfocar(c->Edit1);
+    Enfocar(E(1));
     Pegar(QStringLiteral("1E200"));
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(T(2), QStringLiteral("6E201"));
@@ -87,12 +87,12 @@ TEST_F(Caudal, ReinicioPorDesborde) {
 
 TEST_F(Caudal, TextoQueNoConvierteYSupr) {
     Abre();
-    Escribir(c->Edit3, QStringLiteral("36"));
+    Escribir(3, QStringLiteral("36"));
     Pegar(QStringLiteral("E5"));
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Error | \"E5\"\\nNo es un número válido. | informacion")});
     EXPECT_EQ(T(1), QStringLiteral("0,01"));
-    EXPECT_EQ(c->Edit3->SelLength(), 2);
-    Escribir(c->Edit3, QStringLiteral("360"));
+    EXPECT_EQ(E(3)->SelLength(), 2);
+    Escribir(3, QStringLiteral("360"));
     Tecla(Qt::Key_Home);
     Supr();
     EXPECT_EQ(T(1), QStringLiteral("0,0166666666666667"));
@@ -116,13 +116,13 @@ TEST_F(Filtrado, AbreVacia) {
 
 TEST_F(Filtrado, UnLmhYUnGfh) {
     Abre();
-    Escribir(v->Edit1, QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("24"));
     EXPECT_EQ(T(3), QStringLiteral("8766"));
     EXPECT_EQ(T(4), QStringLiteral("0.0245423747798126"));  // 1 / 40,74585320172653
     EXPECT_EQ(T(5), QStringLiteral("0.589016994715503"));
     EXPECT_EQ(T(6), QStringLiteral("215.138457319837"));
-    Escribir(v->Edit4, QStringLiteral("1"));
+    Escribir(4, QStringLiteral("1"));
     EXPECT_EQ(T(1), QStringLiteral("40.7458532017265"));
     EXPECT_EQ(T(5), QStringLiteral("24"));
     EXPECT_EQ(T(6), QStringLiteral("8766"));
@@ -132,7 +132,7 @@ TEST_F(Filtrado, UnLmhYUnGfh) {
 
 TEST_F(Filtrado, ReinicioYUmbral) {
     Abre();
-    Enfocar(v->Edit4);
+    Enfocar(E(4));
     Pegar(QStringLiteral("1E199"));
     EXPECT_EQ(Registro(), (QStringList{QStringLiteral("mensaje | Realmente, ¿necesitas este número...?"),
                                        QStringLiteral("pausa | 200")}));
@@ -140,7 +140,7 @@ TEST_F(Filtrado, ReinicioYUmbral) {
     AtenderEventos();
     EXPECT_EQ(T(1), QStringLiteral("1"));
     EXPECT_EQ(T(3), QStringLiteral("8766"));
-    Enfocar(v->Edit1);
+    Enfocar(E(1));
     Pegar(QStringLiteral("1E200"));
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(T(2), QStringLiteral("2.4E201"));
@@ -148,7 +148,7 @@ TEST_F(Filtrado, ReinicioYUmbral) {
 
 TEST_F(Filtrado, DesbordeEnLaUnidadComoTextoInvalido) {
     Abre();
-    Escribir(v->Edit4, QStringLiteral("2"));
+    Escribir(4, QStringLiteral("2"));
     Pegar(QStringLiteral("1E308"));
     EXPECT_EQ(Registro(),
               QStringList{QStringLiteral("caja | Error | \"1E308\"\\nNo es un número válido. | informacion")});

@@ -14,7 +14,7 @@ protected:
 TEST_F(Densidad, Definicion) {
     Abre();
     EXPECT_EQ(f->Caption(), QStringLiteral("Unidades de densidad"));
-    EXPECT_EQ(f->Foco(), d->Edit1);
+    EXPECT_EQ(f->Foco(), E(1));
     EXPECT_EQ(f->ComponentCount(), 42);
     EXPECT_TRUE(d->BitBtn1->Default);
     EXPECT_FALSE(d->BitBtn1->Cancel);
@@ -24,7 +24,7 @@ TEST_F(Densidad, Definicion) {
 
 TEST_F(Densidad, MilKilogramosPorMetroCubico) {
     Abre();
-    Escribir(d->Edit1, QStringLiteral("1000"));
+    Escribir(1, QStringLiteral("1000"));
     EXPECT_EQ(T(2), QStringLiteral("1"));
     EXPECT_EQ(T(3), QStringLiteral("1"));
     EXPECT_EQ(T(4), QStringLiteral("1000"));
@@ -32,15 +32,15 @@ TEST_F(Densidad, MilKilogramosPorMetroCubico) {
     EXPECT_EQ(T(11), QStringLiteral("62.4279606"));
     EXPECT_EQ(T(12), QStringLiteral("1685.5549356"));
     EXPECT_EQ(T(15), QStringLiteral("133.5264712"));  // 16 × la libra por galón guardada
-    Escribir(d->Edit1, QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     EXPECT_EQ(T(5), QStringLiteral("1.1E-6"));
-    Escribir(d->Edit1, QStringLiteral("-1"));
+    Escribir(1, QStringLiteral("-1"));
     EXPECT_EQ(T(5), QStringLiteral("-1.1E-6"));  // round: simétrico
 }
 
 TEST_F(Densidad, DesdeLaLibraPorGalon) {
     Abre();
-    Escribir(d->Edit8, QStringLiteral("1"));
+    Escribir(8, QStringLiteral("1"));
     EXPECT_EQ(T(1), QStringLiteral("119.8264273"));
     EXPECT_EQ(T(15), QStringLiteral("16"));
     EXPECT_EQ(T(2), QStringLiteral("0.1198264"));
@@ -49,16 +49,16 @@ TEST_F(Densidad, DesdeLaLibraPorGalon) {
 
 TEST_F(Densidad, LimiteEnLibraPorYardaCubica) {
     Abre();
-    Enfocar(d->Edit1);
+    Enfocar(E(1));
     Pegar(QStringLiteral("5E299"));
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(T(12), QStringLiteral("8.42777467777952E299"));
     Pegar(QStringLiteral("6E299"));
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Ohhh... | 6E299 es todo un numerito! | informacion")});
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(T(i), QString()) << i;
-    EXPECT_EQ(f->Foco(), d->Edit1);
+    EXPECT_EQ(f->Foco(), E(1));
     // Desde una unidad: el mismo aviso con el texto de esa unidad.
-    Enfocar(d->Edit11);
+    Enfocar(E(11));
     Pegar(QStringLiteral("1E299"));
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Ohhh... | 1E299 es todo un numerito! | informacion")});
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(T(i), QString()) << i;
@@ -67,7 +67,7 @@ TEST_F(Densidad, LimiteEnLibraPorYardaCubica) {
 // Redondear a siete decimales no desborda: un valor enorme se escribe sin redondear.
 TEST_F(Densidad, LaLibraPorYardaNoTieneLimiteYNoDesborda) {
     Abre();
-    Enfocar(d->Edit12);
+    Enfocar(E(12));
     Pegar(QStringLiteral("4E301"));
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(T(1), QStringLiteral("2.37310568503113E301"));
@@ -76,11 +76,11 @@ TEST_F(Densidad, LaLibraPorYardaNoTieneLimiteYNoDesborda) {
 
 TEST_F(Densidad, ErrorVacioYSupr) {
     Abre();
-    Escribir(d->Edit3, QStringLiteral("2"));
+    Escribir(3, QStringLiteral("2"));
     Pegar(QStringLiteral("2E"));
     EXPECT_EQ(T(1), QStringLiteral("2000"));  // "2E" convierte: exponente vacío
     EXPECT_TRUE(Registro().isEmpty());
-    Escribir(d->Edit3, QStringLiteral("12"));
+    Escribir(3, QStringLiteral("12"));
     Tecla(Qt::Key_Home);
     Supr();
     EXPECT_EQ(T(1), QStringLiteral("2000"));
@@ -114,12 +114,12 @@ TEST_F(Torque, Definicion) {
 
 TEST_F(Torque, UnNewtonMetroYUnaLibraPie) {
     Abre();
-    Escribir(t->Edit1, QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("10000000"));
     EXPECT_EQ(T(6), QStringLiteral("0.101971621"));
     EXPECT_EQ(T(3), QStringLiteral("0.737562149277265"));
     EXPECT_EQ(T(4), QStringLiteral("23.7303604042319"));
-    Escribir(t->Edit3, QStringLiteral("1"));
+    Escribir(3, QStringLiteral("1"));
     EXPECT_EQ(T(1), QStringLiteral("1.3558179483314"));
     EXPECT_EQ(T(5), QStringLiteral("12"));
     EXPECT_EQ(T(3), QStringLiteral("1"));
@@ -128,11 +128,11 @@ TEST_F(Torque, UnNewtonMetroYUnaLibraPie) {
 
 TEST_F(Torque, DesbordeEsNumeroInvalido) {
     Abre();
-    Enfocar(t->Edit1);
+    Enfocar(E(1));
     Pegar(QStringLiteral("2E301"));
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Número inválido | Número inválido | ninguno")});
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(T(i), QString()) << i;
-    Escribir(t->Edit6, QStringLiteral("1"));
+    Escribir(6, QStringLiteral("1"));
     Pegar(QStringLiteral("1E308"));  // 1E308 ÷ 0,101971621 no cabe
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("caja | Número inválido | Número inválido | ninguno")});
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(T(i), QString()) << i;
@@ -140,7 +140,7 @@ TEST_F(Torque, DesbordeEsNumeroInvalido) {
 
 TEST_F(Torque, SuprTrasUnRefrescoRefresca) {
     Abre();
-    Escribir(t->Edit1, QStringLiteral("21"));
+    Escribir(1, QStringLiteral("21"));
     Tecla(Qt::Key_Home);
     Supr();
     EXPECT_EQ(T(2), QStringLiteral("10000000"));
@@ -153,7 +153,7 @@ TEST_F(Torque, SuprTrasUnRefrescoRefresca) {
 
 TEST_F(Torque, TextoQueNoConvierte) {
     Abre();
-    Escribir(t->Edit4, QStringLiteral("1"));
+    Escribir(4, QStringLiteral("1"));
     Pegar(QStringLiteral("E"));
     EXPECT_EQ(
         Registro(),

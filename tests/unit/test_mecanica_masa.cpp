@@ -15,7 +15,7 @@ protected:
 TEST_F(Masa, AbreConElFocoEnTonelada) {
     Abre();
     EXPECT_EQ(f->Caption(), QStringLiteral("Unidades de masa"));
-    EXPECT_EQ(f->Foco(), m->Edit1);
+    EXPECT_EQ(f->Foco(), E(1));
     EXPECT_EQ(f->ComponentCount(), 67);
     EXPECT_EQ(f->FindComponent(QStringLiteral("Edit27")), nullptr);
     EXPECT_EQ(m->Label26->Hint(), QStringLiteral("quilate métrico"));
@@ -36,7 +36,7 @@ TEST_F(Masa, AbreConElFocoEnTonelada) {
 
 TEST_F(Masa, UnKilogramo) {
     Abre();
-    Escribir(m->Edit2, QStringLiteral("1"));
+    Escribir(2, QStringLiteral("1"));
     EXPECT_EQ(T(1), QStringLiteral("0,001"));
     EXPECT_EQ(T(3), QStringLiteral("1000"));
     EXPECT_EQ(T(25), QStringLiteral("1000000"));
@@ -50,12 +50,12 @@ TEST_F(Masa, UnKilogramo) {
 
 TEST_F(Masa, UnaLibraYUnQuilate) {
     Abre();
-    Escribir(m->Edit14, QStringLiteral("1"));
+    Escribir(14, QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("0,45359237"));
     EXPECT_EQ(T(17), QStringLiteral("16"));
     EXPECT_EQ(T(23), QStringLiteral("7000"));
     EXPECT_EQ(T(14), QStringLiteral("1"));
-    Escribir(m->Edit26, QStringLiteral("1"));
+    Escribir(26, QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("0,0002"));
     EXPECT_EQ(T(25), QStringLiteral("200"));
     EXPECT_EQ(T(3), QStringLiteral("0,2"));
@@ -64,22 +64,22 @@ TEST_F(Masa, UnaLibraYUnQuilate) {
 
 TEST_F(Masa, QuilateDesdeElMiligramoTecleado) {
     Abre(QLatin1Char('.'));
-    Escribir(m->Edit25, QStringLiteral("3"));
+    Escribir(25, QStringLiteral("3"));
     EXPECT_EQ(T(26), QStringLiteral("0.015"));
     EXPECT_EQ(T(2), QStringLiteral("3E-6"));
 }
 
 TEST_F(Masa, UnAvogramoEsUnGramoEntreAvogadro) {
     Abre();
-    Escribir(m->Edit8, QStringLiteral("1"));
+    Escribir(8, QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("1,66036E-27"));
-    Escribir(m->Edit3, QStringLiteral("1"));
+    Escribir(3, QStringLiteral("1"));
     EXPECT_EQ(T(8), QStringLiteral("6,02279023826158E23"));
 }
 
 TEST_F(Masa, ElLimiteDeLaUmaO16) {
     Abre();
-    Enfocar(m->Edit2);
+    Enfocar(E(2));
     Pegar(QStringLiteral("1E273"));
     EXPECT_TRUE(Registro().isEmpty());
     for (int i : todos) EXPECT_FALSE(T(i).isEmpty()) << i;
@@ -94,7 +94,7 @@ TEST_F(Masa, ElLimiteDeLaUmaO16) {
         EXPECT_EQ(f->Foco(), E(edit));  // el foco no se mueve
     }
     // Tecleado en la propia uma - O16 nunca llega al límite.
-    Enfocar(m->Edit6);
+    Enfocar(E(6));
     Pegar(QStringLiteral("1E305"));
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(T(2), QStringLiteral("1,66001E278"));
@@ -102,7 +102,7 @@ TEST_F(Masa, ElLimiteDeLaUmaO16) {
 
 TEST_F(Masa, ResultadoFueraDeRangoLlegaALaPresentacion) {
     Abre();
-    Enfocar(m->Edit1);
+    Enfocar(E(1));
     Pegar(QStringLiteral("1E306"));  // 1E309 kg no cabe en un double
     const QStringList r = Registro();
     ASSERT_EQ(r.size(), 1);
@@ -112,7 +112,7 @@ TEST_F(Masa, ResultadoFueraDeRangoLlegaALaPresentacion) {
 
 TEST_F(Masa, ErrorDeConversionVaciaTodo) {
     Abre();
-    Escribir(m->Edit9, QStringLiteral("2"));
+    Escribir(9, QStringLiteral("2"));
     EXPECT_EQ(T(2), QStringLiteral("2032,0938176"));
     Pegar(QStringLiteral("1E5E"));
     EXPECT_EQ(Registro(), QStringList{QStringLiteral(

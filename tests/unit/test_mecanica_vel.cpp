@@ -20,7 +20,7 @@ TEST_F(Vel, AbreConElBotonEnfocadoYTodoACero) {
 
 TEST_F(Vel, UnoEnKmHoraConComa) {
     Abre();
-    Escribir(v->Edit1, QStringLiteral("1"));
+    Escribir(1, QStringLiteral("1"));
     EXPECT_EQ(T(1), QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("0,000278"));
     EXPECT_EQ(T(3), QStringLiteral("0,277778"));
@@ -60,27 +60,27 @@ TEST_F(Vel, DesdeUnidadesYSubbases) {
 
 TEST_F(Vel, ElEditTecleadoNoSeReescribe) {
     Abre();
-    Escribir(v->Edit6, QStringLiteral("1,50"));
+    Escribir(6, QStringLiteral("1,50"));
     EXPECT_EQ(T(6), QStringLiteral("1,50"));
     EXPECT_EQ(T(1), QStringLiteral("2,414016"));
 }
 
 TEST_F(Vel, ConPuntoComoSeparador) {
     Abre(QLatin1Char('.'));
-    Escribir(v->Edit1, QStringLiteral("1,5"));  // la coma se vuelve el separador del usuario
+    Escribir(1, QStringLiteral("1,5"));  // la coma se vuelve el separador del usuario
     EXPECT_EQ(T(1), QStringLiteral("1.5"));
     EXPECT_EQ(T(8), QStringLiteral("0.809935"));
 }
 
 TEST_F(Vel, UnMachNegativo) {
     Abre();
-    Escribir(v->Edit4, QStringLiteral("-1"));
+    Escribir(4, QStringLiteral("-1"));
     EXPECT_EQ(T(1), QStringLiteral("-1225,05588"));
 }
 
 TEST_F(Vel, TextoQueNoConvierteVaciaTodo) {
     Abre();
-    Escribir(v->Edit2, QStringLiteral("3"));
+    Escribir(2, QStringLiteral("3"));
     Pegar(QStringLiteral("E5"));
     EXPECT_EQ(
         Registro(),
@@ -90,7 +90,7 @@ TEST_F(Vel, TextoQueNoConvierteVaciaTodo) {
 
 TEST_F(Vel, DesbordeVuelveATeclearCien) {
     Abre();
-    Enfocar(v->Edit2);
+    Enfocar(E(2));
     Pegar(QStringLiteral("1E300"));  // 3,6E303 km/h
     QStringList r = Registro();
     ASSERT_EQ(r.size(), 4) << r.join(QLatin1Char('\n')).toStdString();
@@ -98,7 +98,7 @@ TEST_F(Vel, DesbordeVuelveATeclearCien) {
     EXPECT_EQ(r[1], QStringLiteral("pausa | 100"));
     EXPECT_EQ(r[2], QStringLiteral("pausa | 100"));
     EXPECT_EQ(r[3], QStringLiteral("pausa | 100"));
-    EXPECT_EQ(f->Foco(), v->Edit1);
+    EXPECT_EQ(f->Foco(), E(1));
     EXPECT_EQ(T(1), QString());
     for (int i = 2; i <= 9; ++i) EXPECT_EQ(T(i), QStringLiteral("0")) << i;
     AtenderEventos();
@@ -109,7 +109,7 @@ TEST_F(Vel, DesbordeVuelveATeclearCien) {
 
 TEST_F(Vel, ElUmbralExactoPasa) {
     Abre();
-    Enfocar(v->Edit1);
+    Enfocar(E(1));
     Pegar(QStringLiteral("1E300"));
     EXPECT_TRUE(Registro().isEmpty());
     EXPECT_EQ(T(2), QStringLiteral("2,77777777777778E296"));  // sin fracción a 6 decimales: sin redondear
