@@ -12,7 +12,7 @@ REGISTRAR_VENTANA(TFormAndalucia);
 
 namespace {
 
-using namespace TablasAndalucia;
+using namespace FactoresAndalucia;
 
 // Metros en una legua; kilogramos en una libra.
 constexpr double kLegua = 5572.699;

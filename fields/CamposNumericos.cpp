@@ -1,7 +1,6 @@
 // Rutinas compartidas de los campos numéricos.
 #include "CamposNumericos.h"
 
-#include "MotorConversor.h"
 #include "Numeros.h"
 #include "Windows.h"
 
@@ -63,14 +62,7 @@ WideChar FiltrarTeclaNumerica(DatosTecla& datos) {
     return AdmiteTexto(probado) ? datos.Tecla : WideChar(0);
 }
 
-EstadoTexto EstadoTextoEdit(DatosEdit& datos) {
-    switch (EstadoDeTexto(datos.Edit->Text(), datos.SeparadorDecimal)) {
-    case EstadoRanura::Vacio: return TextoVacio;
-    case EstadoRanura::Incompleto: return TextoIncompleto;
-    case EstadoRanura::Completo: break;
-    }
-    return TextoCompleto;
-}
+EstadoTexto EstadoTextoEdit(DatosEdit& datos) { return EstadoDeTexto(datos.Edit->Text(), datos.SeparadorDecimal); }
 
 double TextoADouble(const UnicodeString& texto, bool& error) {
     error = false;

@@ -2,6 +2,7 @@
 #pragma once
 #include "Classes.h"
 #include "StdCtrls.h"
+#include "fields/MotorConversor.h"
 
 struct DatosTecla {
     WideChar Tecla = 0;
@@ -13,8 +14,6 @@ struct DatosEdit {
     TControl* Edit = nullptr;
     WideChar SeparadorDecimal = u',';
 };
-
-enum EstadoTexto { TextoVacio = 0, TextoIncompleto = 1, TextoCompleto = 2 };
 
 struct NumeroLeido {
     bool Valido = false;

@@ -56,16 +56,15 @@ void TeclearTrasPausas(unsigned pausa, const char* cifras) {
     }
 }
 
-UnicodeString TextoSinRedondeo(double x) { return FloatToStr(x); }
 UnicodeString TextoRedondeado(double x, int k) { return TextoConFormato(Decimales(k), x); }
 UnicodeString TextoRedondeadoSimetrico(double x, int k) { return TextoConFormato(Simetrico(k), x); }
 UnicodeString TextoConImagen(const char* imagen, double x) { return TextoConFormato(ConImagen(imagen), x); }
 
 // ---- Costura del motor ----
 
-WideCharMotor ServiciosVentana::Separador() { return LeerSeparadorDecimal(); }
+WideChar ServiciosVentana::Separador() { return LeerSeparadorDecimal(); }
 
-double ServiciosVentana::TextoADouble(const UnicodeString& texto, bool& error) { return ::TextoADouble(texto, error); }
+double ServiciosVentana::ConvertirTexto(const UnicodeString& texto, bool& error) { return TextoADouble(texto, error); }
 
 void ServiciosVentana::NumeroNoValido(RanuraTexto* activa) {
     MostrarNumeroNoValido(dynamic_cast<TCustomEdit*>(activa));

@@ -38,8 +38,7 @@ void AvisoNumeroGrande(TForm* ventana, RanuraTexto* edit, const UnicodeString& t
 // (KEYEVENTF_KEYUP), exploración 0 e información extra 0. Llegan al edit enfocado al volver el manejador.
 void TeclearTrasPausas(unsigned pausa, const char* cifras);
 
-// FloatToStr sin redondear, y redondeado a k decimales (ver RedondearDecimales).
-UnicodeString TextoSinRedondeo(double x);
+// Redondeado a k decimales (ver RedondearDecimales).
 UnicodeString TextoRedondeado(double x, int k);
 UnicodeString TextoRedondeadoSimetrico(double x, int k);
 // FormatFloat con una imagen ("0.######").
@@ -52,8 +51,8 @@ public:
     // Caja AvisoNumeroInvalido propia de la ventana (sólo las que la tienen).
     std::function<void(RanuraTexto* activa)> AvisoPropio;
 
-    WideCharMotor Separador() override;
-    double TextoADouble(const UnicodeString& texto, bool& error) override;
+    WideChar Separador() override;
+    double ConvertirTexto(const UnicodeString& texto, bool& error) override;
     void NumeroNoValido(RanuraTexto* activa) override;
     void AvisoNumeroInvalido(RanuraTexto* activa) override;
     void NumeroGrande(RanuraTexto* r, const UnicodeString& titulo, const UnicodeString& despedida) override;

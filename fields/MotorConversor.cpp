@@ -38,10 +38,10 @@ UnicodeString TextoConFormato(const Formato& f, double x) {
     return FloatToStr(x);
 }
 
-EstadoRanura EstadoDeTexto(const UnicodeString& t, WideCharMotor separador) {
-    if (t.isEmpty()) return EstadoRanura::Vacio;
-    if (t == QLatin1String("-") || t.back() == QChar(separador)) return EstadoRanura::Incompleto;
-    return EstadoRanura::Completo;
+EstadoTexto EstadoDeTexto(const UnicodeString& t, WideChar separador) {
+    if (t.isEmpty()) return TextoVacio;
+    if (t == QLatin1String("-") || t.back() == QChar(separador)) return TextoIncompleto;
+    return TextoCompleto;
 }
 
 MotorConversor::MotorConversor(const TablaConversor& tabla, ServiciosCamino& servicios)
@@ -74,12 +74,12 @@ void MotorConversor::EnlazarTodas(const std::function<RanuraTexto*(int n)>& busc
     for (Unidad& u : unidades_) u.ranura = buscar(u.fila->n);
 }
 
-void MotorConversor::GuardarSeparador(WideCharMotor s) {
+void MotorConversor::GuardarSeparador(WideChar s) {
     separador_ = s;
     separadorGuardado_ = true;
 }
 
-WideCharMotor MotorConversor::SeparadorAhora() { return separadorGuardado_ ? separador_ : servicios_.Separador(); }
+WideChar MotorConversor::SeparadorAhora() { return separadorGuardado_ ? separador_ : servicios_.Separador(); }
 
 void MotorConversor::Marcar(RanuraTexto* r) {
     BloqueoRecalculo = false;
@@ -88,9 +88,9 @@ void MotorConversor::Marcar(RanuraTexto* r) {
 
 bool MotorConversor::Completo(RanuraTexto* r) {
     switch (EstadoDeTexto(r->TextoRanura(), SeparadorAhora())) {
-    case EstadoRanura::Incompleto: return false;
-    case EstadoRanura::Vacio: Limpiar(); return false;
-    case EstadoRanura::Completo: break;
+    case TextoIncompleto: return false;
+    case TextoVacio: Limpiar(); return false;
+    case TextoCompleto: break;
     }
     return true;
 }
@@ -100,7 +100,7 @@ bool MotorConversor::Leer(Unidad& u) {
         u.valor = StrToFloat(u.ranura->TextoRanura());
         return true;
     }
-    u.valor = servicios_.TextoADouble(u.ranura->TextoRanura(), ErrorConversion);
+    u.valor = servicios_.ConvertirTexto(u.ranura->TextoRanura(), ErrorConversion);
     if (!ErrorConversion) return true;
     Limpiar();
     ErrorConversion = false;
@@ -193,7 +193,7 @@ void MotorConversor::CambioBaseSinCaptura() {
 void MotorConversor::CambioUnidad(RanuraTexto* r) {
     Unidad& u = U(FilaDe(r));
     if (u.fila->vacioNoLimpia) {
-        if (EstadoDeTexto(r->TextoRanura(), SeparadorAhora()) != EstadoRanura::Completo) return;
+        if (EstadoDeTexto(r->TextoRanura(), SeparadorAhora()) != TextoCompleto) return;
     } else if (!Completo(r)) {
         return;
     }

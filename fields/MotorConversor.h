@@ -19,8 +19,6 @@
 #include <span>
 #include <vector>
 
-using WideCharMotor = char16_t;
-
 // Conversión de un valor: hasta tres pasos (por un factor, entre un factor o una fórmula propia), hechos
 // de izquierda a derecha: Entre(3).Por(0.906) divide y luego multiplica, en ese orden.
 class Conversion {
@@ -187,9 +185,9 @@ struct TablaConversor {
 class ServiciosCamino {
 public:
     virtual ~ServiciosCamino() = default;
-    virtual WideCharMotor Separador() = 0;
-    // TextoADouble con su caja; `error` queda puesto si el texto no es número.
-    virtual double TextoADouble(const UnicodeString& texto, bool& error) = 0;
+    virtual WideChar Separador() = 0;
+    // Conversión con la caja de TextoADouble; `error` queda puesto si el texto no es número.
+    virtual double ConvertirTexto(const UnicodeString& texto, bool& error) = 0;
     virtual void NumeroNoValido(RanuraTexto* activa) = 0;
     virtual void AvisoNumeroInvalido(RanuraTexto* activa) = 0;
     virtual void NumeroGrande(RanuraTexto* r, const UnicodeString& titulo, const UnicodeString& despedida) = 0;
@@ -200,8 +198,8 @@ public:
 };
 
 // Estado de un texto: vacío, a medias ("-" solo o separador final) o completo.
-enum class EstadoRanura { Vacio, Incompleto, Completo };
-EstadoRanura EstadoDeTexto(const UnicodeString& t, WideCharMotor separador);
+enum EstadoTexto { TextoVacio = 0, TextoIncompleto = 1, TextoCompleto = 2 };
+EstadoTexto EstadoDeTexto(const UnicodeString& t, WideChar separador);
 
 class MotorConversor {
 public:
@@ -210,7 +208,7 @@ public:
     // Enlaza, tras leer la definición, cada fila con lo que devuelva `buscar` para su número.
     void EnlazarTodas(const std::function<RanuraTexto*(int n)>& buscar);
     // Separador guardado una vez (ventanas que lo leen al crearse); sin él se lee en cada prueba.
-    void GuardarSeparador(WideCharMotor s);
+    void GuardarSeparador(WideChar s);
 
     // ---- Manejadores ----
     // Tecla en una ranura: baja el bloqueo y la marca como activa.
@@ -244,7 +242,7 @@ private:
 
     Unidad& U(int n);
     Unidad& Base() { return U(tabla_.base); }
-    WideCharMotor SeparadorAhora();
+    WideChar SeparadorAhora();
     // Prueba del texto: sigue sólo con texto completo; vacío limpia.
     bool Completo(RanuraTexto* r);
     bool Leer(Unidad& u);
@@ -263,5 +261,5 @@ private:
     std::vector<int> indice_;         // número → posición en unidades_
     RanuraTexto* activa_ = nullptr;
     bool separadorGuardado_ = false;
-    WideCharMotor separador_ = u',';
+    WideChar separador_ = u',';
 };

@@ -116,7 +116,7 @@ TFormAngulo::Hoja TFormAngulo::HojaNumero(int n) {
 }
 
 bool TFormAngulo::TextoCompleto(const TEdit* e) const {
-    return EstadoDeTexto(e->Text(), SeparadorDecimal) == EstadoRanura::Completo;
+    return EstadoDeTexto(e->Text(), SeparadorDecimal) == ::TextoCompleto;
 }
 
 bool TFormAngulo::NegativoDMS() const { return Edit8->Text().startsWith(QLatin1Char('-')); }

@@ -53,7 +53,7 @@ TFormGraf::TFormGraf(TComponent* Owner) : TForm(Owner) {
 }
 
 bool TFormGraf::TextoCompleto(const UnicodeString& texto) const {
-    return EstadoDeTexto(texto, SeparadorDecimal) == EstadoRanura::Completo;
+    return EstadoDeTexto(texto, SeparadorDecimal) == ::TextoCompleto;
 }
 
 // ---- Teclas y foco ----

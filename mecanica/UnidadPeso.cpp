@@ -7,9 +7,7 @@ using namespace FactoresPeso;
 REGISTRAR_VENTANA(TFormPeso);
 
 namespace {
-UnicodeString Texto(double v, int decimales) {
-    return decimales == 0 ? TextoSinRedondeo(v) : TextoRedondeado(v, decimales);
-}
+UnicodeString Texto(double v, int decimales) { return decimales == 0 ? FloatToStr(v) : TextoRedondeado(v, decimales); }
 }  // namespace
 
 const TablaPublicada& TFormPeso::Publicados() {

@@ -1,4 +1,4 @@
-// Ventana de las medidas antiguas de Valencia: seis pestañas de magnitudes sobre un mismo motor.
+// Ventana de las medidas antiguas de Valencia: seis pestañas de magnitudes sobre un mismo recorrido.
 #pragma once
 #include "Buttons.h"
 #include "ExtCtrls.h"

@@ -1,4 +1,4 @@
-// Motor común de las pestañas: manejador métrico, manejador de las unidades antiguas, vaciado y desglose,
+// Recorrido común de las pestañas: manejador métrico, manejador de las unidades antiguas, vaciado y desglose,
 // recorriendo el descriptor de cada pestaña.
 #include "Numeros.h"
 #include "Unidadvalencia.h"
@@ -15,10 +15,10 @@ void TFormValencia::CambioMetrico(const Pestana& p, TObject* Sender) {
         // Sin el foco, el valor métrico es el que acaba de guardar el manejador de la unidad tecleada.
         TEdit* metrico = EditNumero(p.editMetrico);
         if (metrico->Focused()) this->*p.metrico = StrToFloat(metrico->Text());
-        for (const Derivado& d : p.derivados) this->*d.campo = ComprobarDouble(d.formula(this->*d.origen));
+        for (const Derivado& d : p.derivados) this->*d.campo = ComprobarDouble(d.conversion(this->*d.origen));
         for (const Escritura& e : p.escrituras) {
             TEdit* edit = EditNumero(e.edit);
-            if (edit != EditActivo) edit->SetText(TextoSinRedondeo(this->*e.campo));
+            if (edit != EditActivo) edit->SetText(FloatToStr(this->*e.campo));
         }
         if (p.memo) memos_[p.memo]->SetText(DesglosarMedida(p));
     } catch (...) {
@@ -44,7 +44,7 @@ void TFormValencia::CambioAntiguo(const Pestana& p, TObject* Sender) {
             break;
         }
         TEdit* metrico = EditNumero(p.editMetrico);
-        if (!metrico->Focused()) metrico->SetText(TextoSinRedondeo(this->*p.metrico));
+        if (!metrico->Focused()) metrico->SetText(FloatToStr(this->*p.metrico));
     } catch (...) {
         AvisarNoValido(p, Sender);
     }
