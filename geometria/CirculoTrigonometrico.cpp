@@ -1,7 +1,7 @@
 #include "CirculoTrigonometrico.h"
 #include "Graphics.h"
 #include "U_trigonometricas.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "U_trigonometricas.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include <cmath>
 
 REGISTRAR_VENTANA(TForm_Trigonometricas);

@@ -8,7 +8,7 @@
 #include "Formularios.h"
 #include "Graphics.h"
 #include "StdCtrls.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "geometria/CirculoTrigonometrico.h"
 #include <memory>
 

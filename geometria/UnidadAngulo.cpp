@@ -1,7 +1,7 @@
 #include "UnidadAngulo.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "geometria/GradosMinutosSegundos.h"
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "UnidadGraf.h"
 #include "Numeros.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "Windows.h"
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "UnidadLongitud.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 
 // Árbol de edits: el centímetro (Edit3) y la braza (Edit7) son las bases; metro, kilómetro y pulgada
 // cuelgan de una base y escriben a sus hojas; las demás hojas escriben a su padre.

@@ -1,7 +1,7 @@
 // Ventana de unidades de superficie: trece unidades enlazadas por una cadena de cinco edits base
 // (km², ha, m², cm², pulgada²); cada edit base escribe a sus vecinos de la cadena y a los edits que cuelgan de él.
 #include "Unidadsup.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "Dialogs.h"
 #include "Numeros.h"
 #include "Windows.h"

@@ -2,7 +2,7 @@
 // El cm³ (Edit2) está en medio; de él cuelgan el litro antiguo (Edit3) y la pulgada cúbica (Edit4); del litro
 // antiguo, el galón imperial (Edit7); de la pulgada cúbica, el pie cúbico (Edit5).
 #include "Unidadvol.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "Numeros.h"
 #include "Windows.h"
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "UnidadPeso.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "Windows.h"
 
 using namespace FactoresPeso;

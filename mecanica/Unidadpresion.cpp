@@ -1,5 +1,5 @@
 #include "Unidadpresion.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "Dialogs.h"
 #include "Windows.h"
 

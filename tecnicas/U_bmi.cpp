@@ -1,7 +1,7 @@
 #include "U_bmi.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include <cmath>
 
 REGISTRAR_VENTANA(TForm_BMI);

@@ -5,7 +5,7 @@
 #include "Formularios.h"
 #include "Paginas.h"
 #include "StdCtrls.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "valencia/Pestanas.h"
 
 class TFormValencia : public TFormCaminoPropio {
