@@ -3,7 +3,7 @@
 #include "UnidadAndalucia.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/CamposNumericos.h"
+#include "fields/AyudasCamino.h"
 #include <cmath>
 #include <string>
 #include <utility>
@@ -314,11 +314,7 @@ void TFormAndalucia::MostrarRejilla(TObject*) {
 
 void TFormAndalucia::Edit1KeyPress(TObject* Sender, WideChar& Key) {
     LiberarPrincipales();
-    DatosTecla datos;
-    datos.Tecla = Key;
-    datos.Edit = dynamic_cast<TCustomEdit*>(Sender);
-    datos.SeparadorDecimal = LeerSeparadorDecimal();
-    Key = FiltrarTeclaNumerica(datos);
+    FiltrarTeclaConversor(Sender, Key);
 }
 
 void TFormAndalucia::Edit1KeyDown(TObject*, WORD& Key, TShiftState) {

@@ -27,14 +27,7 @@ TEdit* EditDe(TObject* Sender) { return dynamic_cast<TEdit*>(Sender); }
 RanuraTexto* RanuraDe(TObject* Sender) { return dynamic_cast<RanuraTexto*>(Sender); }
 
 void LimpiarEditsSegunComponentes(TComponent* duenio) {
-    for (int i = 1; i <= duenio->ComponentCount(); ++i) LimpiarEditsEntre(duenio, i, i);
-}
-
-void LimpiarEditsEntre(TComponent* duenio, int desde, int hasta) {
-    for (int i = desde; i <= hasta; ++i) {
-        auto* c = dynamic_cast<TControl*>(duenio->FindComponent(Sprintf("Edit%i", i)));
-        if (c) c->SetText(UnicodeString());
-    }
+    for (int i = 1; i <= duenio->ComponentCount(); ++i) VaciarEdits(duenio, i, i);
 }
 
 void AvisoNumeroGrande(TForm* ventana, RanuraTexto* edit, const UnicodeString& titulo, const UnicodeString& despedida) {

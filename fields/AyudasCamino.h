@@ -25,8 +25,6 @@ RanuraTexto* RanuraDe(TObject* Sender);
 
 // Vacía "Edit1".."Edit<ComponentCount>" del dueño, con la cuenta releída antes de cada pasada.
 void LimpiarEditsSegunComponentes(TComponent* duenio);
-// Vacía "Edit<desde>".."Edit<hasta>" del dueño que existan, en orden; cada vaciado corre su OnChange.
-void LimpiarEditsEntre(TComponent* duenio, int desde, int hasta);
 
 // Aviso de un número demasiado grande para la unidad (con la despedida de cada ventana): nombra el texto
 // del edit y lo deja seleccionado.

@@ -102,9 +102,11 @@ void MostrarNumeroNoValido(TCustomEdit* edit) {
     if (edit) edit->SelectAll();
 }
 
-void VaciarEdits(TComponent* duenio, int cuenta) {
+void VaciarEdits(TComponent* duenio, int cuenta) { VaciarEdits(duenio, 1, cuenta); }
+
+void VaciarEdits(TComponent* duenio, int desde, int hasta) {
     if (!duenio) return;
-    for (int i = 1; i <= cuenta; ++i) {
+    for (int i = desde; i <= hasta; ++i) {
         // Se busca cada vez: el OnChange del vaciado anterior puede haber cambiado la ventana.
         auto* control = dynamic_cast<TControl*>(duenio->FindComponent(Sprintf("Edit%i", i)));
         if (control) control->SetText(UnicodeString());

@@ -27,5 +27,7 @@ double TextoADouble(const UnicodeString& texto, bool& error);
 NumeroLeido LeerNumero(const UnicodeString& texto);
 void MostrarNumeroNoValido(TCustomEdit* edit);
 void VaciarEdits(TComponent* duenio, int cuenta);
+// Vacía los "Edit<desde>".."Edit<hasta>" del dueño que existan, en orden; cada vaciado corre su OnChange.
+void VaciarEdits(TComponent* duenio, int desde, int hasta);
 // Separador decimal del usuario, leído ahora con GetLocaleInfoW.
 WideChar LeerSeparadorDecimal();

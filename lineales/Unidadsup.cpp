@@ -68,11 +68,7 @@ void TFormSup::QuitarBloqueos() {
 void TFormSup::Edit1KeyPress(TObject* Sender, WideChar& Key) {
     QuitarBloqueos();
     EditActivo = static_cast<TEdit*>(Sender);
-    DatosTecla datos;
-    datos.Tecla = Key;
-    datos.Edit = EditActivo;
-    datos.SeparadorDecimal = LeerSeparadorDecimal();
-    Key = FiltrarTeclaNumerica(datos);
+    FiltrarTeclaConversor(Sender, Key);
 }
 
 // Supr no pasa por OnKeyPress: también empieza un recorrido nuevo.

@@ -98,13 +98,7 @@ void TFormVol::Edit1KeyDown(TObject* Sender, WORD&, TShiftState) {
     EditActivo = static_cast<TEdit*>(Sender);
 }
 
-void TFormVol::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    DatosTecla datos;
-    datos.Tecla = Key;
-    datos.Edit = static_cast<TEdit*>(Sender);
-    datos.SeparadorDecimal = LeerSeparadorDecimal();
-    Key = FiltrarTeclaNumerica(datos);
-}
+void TFormVol::Edit1KeyPress(TObject* Sender, WideChar& Key) { FiltrarTeclaConversor(Sender, Key); }
 
 // ---- Ayudas de los manejadores ----
 

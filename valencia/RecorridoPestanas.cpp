@@ -50,7 +50,7 @@ void TFormValencia::CambioAntiguo(const Pestana& p, TObject* Sender) {
     }
 }
 
-void TFormValencia::LimpiarPestana(const Pestana& p) { LimpiarEditsEntre(this, p.primerEdit, p.ultimoEdit); }
+void TFormValencia::LimpiarPestana(const Pestana& p) { VaciarEdits(this, p.primerEdit, p.ultimoEdit); }
 
 UnicodeString TFormValencia::DesglosarMedida(const Pestana& p) {
     if (EditNumero(p.editMetrico)->Text().isEmpty()) {
