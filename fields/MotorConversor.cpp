@@ -28,11 +28,24 @@ double RedondearDecimalesSimetrico(double x, int k) {
     return std::round(x * p) / p;
 }
 
+namespace {
+
+// floor(x·10^k + 0.5) / 10^k, o con round, con x·10^k comprobado.
+double RedondearConEscala(double x, int k, bool simetrico) {
+    const double p = PotenciaDiez(k);
+    const double escalado = ComprobarDouble(x * p);
+    return (simetrico ? std::round(escalado) : std::floor(escalado + 0.5)) / p;
+}
+
+}  // namespace
+
 UnicodeString TextoConFormato(const Formato& f, double x) {
     switch (f.tipo) {
     case Formato::General: break;
-    case Formato::Decimales: return FloatToStr(RedondearDecimales(x, f.k));
-    case Formato::Simetrico: return FloatToStr(RedondearDecimalesSimetrico(x, f.k));
+    case Formato::Decimales:
+        return FloatToStr(f.escalaComprobada ? RedondearConEscala(x, f.k, false) : RedondearDecimales(x, f.k));
+    case Formato::Simetrico:
+        return FloatToStr(f.escalaComprobada ? RedondearConEscala(x, f.k, true) : RedondearDecimalesSimetrico(x, f.k));
     case Formato::Imagen: return FormatFloat(QString::fromUtf8(f.imagen), x);
     }
     return FloatToStr(x);

@@ -60,12 +60,19 @@ struct Formato {
     enum Tipo { General, Decimales, Simetrico, Imagen } tipo = General;
     int k = 0;
     const char* imagen = nullptr;
+    // Decimales y Simetrico: x·10^k se comprueba (EOverflow si no cabe) y se redondea siempre, también
+    // sin fracción que quitar (cascadas a mano de volumen y superficie).
+    bool escalaComprobada = false;
 };
 constexpr Formato General{};
 constexpr Formato Decimales(int k) { return {Formato::Decimales, k, nullptr}; }
 // Como Decimales, con las mitades lejos de cero (simétrico con los negativos).
 constexpr Formato Simetrico(int k) { return {Formato::Simetrico, k, nullptr}; }
 constexpr Formato ConImagen(const char* imagen) { return {Formato::Imagen, 0, imagen}; }
+constexpr Formato ConEscalaComprobada(Formato f) {
+    f.escalaComprobada = true;
+    return f;
+}
 
 // floor(x·10^k + 0.5) / 10^k; con |x| >= 2^52 / 10^k no queda fracción y se devuelve x: nunca desborda.
 double RedondearDecimales(double x, int k);

@@ -68,19 +68,19 @@ void TFormConversor::MarcarConTecla(TObject* Sender, WORD&, TShiftState) { Motor
 // ---- Base de las ventanas con el camino escrito a mano ----
 
 void TFormCaminoPropio::MarcarYFiltrar(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
+    QuitarBloqueos();
     EditActivo = EditDe(Sender);
     FiltrarTeclaConversor(Sender, Key);
 }
 
 void TFormCaminoPropio::MarcarConSupr(TObject* Sender, WORD& Key, TShiftState) {
     if (Key != VK_DELETE) return;
-    BloqueoRecalculo = false;
+    QuitarBloqueos();
     EditActivo = EditDe(Sender);
 }
 
 void TFormCaminoPropio::MarcarConTecla(TObject* Sender, WORD&, TShiftState) {
-    BloqueoRecalculo = false;
+    QuitarBloqueos();
     EditActivo = EditDe(Sender);
 }
 
@@ -118,4 +118,21 @@ bool TFormCaminoPropio::LeerEditUnidad(TObject* probado, TEdit* edit, double& va
 
 bool TFormCaminoPropio::LeerEditUnidad(TObject* probado, TEdit* edit, double& valor, WideChar separador) {
     return TextoCompletoEn(probado, separador) && LeerEditEnfocado(edit, valor);
+}
+
+void TFormCaminoPropio::Escribir(TEdit* edit, double& valor, double nuevo, const Formato& formato) {
+    valor = ComprobarDouble(nuevo);
+    edit->SetText(TextoConFormato(formato, valor));
+}
+
+void TFormCaminoPropio::EscribirSalvoActivo(TEdit* edit, double& valor, double nuevo, const Formato& formato) {
+    if (edit != EditActivo) Escribir(edit, valor, nuevo, formato);
+}
+
+bool TFormCaminoPropio::TextoSalvoActivo(TEdit* edit, double& valor, double nuevo, const Formato& formato,
+                                         UnicodeString& texto) {
+    if (edit == EditActivo) return false;
+    valor = ComprobarDouble(nuevo);
+    texto = TextoConFormato(formato, valor);
+    return true;
 }

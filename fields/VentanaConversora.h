@@ -51,7 +51,8 @@ protected:
     MotorConversor Motor;
 };
 
-// Base de las ventanas que aún llevan el camino escrito a mano.
+// Base de las ventanas que llevan su cascada escrita a mano: marcan el edit activo, bajan sus bloqueos,
+// prueban el texto y escriben sus edits con los formatos del motor, cada una en su propio orden.
 class TFormCaminoPropio : public TForm {
 public:
     explicit TFormCaminoPropio(TComponent* Owner) : TForm(Owner) {}
@@ -66,6 +67,16 @@ public:
 protected:
     // Vacía los edits de la ventana; cada una sabe cuáles (y si baja además el indicador de error).
     virtual void LimpiarEdits() = 0;
+    // Lo que baja una tecla: BloqueoRecalculo; las ventanas con varios bloqueos los bajan todos.
+    virtual void QuitarBloqueos() { BloqueoRecalculo = false; }
+
+    // Guarda en 'valor' el nuevo valor comprobado y escribe su texto con el formato (corre el OnChange).
+    void Escribir(TEdit* edit, double& valor, double nuevo, const Formato& formato);
+    // Lo mismo salvo en el edit activo, que nunca se escribe: ni se guarda su valor.
+    void EscribirSalvoActivo(TEdit* edit, double& valor, double nuevo, const Formato& formato);
+    // Sólo la primera mitad: guarda el valor y deja el texto en 'texto' para ponerlo aparte (falso en el
+    // edit activo).
+    bool TextoSalvoActivo(TEdit* edit, double& valor, double nuevo, const Formato& formato, UnicodeString& texto);
 
     // Prueba del texto de un manejador de cambio ('probado': el Sender o el edit, según la ventana):
     // incompleto no hace nada, vacío limpia la ventana. Cierto sólo con el texto completo.
