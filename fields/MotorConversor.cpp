@@ -100,12 +100,7 @@ void MotorConversor::Marcar(RanuraTexto* r) {
 }
 
 bool MotorConversor::Completo(RanuraTexto* r) {
-    switch (EstadoDeTexto(r->TextoRanura(), SeparadorAhora())) {
-    case TextoIncompleto: return false;
-    case TextoVacio: Limpiar(); return false;
-    case TextoCompleto: break;
-    }
-    return true;
+    return CompletoOVaciar(EstadoDeTexto(r->TextoRanura(), SeparadorAhora()), [this] { Limpiar(); });
 }
 
 bool MotorConversor::Leer(Unidad& u) {

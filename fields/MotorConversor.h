@@ -207,6 +207,12 @@ public:
 // Estado de un texto: vacío, a medias ("-" solo o separador final) o completo.
 enum EstadoTexto { TextoVacio = 0, TextoIncompleto = 1, TextoCompleto = 2 };
 EstadoTexto EstadoDeTexto(const UnicodeString& t, WideChar separador);
+// La prueba de cada manejador de cambio: con el texto vacío, 'vaciar'; a medias, nada. Cierto sólo completo.
+template <class Vaciar>
+bool CompletoOVaciar(EstadoTexto estado, Vaciar&& vaciar) {
+    if (estado == TextoVacio) vaciar();
+    return estado == TextoCompleto;
+}
 
 class MotorConversor {
 public:

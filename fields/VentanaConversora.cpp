@@ -85,21 +85,11 @@ void TFormCaminoPropio::MarcarConTecla(TObject* Sender, WORD&, TShiftState) {
 }
 
 bool TFormCaminoPropio::TextoCompletoEn(TObject* probado) {
-    switch (EstadoTextoDe(probado)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
-    return true;
+    return CompletoOVaciar(EstadoTextoDe(probado), [this] { LimpiarEdits(); });
 }
 
 bool TFormCaminoPropio::TextoCompletoEn(TObject* probado, WideChar separador) {
-    switch (EstadoTextoDe(probado, separador)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
-    return true;
+    return CompletoOVaciar(EstadoTextoDe(probado, separador), [this] { LimpiarEdits(); });
 }
 
 bool TFormCaminoPropio::LeerEditEnfocado(TEdit* edit, double& valor) {

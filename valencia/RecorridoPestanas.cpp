@@ -6,11 +6,7 @@
 void TFormValencia::CambioMetrico(const Pestana& p, TObject* Sender) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarPestana(p); return;
-    case TextoCompleto: break;
-    }
+    if (!CompletoOVaciar(EstadoTextoDe(Sender), [&] { LimpiarPestana(p); })) return;
     try {
         // Sin el foco, el valor métrico es el que acaba de guardar el manejador de la unidad tecleada.
         TEdit* metrico = EditNumero(p.editMetrico);
@@ -27,14 +23,11 @@ void TFormValencia::CambioMetrico(const Pestana& p, TObject* Sender) {
 }
 
 void TFormValencia::CambioAntiguo(const Pestana& p, TObject* Sender) {
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio:
+    const auto vaciar = [&] {
         LimpiarPestana(p);
         if (p.memo) memos_[p.memo]->Clear();
-        return;
-    case TextoCompleto: break;
-    }
+    };
+    if (!CompletoOVaciar(EstadoTextoDe(Sender), vaciar)) return;
     try {
         // Se convierte el edit que se está tecleando, que no tiene por qué ser el que cambió.
         for (const UnidadAntigua& u : p.antiguas) {
