@@ -1,4 +1,4 @@
-// Motor de las rejillas con cerrojo de la ventana de Andalucía y la descripción de cada una.
+// Recorrido de las rejillas con cerrojo de la ventana de Andalucía y la descripción de cada una.
 #include "Numeros.h"
 #include "UnidadAndalucia.h"
 #include "Windows.h"
@@ -36,7 +36,7 @@ const DescripcionPagina& F::Superficie() {
                                      .unidades = {"Fanega", "Tahulla (1)", "Vara²"},
                                      .decimales = {6, 6, 6},
                                      .decimalesPrimera = {6, 6, 6},
-                                     .llenarTabla = &TablasAndalucia::Superficie,
+                                     .llenarFactores = &FactoresAndalucia::Superficie,
                                      .regla = ReglaEdit::A,
                                      .sinDefinir = SinDefinir::RechazoPropio,
                                      .rechazoPropio = &F::RechazarTahulla};
@@ -51,7 +51,7 @@ const DescripcionPagina& F::Volumen() {
                                      .unidades = {"Vara³"},
                                      .decimales = {6},
                                      .decimalesPrimera = {6},
-                                     .llenarTabla = &TablasAndalucia::Volumen,
+                                     .llenarFactores = &FactoresAndalucia::Volumen,
                                      .regla = ReglaEdit::A,
                                      .provincias = Provincias::Ninguna};
     return d;
@@ -66,7 +66,7 @@ const DescripcionPagina& F::Longitud() {
                                      .unidades = {"Toesa", "Vara", "Pie", "Pulgada", "Línea", "Punto"},
                                      .decimales = {6, 6, 6, 6, 6, 5},
                                      .decimalesPrimera = {6, 6, 6, 6, 6, 5},
-                                     .llenarTabla = &TablasAndalucia::Longitud};
+                                     .llenarFactores = &FactoresAndalucia::Longitud};
     return d;
 }
 
@@ -78,9 +78,9 @@ const DescripcionPagina& F::Peso() {
         .unidades = {"Tonelada", "Quintal", "Arroba", "Libra", "Onza", "Adarme", "Tomín", "Grano"},
         .decimales = {6, 6, 6, 6, 6, 5, 5, 5},
         .decimalesPrimera = {6, 6, 6, 6, 6, 5, 5, 4},
-        .llenarTabla = &TablasAndalucia::Peso,
+        .llenarFactores = &FactoresAndalucia::Peso,
         .provincias = Provincias::CopiarDeRejilla1,
-        .orden = OrdenTabla::AntesDeLosEdits};
+        .orden = OrdenFactores::AntesDeLosEdits};
     return d;
 }
 
@@ -91,9 +91,9 @@ const DescripcionPagina& F::Vinos() {
                                      .unidades = {"Moyo", "Cántara", "La Azumbre", "Jarro", "Cuartillo", "Copa"},
                                      .decimales = {6, 6, 6, 6, 6, 5},
                                      .decimalesPrimera = {6, 6, 6, 6, 6, 5},
-                                     .llenarTabla = &TablasAndalucia::Vinos,
+                                     .llenarFactores = &FactoresAndalucia::Vinos,
                                      .provincias = Provincias::CopiarDeRejilla1,
-                                     .orden = OrdenTabla::AntesDeLosEdits,
+                                     .orden = OrdenFactores::AntesDeLosEdits,
                                      .valorUnoAlMostrar = true,
                                      .reescribeSinFoco = true,
                                      .sinDefinir = SinDefinir::RechazoConCaja};
@@ -107,9 +107,9 @@ const DescripcionPagina& F::Aridos() {
                                      .unidades = {"El Cahíz", "Fanega", "Celemín", "Cuartillo", "Ochavo", "Ochavillos"},
                                      .decimales = {6, 6, 6, 6, 6, 5},
                                      .decimalesPrimera = {6, 6, 6, 6, 6, 5},
-                                     .llenarTabla = &TablasAndalucia::Aridos,
+                                     .llenarFactores = &FactoresAndalucia::Aridos,
                                      .provincias = Provincias::CopiarDeRejilla1,
-                                     .orden = OrdenTabla::AntesDeLosEdits,
+                                     .orden = OrdenFactores::AntesDeLosEdits,
                                      .valorUnoAlMostrar = true,
                                      .reescribeSinFoco = true,
                                      .sinDefinir = SinDefinir::Ignorada,
@@ -124,9 +124,9 @@ const DescripcionPagina& F::Aceite() {
                                      .unidades = {"Cántara", "Libra", "Panilla", "Onza"},
                                      .decimales = {6, 6, 6, 5},
                                      .decimalesPrimera = {6, 6, 6, 4},
-                                     .llenarTabla = &TablasAndalucia::Aceite,
+                                     .llenarFactores = &FactoresAndalucia::Aceite,
                                      .provincias = Provincias::CopiarDeRejilla1,
-                                     .orden = OrdenTabla::AntesDeLosEdits,
+                                     .orden = OrdenFactores::AntesDeLosEdits,
                                      .valorUnoAlMostrar = true,
                                      .reescribeSinFoco = true,
                                      .sinDefinir = SinDefinir::Ignorada,
@@ -142,9 +142,9 @@ const DescripcionPagina& F::Agrarias() {
         .unidades = {"Fanega", "Aranzada", "Celemín", "Cuartillo", "Estadal²", "Vara²", "Pie²"},
         .decimales = {6, 6, 6, 6, 6, 5, 5},
         .decimalesPrimera = {6, 6, 6, 6, 6, 5, 5},
-        .llenarTabla = &TablasAndalucia::Agrarias,
+        .llenarFactores = &FactoresAndalucia::Agrarias,
         .provincias = Provincias::CopiarDeRejilla1,
-        .orden = OrdenTabla::AntesDeLosEdits,
+        .orden = OrdenFactores::AntesDeLosEdits,
         .valorUnoAlMostrar = true,
         .celdaCeroAlMostrar = true,
         .primerLlenadoConRegla = true,
@@ -160,7 +160,7 @@ const DescripcionPagina& F::PaginaDeRejilla(int n) {
     return paginas[n - 4]();
 }
 
-// ---- Motor ----
+// ---- Recorrido ----
 
 void F::MostrarPagina(const DescripcionPagina& d) {
     TStringGrid* g = this->*d.grid;
@@ -170,12 +170,12 @@ void F::MostrarPagina(const DescripcionPagina& d) {
         if (d.provincias == Provincias::CopiarDeRejilla1) g->Cells[0][r] = StringGrid1->Cells[0][r];
     }
     for (int c = 0; c < d.Columnas(); ++c) g->Cells[d.primeraColumna + c][0] = QString::fromUtf8(d.unidades[size_t(c)]);
-    if (d.orden == OrdenTabla::AntesDeLosEdits) d.llenarTabla(m.TablaFactores);
+    if (d.orden == OrdenFactores::AntesDeLosEdits) d.llenarFactores(m.TablaFactores);
     for (const EditPagina& e : d.edits) (this->*e.edit)->SetText(QString::fromUtf8(e.reinicio));
     m.BloqueoRecalculo = true;
     if (d.valorUnoAlMostrar) m.ValorBase = 1.0;
     if (d.celdaCeroAlMostrar) CeldaActiva = 0;
-    if (d.orden == OrdenTabla::TrasElCerrojo) d.llenarTabla(m.TablaFactores);
+    if (d.orden == OrdenFactores::TrasElCerrojo) d.llenarFactores(m.TablaFactores);
     if (d.primerLlenadoConRegla) {
         RefrescarPagina(d);
         return;

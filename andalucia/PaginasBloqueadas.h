@@ -1,5 +1,5 @@
 // Rejillas con cerrojo de la ventana de Andalucía: cada página (o rejilla de "Superficie - Volumen") es una
-// descripción que recorre un solo motor (PaginasBloqueadas.cpp); lo que una página hace distinto es una
+// descripción que recorren unas mismas rutinas (PaginasBloqueadas.cpp); lo que una página hace distinto es una
 // bandera de su descripción, y el orden de sus pasos es el que ve la persona.
 #pragma once
 #include "fields/MotorConversor.h"
@@ -34,7 +34,7 @@ enum class ReglaEdit { A, B };
 // Columna de provincias al mostrar la página.
 enum class Provincias { Escribir, CopiarDeRejilla1, Ninguna };
 // La página rellena sus factores antes de reiniciar los edits o después de poner el cerrojo.
-enum class OrdenTabla { AntesDeLosEdits, TrasElCerrojo };
+enum class OrdenFactores { AntesDeLosEdits, TrasElCerrojo };
 // Celda de una unidad que la provincia no define, tecleada.
 enum class SinDefinir {
     Ninguna,         // todas definidas
@@ -56,10 +56,10 @@ struct DescripcionPagina {
     std::vector<const char*> unidades;  // encabezados de las columnas de unidades
     std::vector<int> decimales;         // redondeo de cada columna en el refresco
     std::vector<int> decimalesPrimera;  // redondeo del primer llenado al mostrar
-    void (*llenarTabla)(Factores&) = nullptr;
+    void (*llenarFactores)(Factores&) = nullptr;
     ReglaEdit regla = ReglaEdit::B;
     Provincias provincias = Provincias::Escribir;
-    OrdenTabla orden = OrdenTabla::TrasElCerrojo;
+    OrdenFactores orden = OrdenFactores::TrasElCerrojo;
     bool valorUnoAlMostrar = false;      // ValorBase := 1 al mostrar
     bool celdaCeroAlMostrar = false;     // CeldaActiva := 0 al mostrar
     bool primerLlenadoConRegla = false;  // el primer llenado es un refresco (regla de la rejilla completa)
@@ -78,7 +78,7 @@ UnicodeString TextoRejilla(double x, int decimales);
 UnicodeString TextoEditDesdeCelda(double v, ReglaEdit regla);
 
 // Factores de cada página, en el orden de sus pasos.
-namespace TablasAndalucia {
+namespace FactoresAndalucia {
 // Metros en una vara: Almería, Jaén y las demás provincias.
 constexpr double kVaraAlmeria = 0.833, kVaraJaen = 0.839, kVaraComun = 0.835905;
 void Longitud(Factores& t);
@@ -89,4 +89,4 @@ void Aceite(Factores& t);
 void Agrarias(Factores& t);
 void Superficie(Factores& t);
 void Volumen(Factores& t);
-}  // namespace TablasAndalucia
+}  // namespace FactoresAndalucia

@@ -3,7 +3,7 @@
 #include "UnidadAndalucia.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/CamposNumericos.h"
+#include "fields/AyudasCamino.h"
 #include <cmath>
 #include <string>
 #include <utility>
@@ -12,7 +12,7 @@ REGISTRAR_VENTANA(TFormAndalucia);
 
 namespace {
 
-using namespace TablasAndalucia;
+using namespace FactoresAndalucia;
 
 // Metros en una legua; kilogramos en una libra.
 constexpr double kLegua = 5572.699;
@@ -302,11 +302,7 @@ void TFormAndalucia::MostrarRejilla(int n, TObject*) { MostrarPagina(PaginaDeRej
 
 void TFormAndalucia::Edit1KeyPress(TObject* Sender, WideChar& Key) {
     LiberarPrincipales();
-    DatosTecla datos;
-    datos.Tecla = Key;
-    datos.Edit = dynamic_cast<TCustomEdit*>(Sender);
-    datos.SeparadorDecimal = LeerSeparadorDecimal();
-    Key = FiltrarTeclaNumerica(datos);
+    FiltrarTeclaConversor(Sender, Key);
 }
 
 void TFormAndalucia::Edit1KeyDown(TObject*, WORD& Key, TShiftState) {

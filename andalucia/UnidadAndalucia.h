@@ -89,7 +89,7 @@ public:
     // Descripción de la rejilla con cerrojo número n (4 a 11).
     static const DescripcionPagina& PaginaDeRejilla(int n);
 
-    // ---- Motor de las rejillas con cerrojo ----
+    // ---- Recorrido de las rejillas con cerrojo ----
     // Mostrar: provincias, encabezados, factores, edits, cerrojo y primer llenado, en el orden de la página.
     void MostrarPagina(const DescripcionPagina& d);
     // Cambio de un edit métrico: con el cerrojo abierto lo cierra, lee el edit y rehace la página.

@@ -1,7 +1,6 @@
 // Rutinas compartidas de los campos numéricos.
 #include "CamposNumericos.h"
 
-#include "MotorConversor.h"
 #include "Numeros.h"
 #include "Windows.h"
 
@@ -63,14 +62,7 @@ WideChar FiltrarTeclaNumerica(DatosTecla& datos) {
     return AdmiteTexto(probado) ? datos.Tecla : WideChar(0);
 }
 
-EstadoTexto EstadoTextoEdit(DatosEdit& datos) {
-    switch (EstadoDeTexto(datos.Edit->Text(), datos.SeparadorDecimal)) {
-    case EstadoRanura::Vacio: return TextoVacio;
-    case EstadoRanura::Incompleto: return TextoIncompleto;
-    case EstadoRanura::Completo: break;
-    }
-    return TextoCompleto;
-}
+EstadoTexto EstadoTextoEdit(DatosEdit& datos) { return EstadoDeTexto(datos.Edit->Text(), datos.SeparadorDecimal); }
 
 double TextoADouble(const UnicodeString& texto, bool& error) {
     error = false;
@@ -110,9 +102,11 @@ void MostrarNumeroNoValido(TCustomEdit* edit) {
     if (edit) edit->SelectAll();
 }
 
-void VaciarEdits(TComponent* duenio, int cuenta) {
+void VaciarEdits(TComponent* duenio, int cuenta) { VaciarEdits(duenio, 1, cuenta); }
+
+void VaciarEdits(TComponent* duenio, int desde, int hasta) {
     if (!duenio) return;
-    for (int i = 1; i <= cuenta; ++i) {
+    for (int i = desde; i <= hasta; ++i) {
         // Se busca cada vez: el OnChange del vaciado anterior puede haber cambiado la ventana.
         auto* control = dynamic_cast<TControl*>(duenio->FindComponent(Sprintf("Edit%i", i)));
         if (control) control->SetText(UnicodeString());

@@ -2,6 +2,7 @@
 #pragma once
 #include "Classes.h"
 #include "StdCtrls.h"
+#include "fields/MotorConversor.h"
 
 struct DatosTecla {
     WideChar Tecla = 0;
@@ -13,8 +14,6 @@ struct DatosEdit {
     TControl* Edit = nullptr;
     WideChar SeparadorDecimal = u',';
 };
-
-enum EstadoTexto { TextoVacio = 0, TextoIncompleto = 1, TextoCompleto = 2 };
 
 struct NumeroLeido {
     bool Valido = false;
@@ -28,5 +27,7 @@ double TextoADouble(const UnicodeString& texto, bool& error);
 NumeroLeido LeerNumero(const UnicodeString& texto);
 void MostrarNumeroNoValido(TCustomEdit* edit);
 void VaciarEdits(TComponent* duenio, int cuenta);
+// Vacía los "Edit<desde>".."Edit<hasta>" del dueño que existan, en orden; cada vaciado corre su OnChange.
+void VaciarEdits(TComponent* duenio, int desde, int hasta);
 // Separador decimal del usuario, leído ahora con GetLocaleInfoW.
 WideChar LeerSeparadorDecimal();

@@ -28,20 +28,33 @@ double RedondearDecimalesSimetrico(double x, int k) {
     return std::round(x * p) / p;
 }
 
+namespace {
+
+// floor(x·10^k + 0.5) / 10^k, o con round, con x·10^k comprobado.
+double RedondearConEscala(double x, int k, bool simetrico) {
+    const double p = PotenciaDiez(k);
+    const double escalado = ComprobarDouble(x * p);
+    return (simetrico ? std::round(escalado) : std::floor(escalado + 0.5)) / p;
+}
+
+}  // namespace
+
 UnicodeString TextoConFormato(const Formato& f, double x) {
     switch (f.tipo) {
     case Formato::General: break;
-    case Formato::Decimales: return FloatToStr(RedondearDecimales(x, f.k));
-    case Formato::Simetrico: return FloatToStr(RedondearDecimalesSimetrico(x, f.k));
+    case Formato::Decimales:
+        return FloatToStr(f.escalaComprobada ? RedondearConEscala(x, f.k, false) : RedondearDecimales(x, f.k));
+    case Formato::Simetrico:
+        return FloatToStr(f.escalaComprobada ? RedondearConEscala(x, f.k, true) : RedondearDecimalesSimetrico(x, f.k));
     case Formato::Imagen: return FormatFloat(QString::fromUtf8(f.imagen), x);
     }
     return FloatToStr(x);
 }
 
-EstadoRanura EstadoDeTexto(const UnicodeString& t, WideCharMotor separador) {
-    if (t.isEmpty()) return EstadoRanura::Vacio;
-    if (t == QLatin1String("-") || t.back() == QChar(separador)) return EstadoRanura::Incompleto;
-    return EstadoRanura::Completo;
+EstadoTexto EstadoDeTexto(const UnicodeString& t, WideChar separador) {
+    if (t.isEmpty()) return TextoVacio;
+    if (t == QLatin1String("-") || t.back() == QChar(separador)) return TextoIncompleto;
+    return TextoCompleto;
 }
 
 MotorConversor::MotorConversor(const TablaConversor& tabla, ServiciosCamino& servicios)
@@ -74,12 +87,12 @@ void MotorConversor::EnlazarTodas(const std::function<RanuraTexto*(int n)>& busc
     for (Unidad& u : unidades_) u.ranura = buscar(u.fila->n);
 }
 
-void MotorConversor::GuardarSeparador(WideCharMotor s) {
+void MotorConversor::GuardarSeparador(WideChar s) {
     separador_ = s;
     separadorGuardado_ = true;
 }
 
-WideCharMotor MotorConversor::SeparadorAhora() { return separadorGuardado_ ? separador_ : servicios_.Separador(); }
+WideChar MotorConversor::SeparadorAhora() { return separadorGuardado_ ? separador_ : servicios_.Separador(); }
 
 void MotorConversor::Marcar(RanuraTexto* r) {
     BloqueoRecalculo = false;
@@ -87,12 +100,7 @@ void MotorConversor::Marcar(RanuraTexto* r) {
 }
 
 bool MotorConversor::Completo(RanuraTexto* r) {
-    switch (EstadoDeTexto(r->TextoRanura(), SeparadorAhora())) {
-    case EstadoRanura::Incompleto: return false;
-    case EstadoRanura::Vacio: Limpiar(); return false;
-    case EstadoRanura::Completo: break;
-    }
-    return true;
+    return CompletoOVaciar(EstadoDeTexto(r->TextoRanura(), SeparadorAhora()), [this] { Limpiar(); });
 }
 
 bool MotorConversor::Leer(Unidad& u) {
@@ -100,7 +108,7 @@ bool MotorConversor::Leer(Unidad& u) {
         u.valor = StrToFloat(u.ranura->TextoRanura());
         return true;
     }
-    u.valor = servicios_.TextoADouble(u.ranura->TextoRanura(), ErrorConversion);
+    u.valor = servicios_.ConvertirTexto(u.ranura->TextoRanura(), ErrorConversion);
     if (!ErrorConversion) return true;
     Limpiar();
     ErrorConversion = false;
@@ -193,7 +201,7 @@ void MotorConversor::CambioBaseSinCaptura() {
 void MotorConversor::CambioUnidad(RanuraTexto* r) {
     Unidad& u = U(FilaDe(r));
     if (u.fila->vacioNoLimpia) {
-        if (EstadoDeTexto(r->TextoRanura(), SeparadorAhora()) != EstadoRanura::Completo) return;
+        if (EstadoDeTexto(r->TextoRanura(), SeparadorAhora()) != TextoCompleto) return;
     } else if (!Completo(r)) {
         return;
     }

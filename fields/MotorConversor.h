@@ -19,8 +19,6 @@
 #include <span>
 #include <vector>
 
-using WideCharMotor = char16_t;
-
 // Conversión de un valor: hasta tres pasos (por un factor, entre un factor o una fórmula propia), hechos
 // de izquierda a derecha: Entre(3).Por(0.906) divide y luego multiplica, en ese orden.
 class Conversion {
@@ -62,12 +60,19 @@ struct Formato {
     enum Tipo { General, Decimales, Simetrico, Imagen } tipo = General;
     int k = 0;
     const char* imagen = nullptr;
+    // Decimales y Simetrico: x·10^k se comprueba (EOverflow si no cabe) y se redondea siempre, también
+    // sin fracción que quitar (cascadas a mano de volumen y superficie).
+    bool escalaComprobada = false;
 };
 constexpr Formato General{};
 constexpr Formato Decimales(int k) { return {Formato::Decimales, k, nullptr}; }
 // Como Decimales, con las mitades lejos de cero (simétrico con los negativos).
 constexpr Formato Simetrico(int k) { return {Formato::Simetrico, k, nullptr}; }
 constexpr Formato ConImagen(const char* imagen) { return {Formato::Imagen, 0, imagen}; }
+constexpr Formato ConEscalaComprobada(Formato f) {
+    f.escalaComprobada = true;
+    return f;
+}
 
 // floor(x·10^k + 0.5) / 10^k; con |x| >= 2^52 / 10^k no queda fracción y se devuelve x: nunca desborda.
 double RedondearDecimales(double x, int k);
@@ -187,9 +192,9 @@ struct TablaConversor {
 class ServiciosCamino {
 public:
     virtual ~ServiciosCamino() = default;
-    virtual WideCharMotor Separador() = 0;
-    // TextoADouble con su caja; `error` queda puesto si el texto no es número.
-    virtual double TextoADouble(const UnicodeString& texto, bool& error) = 0;
+    virtual WideChar Separador() = 0;
+    // Conversión con la caja de TextoADouble; `error` queda puesto si el texto no es número.
+    virtual double ConvertirTexto(const UnicodeString& texto, bool& error) = 0;
     virtual void NumeroNoValido(RanuraTexto* activa) = 0;
     virtual void AvisoNumeroInvalido(RanuraTexto* activa) = 0;
     virtual void NumeroGrande(RanuraTexto* r, const UnicodeString& titulo, const UnicodeString& despedida) = 0;
@@ -200,8 +205,14 @@ public:
 };
 
 // Estado de un texto: vacío, a medias ("-" solo o separador final) o completo.
-enum class EstadoRanura { Vacio, Incompleto, Completo };
-EstadoRanura EstadoDeTexto(const UnicodeString& t, WideCharMotor separador);
+enum EstadoTexto { TextoVacio = 0, TextoIncompleto = 1, TextoCompleto = 2 };
+EstadoTexto EstadoDeTexto(const UnicodeString& t, WideChar separador);
+// La prueba de cada manejador de cambio: con el texto vacío, 'vaciar'; a medias, nada. Cierto sólo completo.
+template <class Vaciar>
+bool CompletoOVaciar(EstadoTexto estado, Vaciar&& vaciar) {
+    if (estado == TextoVacio) vaciar();
+    return estado == TextoCompleto;
+}
 
 class MotorConversor {
 public:
@@ -210,7 +221,7 @@ public:
     // Enlaza, tras leer la definición, cada fila con lo que devuelva `buscar` para su número.
     void EnlazarTodas(const std::function<RanuraTexto*(int n)>& buscar);
     // Separador guardado una vez (ventanas que lo leen al crearse); sin él se lee en cada prueba.
-    void GuardarSeparador(WideCharMotor s);
+    void GuardarSeparador(WideChar s);
 
     // ---- Manejadores ----
     // Tecla en una ranura: baja el bloqueo y la marca como activa.
@@ -244,7 +255,7 @@ private:
 
     Unidad& U(int n);
     Unidad& Base() { return U(tabla_.base); }
-    WideCharMotor SeparadorAhora();
+    WideChar SeparadorAhora();
     // Prueba del texto: sigue sólo con texto completo; vacío limpia.
     bool Completo(RanuraTexto* r);
     bool Leer(Unidad& u);
@@ -263,5 +274,5 @@ private:
     std::vector<int> indice_;         // número → posición en unidades_
     RanuraTexto* activa_ = nullptr;
     bool separadorGuardado_ = false;
-    WideCharMotor separador_ = u',';
+    WideChar separador_ = u',';
 };

@@ -1,7 +1,7 @@
 // Ventana de unidades de iluminación.
 #pragma once
 #include "Buttons.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "fisica/TablaIlum.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"

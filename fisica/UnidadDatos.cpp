@@ -1,5 +1,5 @@
 #include "UnidadDatos.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "Windows.h"
 
 REGISTRAR_VENTANA(TFormDatos);

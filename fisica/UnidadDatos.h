@@ -1,7 +1,7 @@
 // Ventana de unidades de datos (múltiplos decimales y binarios del bit y del byte).
 #pragma once
 #include "Buttons.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "fisica/TablaDatos.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"

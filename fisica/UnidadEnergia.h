@@ -1,7 +1,7 @@
 // Ventana de unidades de energía, trabajo y cantidad de calor.
 #pragma once
 #include "Buttons.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "fisica/TablaEnergia.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"

@@ -1,5 +1,5 @@
 #include "Unidadtemp.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 
 REGISTRAR_VENTANA(TFormTemp);
 

@@ -1,5 +1,5 @@
 #include "Unidadtiempo.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "Dialogs.h"
 #include "Windows.h"
 

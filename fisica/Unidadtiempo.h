@@ -1,7 +1,7 @@
 // Ventana de unidades de tiempo.
 #pragma once
 #include "Buttons.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "fisica/TablaTiempo.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"

@@ -1,7 +1,5 @@
 #include "CirculoTrigonometrico.h"
 #include "Graphics.h"
-#include "U_trigonometricas.h"
-#include "fields/Conversor.h"
 #include <algorithm>
 #include <cmath>
 
@@ -86,53 +84,44 @@ CirculoCalculado CalcularCirculo(double a, int cx, int cy, int r) {
     return k;
 }
 
-void DibujarCirculoTrigonometrico(TForm_Trigonometricas* v) {
-    TImage* imagen = v->Image1;
+namespace {
+
+void Trazo(TCanvas* lienzo, TPen& lapiz, TColor color, int ancho, TPenStyle estilo) {
+    lapiz.SetColor(color);
+    lapiz.SetWidth(ancho);
+    lapiz.SetStyle(estilo);
+    lienzo->Pen()->Assign(lapiz);
+}
+
+}  // namespace
+
+void DibujarFondoCirculo(TImage* imagen, TPen& lapiz, int cx, int cy, int r, const CirculoCalculado& k) {
     TCanvas* lienzo = imagen->Canvas();
-    TPen& lapiz = *v->Lapiz;
-    const auto trazo = [&](TColor color, int ancho, TPenStyle estilo) {
-        lapiz.SetColor(color);
-        lapiz.SetWidth(ancho);
-        lapiz.SetStyle(estilo);
-        lienzo->Pen()->Assign(lapiz);
-    };
     const int W = imagen->Width(), H = imagen->Height();
 
     // Todo en blanco: el trazo ancho cubre la primera fila y columna; el rectángulo, el resto.
-    trazo(RGB(255, 255, 255), 5, psSolid);
+    Trazo(lienzo, lapiz, RGB(255, 255, 255), 5, psSolid);
     lienzo->MoveTo(0, H);
     lienzo->LineTo(0, 0);
     lienzo->LineTo(W, 0);
     lienzo->FillRect(imagen->BoundsRect());
 
-    v->Radio = RadioDeZoom(v->RadioBase, v->TrackBar1->Position());
-    const int cx = v->CentroX, cy = v->CentroY, r = v->Radio;
-
-    trazo(RGB(40, 0, 40), 2, psSolid);
+    Trazo(lienzo, lapiz, RGB(40, 0, 40), 2, psSolid);
     lienzo->Ellipse(cx - r, cy - r, cx + r, cy + r);
-    trazo(RGB(30, 30, 30), 1, psDashDotDot);
+    Trazo(lienzo, lapiz, RGB(30, 30, 30), 1, psDashDotDot);
     lienzo->MoveTo(cx, 0);
     lienzo->LineTo(cx, H);
     lienzo->MoveTo(0, cy);
     lienzo->LineTo(W, cy);
 
-    // Se calcula una vez: los edits que se escriben pueden volver a dibujar por dentro.
-    const CirculoCalculado k = CalcularCirculo(v->Angulo, cx, cy, r);
-    v->Angulo = k.Angulo;
-
-    trazo(RGB(180, 180, 180), 1, psSolid);
+    Trazo(lienzo, lapiz, RGB(180, 180, 180), 1, psSolid);
     lienzo->MoveTo(cx, cy);
     lienzo->LineTo(k.FinRayo.X, k.FinRayo.Y);
+}
 
-    for (int f = 0; f < CuentaFuncionesTrig; ++f) {
-        TEdit* edit = v->EditDeFuncion(FuncionTrig(f));
-        UnicodeString texto = QStringLiteral("- - -");
-        if (v->CasillaDeFuncion(FuncionTrig(f))->Checked() && k.Condicion[f]) {
-            trazo(kEstilos[f].color, kEstilos[f].ancho, psSolid);
-            lienzo->MoveTo(k.Desde[f].X, k.Desde[f].Y);
-            lienzo->LineTo(k.Hasta[f].X, k.Hasta[f].Y);
-            texto = TextoRedondeadoSimetrico(k.Valor[f], 8);
-        }
-        if (edit != v->EditActivo) edit->SetText(texto);
-    }
+void DibujarSegmento(TImage* imagen, TPen& lapiz, const CirculoCalculado& k, FuncionTrig f) {
+    TCanvas* lienzo = imagen->Canvas();
+    Trazo(lienzo, lapiz, kEstilos[f].color, kEstilos[f].ancho, psSolid);
+    lienzo->MoveTo(k.Desde[f].X, k.Desde[f].Y);
+    lienzo->LineTo(k.Hasta[f].X, k.Hasta[f].Y);
 }

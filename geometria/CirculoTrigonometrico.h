@@ -1,9 +1,10 @@
-// Dibujo del círculo trigonométrico de la ventana de funciones trigonométricas: círculo, ejes, lado terminal,
-// un segmento por función marcada y el valor de cada función en su edit.
+// Dibujo del círculo trigonométrico de la ventana de funciones trigonométricas: el cálculo de una vez y los
+// trazos (círculo, ejes, lado terminal y un segmento por función). La ventana los pide en su orden y escribe
+// ella sus edits.
 #pragma once
 #include "Classes.h"
-
-class TForm_Trigonometricas;
+#include "ExtCtrls.h"
+#include "Graphics.h"
 
 // Las diez funciones en el orden en que se dibujan.
 enum FuncionTrig {
@@ -38,5 +39,8 @@ CirculoCalculado CalcularCirculo(double angulo, int centroX, int centroY, int ra
 // Radio del círculo para una posición de la barra de zoom.
 int RadioDeZoom(int radioBase, int posicion);
 
-// Redibuja todo el dibujo de la ventana y escribe los diez valores (salvo en el edit activo).
-void DibujarCirculoTrigonometrico(TForm_Trigonometricas* v);
+// Sobre la imagen, con el lápiz dado: todo en blanco, el círculo de centro (cx, cy) y radio r, los ejes y el
+// lado terminal del círculo calculado.
+void DibujarFondoCirculo(TImage* imagen, TPen& lapiz, int cx, int cy, int r, const CirculoCalculado& k);
+// El segmento de una función del círculo calculado.
+void DibujarSegmento(TImage* imagen, TPen& lapiz, const CirculoCalculado& k, FuncionTrig f);

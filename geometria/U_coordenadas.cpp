@@ -1,7 +1,7 @@
 #include "U_coordenadas.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>

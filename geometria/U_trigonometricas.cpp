@@ -1,7 +1,7 @@
 #include "U_trigonometricas.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include <cmath>
 
 REGISTRAR_VENTANA(TForm_Trigonometricas);
@@ -174,7 +174,26 @@ TCheckBox* TForm_Trigonometricas::CasillaDeFuncion(FuncionTrig f) const {
     return casillas[f];
 }
 
-void TForm_Trigonometricas::FormShow(TObject*) { DibujarCirculoTrigonometrico(this); }
+void TForm_Trigonometricas::FormShow(TObject*) { Dibujar(); }
+
+void TForm_Trigonometricas::Dibujar() {
+    Radio = RadioDeZoom(RadioBase, TrackBar1->Position());
+    // Se calcula una vez: los edits que se escriben pueden volver a dibujar por dentro.
+    const CirculoCalculado k = CalcularCirculo(Angulo, CentroX, CentroY, Radio);
+    Angulo = k.Angulo;
+    DibujarFondoCirculo(Image1, *Lapiz, CentroX, CentroY, Radio, k);
+    // Cada segmento y luego su edit (salvo el activo), función por función.
+    for (int n = 0; n < CuentaFuncionesTrig; ++n) {
+        const FuncionTrig f = FuncionTrig(n);
+        UnicodeString texto = QStringLiteral("- - -");
+        if (CasillaDeFuncion(f)->Checked() && k.Condicion[f]) {
+            DibujarSegmento(Image1, *Lapiz, k, f);
+            texto = TextoRedondeadoSimetrico(k.Valor[f], 8);
+        }
+        TEdit* edit = EditDeFuncion(f);
+        if (edit != EditActivo) edit->SetText(texto);
+    }
+}
 
 bool TForm_Trigonometricas::AnguloNegativo() const {
     return std::signbit(Grados) || Edit1->Text().startsWith(QLatin1Char('-'));
@@ -211,7 +230,7 @@ void TForm_Trigonometricas::Edit1Change(TObject* Sender) {
         MostrarNumeroNoValido(EditActivo);
     }
     if (EditActivo != Edit4) Edit4->SetText(FloatToStr(Angulo));
-    DibujarCirculoTrigonometrico(this);
+    Dibujar();
 }
 
 void TForm_Trigonometricas::AvisoRango(const UnicodeString& texto) {
@@ -242,7 +261,7 @@ void TForm_Trigonometricas::Edit4Change(TObject* Sender) {
         break;
     }
     RadianesASexagesimal(Angulo);
-    if (!BloqueoRecalculo) DibujarCirculoTrigonometrico(this);
+    if (!BloqueoRecalculo) Dibujar();
     BloqueoRecalculo = true;
 }
 
@@ -268,9 +287,9 @@ void TForm_Trigonometricas::RadianesASexagesimal(double angulo) {
     if (EditActivo != Edit3) Edit3->SetText(FormatFloat(QStringLiteral("00.###"), Segundos));
 }
 
-void TForm_Trigonometricas::CheckBox1Click(TObject*) { DibujarCirculoTrigonometrico(this); }
+void TForm_Trigonometricas::CheckBox1Click(TObject*) { Dibujar(); }
 
-void TForm_Trigonometricas::TrackBar1Change(TObject*) { DibujarCirculoTrigonometrico(this); }
+void TForm_Trigonometricas::TrackBar1Change(TObject*) { Dibujar(); }
 
 void TForm_Trigonometricas::FormMouseWheel(TObject*, TShiftState, int, TPoint, bool&) { TrackBar1->SetFocus(); }
 
@@ -283,7 +302,7 @@ void TForm_Trigonometricas::Image1MouseMove(TObject*, TShiftState Shift, int X, 
     if (!Shift.Contains(ssLeft)) return;
     CentroX = X - ArrastreX;
     CentroY = Y - ArrastreY;
-    DibujarCirculoTrigonometrico(this);
+    Dibujar();
 }
 
 void TForm_Trigonometricas::BitBtn1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
@@ -297,7 +316,7 @@ void TForm_Trigonometricas::BitBtn1MouseDown(TObject*, TMouseButton, TShiftState
         Angulo = ComprobarDouble((grados + 1) * kPi / 180);
         Edit1->SetText(FloatToStr(Grados));
         Edit4->SetText(FloatToStr(Angulo));
-        DibujarCirculoTrigonometrico(this);
+        Dibujar();
         Sleep(20);
         Application->ProcessMessages();
     } while (Animando);

@@ -8,7 +8,7 @@
 #include "Formularios.h"
 #include "Graphics.h"
 #include "StdCtrls.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "geometria/CirculoTrigonometrico.h"
 #include <memory>
 
@@ -48,6 +48,8 @@ public:
     // Guarda el dibujo como mapa de bits.
     void Button1Click(TObject* Sender);
 
+    // Redibuja todo el círculo y escribe los diez valores (salvo en el edit activo).
+    void Dibujar();
     // Reparte el ángulo en grados, minutos y segundos (a la centésima) y los escribe.
     void RadianesASexagesimal(double angulo);
 
@@ -61,7 +63,7 @@ public:
     int RadioBase = 140;
     int Radio = 140;
     int ArrastreX = 0, ArrastreY = 0;
-    using TFormCaminoPropio::BloqueoRecalculo;
+    // Lo leen las pruebas.
     using TFormCaminoPropio::EditActivo;
     bool Animando = false;
 

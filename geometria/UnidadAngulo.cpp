@@ -1,7 +1,7 @@
 #include "UnidadAngulo.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "geometria/GradosMinutosSegundos.h"
 #include <cmath>
 #include <cstdint>
@@ -116,7 +116,7 @@ TFormAngulo::Hoja TFormAngulo::HojaNumero(int n) {
 }
 
 bool TFormAngulo::TextoCompleto(const TEdit* e) const {
-    return EstadoDeTexto(e->Text(), SeparadorDecimal) == EstadoRanura::Completo;
+    return EstadoDeTexto(e->Text(), SeparadorDecimal) == ::TextoCompleto;
 }
 
 bool TFormAngulo::NegativoDMS() const { return Edit8->Text().startsWith(QLatin1Char('-')); }

@@ -1,6 +1,6 @@
 #include "UnidadGraf.h"
 #include "Numeros.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "Windows.h"
 #include <cmath>
 
@@ -53,7 +53,7 @@ TFormGraf::TFormGraf(TComponent* Owner) : TForm(Owner) {
 }
 
 bool TFormGraf::TextoCompleto(const UnicodeString& texto) const {
-    return EstadoDeTexto(texto, SeparadorDecimal) == EstadoRanura::Completo;
+    return EstadoDeTexto(texto, SeparadorDecimal) == ::TextoCompleto;
 }
 
 // ---- Teclas y foco ----

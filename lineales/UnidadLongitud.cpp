@@ -1,7 +1,7 @@
 #include "UnidadLongitud.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 
 // Árbol de edits: el centímetro (Edit3) y la braza (Edit7) son las bases; metro, kilómetro y pulgada
 // cuelgan de una base y escriben a sus hojas; las demás hojas escriben a su padre.
@@ -9,8 +9,7 @@
 REGISTRAR_VENTANA(TForm3);
 
 namespace {
-const char* const Imagen7 = "0.#######";
-const char* const Imagen8 = "0.########";
+constexpr Formato Siete = ConImagen("0.#######"), Ocho = ConImagen("0.########");
 }  // namespace
 
 const TablaPublicada& TForm3::Publicados() {
@@ -57,11 +56,11 @@ const TablaPublicada& TForm3::Publicados() {
                                         .MANEJADOR(Edit18Change)
                                         .MANEJADOR(Edit19Change)
                                         .MANEJADOR(Edit1KeyPress)
-                                        .MANEJADOR(Edit15KeyDown);
+                                        .Manejador("Edit15KeyDown", &TFormCaminoPropio::MarcarConTecla);
     return t;
 }
 
-TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
+TForm3::TForm3(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadLongitud.dfm"), Publicados());
     EditActivo = Edit1;
     PonerBloqueos(false);
@@ -73,35 +72,18 @@ void TForm3::PonerBloqueos(bool valor) {
     BloqueoEdit15 = BloqueoEdit12 = BloqueoEdit13 = BloqueoEdit14 = valor;
 }
 
+void TForm3::QuitarBloqueos() { PonerBloqueos(false); }
+
 bool TForm3::LeerTecleado(TEdit* edit, double& valor) {
-    DatosEdit datos;
-    datos.Edit = edit;
-    datos.SeparadorDecimal = LeerSeparadorDecimal();
-    switch (EstadoTextoEdit(datos)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(edit)) return false;
     const NumeroLeido n = LeerNumero(edit->Text());
     if (!n.Valido) return false;
     valor = n.Valor;
     return true;
 }
 
-void TForm3::Escribir(TEdit* edit, double& almacen, double valor, const char* imagen) {
-    // Un resultado fuera del rango del double es un desbordamiento en el paso que lo calcula.
-    almacen = ComprobarDouble(valor);
-    edit->SetText(FormatFloat(QString::fromLatin1(imagen), almacen));
-}
-
 // ---- Teclas ----
-
-void TForm3::Edit15KeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
-    (void)Key;
-    (void)Shift;
-    PonerBloqueos(false);
-    EditActivo = dynamic_cast<TEdit*>(Sender);
-}
+// Toda tecla abajo (MarcarConTecla) baja los once bloqueos y marca su edit; la pulsación sólo filtra.
 
 void TForm3::Edit1KeyPress(TObject* Sender, WideChar& Key) { FiltrarTeclaConversor(Sender, Key); }
 
@@ -112,18 +94,18 @@ void TForm3::Edit3Change(TObject* Sender) {
     if (BloqueoEdit3) return;
     BloqueoEdit3 = true;
     if (EditActivo == Edit3 && !LeerTecleado(Edit3, Centimetro)) return;
-    if (EditActivo != Edit2) Escribir(Edit2, Metro, Centimetro / 100, Imagen7);
-    if (EditActivo != Edit1) Escribir(Edit1, Kilometro, Centimetro / 100000, Imagen7);
-    if (!BloqueoEdit7) Escribir(Edit7, Braza, Centimetro / 182.88, Imagen7);
-    if (!BloqueoEdit11) Escribir(Edit11, Milimetro, Centimetro * 10, Imagen7);
+    EscribirSalvoActivo(Edit2, Metro, Centimetro / 100, Siete);
+    EscribirSalvoActivo(Edit1, Kilometro, Centimetro / 100000, Siete);
+    if (!BloqueoEdit7) Escribir(Edit7, Braza, Centimetro / 182.88, Siete);
+    if (!BloqueoEdit11) Escribir(Edit11, Milimetro, Centimetro * 10, Siete);
 }
 
 void TForm3::Edit7Change(TObject* Sender) {
     (void)Sender;
     if (BloqueoEdit7) return;
     if (EditActivo == Edit7 && !LeerTecleado(Edit7, Braza)) return;
-    if (EditActivo != Edit8) Escribir(Edit8, Cadena, Braza / 11, Imagen7);
-    if (EditActivo != Edit9) Escribir(Edit9, MillaEstatuto, Braza / 880, Imagen7);
+    EscribirSalvoActivo(Edit8, Cadena, Braza / 11, Siete);
+    EscribirSalvoActivo(Edit9, MillaEstatuto, Braza / 880, Siete);
     if (EditActivo != Edit10) {
         // Una milla náutica exacta se muestra como 1.
         const NumeroLeido braza = LeerNumero(Edit7->Text());
@@ -131,22 +113,21 @@ void TForm3::Edit7Change(TObject* Sender) {
             MillaNautica = 1;
             Edit10->SetText(QStringLiteral("1"));
         } else {
-            Escribir(Edit10, MillaNautica, Braza * 1.8288 / 1852, Imagen7);
+            Escribir(Edit10, MillaNautica, Braza * 1.8288 / 1852, Siete);
         }
     }
-    if (EditActivo != Edit6) Escribir(Edit6, Yarda, Braza * 2, Imagen7);
+    EscribirSalvoActivo(Edit6, Yarda, Braza * 2, Siete);
     if (EditActivo != Edit5) {
         if (Edit10->Text() == QLatin1String("1")) {
             // Pies de una milla náutica, con el separador del usuario para poder releerlo.
-            Pie = 6076.12;
-            Edit5->SetText(FormatFloat(QString::fromLatin1(Imagen7), Pie));
+            Escribir(Edit5, Pie, 6076.12, Siete);
         } else {
-            Escribir(Edit5, Pie, Braza * 1.8288 / 0.3048, Imagen7);
+            Escribir(Edit5, Pie, Braza * 1.8288 / 0.3048, Siete);
         }
     }
-    if (EditActivo != Edit4) Escribir(Edit4, Pulgada, Pie * 12, Imagen7);
+    EscribirSalvoActivo(Edit4, Pulgada, Pie * 12, Siete);
     BloqueoEdit7 = true;
-    if (!BloqueoEdit3) Escribir(Edit3, Centimetro, Braza * 182.88, Imagen7);
+    if (!BloqueoEdit3) Escribir(Edit3, Centimetro, Braza * 182.88, Siete);
 }
 
 // ---- Intermedios ----
@@ -155,41 +136,32 @@ void TForm3::Edit2Change(TObject* Sender) {
     (void)Sender;
     if (EditActivo == Edit2) {
         if (!LeerTecleado(Edit2, Metro)) return;
-        Escribir(Edit3, Centimetro, Metro * 100, Imagen7);
+        Escribir(Edit3, Centimetro, Metro * 100, Siete);
     }
-    if (EditActivo != Edit12 && !BloqueoEdit12) Escribir(Edit12, Hectometro, Metro / 100, Imagen7);
-    if (EditActivo != Edit13 && !BloqueoEdit13) Escribir(Edit13, Decametro, Metro / 10, Imagen7);
-    if (EditActivo != Edit14 && !BloqueoEdit14) Escribir(Edit14, Decimetro, Metro * 10, Imagen7);
+    if (!BloqueoEdit12) EscribirSalvoActivo(Edit12, Hectometro, Metro / 100, Siete);
+    if (!BloqueoEdit13) EscribirSalvoActivo(Edit13, Decametro, Metro / 10, Siete);
+    if (!BloqueoEdit14) EscribirSalvoActivo(Edit14, Decimetro, Metro * 10, Siete);
 }
 
 void TForm3::Edit1Change(TObject* Sender) {
     (void)Sender;
     if (EditActivo == Edit1) {
         if (!LeerTecleado(Edit1, Kilometro)) return;
-        Escribir(Edit3, Centimetro, Kilometro * 100000, Imagen7);
+        Escribir(Edit3, Centimetro, Kilometro * 100000, Siete);
     }
-    if (EditActivo != Edit15 && !BloqueoEdit15) Escribir(Edit15, Miriametro, Kilometro / 10, Imagen8);
-    if (!BloqueoEdit16) {
-        UnidadAstronomica = ComprobarDouble(Miriametro * 6.684581e-08);
-        Edit16->SetText(FloatToStr(UnidadAstronomica));
-    }
-    if (!BloqueoEdit17) {
-        AnioLuz = ComprobarDouble(Miriametro * 1.057021e-12);
-        Edit17->SetText(FloatToStr(AnioLuz));
-    }
-    if (!BloqueoEdit19) {
-        Parsec = ComprobarDouble(Miriametro * 3.240735e-13);
-        Edit19->SetText(FloatToStr(Parsec));
-    }
+    if (!BloqueoEdit15) EscribirSalvoActivo(Edit15, Miriametro, Kilometro / 10, Ocho);
+    if (!BloqueoEdit16) Escribir(Edit16, UnidadAstronomica, Miriametro * 6.684581e-08, General);
+    if (!BloqueoEdit17) Escribir(Edit17, AnioLuz, Miriametro * 1.057021e-12, General);
+    if (!BloqueoEdit19) Escribir(Edit19, Parsec, Miriametro * 3.240735e-13, General);
 }
 
 void TForm3::Edit4Change(TObject* Sender) {
     (void)Sender;
     if (EditActivo == Edit4) {
         if (!LeerTecleado(Edit4, Pulgada)) return;
-        Escribir(Edit7, Braza, Pulgada / 72, Imagen7);
+        Escribir(Edit7, Braza, Pulgada / 72, Siete);
     }
-    if (!BloqueoEdit18) Escribir(Edit18, Mil, Pulgada * 1000, Imagen7);
+    if (!BloqueoEdit18) Escribir(Edit18, Mil, Pulgada * 1000, Siete);
 }
 
 // ---- Hojas que escriben una base ----
@@ -198,28 +170,28 @@ void TForm3::Edit5Change(TObject* Sender) {
     (void)Sender;
     if (EditActivo != Edit5) return;
     if (!LeerTecleado(Edit5, Pie)) return;
-    Escribir(Edit7, Braza, Pie / 6, Imagen7);
+    Escribir(Edit7, Braza, Pie / 6, Siete);
 }
 
 void TForm3::Edit6Change(TObject* Sender) {
     (void)Sender;
     if (EditActivo != Edit6) return;
     if (!LeerTecleado(Edit6, Yarda)) return;
-    Escribir(Edit7, Braza, Yarda * 0.5, Imagen7);
+    Escribir(Edit7, Braza, Yarda * 0.5, Siete);
 }
 
 void TForm3::Edit8Change(TObject* Sender) {
     (void)Sender;
     if (EditActivo != Edit8) return;
     if (!LeerTecleado(Edit8, Cadena)) return;
-    Escribir(Edit7, Braza, Cadena * 11, Imagen7);
+    Escribir(Edit7, Braza, Cadena * 11, Siete);
 }
 
 void TForm3::Edit9Change(TObject* Sender) {
     (void)Sender;
     if (EditActivo != Edit9) return;
     if (!LeerTecleado(Edit9, MillaEstatuto)) return;
-    Escribir(Edit7, Braza, MillaEstatuto * 880, Imagen7);
+    Escribir(Edit7, Braza, MillaEstatuto * 880, Siete);
 }
 
 void TForm3::Edit10Change(TObject* Sender) {
@@ -227,7 +199,7 @@ void TForm3::Edit10Change(TObject* Sender) {
     if (EditActivo != Edit10) return;
     if (!LeerTecleado(Edit10, MillaNautica)) return;
     BloqueoEdit3 = false;
-    Escribir(Edit3, Centimetro, MillaNautica * 185200, Imagen7);
+    Escribir(Edit3, Centimetro, MillaNautica * 185200, Siete);
 }
 
 void TForm3::Edit11Change(TObject* Sender) {
@@ -236,11 +208,18 @@ void TForm3::Edit11Change(TObject* Sender) {
     BloqueoEdit11 = true;
     if (EditActivo == Edit11 && !LeerTecleado(Edit11, Milimetro)) return;
     if (Milimetro > 1e300) ReiniciarPorDesborde();
-    if (!BloqueoEdit3) Escribir(Edit3, Centimetro, Milimetro / 10, Imagen7);
+    if (!BloqueoEdit3) Escribir(Edit3, Centimetro, Milimetro / 10, Siete);
 }
 
 // ---- Hojas que suben por su padre ----
 // El padre recibe el texto como si se tecleara: lo relee y sigue desde el valor redondeado.
+
+// La escritura propia de la subida: el padre pasa a ser el edit activo entre su valor y su texto.
+void TForm3::SubirAlPadre(TEdit* padre, double& valor, double nuevo) {
+    valor = ComprobarDouble(nuevo);
+    EditActivo = padre;
+    padre->SetText(TextoConFormato(Ocho, valor));
+}
 
 void TForm3::Edit15Change(TObject* Sender) {
     (void)Sender;
@@ -248,9 +227,7 @@ void TForm3::Edit15Change(TObject* Sender) {
     BloqueoEdit15 = true;
     if (EditActivo != Edit15) return;
     if (!LeerTecleado(Edit15, Miriametro)) return;
-    Kilometro = ComprobarDouble(Miriametro * 10);
-    EditActivo = Edit1;
-    Edit1->SetText(FormatFloat(QString::fromLatin1(Imagen8), Kilometro));
+    SubirAlPadre(Edit1, Kilometro, Miriametro * 10);
 }
 
 void TForm3::Edit12Change(TObject* Sender) {
@@ -259,9 +236,7 @@ void TForm3::Edit12Change(TObject* Sender) {
     BloqueoEdit12 = true;
     if (EditActivo != Edit12) return;
     if (!LeerTecleado(Edit12, Hectometro)) return;
-    Metro = ComprobarDouble(Hectometro * 100);
-    EditActivo = Edit2;
-    Edit2->SetText(FormatFloat(QString::fromLatin1(Imagen8), Metro));
+    SubirAlPadre(Edit2, Metro, Hectometro * 100);
 }
 
 void TForm3::Edit13Change(TObject* Sender) {
@@ -270,9 +245,7 @@ void TForm3::Edit13Change(TObject* Sender) {
     BloqueoEdit13 = true;
     if (EditActivo != Edit13) return;
     if (!LeerTecleado(Edit13, Decametro)) return;
-    Metro = ComprobarDouble(Decametro * 10);
-    EditActivo = Edit2;
-    Edit2->SetText(FormatFloat(QString::fromLatin1(Imagen8), Metro));
+    SubirAlPadre(Edit2, Metro, Decametro * 10);
 }
 
 void TForm3::Edit14Change(TObject* Sender) {
@@ -280,9 +253,7 @@ void TForm3::Edit14Change(TObject* Sender) {
     if (EditActivo != Edit14 || BloqueoEdit14) return;
     BloqueoEdit14 = true;
     if (!LeerTecleado(Edit14, Decimetro)) return;
-    Metro = ComprobarDouble(Decimetro / 10);
-    EditActivo = Edit2;
-    Edit2->SetText(FormatFloat(QString::fromLatin1(Imagen8), Metro));
+    SubirAlPadre(Edit2, Metro, Decimetro / 10);
 }
 
 void TForm3::Edit18Change(TObject* Sender) {
@@ -294,9 +265,7 @@ void TForm3::Edit18Change(TObject* Sender) {
         ReiniciarPorDesborde();
         return;
     }
-    Pulgada = ComprobarDouble(Mil / 1000);
-    EditActivo = Edit4;
-    Edit4->SetText(FormatFloat(QString::fromLatin1(Imagen8), Pulgada));
+    SubirAlPadre(Edit4, Pulgada, Mil / 1000);
 }
 
 void TForm3::Edit16Change(TObject* Sender) {
@@ -304,9 +273,7 @@ void TForm3::Edit16Change(TObject* Sender) {
     if (EditActivo != Edit16 || BloqueoEdit16) return;
     BloqueoEdit16 = true;
     if (!LeerTecleado(Edit16, UnidadAstronomica)) return;
-    Miriametro = ComprobarDouble(UnidadAstronomica / 6.684581e-08);
-    EditActivo = Edit15;
-    Edit15->SetText(FormatFloat(QString::fromLatin1(Imagen8), Miriametro));
+    SubirAlPadre(Edit15, Miriametro, UnidadAstronomica / 6.684581e-08);
 }
 
 void TForm3::Edit17Change(TObject* Sender) {
@@ -314,9 +281,7 @@ void TForm3::Edit17Change(TObject* Sender) {
     if (EditActivo != Edit17 || BloqueoEdit17) return;
     BloqueoEdit17 = true;
     if (!LeerTecleado(Edit17, AnioLuz)) return;
-    Miriametro = ComprobarDouble(AnioLuz / 1.057021e-12);
-    EditActivo = Edit15;
-    Edit15->SetText(FormatFloat(QString::fromLatin1(Imagen8), Miriametro));
+    SubirAlPadre(Edit15, Miriametro, AnioLuz / 1.057021e-12);
 }
 
 void TForm3::Edit19Change(TObject* Sender) {
@@ -324,19 +289,16 @@ void TForm3::Edit19Change(TObject* Sender) {
     if (EditActivo != Edit19 || BloqueoEdit19) return;
     BloqueoEdit19 = true;
     if (!LeerTecleado(Edit19, Parsec)) return;
-    Miriametro = ComprobarDouble(Parsec / 3.240735e-13);
-    EditActivo = Edit15;
-    Edit15->SetText(FormatFloat(QString::fromLatin1(Imagen8), Miriametro));
+    SubirAlPadre(Edit15, Miriametro, Parsec / 3.240735e-13);
 }
 
 // ---- Vaciado y desborde ----
 
+// Sin edit activo y con todos los bloqueos puestos: ningún refresco corre mientras se vacía.
 void TForm3::LimpiarEdits() {
     EditActivo = nullptr;
     PonerBloqueos(true);
-    for (int i = 1; i <= 19; ++i) {
-        if (auto* c = dynamic_cast<TControl*>(FindComponent(Sprintf("Edit%i", i)))) c->SetText(QString());
-    }
+    VaciarEdits(this, 19);
 }
 
 void TForm3::ReiniciarPorDesborde() {

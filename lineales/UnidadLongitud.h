@@ -4,8 +4,9 @@
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
+#include "fields/VentanaConversora.h"
 
-class TForm3 : public TForm {
+class TForm3 : public TFormCaminoPropio {
 public:
     explicit TForm3(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -36,18 +37,16 @@ public:
     void Edit18Change(TObject* Sender);
     void Edit19Change(TObject* Sender);
     void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit15KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
 
 private:
     // Lee el texto del edit que se teclea: false si el manejador debe volver.
     bool LeerTecleado(TEdit* edit, double& valor);
-    // Guarda el valor y escribe su texto con la imagen dada (corre el OnChange del edit).
-    void Escribir(TEdit* edit, double& almacen, double valor, const char* imagen);
-    void LimpiarEdits();
+    void LimpiarEdits() override;
+    void QuitarBloqueos() override;
     void ReiniciarPorDesborde();
     void PonerBloqueos(bool valor);
+    void SubirAlPadre(TEdit* padre, double& valor, double nuevo);
 
-    TEdit* EditActivo = nullptr;
     bool BloqueoEdit3 = false;   // centímetro
     bool BloqueoEdit7 = false;   // braza
     bool BloqueoEdit11 = false;  // milímetro

@@ -1,6 +1,6 @@
 #include "UnidadPie.h"
 #include "fields/CamposNumericos.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "Numeros.h"
 #include "Windows.h"
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Unidadpulgadasamm.h"
 #include "fields/CamposNumericos.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "Dialogs.h"
 #include "Numeros.h"
 #include "Windows.h"

@@ -1,14 +1,18 @@
 // Ventana de unidades de superficie: trece unidades enlazadas por una cadena de cinco edits base
 // (km², ha, m², cm², pulgada²); cada edit base escribe a sus vecinos de la cadena y a los edits que cuelgan de él.
 #include "Unidadsup.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "Dialogs.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include <cmath>
 #include <new>
 
 REGISTRAR_VENTANA(TFormSup);
+
+namespace {
+// round(v·10^7) / 10^7, con v·10^7 comprobado: un desborde ahí cae en la guarda del edit enfocado.
+constexpr Formato SieteDecimales = ConEscalaComprobada(Simetrico(7));
+}  // namespace
 
 const TablaPublicada& TFormSup::Publicados() {
     using Clase = TFormSup;
@@ -30,8 +34,8 @@ const TablaPublicada& TFormSup::Publicados() {
                                         .CAMPO(Edit11)
                                         .CAMPO(Edit13)
                                         .CAMPO(BitBtn1)
-                                        .MANEJADOR(Edit1KeyPress)
-                                        .MANEJADOR(Edit1KeyDown)
+                                        .Manejador("Edit1KeyPress", &TFormCaminoPropio::MarcarYFiltrar)
+                                        .Manejador("Edit1KeyDown", &TFormCaminoPropio::MarcarConSupr)
                                         .MANEJADOR(Edit1Change)
                                         .MANEJADOR(Edit2Change)
                                         .MANEJADOR(Edit3Change)
@@ -49,7 +53,7 @@ const TablaPublicada& TFormSup::Publicados() {
     return t;
 }
 
-TFormSup::TFormSup(TComponent* Owner) : TForm(Owner) {
+TFormSup::TFormSup(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadsup.dfm"), Publicados());
     QuitarBloqueos();
     EditActivo = Edit1;
@@ -64,23 +68,7 @@ void TFormSup::QuitarBloqueos() {
 }
 
 // ---- Teclas ----
-
-void TFormSup::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    QuitarBloqueos();
-    EditActivo = static_cast<TEdit*>(Sender);
-    DatosTecla datos;
-    datos.Tecla = Key;
-    datos.Edit = EditActivo;
-    datos.SeparadorDecimal = LeerSeparadorDecimal();
-    Key = FiltrarTeclaNumerica(datos);
-}
-
-// Supr no pasa por OnKeyPress: también empieza un recorrido nuevo.
-void TFormSup::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState) {
-    if (Key != VK_DELETE) return;
-    QuitarBloqueos();
-    EditActivo = static_cast<TEdit*>(Sender);
-}
+// Una pulsación (MarcarYFiltrar) o Supr (MarcarConSupr) baja los cinco indicadores y marca su edit.
 
 void TFormSup::FormShortCut(TWMKey& Msg, bool& Handled) {
     if (Msg.CharCode != VK_ESCAPE) return;
@@ -90,28 +78,15 @@ void TFormSup::FormShortCut(TWMKey& Msg, bool& Handled) {
 
 // ---- Escrituras ----
 
-// Vacío: se vacían todos los edits; un "-" solo o un separador al final: se espera a la siguiente tecla.
-bool TFormSup::TextoConvertible(TEdit* Edit) {
-    switch (EstadoTextoDe(Edit)) {
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoIncompleto: return false;
-    case TextoCompleto: break;
-    }
-    return true;
-}
-
 // Una escritura hasta su texto: se omite si el destino es el edit activo o si su indicador está puesto;
-// si no, guarda el valor completo y deja en Redondeado el valor con siete decimales.
-bool TFormSup::Calcular(TEdit* Destino, bool Bloqueado, double& Valor, double Nuevo, double& Redondeado) {
-    if (Destino == EditActivo || Bloqueado) return false;
-    Valor = ComprobarDouble(Nuevo);
-    Redondeado = std::round(ComprobarDouble(Valor * 1e7)) / 1e7;
-    return true;
+// si no, guarda el valor completo y deja en Texto el valor con siete decimales. El texto se pone aparte:
+// fuera de la guarda del edit enfocado, o dentro de la del reinicio.
+bool TFormSup::Calcular(TEdit* Destino, bool Bloqueado, double& Valor, double Nuevo, UnicodeString& Texto) {
+    return !Bloqueado && TextoSalvoActivo(Destino, Valor, Nuevo, SieteDecimales, Texto);
 }
 
 void TFormSup::Escribir(TEdit* Destino, bool Bloqueado, double& Valor, double Nuevo) {
-    double redondeado = 0.0;
-    if (Calcular(Destino, Bloqueado, Valor, Nuevo, redondeado)) Destino->SetText(FloatToStr(redondeado));
+    if (!Bloqueado) EscribirSalvoActivo(Destino, Valor, Nuevo, SieteDecimales);
 }
 
 // Metro cuadrado y centiárea se copian el texto tal cual, sin convertir ni redondear.
@@ -128,39 +103,39 @@ void TFormSup::CopiarTexto(TEdit* Destino, bool Bloqueado, double& Valor, TEdit*
 void TFormSup::Edit1Change(TObject*) {
     if (BloqueoRecalculo.KilometroCuadrado) return;
     BloqueoRecalculo.KilometroCuadrado = true;
-    if (!TextoConvertible(Edit1)) return;
+    if (!TextoCompletoEn(Edit1)) return;
     const bool conFoco = Edit1->Focused();
-    double redondeado = 0.0;
+    UnicodeString texto;
     bool escribe = false;
     try {
         if (conFoco) ValorKilometroCuadrado = StrToFloat(Edit1->Text());
-        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorKilometroCuadrado * 100, redondeado);
+        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorKilometroCuadrado * 100, texto);
     } catch (const Exception&) {
         if (!conFoco) throw;
         AvisoNumeroInvalido(Edit1);
         return;
     }
-    if (escribe) Edit2->SetText(FloatToStr(redondeado));
+    if (escribe) Edit2->SetText(texto);
     Escribir(Edit9, false, ValorMillaCuadrada, ValorKilometroCuadrado / 2.589988110336);
 }
 
 void TFormSup::Edit2Change(TObject*) {
     if (BloqueoRecalculo.Hectarea) return;
     BloqueoRecalculo.Hectarea = true;
-    if (!TextoConvertible(Edit2)) return;
+    if (!TextoCompletoEn(Edit2)) return;
     const bool conFoco = Edit2->Focused();
-    double redondeado = 0.0;
+    UnicodeString texto;
     bool escribe = false;
     try {
         if (conFoco) ValorHectarea = StrToFloat(Edit2->Text());
-        escribe = Calcular(Edit1, BloqueoRecalculo.KilometroCuadrado, ValorKilometroCuadrado, ValorHectarea / 100,
-                           redondeado);
+        escribe =
+            Calcular(Edit1, BloqueoRecalculo.KilometroCuadrado, ValorKilometroCuadrado, ValorHectarea / 100, texto);
     } catch (const Exception&) {
         if (!conFoco) throw;
         AvisoNumeroInvalido(Edit2);
         return;
     }
-    if (escribe) Edit1->SetText(FloatToStr(redondeado));
+    if (escribe) Edit1->SetText(texto);
     Escribir(Edit3, BloqueoRecalculo.MetroCuadrado, ValorMetroCuadrado, ValorHectarea * 10000);
     Escribir(Edit8, false, ValorAcre, ValorHectarea / 0.40468564224);
     Escribir(Edit12, false, ValorArea, ValorHectarea * 100);
@@ -169,24 +144,24 @@ void TFormSup::Edit2Change(TObject*) {
 void TFormSup::Edit3Change(TObject*) {
     if (BloqueoRecalculo.MetroCuadrado) return;
     BloqueoRecalculo.MetroCuadrado = true;
-    if (!TextoConvertible(Edit3)) return;
+    if (!TextoCompletoEn(Edit3)) return;
     const bool conFoco = Edit3->Focused();
-    double redondeado = 0.0;
+    UnicodeString texto;
     bool escribe = false;
     try {
         if (conFoco) ValorMetroCuadrado = StrToFloat(Edit3->Text());
-        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorMetroCuadrado / 10000, redondeado);
+        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorMetroCuadrado / 10000, texto);
     } catch (const Exception&) {
         if (!conFoco) throw;
         AvisoNumeroInvalido(Edit3);
         return;
     }
-    if (escribe) Edit2->SetText(FloatToStr(redondeado));
+    if (escribe) Edit2->SetText(texto);
     if (Calcular(Edit4, BloqueoRecalculo.CentimetroCuadrado, ValorCentimetroCuadrado, ValorMetroCuadrado * 10000,
-                 redondeado)) {
+                 texto)) {
         // Si el texto de los cm² no se puede poner, se vuelve a empezar desde 100 m².
         try {
-            Edit4->SetText(FloatToStr(redondeado));
+            Edit4->SetText(texto);
         } catch (const Exception&) {
             ReiniciarPorDesborde();
         } catch (const std::bad_alloc&) {
@@ -201,40 +176,40 @@ void TFormSup::Edit3Change(TObject*) {
 void TFormSup::Edit4Change(TObject*) {
     if (BloqueoRecalculo.CentimetroCuadrado) return;
     BloqueoRecalculo.CentimetroCuadrado = true;
-    if (!TextoConvertible(Edit4)) return;
+    if (!TextoCompletoEn(Edit4)) return;
     const bool conFoco = Edit4->Focused();
-    double redondeado = 0.0;
+    UnicodeString texto;
     bool escribe = false;
     try {
         if (conFoco) ValorCentimetroCuadrado = StrToFloat(Edit4->Text());
-        escribe = Calcular(Edit3, BloqueoRecalculo.MetroCuadrado, ValorMetroCuadrado, ValorCentimetroCuadrado / 10000,
-                           redondeado);
+        escribe =
+            Calcular(Edit3, BloqueoRecalculo.MetroCuadrado, ValorMetroCuadrado, ValorCentimetroCuadrado / 10000, texto);
     } catch (const Exception&) {
         if (!conFoco) throw;
         AvisoNumeroInvalido(Edit4);
         return;
     }
-    if (escribe) Edit3->SetText(FloatToStr(redondeado));
+    if (escribe) Edit3->SetText(texto);
     Escribir(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorCentimetroCuadrado / 6.4516);
 }
 
 void TFormSup::Edit5Change(TObject*) {
     if (BloqueoRecalculo.PulgadaCuadrada) return;
     BloqueoRecalculo.PulgadaCuadrada = true;
-    if (!TextoConvertible(Edit5)) return;
+    if (!TextoCompletoEn(Edit5)) return;
     const bool conFoco = Edit5->Focused();
-    double redondeado = 0.0;
+    UnicodeString texto;
     bool escribe = false;
     try {
         if (conFoco) ValorPulgadaCuadrada = StrToFloat(Edit5->Text());
         escribe = Calcular(Edit4, BloqueoRecalculo.CentimetroCuadrado, ValorCentimetroCuadrado,
-                           ValorPulgadaCuadrada * 6.4516, redondeado);
+                           ValorPulgadaCuadrada * 6.4516, texto);
     } catch (const Exception&) {
         if (!conFoco) throw;
         AvisoNumeroInvalido(Edit5);
         return;
     }
-    if (escribe) Edit4->SetText(FloatToStr(redondeado));
+    if (escribe) Edit4->SetText(texto);
     // Pie y yarda salen de los cm², no de las pulgadas.
     Escribir(Edit6, false, ValorPieCuadrado, ValorCentimetroCuadrado / 929.0304);
     Escribir(Edit7, false, ValorYardaCuadrada, ValorCentimetroCuadrado / 8361.2736);
@@ -244,71 +219,71 @@ void TFormSup::Edit5Change(TObject*) {
 
 void TFormSup::Edit6Change(TObject*) {
     if (!Edit6->Focused()) return;
-    if (!TextoConvertible(Edit6)) return;
-    double redondeado = 0.0;
+    if (!TextoCompletoEn(Edit6)) return;
+    UnicodeString texto;
     bool escribe = false;
     try {
         ValorPieCuadrado = StrToFloat(Edit6->Text());
         escribe =
-            Calcular(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorPieCuadrado * 144, redondeado);
+            Calcular(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorPieCuadrado * 144, texto);
     } catch (const Exception&) {
         AvisoNumeroInvalido(Edit6);
         return;
     }
-    if (escribe) Edit5->SetText(FloatToStr(redondeado));
+    if (escribe) Edit5->SetText(texto);
 }
 
 void TFormSup::Edit7Change(TObject*) {
     if (!Edit7->Focused()) return;
-    if (!TextoConvertible(Edit7)) return;
-    double redondeado = 0.0;
+    if (!TextoCompletoEn(Edit7)) return;
+    UnicodeString texto;
     bool escribe = false;
     try {
         ValorYardaCuadrada = StrToFloat(Edit7->Text());
-        escribe = Calcular(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorYardaCuadrada * 1296,
-                           redondeado);
+        escribe =
+            Calcular(Edit5, BloqueoRecalculo.PulgadaCuadrada, ValorPulgadaCuadrada, ValorYardaCuadrada * 1296, texto);
     } catch (const Exception&) {
         AvisoNumeroInvalido(Edit7);
         return;
     }
-    if (escribe) Edit5->SetText(FloatToStr(redondeado));
+    if (escribe) Edit5->SetText(texto);
 }
 
 void TFormSup::Edit8Change(TObject*) {
     if (!Edit8->Focused()) return;
-    if (!TextoConvertible(Edit8)) return;
-    double redondeado = 0.0;
+    if (!TextoCompletoEn(Edit8)) return;
+    UnicodeString texto;
     bool escribe = false;
     try {
         ValorAcre = StrToFloat(Edit8->Text());
-        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorAcre * 0.40468564224, redondeado);
+        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorAcre * 0.40468564224, texto);
     } catch (const Exception&) {
         AvisoNumeroInvalido(Edit8);
         return;
     }
-    if (escribe) Edit2->SetText(FloatToStr(redondeado));
+    if (escribe) Edit2->SetText(texto);
 }
 
 void TFormSup::Edit9Change(TObject*) {
     if (!Edit9->Focused()) return;
-    if (!TextoConvertible(Edit9)) return;
-    double redondeado = 0.0;
+    if (!TextoCompletoEn(Edit9)) return;
+    UnicodeString texto;
     bool escribe = false;
     try {
         ValorMillaCuadrada = StrToFloat(Edit9->Text());
         escribe = Calcular(Edit1, BloqueoRecalculo.KilometroCuadrado, ValorKilometroCuadrado,
-                           ValorMillaCuadrada * 2.589988110336, redondeado);
+                           ValorMillaCuadrada * 2.589988110336, texto);
     } catch (const Exception&) {
         AvisoNumeroInvalido(Edit9);
         return;
     }
-    if (escribe) Edit1->SetText(FloatToStr(redondeado));
+    if (escribe) Edit1->SetText(texto);
     Escribir(Edit8, false, ValorAcre, ValorMillaCuadrada * 640);
 }
 
 void TFormSup::Edit10Change(TObject*) {
     if (!Edit10->Focused()) return;
-    if (!TextoConvertible(Edit10)) return;
+    if (!TextoCompletoEn(Edit10)) return;
     try {
         ValorCentiarea = StrToFloat(Edit10->Text());
     } catch (const Exception&) {
@@ -321,47 +296,47 @@ void TFormSup::Edit10Change(TObject*) {
 // Dunam y marjal escriben los m² sin mirar su indicador.
 void TFormSup::Edit11Change(TObject*) {
     if (!Edit11->Focused()) return;
-    if (!TextoConvertible(Edit11)) return;
-    double redondeado = 0.0;
+    if (!TextoCompletoEn(Edit11)) return;
+    UnicodeString texto;
     bool escribe = false;
     try {
         ValorDunam = StrToFloat(Edit11->Text());
-        escribe = Calcular(Edit3, false, ValorMetroCuadrado, ValorDunam * 1000, redondeado);
+        escribe = Calcular(Edit3, false, ValorMetroCuadrado, ValorDunam * 1000, texto);
     } catch (const Exception&) {
         AvisoNumeroInvalido(Edit11);
         return;
     }
-    if (escribe) Edit3->SetText(FloatToStr(redondeado));
+    if (escribe) Edit3->SetText(texto);
 }
 
 void TFormSup::Edit12Change(TObject*) {
     if (!Edit12->Focused()) return;
-    if (!TextoConvertible(Edit12)) return;
-    double redondeado = 0.0;
+    if (!TextoCompletoEn(Edit12)) return;
+    UnicodeString texto;
     bool escribe = false;
     try {
         ValorArea = StrToFloat(Edit12->Text());
-        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorArea / 100, redondeado);
+        escribe = Calcular(Edit2, BloqueoRecalculo.Hectarea, ValorHectarea, ValorArea / 100, texto);
     } catch (const Exception&) {
         AvisoNumeroInvalido(Edit12);
         return;
     }
-    if (escribe) Edit2->SetText(FloatToStr(redondeado));
+    if (escribe) Edit2->SetText(texto);
 }
 
 void TFormSup::Edit13Change(TObject*) {
     if (!Edit13->Focused()) return;
-    if (!TextoConvertible(Edit13)) return;
-    double redondeado = 0.0;
+    if (!TextoCompletoEn(Edit13)) return;
+    UnicodeString texto;
     bool escribe = false;
     try {
         ValorMarjal = StrToFloat(Edit13->Text());
-        escribe = Calcular(Edit3, false, ValorMetroCuadrado, ValorMarjal * 528.42, redondeado);
+        escribe = Calcular(Edit3, false, ValorMetroCuadrado, ValorMarjal * 528.42, texto);
     } catch (const Exception&) {
         AvisoNumeroInvalido(Edit13);
         return;
     }
-    if (escribe) Edit3->SetText(FloatToStr(redondeado));
+    if (escribe) Edit3->SetText(texto);
 }
 
 // ---- Vaciado, aviso y reinicio ----

@@ -4,8 +4,9 @@
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
+#include "fields/VentanaConversora.h"
 
-class TFormSup : public TForm {
+class TFormSup : public TFormCaminoPropio {
 public:
     explicit TFormSup(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -16,8 +17,6 @@ public:
           *Edit13 = nullptr;
     TBitBtn* BitBtn1 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Edit3Change(TObject* Sender);
@@ -47,7 +46,8 @@ private:
     double ValorCentiarea = 0.0;
     double ValorDunam = 0.0;
     double ValorMarjal = 0.0;
-    // Un indicador por edit base: mientras está puesto, ese edit no se recalcula ni se reescribe.
+    // Un indicador por edit base: mientras está puesto, ese edit no se recalcula ni se reescribe (tapa el
+    // indicador único de la base).
     struct {
         bool KilometroCuadrado = false;
         bool Hectarea = false;
@@ -55,15 +55,12 @@ private:
         bool CentimetroCuadrado = false;
         bool PulgadaCuadrada = false;
     } BloqueoRecalculo;
-    // El edit en el que se teclea: nada lo reescribe.
-    TEdit* EditActivo = nullptr;
 
-    void QuitarBloqueos();
-    bool TextoConvertible(TEdit* Edit);
-    bool Calcular(TEdit* Destino, bool Bloqueado, double& Valor, double Nuevo, double& Redondeado);
+    void QuitarBloqueos() override;
+    bool Calcular(TEdit* Destino, bool Bloqueado, double& Valor, double Nuevo, UnicodeString& Texto);
     void Escribir(TEdit* Destino, bool Bloqueado, double& Valor, double Nuevo);
     void CopiarTexto(TEdit* Destino, bool Bloqueado, double& Valor, TEdit* Origen, double ValorOrigen);
-    void LimpiarEdits();
+    void LimpiarEdits() override;
     void AvisoNumeroInvalido(TEdit* Edit);
     void ReiniciarPorDesborde();
 };

@@ -4,8 +4,9 @@
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
+#include "fields/VentanaConversora.h"
 
-class TFormVol : public TForm {
+class TFormVol : public TFormCaminoPropio {
 public:
     explicit TFormVol(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -19,7 +20,6 @@ public:
           *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr, *Edit23 = nullptr,
           *Edit24 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr, *Edit14 = nullptr;
 
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1KeyPress(TObject* Sender, WideChar& Key);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
@@ -49,8 +49,6 @@ public:
     void Edit26Change(TObject* Sender);
 
 private:
-    // El edit en el que se teclea: ningún refresco lo escribe.
-    TEdit* EditActivo = nullptr;
     // Indicadores de los edits base: puestos desde que ese edit empezó a refrescar tras la última tecla.
     int BloqueoCentimetroCubico = 0;
     int BloqueoLitroAntiguo = 0;
@@ -85,9 +83,8 @@ private:
     double ValorPintaAridos = 0.0;
     double ValorCuartoAridos = 0.0;
 
-    bool TextoConvertible(TEdit* Edit);
     bool ValorPropio(TEdit* Edit, double& Valor);
-    void Escribir(TEdit* Destino, double& Valor, double Nuevo, int Decimales);
-    void LimpiarEdits();
+    void LimpiarEdits() override;
+    void QuitarBloqueos() override;
     void ReiniciarPorDesborde();
 };

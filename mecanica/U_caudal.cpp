@@ -1,5 +1,5 @@
 #include "U_caudal.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "Dialogs.h"
 #include "Windows.h"
 

@@ -1,7 +1,7 @@
 // Ventana de caudal.
 #pragma once
 #include "Buttons.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "mecanica/TablaCaudal.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"

@@ -1,5 +1,5 @@
 #include "UnidadPeso.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "Windows.h"
 
 using namespace FactoresPeso;
@@ -7,9 +7,8 @@ using namespace FactoresPeso;
 REGISTRAR_VENTANA(TFormPeso);
 
 namespace {
-UnicodeString Texto(double v, int decimales) {
-    return decimales == 0 ? TextoSinRedondeo(v) : TextoRedondeado(v, decimales);
-}
+// Seis o siete decimales; sin redondeo, el texto general.
+constexpr Formato Seis = Decimales(6), Siete = Decimales(7), SinRedondeo = General;
 }  // namespace
 
 const TablaPublicada& TFormPeso::Publicados() {
@@ -36,8 +35,8 @@ const TablaPublicada& TFormPeso::Publicados() {
                                         .CAMPO(Edit15)
                                         .CAMPO(Edit17)
                                         .CAMPO(Edit18)
-                                        .MANEJADOR(Edit1KeyPress)
-                                        .MANEJADOR(Edit1KeyDown)
+                                        .Manejador("Edit1KeyPress", &TFormCaminoPropio::MarcarYFiltrar)
+                                        .Manejador("Edit1KeyDown", &TFormCaminoPropio::MarcarConSupr)
                                         .MANEJADOR(Edit12Enter)
                                         .MANEJADOR(Edit8Change)
                                         .MANEJADOR(Edit1Change)
@@ -59,26 +58,17 @@ const TablaPublicada& TFormPeso::Publicados() {
     return t;
 }
 
-TFormPeso::TFormPeso(TComponent* Owner) : TForm(Owner) {
+TFormPeso::TFormPeso(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("UnidadPeso.dfm"), Publicados());
-    BloqueoMetrico = 0;
-    BloqueoRecalculo = 0;
+    BloqueoMetrico = false;
+    BloqueoRecalculo = false;
     EditActivo = Edit1;
 }
 
-void TFormPeso::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
-    BloqueoMetrico = 0;
-    BloqueoRecalculo = 0;
-}
-
-// Supr no pasa por el KeyPress: sin esto, borrar con Supr no refrescaría.
-void TFormPeso::Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState) {
-    if (Key != VK_DELETE) return;
-    BloqueoMetrico = 0;
-    BloqueoRecalculo = 0;
-    EditActivo = EditDe(Sender);
+// Una pulsación (MarcarYFiltrar) o Supr, que no pasa por ella (MarcarConSupr), bajan los dos bloqueos.
+void TFormPeso::QuitarBloqueos() {
+    BloqueoMetrico = false;
+    BloqueoRecalculo = false;
 }
 
 void TFormPeso::Edit12Enter(TObject* Sender) { EditActivo = EditDe(Sender); }
@@ -91,21 +81,11 @@ void TFormPeso::AvisoNumeroInvalido() {
     EditActivo->SelectAll();
 }
 
-void TFormPeso::Poner(TEdit* edit, double& valor, double nuevo, int decimales) {
-    if (edit == EditActivo) return;
-    valor = ComprobarDouble(nuevo);
-    edit->SetText(Texto(valor, decimales));
-}
-
 // Libra: escribe todas las demás desde el valor guardado (el tecleado si la libra tiene el foco).
 void TFormPeso::Edit8Change(TObject*) {
-    if (BloqueoRecalculo == 1) return;
-    BloqueoRecalculo = 1;
-    switch (EstadoTextoDe(Edit8)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(); return;
-    case TextoCompleto: break;
-    }
+    if (BloqueoRecalculo) return;
+    BloqueoRecalculo = true;
+    if (!TextoCompletoEn(Edit8)) return;
     if (Edit8->Focused()) {
         try {
             ValorLibra = StrToFloat(Edit8->Text());
@@ -114,32 +94,28 @@ void TFormPeso::Edit8Change(TObject*) {
         }
     }
     const double P = ValorLibra;
-    Poner(Edit14, ValorDecanewton, P / LibrasPorDecanewton, 6);
-    Poner(Edit17, ValorNewton, P / LibrasPorNewton, 6);
-    Poner(Edit18, ValorDina, P / LibrasPorDina, 6);
-    Poner(Edit4, ValorGrano, P * GranosPorLibra, 6);
-    Poner(Edit5, ValorOnza, P * OnzasPorLibra, 6);
-    Poner(Edit15, ValorStone, P / LibrasPorStone, 6);
-    Poner(Edit9, ValorArroba, P / LibrasPorArroba, 6);
-    Poner(Edit10, ValorQuintal, P / LibrasPorQuintal, 6);
-    Poner(Edit6, ValorOnzaTroy, P / LibrasPorOnzaTroy, 6);
-    Poner(Edit7, ValorLibraTroy, ValorOnzaTroy / OnzasTroyPorLibraTroy, 6);
-    Poner(Edit11, ValorToneladaCorta, P / LibrasPorToneladaCorta, 7);
-    Poner(Edit12, ValorToneladaLarga, P / LibrasPorToneladaLarga, 7);
-    if (BloqueoMetrico == 0) {
-        Poner(Edit3, ValorGramo, P * GramosPorLibra, 6);
-        Poner(Edit2, ValorKilogramo, P * KilogramosPorLibra, 6);
-        Poner(Edit1, ValorTonelada, P * ToneladasPorLibra, 7);
+    EscribirSalvoActivo(Edit14, ValorDecanewton, P / LibrasPorDecanewton, Seis);
+    EscribirSalvoActivo(Edit17, ValorNewton, P / LibrasPorNewton, Seis);
+    EscribirSalvoActivo(Edit18, ValorDina, P / LibrasPorDina, Seis);
+    EscribirSalvoActivo(Edit4, ValorGrano, P * GranosPorLibra, Seis);
+    EscribirSalvoActivo(Edit5, ValorOnza, P * OnzasPorLibra, Seis);
+    EscribirSalvoActivo(Edit15, ValorStone, P / LibrasPorStone, Seis);
+    EscribirSalvoActivo(Edit9, ValorArroba, P / LibrasPorArroba, Seis);
+    EscribirSalvoActivo(Edit10, ValorQuintal, P / LibrasPorQuintal, Seis);
+    EscribirSalvoActivo(Edit6, ValorOnzaTroy, P / LibrasPorOnzaTroy, Seis);
+    EscribirSalvoActivo(Edit7, ValorLibraTroy, ValorOnzaTroy / OnzasTroyPorLibraTroy, Seis);
+    EscribirSalvoActivo(Edit11, ValorToneladaCorta, P / LibrasPorToneladaCorta, Siete);
+    EscribirSalvoActivo(Edit12, ValorToneladaLarga, P / LibrasPorToneladaLarga, Siete);
+    if (!BloqueoMetrico) {
+        EscribirSalvoActivo(Edit3, ValorGramo, P * GramosPorLibra, Seis);
+        EscribirSalvoActivo(Edit2, ValorKilogramo, P * KilogramosPorLibra, Seis);
+        EscribirSalvoActivo(Edit1, ValorTonelada, P * ToneladasPorLibra, Siete);
     }
-    Poner(Edit13, ValorMiligramo, P * MiligramosPorLibra, 0);
+    EscribirSalvoActivo(Edit13, ValorMiligramo, P * MiligramosPorLibra, SinRedondeo);
 }
 
 bool TFormPeso::Leer(TEdit* edit, double& v) {
-    switch (EstadoTextoDe(edit)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(edit)) return false;
     try {
         v = StrToFloat(edit->Text());
     } catch (...) {
@@ -149,11 +125,11 @@ bool TFormPeso::Leer(TEdit* edit, double& v) {
     return true;
 }
 
-void TFormPeso::EscribirLibra(bool espera, double libra, int decimales) {
+void TFormPeso::EscribirLibra(bool espera, double libra, const Formato& formato) {
     if (EditActivo == Edit8) return;
-    if (espera && BloqueoRecalculo == 1) return;
+    if (espera && BloqueoRecalculo) return;
     ValorLibra = ComprobarDouble(libra);
-    const UnicodeString texto = Texto(ValorLibra, decimales);
+    const UnicodeString texto = TextoConFormato(formato, ValorLibra);
     // Con el mismo texto no hay evento de cambio, pero la libra guardada sí cambió: se refresca igual.
     if (Edit8->Text() == texto)
         Edit8Change(Edit8);
@@ -170,10 +146,10 @@ void TFormPeso::Edit1Change(TObject*) {
         AvisoNumeroInvalido();
         return;
     }
-    EscribirLibra(false, v / ToneladasPorLibra, 6);
-    Poner(Edit2, ValorKilogramo, v * Mil, 6);
-    Poner(Edit3, ValorGramo, ValorKilogramo * Mil, 6);
-    Poner(Edit13, ValorMiligramo, ValorGramo * Mil, 6);
+    EscribirLibra(false, v / ToneladasPorLibra, Seis);
+    EscribirSalvoActivo(Edit2, ValorKilogramo, v * Mil, Seis);
+    EscribirSalvoActivo(Edit3, ValorGramo, ValorKilogramo * Mil, Seis);
+    EscribirSalvoActivo(Edit13, ValorMiligramo, ValorGramo * Mil, Seis);
 }
 
 void TFormPeso::Edit2Change(TObject*) {
@@ -184,22 +160,22 @@ void TFormPeso::Edit2Change(TObject*) {
         AvisoNumeroInvalido();
         return;
     }
-    EscribirLibra(true, v / KilogramosPorLibra, 6);
-    Poner(Edit1, ValorTonelada, v / Mil, 6);
-    Poner(Edit3, ValorGramo, v * Mil, 6);
-    Poner(Edit13, ValorMiligramo, ValorGramo * Mil, 6);
+    EscribirLibra(true, v / KilogramosPorLibra, Seis);
+    EscribirSalvoActivo(Edit1, ValorTonelada, v / Mil, Seis);
+    EscribirSalvoActivo(Edit3, ValorGramo, v * Mil, Seis);
+    EscribirSalvoActivo(Edit13, ValorMiligramo, ValorGramo * Mil, Seis);
 }
 
 void TFormPeso::Edit3Change(TObject*) {
     if (!Edit3->Focused()) return;
-    if (BloqueoMetrico == 1) return;
-    BloqueoMetrico = 1;
+    if (BloqueoMetrico) return;
+    BloqueoMetrico = true;
     if (!Leer(Edit3, ValorGramo)) return;
     const double v = ValorGramo;
-    EscribirLibra(false, v / GramosPorLibra, 6);
-    Poner(Edit1, ValorTonelada, v / Millon, 7);
-    Poner(Edit2, ValorKilogramo, v / Mil, 6);
-    Poner(Edit13, ValorMiligramo, v * Mil, 6);
+    EscribirLibra(false, v / GramosPorLibra, Seis);
+    EscribirSalvoActivo(Edit1, ValorTonelada, v / Millon, Siete);
+    EscribirSalvoActivo(Edit2, ValorKilogramo, v / Mil, Seis);
+    EscribirSalvoActivo(Edit13, ValorMiligramo, v * Mil, Seis);
 }
 
 void TFormPeso::Edit4Change(TObject*) {
@@ -215,51 +191,51 @@ void TFormPeso::Edit4Change(TObject*) {
         Edit1->SetText(UnicodeString());
         TeclearTrasPausas(100, "1");
     }
-    EscribirLibra(true, v / GranosPorLibra, 6);
+    EscribirLibra(true, v / GranosPorLibra, Seis);
 }
 
 void TFormPeso::Edit5Change(TObject*) {
     if (!Edit5->Focused()) return;
     if (!Leer(Edit5, ValorOnza)) return;
-    EscribirLibra(true, ValorOnza * LibrasPorOnza, 6);
+    EscribirLibra(true, ValorOnza * LibrasPorOnza, Seis);
 }
 
 void TFormPeso::Edit6Change(TObject*) {
     if (!Edit6->Focused()) return;
     if (!Leer(Edit6, ValorOnzaTroy)) return;
-    EscribirLibra(true, ValorOnzaTroy * LibrasPorOnzaTroy, 7);
+    EscribirLibra(true, ValorOnzaTroy * LibrasPorOnzaTroy, Siete);
 }
 
 void TFormPeso::Edit7Change(TObject*) {
     if (!Edit7->Focused()) return;
     if (!Leer(Edit7, ValorLibraTroy)) return;
     const double v = ValorLibraTroy;
-    EscribirLibra(false, v * OnzasTroyPorLibraTroy * LibrasPorOnzaTroy, 7);
-    Poner(Edit6, ValorOnzaTroy, v * OnzasTroyPorLibraTroy, 7);
+    EscribirLibra(false, v * OnzasTroyPorLibraTroy * LibrasPorOnzaTroy, Siete);
+    EscribirSalvoActivo(Edit6, ValorOnzaTroy, v * OnzasTroyPorLibraTroy, Siete);
 }
 
 void TFormPeso::Edit9Change(TObject*) {
     if (!Edit9->Focused()) return;
     if (!Leer(Edit9, ValorArroba)) return;
-    EscribirLibra(true, ValorArroba * LibrasPorArroba, 6);
+    EscribirLibra(true, ValorArroba * LibrasPorArroba, Seis);
 }
 
 void TFormPeso::Edit10Change(TObject*) {
     if (!Edit10->Focused()) return;
     if (!Leer(Edit10, ValorQuintal)) return;
-    EscribirLibra(true, ValorQuintal * LibrasPorQuintal, 6);
+    EscribirLibra(true, ValorQuintal * LibrasPorQuintal, Seis);
 }
 
 void TFormPeso::Edit11Change(TObject*) {
     if (!Edit11->Focused()) return;
     if (!Leer(Edit11, ValorToneladaCorta)) return;
-    EscribirLibra(true, ValorToneladaCorta * LibrasPorToneladaCorta, 6);
+    EscribirLibra(true, ValorToneladaCorta * LibrasPorToneladaCorta, Seis);
 }
 
 void TFormPeso::Edit12Change(TObject*) {
     if (!Edit12->Focused()) return;
     if (!Leer(Edit12, ValorToneladaLarga)) return;
-    EscribirLibra(true, ValorToneladaLarga * LibrasPorToneladaLarga, 6);
+    EscribirLibra(true, ValorToneladaLarga * LibrasPorToneladaLarga, Seis);
 }
 
 void TFormPeso::Edit13Change(TObject*) {
@@ -270,7 +246,7 @@ void TFormPeso::Edit13Change(TObject*) {
         AvisoNumeroInvalido();
         return;
     }
-    EscribirLibra(true, ValorMiligramo / MiligramosPorLibra, 0);
+    EscribirLibra(true, ValorMiligramo / MiligramosPorLibra, SinRedondeo);
 }
 
 void TFormPeso::Edit14Change(TObject*) {
@@ -281,13 +257,13 @@ void TFormPeso::Edit14Change(TObject*) {
         AvisoNumeroInvalido();
         return;
     }
-    EscribirLibra(false, ValorDecanewton * LibrasPorDecanewton, 0);
+    EscribirLibra(false, ValorDecanewton * LibrasPorDecanewton, SinRedondeo);
 }
 
 void TFormPeso::Edit15Change(TObject*) {
     if (!Edit15->Focused()) return;
     if (!Leer(Edit15, ValorStone)) return;
-    EscribirLibra(true, ValorStone * LibrasPorStone, 6);
+    EscribirLibra(true, ValorStone * LibrasPorStone, Seis);
 }
 
 void TFormPeso::Edit17Change(TObject*) {
@@ -298,7 +274,7 @@ void TFormPeso::Edit17Change(TObject*) {
         AvisoNumeroInvalido();
         return;
     }
-    EscribirLibra(false, ValorNewton * LibrasPorNewton, 0);
+    EscribirLibra(false, ValorNewton * LibrasPorNewton, SinRedondeo);
 }
 
 void TFormPeso::Edit18Change(TObject*) {
@@ -309,5 +285,5 @@ void TFormPeso::Edit18Change(TObject*) {
         AvisoNumeroInvalido();
         return;
     }
-    EscribirLibra(false, ValorDina * LibrasPorDina, 0);
+    EscribirLibra(false, ValorDina * LibrasPorDina, SinRedondeo);
 }

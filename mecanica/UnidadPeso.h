@@ -4,6 +4,7 @@
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
+#include "fields/VentanaConversora.h"
 
 // Constantes de la ventana, referidas a la libra avoirdupois.
 namespace FactoresPeso {
@@ -27,7 +28,7 @@ constexpr double LibrasPorDina = 2.2480894387096e-06;
 constexpr double Mil = 1000.0, Millon = 1000000.0;  // entre tonelada, kilogramo, gramo y miligramo
 }  // namespace FactoresPeso
 
-class TFormPeso : public TForm {
+class TFormPeso : public TFormCaminoPropio {
 public:
     explicit TFormPeso(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -38,8 +39,6 @@ public:
           *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
           *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit12Enter(TObject* Sender);
     void Edit8Change(TObject* Sender);
     void Edit1Change(TObject* Sender);
@@ -60,18 +59,17 @@ public:
     void Edit18Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
+    void QuitarBloqueos() override;
     void AvisoNumeroInvalido();
     // Estado del texto y conversión del edit; false si el manejador debe volver.
     bool Leer(TEdit* edit, double& v);
-    // Escribe la libra, salvo si es el edit activo o (si 'espera') mientras corre un refresco.
-    void EscribirLibra(bool espera, double libra, int decimales);
-    // Escribe una unidad si no es el edit activo; 0 decimales: sin redondear.
-    void Poner(TEdit* edit, double& valor, double nuevo, int decimales);
+    // Escribe la libra, salvo si es el edit activo o (si 'espera') mientras corre un refresco; con el mismo
+    // texto corre igual su refresco.
+    void EscribirLibra(bool espera, double libra, const Formato& formato);
 
-    TEdit* EditActivo = nullptr;
-    int BloqueoMetrico = 0;
-    int BloqueoRecalculo = 0;
+    // Bloqueo del gramo, además del BloqueoRecalculo de la libra.
+    bool BloqueoMetrico = false;
     double ValorTonelada = 0.0, ValorKilogramo = 0.0, ValorGramo = 0.0, ValorMiligramo = 0.0, ValorNewton = 0.0,
            ValorDecanewton = 0.0, ValorDina = 0.0, ValorGrano = 0.0, ValorOnza = 0.0, ValorOnzaTroy = 0.0,
            ValorLibra = 0.0, ValorLibraTroy = 0.0, ValorStone = 0.0, ValorArroba = 0.0, ValorQuintal = 0.0,

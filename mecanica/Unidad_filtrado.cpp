@@ -1,5 +1,5 @@
 #include "Unidad_filtrado.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "Dialogs.h"
 #include "Windows.h"
 

@@ -1,7 +1,7 @@
 // Ventana de velocidad de filtrado.
 #pragma once
 #include "Buttons.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "mecanica/TablaFiltrado.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"

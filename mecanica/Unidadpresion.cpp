@@ -1,5 +1,5 @@
 #include "Unidadpresion.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "Dialogs.h"
 #include "Windows.h"
 
@@ -8,7 +8,7 @@ using namespace FactoresPresion;
 REGISTRAR_VENTANA(TFormPresion);
 
 namespace {
-const char* const Imagen = "0.######";
+constexpr Formato Imagen = ConImagen("0.######");
 }
 
 const TablaPublicada& TFormPresion::Publicados() {
@@ -34,8 +34,8 @@ const TablaPublicada& TFormPresion::Publicados() {
                                         .CAMPO(Edit13)
                                         .CAMPO(Edit14)
                                         .CAMPO(Edit15)
-                                        .MANEJADOR(Edit1KeyPress)
-                                        .MANEJADOR(Edit1KeyDown)
+                                        .Manejador("Edit1KeyPress", &TFormCaminoPropio::MarcarYFiltrar)
+                                        .Manejador("Edit1KeyDown", &TFormCaminoPropio::MarcarConTecla)
                                         .MANEJADOR(Edit1Change)
                                         .MANEJADOR(Edit2Change)
                                         .MANEJADOR(Edit3Change)
@@ -54,7 +54,7 @@ const TablaPublicada& TFormPresion::Publicados() {
     return t;
 }
 
-TFormPresion::TFormPresion(TComponent* Owner) : TForm(Owner) {
+TFormPresion::TFormPresion(TComponent* Owner) : TFormCaminoPropio(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadpresion.dfm"), Publicados());
     BloqueoRecalculo = false;
     BloqueoSubbase = false;
@@ -62,17 +62,10 @@ TFormPresion::TFormPresion(TComponent* Owner) : TForm(Owner) {
     EditActivo = Edit1;
 }
 
-void TFormPresion::Edit1KeyDown(TObject* Sender, WORD&, TShiftState) {
+// Toda tecla abajo (MarcarConTecla) y cada pulsación (MarcarYFiltrar) bajan los dos bloqueos.
+void TFormPresion::QuitarBloqueos() {
     BloqueoRecalculo = false;
     BloqueoSubbase = false;
-    EditActivo = EditDe(Sender);
-}
-
-void TFormPresion::Edit1KeyPress(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
-    BloqueoSubbase = false;
-    EditActivo = EditDe(Sender);
-    FiltrarTeclaConversor(Sender, Key);
 }
 
 void TFormPresion::LimpiarEdits() {
@@ -85,23 +78,13 @@ void TFormPresion::AvisoNumeroInvalido() {
                 QStringLiteral("Error"), MB_ICONERROR | MB_OK);
 }
 
-void TFormPresion::Escribir(TEdit* edit, double& valor, double nuevo) {
-    if (edit == EditActivo) return;
-    valor = ComprobarDouble(nuevo);
-    edit->SetText(TextoConImagen(Imagen, valor));
-}
-
 // Atmósfera: la base de todas menos hectopascal y kilopascal, que cuelgan del pascal.
 void TFormPresion::Edit1Change(TObject* Sender) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
     try {
         if (Edit1->Focused()) {
-            switch (EstadoTextoDe(Sender)) {
-            case TextoVacio: LimpiarEdits(); return;
-            case TextoIncompleto: return;
-            case TextoCompleto: break;
-            }
+            if (!TextoCompletoEn(Sender)) return;
             ValorAtm = StrToFloat(Edit1->Text());
         }
         // El límite se mira sobre los pascales de esta pasada, antes de refrescar nada.
@@ -116,18 +99,18 @@ void TFormPresion::Edit1Change(TObject* Sender) {
             TeclearTrasPausas(300, "1");
         }
         const double A = ValorAtm;
-        Escribir(Edit2, ValorBar, A * BarPorAtm);
-        Escribir(Edit3, ValorMilibar, ValorBar * MilibarPorBar);
-        Escribir(Edit4, ValorPascal, A * PascalPorAtm);
-        Escribir(Edit6, ValorMmHg, A * MmHgPorAtm);
-        Escribir(Edit7, ValorMetroAgua, A * MilibarPorAtm / MetroAguaHectopascal);
-        Escribir(Edit8, ValorPulgadaHg, ValorMmHg / MmPorPulgada);
-        Escribir(Edit9, ValorPulgadaAgua, ValorMetroAgua * CienMil / DosMilQuinientosCuarenta);
-        Escribir(Edit10, ValorKgCm2, A * MilibarPorAtm / KgCm2Hectopascal);
-        Escribir(Edit11, ValorPsi, A * PsiPorAtm);
-        Escribir(Edit12, ValorLibraPie2, ValorPsi * PulgadasCuadradasPorPie);
-        Escribir(Edit13, ValorMmHg15, A * MmHg15PorAtm);
-        Escribir(Edit14, ValorPulgadaParis, A * PulgadaParisPorAtm);
+        EscribirSalvoActivo(Edit2, ValorBar, A * BarPorAtm, Imagen);
+        EscribirSalvoActivo(Edit3, ValorMilibar, ValorBar * MilibarPorBar, Imagen);
+        EscribirSalvoActivo(Edit4, ValorPascal, A * PascalPorAtm, Imagen);
+        EscribirSalvoActivo(Edit6, ValorMmHg, A * MmHgPorAtm, Imagen);
+        EscribirSalvoActivo(Edit7, ValorMetroAgua, A * MilibarPorAtm / MetroAguaHectopascal, Imagen);
+        EscribirSalvoActivo(Edit8, ValorPulgadaHg, ValorMmHg / MmPorPulgada, Imagen);
+        EscribirSalvoActivo(Edit9, ValorPulgadaAgua, ValorMetroAgua * CienMil / DosMilQuinientosCuarenta, Imagen);
+        EscribirSalvoActivo(Edit10, ValorKgCm2, A * MilibarPorAtm / KgCm2Hectopascal, Imagen);
+        EscribirSalvoActivo(Edit11, ValorPsi, A * PsiPorAtm, Imagen);
+        EscribirSalvoActivo(Edit12, ValorLibraPie2, ValorPsi * PulgadasCuadradasPorPie, Imagen);
+        EscribirSalvoActivo(Edit13, ValorMmHg15, A * MmHg15PorAtm, Imagen);
+        EscribirSalvoActivo(Edit14, ValorPulgadaParis, A * PulgadaParisPorAtm, Imagen);
     } catch (...) {
         AvisoNumeroInvalido();
         LimpiarEdits();
@@ -135,11 +118,7 @@ void TFormPresion::Edit1Change(TObject* Sender) {
 }
 
 bool TFormPresion::LeerUnidad(TEdit* edit, double& valor) {
-    switch (EstadoTextoDe(edit)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
+    if (!TextoCompletoEn(edit)) return false;
     if (edit->Focused()) {
         valor = TextoADouble(edit->Text(), ErrorConversion);
         if (ErrorConversion) {
@@ -157,8 +136,7 @@ void TFormPresion::CambioUnidadBase(TEdit* edit, double& valor, double (*aAtm)(d
     if (!LeerUnidad(edit, valor)) return;
     if (EditActivo == Edit1) return;
     if (BloqueoRecalculo) return;
-    ValorAtm = ComprobarDouble(aAtm(valor));
-    Edit1->SetText(TextoConImagen(Imagen, ValorAtm));
+    Escribir(Edit1, ValorAtm, aAtm(valor), Imagen);
     if (bloquea) BloqueoRecalculo = true;
 }
 
@@ -212,31 +190,18 @@ void TFormPresion::Edit14Change(TObject*) {
 void TFormPresion::Edit4Change(TObject*) {
     if (BloqueoSubbase) return;
     if (!LeerUnidad(Edit4, ValorPascal)) return;
-    if (EditActivo != Edit1 && !BloqueoRecalculo) {
-        ValorAtm = ComprobarDouble(ValorPascal / PascalPorAtm);
-        Edit1->SetText(TextoConImagen(Imagen, ValorAtm));
-    }
-    if (EditActivo != Edit5 && !BloqueoSubbase) {
-        ValorHectopascal = ComprobarDouble(ValorPascal / PascalPorHectopascal);
-        Edit5->SetText(TextoConImagen(Imagen, ValorHectopascal));
-    }
-    if (EditActivo != Edit15 && !BloqueoSubbase) {
-        ValorKilopascal = ComprobarDouble(ValorPascal / PascalPorKilopascal);
-        Edit15->SetText(TextoConImagen(Imagen, ValorKilopascal));
-    }
+    if (!BloqueoRecalculo) EscribirSalvoActivo(Edit1, ValorAtm, ValorPascal / PascalPorAtm, Imagen);
+    if (!BloqueoSubbase) EscribirSalvoActivo(Edit5, ValorHectopascal, ValorPascal / PascalPorHectopascal, Imagen);
+    if (!BloqueoSubbase) EscribirSalvoActivo(Edit15, ValorKilopascal, ValorPascal / PascalPorKilopascal, Imagen);
     BloqueoSubbase = true;
 }
 
 void TFormPresion::Edit5Change(TObject*) {
     if (!LeerUnidad(Edit5, ValorHectopascal)) return;
-    if (EditActivo == Edit4 || BloqueoSubbase) return;
-    ValorPascal = ComprobarDouble(ValorHectopascal * PascalPorHectopascal);
-    Edit4->SetText(TextoConImagen(Imagen, ValorPascal));
+    if (!BloqueoSubbase) EscribirSalvoActivo(Edit4, ValorPascal, ValorHectopascal * PascalPorHectopascal, Imagen);
 }
 
 void TFormPresion::Edit15Change(TObject*) {
     if (!LeerUnidad(Edit15, ValorKilopascal)) return;
-    if (EditActivo == Edit4 || BloqueoSubbase) return;
-    ValorPascal = ComprobarDouble(ValorKilopascal * PascalPorKilopascal);
-    Edit4->SetText(TextoConImagen(Imagen, ValorPascal));
+    if (!BloqueoSubbase) EscribirSalvoActivo(Edit4, ValorPascal, ValorKilopascal * PascalPorKilopascal, Imagen);
 }

@@ -4,6 +4,7 @@
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
+#include "fields/VentanaConversora.h"
 
 // Constantes de la ventana: cuántas unidades hay en una atmósfera, o la relación que dice cada una.
 namespace FactoresPresion {
@@ -26,7 +27,7 @@ constexpr double PulgadasCuadradasPorPie = 144.0;
 constexpr double PulgadaParisPorAtm = 28.075;
 }  // namespace FactoresPresion
 
-class TFormPresion : public TForm {
+class TFormPresion : public TFormCaminoPropio {
 public:
     explicit TFormPresion(TComponent* Owner);
     static const TablaPublicada& Publicados();
@@ -37,8 +38,6 @@ public:
           *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr,
           *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr;
 
-    void Edit1KeyPress(TObject* Sender, WideChar& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Edit3Change(TObject* Sender);
@@ -56,19 +55,17 @@ public:
     void Edit15Change(TObject* Sender);
 
 private:
-    void LimpiarEdits();
+    void LimpiarEdits() override;
+    void QuitarBloqueos() override;
     void AvisoNumeroInvalido();
     // Pasos 1 y 2 de los manejadores de unidad: estado del texto y lectura. Devuelve false si hay que volver.
     bool LeerUnidad(TEdit* edit, double& valor);
     // Un manejador de unidad de la base: escribe la atmósfera con la fórmula dada.
     void CambioUnidadBase(TEdit* edit, double& valor, double (*aAtm)(double), bool bloquea);
-    void Escribir(TEdit* edit, double& valor, double nuevo);
 
     double ValorAtm = 0.0, ValorMmHg = 0.0, ValorPulgadaHg = 0.0, ValorMetroAgua = 0.0, ValorPulgadaAgua = 0.0,
            ValorKgCm2 = 0.0, ValorPsi = 0.0, ValorLibraPie2 = 0.0, ValorBar = 0.0, ValorMilibar = 0.0,
            ValorPascal = 0.0, ValorHectopascal = 0.0, ValorKilopascal = 0.0, ValorPulgadaParis = 0.0, ValorMmHg15 = 0.0;
-    bool BloqueoRecalculo = false;
+    // Bloqueo del pascal, sub-base del hectopascal y del kilopascal, además del BloqueoRecalculo de la atmósfera.
     bool BloqueoSubbase = false;
-    bool ErrorConversion = false;
-    TEdit* EditActivo = nullptr;
 };

@@ -1,7 +1,7 @@
 // Ventana del momento de una fuerza (torque).
 #pragma once
 #include "Buttons.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "mecanica/TablaTorque.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"

@@ -1,7 +1,7 @@
 // Ventana de unidades de velocidad.
 #pragma once
 #include "Buttons.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "mecanica/TablaVel.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"

@@ -112,7 +112,7 @@ void TFormPrefijos::RefrescarPrefijos() {
             continue;
         }
         ValoresPrefijo[i] = v;
-        EditsPrefijo[i]->SetText(TextoSinRedondeo(v));
+        EditsPrefijo[i]->SetText(FloatToStr(v));
     }
 }
 
@@ -160,5 +160,5 @@ void TFormPrefijos::CambioPrefijo(TObject* Sender) {
         return;
     }
     ValorUnidad = unidad;
-    Edit21->SetText(TextoSinRedondeo(ValorUnidad));
+    Edit21->SetText(FloatToStr(ValorUnidad));
 }

@@ -4,7 +4,7 @@
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 
 // Un prefijo: cuántas unidades vale (la potencia de diez positiva por la que se multiplica o divide) y
 // si su valor pasa a la unidad multiplicando (de deca hacia arriba) o dividiendo (de deci hacia abajo).

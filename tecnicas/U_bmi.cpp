@@ -1,7 +1,7 @@
 #include "U_bmi.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include <cmath>
 
 REGISTRAR_VENTANA(TForm_BMI);
@@ -11,7 +11,7 @@ namespace {
 const char* const kPaginaObesidad = "https://www.who.int/es/news-room/fact-sheets/detail/obesity-and-overweight";
 
 // Escala del centímetro y del redondeo a dos decimales.
-constexpr float kCien = 100.0f;
+constexpr double kCien = 100.0;
 
 // Cada clase empieza en su cota (incluida); la primera no tiene cota.
 struct ClaseIMC {

@@ -1,7 +1,7 @@
 #include "U_secc_conductor.h"
 #include "Numeros.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "tecnicas/TablaSecciones.h"
 
 REGISTRAR_VENTANA(TFormSeeccCables);

@@ -4,7 +4,7 @@
 #include "Numeros.h"
 #include "TablaClinica.h"
 #include "Windows.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 
 REGISTRAR_VENTANA(TFormClinic);
 

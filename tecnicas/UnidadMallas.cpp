@@ -1,7 +1,7 @@
 #include "UnidadMallas.h"
 #include "Numeros.h"
 #include "TablaBarras.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include <array>
 
 REGISTRAR_VENTANA(TFormMallas);

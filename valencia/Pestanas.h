@@ -1,5 +1,6 @@
 // Descriptores de las pestañas de la ventana de medidas de Valencia: cada pestaña (o grupo) es un dato
-// que el motor común recorre; las fórmulas guardan el orden de sus operaciones.
+// que la ventana recorre con unas mismas rutinas (RecorridoPestanas.cpp); cada conversión guarda el orden de sus
+// operaciones.
 #pragma once
 #include "Excepciones.h"
 #include "fields/MotorConversor.h"
@@ -8,20 +9,17 @@
 class TFormValencia;
 using CampoValencia = double TFormValencia::*;
 
-// Cada fórmula es una Conversion del motor: sus pasos en el orden de sus operaciones.
-using Formula = Conversion;
-
 // Edit de una unidad antigua y cómo su valor pasa a la unidad métrica de la pestaña.
 struct UnidadAntigua {
     int edit;
-    Formula aMetrica;
+    Conversion aMetrica;
 };
 
 // Campo que el manejador métrico calcula desde otro campo ya calculado.
 struct Derivado {
     CampoValencia campo;
     CampoValencia origen;
-    Formula formula;
+    Conversion conversion;
 };
 
 // Edit que el manejador métrico escribe con el valor de un campo.

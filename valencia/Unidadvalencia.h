@@ -1,11 +1,11 @@
-// Ventana de las medidas antiguas de Valencia: seis pestañas de magnitudes sobre un mismo motor.
+// Ventana de las medidas antiguas de Valencia: seis pestañas de magnitudes sobre un mismo recorrido.
 #pragma once
 #include "Buttons.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "Paginas.h"
 #include "StdCtrls.h"
-#include "fields/Conversor.h"
+#include "fields/VentanaConversora.h"
 #include "valencia/Pestanas.h"
 
 class TFormValencia : public TFormCaminoPropio {

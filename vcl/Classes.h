@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-using WideChar = char16_t;
 using WORD = unsigned short;
 using DWORD = unsigned int;
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 using UnicodeString = QString;
+using WideChar = char16_t;
 
 class Exception {
 public:

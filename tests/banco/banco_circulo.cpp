@@ -25,7 +25,7 @@ void DibujoCompleto(benchmark::State& estado) {
         // Un ángulo distinto en cada vuelta: los edits cambian de texto como en la animación.
         grados = grados >= 359 ? 1 : grados + 1;
         f->Angulo = grados * 3.141592653589793 / 180;
-        DibujarCirculoTrigonometrico(f);
+        f->Dibujar();
     }
     estado.SetItemsProcessed(estado.iterations());
     delete f;

@@ -71,7 +71,7 @@ TEST(ReglasAndalucia, TextoDelEditQueEscribeUnaCelda) {
 // 0,00005 m (la ventana usa 0,835905 m para la de Castilla). Las demás tablas de esa fuente no se comprueban aquí.
 TEST(FactoresAndalucia, VaraPorProvinciaSegunLaRealOrdenDe1852) {
     Factores t{};
-    TablasAndalucia::Longitud(t);
+    FactoresAndalucia::Longitud(t);
     const double vara1852[8] = {0.833, 0.8359, 0.8359, 0.8359, 0.8359, 0.839, 0.8359, 0.8359};
     for (int r = 0; r < 8; ++r) EXPECT_NEAR(1.0 / t[1][size_t(r)], vara1852[r], 0.00005) << "fila " << r + 1;
 }
@@ -91,27 +91,27 @@ struct Razon {
 // varas cuadradas, una vara cuadrada 9 pies cuadrados, una aranzada 400 estadales cuadrados. Relativa 1e-12.
 TEST(FactoresAndalucia, SubdivisionesDelSistemaCastellano) {
     const Razon razones[] = {
-        {&TablasAndalucia::Longitud, 0, 1, 2, "vara/toesa"},
-        {&TablasAndalucia::Longitud, 1, 2, 3, "pie/vara"},
-        {&TablasAndalucia::Longitud, 2, 3, 12, "pulgada/pie"},
-        {&TablasAndalucia::Longitud, 3, 4, 12, "línea"},
-        {&TablasAndalucia::Longitud, 4, 5, 12, "punto/línea"},
-        {&TablasAndalucia::Peso, 0, 1, 20, "quintal"},
-        {&TablasAndalucia::Peso, 1, 2, 4, "arroba/quintal"},
-        {&TablasAndalucia::Peso, 2, 3, 25, "libra"},
-        {&TablasAndalucia::Peso, 3, 4, 16, "onza/libra"},
-        {&TablasAndalucia::Peso, 4, 5, 16, "adarme"},
-        {&TablasAndalucia::Peso, 5, 6, 3, "tomín/adarme"},
-        {&TablasAndalucia::Peso, 6, 7, 12, "grano"},
-        {&TablasAndalucia::Vinos, 0, 1, 16, "cántara/moyo"},
-        {&TablasAndalucia::Aridos, 0, 1, 12, "fanega"},
-        {&TablasAndalucia::Aridos, 1, 2, 12, "celemín/fanega"},
-        {&TablasAndalucia::Aridos, 2, 3, 4, "cuartillo"},
-        {&TablasAndalucia::Agrarias, 0, 2, 12, "celemín/fanega"},
-        {&TablasAndalucia::Agrarias, 0, 4, 576, "estadal²"},
-        {&TablasAndalucia::Agrarias, 4, 5, 16, "vara²/estadal²"},
-        {&TablasAndalucia::Agrarias, 5, 6, 9, "pie²"},
-        {&TablasAndalucia::Agrarias, 1, 4, 400, "estadal²/aranzada"},
+        {&FactoresAndalucia::Longitud, 0, 1, 2, "vara/toesa"},
+        {&FactoresAndalucia::Longitud, 1, 2, 3, "pie/vara"},
+        {&FactoresAndalucia::Longitud, 2, 3, 12, "pulgada/pie"},
+        {&FactoresAndalucia::Longitud, 3, 4, 12, "línea"},
+        {&FactoresAndalucia::Longitud, 4, 5, 12, "punto/línea"},
+        {&FactoresAndalucia::Peso, 0, 1, 20, "quintal"},
+        {&FactoresAndalucia::Peso, 1, 2, 4, "arroba/quintal"},
+        {&FactoresAndalucia::Peso, 2, 3, 25, "libra"},
+        {&FactoresAndalucia::Peso, 3, 4, 16, "onza/libra"},
+        {&FactoresAndalucia::Peso, 4, 5, 16, "adarme"},
+        {&FactoresAndalucia::Peso, 5, 6, 3, "tomín/adarme"},
+        {&FactoresAndalucia::Peso, 6, 7, 12, "grano"},
+        {&FactoresAndalucia::Vinos, 0, 1, 16, "cántara/moyo"},
+        {&FactoresAndalucia::Aridos, 0, 1, 12, "fanega"},
+        {&FactoresAndalucia::Aridos, 1, 2, 12, "celemín/fanega"},
+        {&FactoresAndalucia::Aridos, 2, 3, 4, "cuartillo"},
+        {&FactoresAndalucia::Agrarias, 0, 2, 12, "celemín/fanega"},
+        {&FactoresAndalucia::Agrarias, 0, 4, 576, "estadal²"},
+        {&FactoresAndalucia::Agrarias, 4, 5, 16, "vara²/estadal²"},
+        {&FactoresAndalucia::Agrarias, 5, 6, 9, "pie²"},
+        {&FactoresAndalucia::Agrarias, 1, 4, 400, "estadal²/aranzada"},
     };
     for (const Razon& z : razones) {
         Factores t{};
@@ -124,7 +124,7 @@ TEST(FactoresAndalucia, SubdivisionesDelSistemaCastellano) {
     // Vino: la azumbre es 1/8 de cántara (1/9 en Almería), el cuartillo 1/32 (1/36 en Almería), la copa 1/4 de
     // cuartillo; el jarro sólo en Huelva (1/16) y Huelva sin azumbre.
     Factores v{};
-    TablasAndalucia::Vinos(v);
+    FactoresAndalucia::Vinos(v);
     for (size_t r = 0; r < 8; ++r) {
         const bool almeria = r == 0, huelva = r == 4;
         EXPECT_DOUBLE_EQ(v[2][r] / v[1][r], huelva ? 0.0 : almeria ? 9 : 8) << "fila " << r + 1;
@@ -138,7 +138,7 @@ TEST(FactoresAndalucia, SubdivisionesDelSistemaCastellano) {
 // dan los valores de referencia impresos (12 y 15 cifras significativas).
 TEST(FactoresAndalucia, TablasCalculadasDanLosValoresDeReferencia) {
     Factores v{};
-    TablasAndalucia::Vinos(v);
+    FactoresAndalucia::Vinos(v);
     const double vinos[8][6] = {
         {0.00382029339853, 0.0611246943765, 0.550122249389, 0, 2.20048899756, 8.80195599022},
         {0.00394471093158, 0.0631153749053, 0.504922999243, 0, 2.01969199697, 8.07876798788},
@@ -153,7 +153,7 @@ TEST(FactoresAndalucia, TablasCalculadasDanLosValoresDeReferencia) {
         for (size_t c = 0; c < 6; ++c)
             EXPECT_NEAR(v[c][r], vinos[r][c], std::fabs(vinos[r][c]) * 1e-11) << "vinos " << c + 1 << "," << r + 1;
     Factores a{};
-    TablasAndalucia::Agrarias(a);
+    FactoresAndalucia::Agrarias(a);
     const double fanega[8] = {0.000155290071993564, 0.000155290071993564, 0.000163365894170888, 0.000155290071993564,
                               0.000271051756438421, 0.000159673469033215, 0.000165642743288318, 0.000168216365541429};
     for (size_t r = 0; r < 8; ++r) EXPECT_NEAR(a[0][r], fanega[r], fanega[r] * 1e-14) << "fanega " << r + 1;

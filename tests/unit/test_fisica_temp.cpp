@@ -1,7 +1,7 @@
 // Pruebas de la ventana de unidades de temperatura.
 #include "PruebaVentana.h"
 #include "fisica/Unidadtemp.h"
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // atmósfera, bar, mmHg y pulgada de mercurio convencionales, metro de agua), CODATA 2018 (unidad de
 // masa atómica, número de Avogadro), masas atómicas de 1H y 16O (AME 2016), grano y sistema troy por
 // su número de granos, velocidad del sonido de la atmósfera estándar (340,294 m/s a nivel del mar).
-#include "fields/Conversor.h"
+#include "fields/AyudasCamino.h"
 #include "mecanica/U_caudal.h"
 #include "mecanica/UnidadDensidad.h"
 #include "mecanica/UnidadMasa.h"

@@ -14,7 +14,7 @@ void Columna(Factores& t, int c, const double (&v)[8]) {
 }  // namespace
 
 // Toesa, vara, pie, pulgada, línea y punto por metro: Almería, Jaén y las demás.
-void TablasAndalucia::Longitud(Factores& t) {
+void FactoresAndalucia::Longitud(Factores& t) {
     const double a[6] = {0.6002400960384154, 1.2004801920768309, 3.601440576230493,
                          43.217286914765914, 518.607442977191,   6223.2893157262915};
     const double j[6] = {0.5959475566150179, 1.1918951132300357, 3.575685339690107,
@@ -26,7 +26,7 @@ void TablasAndalucia::Longitud(Factores& t) {
 }
 
 // Tonelada, quintal, arroba, libra, onza, adarme, tomín y grano por kilogramo, iguales en todas.
-void TablasAndalucia::Peso(Factores& t) {
+void FactoresAndalucia::Peso(Factores& t) {
     const double v[8] = {0.0010867368119054192, 0.021734736238108385, 0.08693894495243354, 2.1734736238108385,
                          34.77557798097342,     556.4092476955747,    1669.2277430867239,  20030.73291704069};
     for (int c = 0; c < 8; ++c) Columna(t, c, v[c]);
@@ -34,7 +34,7 @@ void TablasAndalucia::Peso(Factores& t) {
 
 // Moyo, cántara, azumbre, jarro, cuartillo y copa por litro: k ÷ C con la cántara C de cada provincia.
 // Huelva no tiene azumbre y sólo Huelva tiene jarro: esos factores quedan en 0.
-void TablasAndalucia::Vinos(Factores& t) {
+void FactoresAndalucia::Vinos(Factores& t) {
     const double C[8] = {16.36, 15.844, 16.31, 16.42, 15.78, 16.04, 16.66, 15.66};
     constexpr size_t kAlmeria = 0, kGranada = 3, kHuelva = 4;
     for (size_t r = 0; r < 8; ++r) {
@@ -53,7 +53,7 @@ void TablasAndalucia::Vinos(Factores& t) {
 }
 
 // Cahíz, fanega, celemín, cuartillo, ochavo y ochavillo por litro.
-void TablasAndalucia::Aridos(Factores& t) {
+void FactoresAndalucia::Aridos(Factores& t) {
     const double almeria[6] = {0.0015134454493722228, 0.018161345392466673, 0.21793614470960007,
                                0.8717445788384003,    3.486978315353601,    13.947913261414405};
     const double cadiz[6] = {0.0015278185196049671, 0.018333822235259607, 0.2200058668231153,
@@ -72,7 +72,7 @@ void TablasAndalucia::Aridos(Factores& t) {
 }
 
 // Cántara, libra, panilla y onza de aceite por litro.
-void TablasAndalucia::Aceite(Factores& t) {
+void FactoresAndalucia::Aceite(Factores& t) {
     const double almeria[4] = {0.08237232289950576, 2.059308072487644, 8.237232289950576, 32.948929159802304};
     const double cadiz[4] = {0.07987220447284345, 1.996805111821086, 7.987220447284344, 31.948881789137378};
     const double comun[4] = {0.07959882193743532, 1.9899705484358832, 7.959882193743533, 31.83952877497413};
@@ -84,7 +84,7 @@ void TablasAndalucia::Aceite(Factores& t) {
 
 // Fanega, aranzada, celemín, cuartillo, estadal², vara² y pie² por metro cuadrado, desde los metros
 // cuadrados de una fanega de tierra: la vara² sale de la fanega, no de la vara de longitud.
-void TablasAndalucia::Agrarias(Factores& t) {
+void FactoresAndalucia::Agrarias(Factores& t) {
     const double A[8] = {6439.5617, 6439.5617, 6121.2287, 6439.5617, 3689.3323, 6262.7812, 6037.0891, 5944.7248};
     for (size_t r = 0; r < 8; ++r) {
         const double fanega = 1 / A[r];
@@ -100,7 +100,7 @@ void TablasAndalucia::Agrarias(Factores& t) {
 }
 
 // Fanega, tahulla (sólo Almería: -1 en las demás) y vara² por metro cuadrado.
-void TablasAndalucia::Superficie(Factores& t) {
+void FactoresAndalucia::Superficie(Factores& t) {
     Columna(t, 0,
             {0.0001552900719935644, 0.0001552900719935644, 0.00016336589417088762, 0.0001552900719935644,
              0.00027105175643842114, 0.00015967346903321482, 0.00016564274328831753, 0.00016821636554142927});
@@ -111,7 +111,7 @@ void TablasAndalucia::Superficie(Factores& t) {
 }
 
 // Vara³ por metro cúbico: la vara² de la superficie entre los metros de la vara de cada provincia.
-void TablasAndalucia::Volumen(Factores& t) {
+void FactoresAndalucia::Volumen(Factores& t) {
     Factores s{};
     Superficie(s);
     for (size_t r = 0; r < 8; ++r) {

@@ -1,49 +1,10 @@
-// Lado de la capa del camino de las ventanas conversoras: la costura del motor para una ventana, la base
-// de las ventanas que llevan un motor y los pasos del camino que usan también las ventanas con cascada propia.
+// Bases de las ventanas conversoras: la costura del motor para una ventana, la base de las ventanas que
+// llevan un motor y la de las que llevan su cascada escrita a mano, sobre las ayudas del camino.
 #pragma once
 #include "Formularios.h"
 #include "Forms.h"
-#include "Numeros.h"
-#include "StdCtrls.h"
-#include "fields/CamposNumericos.h"
+#include "fields/AyudasCamino.h"
 #include "fields/MotorConversor.h"
-#include <initializer_list>
-
-// Filtra la tecla de un edit numérico: arma el DatosTecla {Key entera, Sender, separador leído ahora}
-// y pone en Key el resultado entero de FiltrarTeclaNumerica (0 se traga la tecla).
-void FiltrarTeclaConversor(TObject* Sender, WideChar& Key);
-
-// Deja pasar sólo las cifras y el retroceso (0 se traga la tecla).
-void FiltrarSoloCifras(WideChar& Key);
-
-// Estado del texto de un edit, con el separador leído ahora o con uno dado.
-EstadoTexto EstadoTextoDe(TObject* edit);
-EstadoTexto EstadoTextoDe(TObject* edit, WideChar separador);
-
-// El edit que manda un evento (nullptr si no es un edit).
-TEdit* EditDe(TObject* Sender);
-// La ranura de texto que manda un evento (nullptr si no es una).
-RanuraTexto* RanuraDe(TObject* Sender);
-
-// Vacía "Edit1".."Edit<ComponentCount>" del dueño, con la cuenta releída antes de cada pasada.
-void LimpiarEditsSegunComponentes(TComponent* duenio);
-// Vacía "Edit<desde>".."Edit<hasta>" del dueño que existan, en orden; cada vaciado corre su OnChange.
-void LimpiarEditsEntre(TComponent* duenio, int desde, int hasta);
-
-// Aviso de un número demasiado grande para la unidad (con la despedida de cada ventana): nombra el texto
-// del edit y lo deja seleccionado.
-void AvisoNumeroGrande(TForm* ventana, RanuraTexto* edit, const UnicodeString& titulo, const UnicodeString& despedida);
-
-// Para cada cifra: Sleep(pausa) y la tecla de esa cifra del teclado numérico, abajo (flags 0) y arriba
-// (KEYEVENTF_KEYUP), exploración 0 e información extra 0. Llegan al edit enfocado al volver el manejador.
-void TeclearTrasPausas(unsigned pausa, const char* cifras);
-
-// FloatToStr sin redondear, y redondeado a k decimales (ver RedondearDecimales).
-UnicodeString TextoSinRedondeo(double x);
-UnicodeString TextoRedondeado(double x, int k);
-UnicodeString TextoRedondeadoSimetrico(double x, int k);
-// FormatFloat con una imagen ("0.######").
-UnicodeString TextoConImagen(const char* imagen, double x);
 
 // La costura del motor para una ventana de la capa: cajas con la ventana por dueño, foco, pausas y teclas.
 class ServiciosVentana : public ServiciosCamino {
@@ -52,8 +13,8 @@ public:
     // Caja AvisoNumeroInvalido propia de la ventana (sólo las que la tienen).
     std::function<void(RanuraTexto* activa)> AvisoPropio;
 
-    WideCharMotor Separador() override;
-    double TextoADouble(const UnicodeString& texto, bool& error) override;
+    WideChar Separador() override;
+    double ConvertirTexto(const UnicodeString& texto, bool& error) override;
     void NumeroNoValido(RanuraTexto* activa) override;
     void AvisoNumeroInvalido(RanuraTexto* activa) override;
     void NumeroGrande(RanuraTexto* r, const UnicodeString& titulo, const UnicodeString& despedida) override;
@@ -90,7 +51,8 @@ protected:
     MotorConversor Motor;
 };
 
-// Base de las ventanas que aún llevan el camino escrito a mano.
+// Base de las ventanas que llevan su cascada escrita a mano: marcan el edit activo, bajan sus bloqueos,
+// prueban el texto y escriben sus edits con los formatos del motor, cada una en su propio orden.
 class TFormCaminoPropio : public TForm {
 public:
     explicit TFormCaminoPropio(TComponent* Owner) : TForm(Owner) {}
@@ -105,6 +67,16 @@ public:
 protected:
     // Vacía los edits de la ventana; cada una sabe cuáles (y si baja además el indicador de error).
     virtual void LimpiarEdits() = 0;
+    // Lo que baja una tecla: BloqueoRecalculo; las ventanas con varios bloqueos los bajan todos.
+    virtual void QuitarBloqueos() { BloqueoRecalculo = false; }
+
+    // Guarda en 'valor' el nuevo valor comprobado y escribe su texto con el formato (corre el OnChange).
+    void Escribir(TEdit* edit, double& valor, double nuevo, const Formato& formato);
+    // Lo mismo salvo en el edit activo, que nunca se escribe: ni se guarda su valor.
+    void EscribirSalvoActivo(TEdit* edit, double& valor, double nuevo, const Formato& formato);
+    // Sólo la primera mitad: guarda el valor y deja el texto en 'texto' para ponerlo aparte (falso en el
+    // edit activo).
+    bool TextoSalvoActivo(TEdit* edit, double& valor, double nuevo, const Formato& formato, UnicodeString& texto);
 
     // Prueba del texto de un manejador de cambio ('probado': el Sender o el edit, según la ventana):
     // incompleto no hace nada, vacío limpia la ventana. Cierto sólo con el texto completo.

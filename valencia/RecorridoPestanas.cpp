@@ -1,4 +1,4 @@
-// Motor común de las pestañas: manejador métrico, manejador de las unidades antiguas, vaciado y desglose,
+// Recorrido común de las pestañas: manejador métrico, manejador de las unidades antiguas, vaciado y desglose,
 // recorriendo el descriptor de cada pestaña.
 #include "Numeros.h"
 #include "Unidadvalencia.h"
@@ -6,19 +6,15 @@
 void TFormValencia::CambioMetrico(const Pestana& p, TObject* Sender) {
     if (BloqueoRecalculo) return;
     BloqueoRecalculo = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarPestana(p); return;
-    case TextoCompleto: break;
-    }
+    if (!CompletoOVaciar(EstadoTextoDe(Sender), [&] { LimpiarPestana(p); })) return;
     try {
         // Sin el foco, el valor métrico es el que acaba de guardar el manejador de la unidad tecleada.
         TEdit* metrico = EditNumero(p.editMetrico);
         if (metrico->Focused()) this->*p.metrico = StrToFloat(metrico->Text());
-        for (const Derivado& d : p.derivados) this->*d.campo = ComprobarDouble(d.formula(this->*d.origen));
+        for (const Derivado& d : p.derivados) this->*d.campo = ComprobarDouble(d.conversion(this->*d.origen));
         for (const Escritura& e : p.escrituras) {
             TEdit* edit = EditNumero(e.edit);
-            if (edit != EditActivo) edit->SetText(TextoSinRedondeo(this->*e.campo));
+            if (edit != EditActivo) edit->SetText(FloatToStr(this->*e.campo));
         }
         if (p.memo) memos_[p.memo]->SetText(DesglosarMedida(p));
     } catch (...) {
@@ -27,14 +23,11 @@ void TFormValencia::CambioMetrico(const Pestana& p, TObject* Sender) {
 }
 
 void TFormValencia::CambioAntiguo(const Pestana& p, TObject* Sender) {
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio:
+    const auto vaciar = [&] {
         LimpiarPestana(p);
         if (p.memo) memos_[p.memo]->Clear();
-        return;
-    case TextoCompleto: break;
-    }
+    };
+    if (!CompletoOVaciar(EstadoTextoDe(Sender), vaciar)) return;
     try {
         // Se convierte el edit que se está tecleando, que no tiene por qué ser el que cambió.
         for (const UnidadAntigua& u : p.antiguas) {
@@ -44,13 +37,13 @@ void TFormValencia::CambioAntiguo(const Pestana& p, TObject* Sender) {
             break;
         }
         TEdit* metrico = EditNumero(p.editMetrico);
-        if (!metrico->Focused()) metrico->SetText(TextoSinRedondeo(this->*p.metrico));
+        if (!metrico->Focused()) metrico->SetText(FloatToStr(this->*p.metrico));
     } catch (...) {
         AvisarNoValido(p, Sender);
     }
 }
 
-void TFormValencia::LimpiarPestana(const Pestana& p) { LimpiarEditsEntre(this, p.primerEdit, p.ultimoEdit); }
+void TFormValencia::LimpiarPestana(const Pestana& p) { VaciarEdits(this, p.primerEdit, p.ultimoEdit); }
 
 UnicodeString TFormValencia::DesglosarMedida(const Pestana& p) {
     if (EditNumero(p.editMetrico)->Text().isEmpty()) {

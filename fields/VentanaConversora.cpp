@@ -1,71 +1,12 @@
-#include "Conversor.h"
+#include "VentanaConversora.h"
 #include "Dialogs.h"
 #include "Windows.h"
 
-void FiltrarTeclaConversor(TObject* Sender, WideChar& Key) {
-    DatosTecla datos;
-    datos.Tecla = Key;
-    datos.Edit = dynamic_cast<TCustomEdit*>(Sender);
-    datos.SeparadorDecimal = LeerSeparadorDecimal();
-    Key = FiltrarTeclaNumerica(datos);
-}
-
-void FiltrarSoloCifras(WideChar& Key) {
-    if (!((Key >= u'0' && Key <= u'9') || Key == 8)) Key = 0;
-}
-
-EstadoTexto EstadoTextoDe(TObject* edit, WideChar separador) {
-    DatosEdit datos;
-    datos.Edit = dynamic_cast<TControl*>(edit);
-    datos.SeparadorDecimal = separador;
-    return EstadoTextoEdit(datos);
-}
-
-EstadoTexto EstadoTextoDe(TObject* edit) { return EstadoTextoDe(edit, LeerSeparadorDecimal()); }
-
-TEdit* EditDe(TObject* Sender) { return dynamic_cast<TEdit*>(Sender); }
-
-RanuraTexto* RanuraDe(TObject* Sender) { return dynamic_cast<RanuraTexto*>(Sender); }
-
-void LimpiarEditsSegunComponentes(TComponent* duenio) {
-    for (int i = 1; i <= duenio->ComponentCount(); ++i) LimpiarEditsEntre(duenio, i, i);
-}
-
-void LimpiarEditsEntre(TComponent* duenio, int desde, int hasta) {
-    for (int i = desde; i <= hasta; ++i) {
-        auto* c = dynamic_cast<TControl*>(duenio->FindComponent(Sprintf("Edit%i", i)));
-        if (c) c->SetText(UnicodeString());
-    }
-}
-
-void AvisoNumeroGrande(TForm* ventana, RanuraTexto* edit, const UnicodeString& titulo, const UnicodeString& despedida) {
-    MessageBoxW(ventana->Handle(),
-                QStringLiteral("\"") + edit->TextoRanura() +
-                    QStringLiteral("\" Es un número demasiado grande para poner aquí.\nPrueba con uno menor.\n") +
-                    despedida,
-                titulo, MB_OK | MB_ICONWARNING);
-    edit->SeleccionarRanura();
-}
-
-void TeclearTrasPausas(unsigned pausa, const char* cifras) {
-    for (const char* c = cifras; *c; ++c) {
-        Sleep(pausa);
-        const auto vk = static_cast<unsigned char>(VK_NUMPAD0 + (*c - '0'));
-        keybd_event(vk, 0, 0, 0);
-        keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
-    }
-}
-
-UnicodeString TextoSinRedondeo(double x) { return FloatToStr(x); }
-UnicodeString TextoRedondeado(double x, int k) { return TextoConFormato(Decimales(k), x); }
-UnicodeString TextoRedondeadoSimetrico(double x, int k) { return TextoConFormato(Simetrico(k), x); }
-UnicodeString TextoConImagen(const char* imagen, double x) { return TextoConFormato(ConImagen(imagen), x); }
-
 // ---- Costura del motor ----
 
-WideCharMotor ServiciosVentana::Separador() { return LeerSeparadorDecimal(); }
+WideChar ServiciosVentana::Separador() { return LeerSeparadorDecimal(); }
 
-double ServiciosVentana::TextoADouble(const UnicodeString& texto, bool& error) { return ::TextoADouble(texto, error); }
+double ServiciosVentana::ConvertirTexto(const UnicodeString& texto, bool& error) { return TextoADouble(texto, error); }
 
 void ServiciosVentana::NumeroNoValido(RanuraTexto* activa) {
     MostrarNumeroNoValido(dynamic_cast<TCustomEdit*>(activa));
@@ -127,38 +68,28 @@ void TFormConversor::MarcarConTecla(TObject* Sender, WORD&, TShiftState) { Motor
 // ---- Base de las ventanas con el camino escrito a mano ----
 
 void TFormCaminoPropio::MarcarYFiltrar(TObject* Sender, WideChar& Key) {
-    BloqueoRecalculo = false;
+    QuitarBloqueos();
     EditActivo = EditDe(Sender);
     FiltrarTeclaConversor(Sender, Key);
 }
 
 void TFormCaminoPropio::MarcarConSupr(TObject* Sender, WORD& Key, TShiftState) {
     if (Key != VK_DELETE) return;
-    BloqueoRecalculo = false;
+    QuitarBloqueos();
     EditActivo = EditDe(Sender);
 }
 
 void TFormCaminoPropio::MarcarConTecla(TObject* Sender, WORD&, TShiftState) {
-    BloqueoRecalculo = false;
+    QuitarBloqueos();
     EditActivo = EditDe(Sender);
 }
 
 bool TFormCaminoPropio::TextoCompletoEn(TObject* probado) {
-    switch (EstadoTextoDe(probado)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
-    return true;
+    return CompletoOVaciar(EstadoTextoDe(probado), [this] { LimpiarEdits(); });
 }
 
 bool TFormCaminoPropio::TextoCompletoEn(TObject* probado, WideChar separador) {
-    switch (EstadoTextoDe(probado, separador)) {
-    case TextoIncompleto: return false;
-    case TextoVacio: LimpiarEdits(); return false;
-    case TextoCompleto: break;
-    }
-    return true;
+    return CompletoOVaciar(EstadoTextoDe(probado, separador), [this] { LimpiarEdits(); });
 }
 
 bool TFormCaminoPropio::LeerEditEnfocado(TEdit* edit, double& valor) {
@@ -177,4 +108,21 @@ bool TFormCaminoPropio::LeerEditUnidad(TObject* probado, TEdit* edit, double& va
 
 bool TFormCaminoPropio::LeerEditUnidad(TObject* probado, TEdit* edit, double& valor, WideChar separador) {
     return TextoCompletoEn(probado, separador) && LeerEditEnfocado(edit, valor);
+}
+
+void TFormCaminoPropio::Escribir(TEdit* edit, double& valor, double nuevo, const Formato& formato) {
+    valor = ComprobarDouble(nuevo);
+    edit->SetText(TextoConFormato(formato, valor));
+}
+
+void TFormCaminoPropio::EscribirSalvoActivo(TEdit* edit, double& valor, double nuevo, const Formato& formato) {
+    if (edit != EditActivo) Escribir(edit, valor, nuevo, formato);
+}
+
+bool TFormCaminoPropio::TextoSalvoActivo(TEdit* edit, double& valor, double nuevo, const Formato& formato,
+                                         UnicodeString& texto) {
+    if (edit == EditActivo) return false;
+    valor = ComprobarDouble(nuevo);
+    texto = TextoConFormato(formato, valor);
+    return true;
 }
