@@ -45,9 +45,9 @@ public:
 
     std::function<void(RanuraTexto*)> AlEnfocar;
 
-    WideCharMotor Separador() override { return u','; }
-    double TextoADouble(const UnicodeString& texto, bool& error) override {
-        diario_ << QStringLiteral("TextoADouble \"%1\"").arg(texto);
+    WideChar Separador() override { return u','; }
+    double ConvertirTexto(const UnicodeString& texto, bool& error) override {
+        diario_ << QStringLiteral("ConvertirTexto \"%1\"").arg(texto);
         double v = 0.0;
         if (!TryStrToFloat(texto, v)) error = true;
         return v;

@@ -19,7 +19,7 @@ struct Mesa {
     Reinicio reinicio{{Aviso::Dialogo, "Demasiado"}, 1, {}, 200, "1"};
     Tope tope{100, &reinicio};
     TablaConversor tabla{.base = 1, .filas = {}};
-    WideCharMotor separador = 0;  // guardado; 0: se lee en cada prueba
+    WideChar separador = 0;  // guardado; 0: se lee en cada prueba
     bool error = false;           // ErrorConversion antes de la acción
 
     FilaUnidad& Fila(int n) {
@@ -58,13 +58,13 @@ const std::vector<Caso>& Casos() {
          Nada,
          {},
          {1, "8"},
-         {"TextoADouble \"8\"", "Edit2 := \"4\"", "convertida 2", "Edit3 := \"2\"", "convertida 3",
+         {"ConvertirTexto \"8\"", "Edit2 := \"4\"", "convertida 2", "Edit3 := \"2\"", "convertida 3",
           "activa Edit1, bloqueo sí, error no"}},
         {"la unidad escribe la base y la base refresca las demás salvo la activa",
          Nada,
          {},
          {2, "3"},
-         {"TextoADouble \"3\"", "Edit1 := \"6\"", "Edit3 := \"1,5\"", "convertida 3", "convertida 2",
+         {"ConvertirTexto \"3\"", "Edit1 := \"6\"", "Edit3 := \"1,5\"", "convertida 3", "convertida 2",
           "activa Edit2, bloqueo sí, error no"}},
         {"un signo solo no hace nada", Nada, {}, {2, "-"}, {"activa Edit2, bloqueo no, error no"}},
         {"un separador final no hace nada", Nada, {}, {2, "3,"}, {"activa Edit2, bloqueo no, error no"}},
@@ -91,13 +91,13 @@ const std::vector<Caso>& Casos() {
          [](Mesa& m) { m.tabla.unidadIgnoraBloqueo = true; },
          {},
          {2, "3"},
-         {"TextoADouble \"3\"", "Edit1 := \"6\"", "Edit3 := \"1,5\"", "Edit1 := \"6\"", "convertida 3", "convertida 3",
+         {"ConvertirTexto \"3\"", "Edit1 := \"6\"", "Edit3 := \"1,5\"", "Edit1 := \"6\"", "convertida 3", "convertida 3",
           "convertida 2", "activa Edit2, bloqueo sí, error no"}},
         {"baseLiberaBloqueo: el refresco completo deja libre el bloqueo",
          [](Mesa& m) { m.tabla.baseLiberaBloqueo = true; },
          {},
          {2, "3"},
-         {"TextoADouble \"3\"", "Edit1 := \"6\"", "Edit3 := \"1,5\"", "convertida 3", "convertida 2",
+         {"ConvertirTexto \"3\"", "Edit1 := \"6\"", "Edit3 := \"1,5\"", "convertida 3", "convertida 2",
           "activa Edit2, bloqueo no, error no"}},
         {"origen: una unidad sale de otra ya refrescada, en el orden de la tabla",
          [](Mesa& m) {
@@ -107,7 +107,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {1, "8"},
-         {"TextoADouble \"8\"", "Edit3 := \"2\"", "convertida 3", "Edit2 := \"4\"", "convertida 2",
+         {"ConvertirTexto \"8\"", "Edit3 := \"2\"", "convertida 3", "Edit2 := \"4\"", "convertida 2",
           "activa Edit1, bloqueo sí, error no"}},
         {"formato de cada unidad: decimales, simétrico e imagen",
          [](Mesa& m) {
@@ -118,7 +118,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {1, "-1"},
-         {"TextoADouble \"-1\"", "Edit2 := \"-0,33\"", "convertida 2", "Edit3 := \"-0,13\"", "convertida 3",
+         {"ConvertirTexto \"-1\"", "Edit2 := \"-0,33\"", "convertida 2", "Edit3 := \"-0,13\"", "convertida 3",
           "Edit4 := \"-0,1250\"", "convertida 4", "activa Edit1, bloqueo sí, error no"}},
         {"formatoBaseDesdeAqui: la base escrita desde esa unidad lleva su formato",
          [](Mesa& m) {
@@ -126,27 +126,27 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "1"},
-         {"TextoADouble \"1\"", "Edit1 := \"0,333\"", "Edit3 := \"0,0833333333333333\"", "convertida 3", "convertida 2",
+         {"ConvertirTexto \"1\"", "Edit1 := \"0,333\"", "Edit3 := \"0,0833333333333333\"", "convertida 3", "convertida 2",
           "activa Edit2, bloqueo sí, error no"}},
         {"sinComprobar: el infinito se escribe como texto",
          [](Mesa& m) { m.Fila(3) = {.n = 3, .desde = Por(1e300), .sinComprobar = true}; },
          {},
          {1, "1E10"},
-         {"TextoADouble \"1E10\"", "Edit2 := \"5000000000\"", "convertida 2", "Edit3 := \"INF\"", "convertida 3",
+         {"ConvertirTexto \"1E10\"", "Edit2 := \"5000000000\"", "convertida 2", "Edit3 := \"INF\"", "convertida 3",
           "activa Edit1, bloqueo sí, error no"}},
         {"sin captura, el desborde del refresco sigue hacia la aplicación",
          [](Mesa& m) { m.Fila(3) = {.n = 3, .desde = Por(1e300)}; },
          {},
          {1, "1E10"},
-         {"TextoADouble \"1E10\"", "Edit2 := \"5000000000\"", "convertida 2", "excepción \"Floating point overflow\"",
+         {"ConvertirTexto \"1E10\"", "Edit2 := \"5000000000\"", "convertida 2", "excepción \"Floating point overflow\"",
           "activa Edit1, bloqueo sí, error no"}},
 
         // ---- Lectura y captura ----
-        {"TextoADouble: el texto que no es número vacía la ventana y baja el error",
+        {"ConvertirTexto: el texto que no es número vacía la ventana y baja el error",
          Nada,
          {},
          {2, "x"},
-         {"TextoADouble \"x\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit3 := \"\"",
+         {"ConvertirTexto \"x\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit3 := \"\"",
           "Edit3 := \"\"", "activa Edit2, bloqueo no, error no"}},
         {"Limpiar deja el error como estaba",
          [](Mesa& m) { m.error = true; },
@@ -201,12 +201,12 @@ const std::vector<Caso>& Casos() {
          [](Mesa& m) { m.tabla.limiteBase = &m.tope; },
          {},
          {1, "200"},
-         {"TextoADouble \"200\"", "Avisar \"Demasiado\" Edit1", "activa Edit1, bloqueo sí, error no"}},
+         {"ConvertirTexto \"200\"", "Avisar \"Demasiado\" Edit1", "activa Edit1, bloqueo sí, error no"}},
         {"limiteRefresco: el refresco se para en la unidad que pasa del tope",
          [](Mesa& m) { m.Fila(3).limiteRefresco = &m.tope; },
          {},
          {1, "800"},
-         {"TextoADouble \"800\"", "Edit2 := \"400\"", "convertida 2", "Avisar \"Demasiado\" Edit1",
+         {"ConvertirTexto \"800\"", "Edit2 := \"400\"", "convertida 2", "Avisar \"Demasiado\" Edit1",
           "activa Edit1, bloqueo sí, error no"}},
         {"limiteRefresco con desborde: el desborde al calcular cuenta como tope",
          [](Mesa& m) {
@@ -215,13 +215,13 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {1, "1E10"},
-         {"TextoADouble \"1E10\"", "Edit2 := \"5000000000\"", "convertida 2", "Avisar \"Demasiado\" Edit1",
+         {"ConvertirTexto \"1E10\"", "Edit2 := \"5000000000\"", "convertida 2", "Avisar \"Demasiado\" Edit1",
           "activa Edit1, bloqueo sí, error no"}},
         {"limiteUnidad: la unidad que pasa del tope no escribe la base",
          [](Mesa& m) { m.Fila(2).limiteUnidad = &m.tope; },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "Avisar \"Demasiado\" Edit2", "activa Edit2, bloqueo no, error no"}},
+         {"ConvertirTexto \"200\"", "Avisar \"Demasiado\" Edit2", "activa Edit2, bloqueo no, error no"}},
         {"sigue: tras el reinicio el manejador sigue con su valor",
          [](Mesa& m) {
              m.Fila(2).limiteUnidad = &m.tope;
@@ -230,7 +230,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "Edit1 := \"400\"", "Edit3 := \"100\"", "convertida 3", "convertida 2",
+         {"ConvertirTexto \"200\"", "Edit1 := \"400\"", "Edit3 := \"100\"", "convertida 3", "convertida 2",
           "activa Edit2, bloqueo sí, error no"}},
         {"paso ValorACero",
          [](Mesa& m) {
@@ -240,7 +240,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "Edit1 := \"0\"", "Edit3 := \"0\"", "convertida 3", "convertida 2",
+         {"ConvertirTexto \"200\"", "Edit1 := \"0\"", "Edit3 := \"0\"", "convertida 3", "convertida 2",
           "activa Edit2, bloqueo sí, error no"}},
         {"paso ProcesarMensajes",
          [](Mesa& m) {
@@ -249,7 +249,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "ProcesarMensajes", "activa Edit2, bloqueo no, error no"}},
+         {"ConvertirTexto \"200\"", "ProcesarMensajes", "activa Edit2, bloqueo no, error no"}},
         {"paso BajarBloqueo",
          [](Mesa& m) {
              m.Fila(3).limiteRefresco = &m.tope;
@@ -257,7 +257,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {1, "800"},
-         {"TextoADouble \"800\"", "Edit2 := \"400\"", "convertida 2", "activa Edit1, bloqueo no, error no"}},
+         {"ConvertirTexto \"800\"", "Edit2 := \"400\"", "convertida 2", "activa Edit1, bloqueo no, error no"}},
         {"paso Activar",
          [](Mesa& m) {
              m.Fila(2).limiteUnidad = &m.tope;
@@ -265,7 +265,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "activa Edit1, bloqueo no, error no"}},
+         {"ConvertirTexto \"200\"", "activa Edit1, bloqueo no, error no"}},
         {"paso Vaciar",
          [](Mesa& m) {
              m.Fila(2).limiteUnidad = &m.tope;
@@ -273,7 +273,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "Edit1 := \"\"", "activa Edit2, bloqueo no, error no"}},
+         {"ConvertirTexto \"200\"", "Edit1 := \"\"", "activa Edit2, bloqueo no, error no"}},
         {"paso VaciarTodas",
          [](Mesa& m) {
              m.Fila(2).limiteUnidad = &m.tope;
@@ -281,7 +281,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit3 := \"\"",
+         {"ConvertirTexto \"200\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit1 := \"\"", "Edit2 := \"\"", "Edit3 := \"\"",
           "Edit3 := \"\"", "activa Edit2, bloqueo no, error no"}},
         {"paso Enfocar",
          [](Mesa& m) {
@@ -290,7 +290,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "Enfocar Edit1", "activa Edit2, bloqueo no, error no"}},
+         {"ConvertirTexto \"200\"", "Enfocar Edit1", "activa Edit2, bloqueo no, error no"}},
         {"los pasos van en el orden del reinicio",
          [](Mesa& m) {
              m.Fila(2).limiteUnidad = &m.tope;
@@ -298,7 +298,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "Teclear 200 \"1\"", "Enfocar Edit1", "Avisar \"Demasiado\" Edit2",
+         {"ConvertirTexto \"200\"", "Teclear 200 \"1\"", "Enfocar Edit1", "Avisar \"Demasiado\" Edit2",
           "activa Edit2, bloqueo no, error no"}},
         {"paso Teclear",
          [](Mesa& m) {
@@ -307,7 +307,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "200"},
-         {"TextoADouble \"200\"", "Teclear 200 \"1\"", "activa Edit2, bloqueo no, error no"}},
+         {"ConvertirTexto \"200\"", "Teclear 200 \"1\"", "activa Edit2, bloqueo no, error no"}},
 
         // ---- Manejador compartido ----
         {"compartido: convierte la unidad enfocada; la base se reescribe en cada cambio del refresco",
@@ -320,7 +320,7 @@ const std::vector<Caso>& Casos() {
          [](Mesa& m) { m.tabla.manejo = Manejo::Compartido; },
          {},
          {1, "8"},
-         {"TextoADouble \"8\"", "Edit2 := \"4\"", "convertida 2", "Edit3 := \"2\"", "convertida 3",
+         {"ConvertirTexto \"8\"", "Edit2 := \"4\"", "convertida 2", "Edit3 := \"2\"", "convertida 3",
           "activa Edit1, bloqueo sí, error no"}},
         {"compartidoSoloConFoco: el cambio de una unidad sin foco no hace nada",
          [](Mesa& m) {
@@ -345,7 +345,7 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {1, "8"},
-         {"TextoADouble \"8\"", "Edit2 := \"4\"", "Edit1 := \"8\"", "convertida 2", "Edit3 := \"2\"", "Edit1 := \"8\"",
+         {"ConvertirTexto \"8\"", "Edit2 := \"4\"", "Edit1 := \"8\"", "convertida 2", "Edit3 := \"2\"", "Edit1 := \"8\"",
           "convertida 3", "activa Edit1, bloqueo sí, error no"}},
         {"compartido: la escritura de la base queda dentro de la captura",
          [](Mesa& m) {
