@@ -130,6 +130,14 @@ private:
     std::shared_ptr<SistemaRegional> regional_;
 };
 
+// Implementación real de cada asunto: la crea vcl/qt; Sistema la pone la primera vez que se pide un asunto sin doble.
+std::shared_ptr<SistemaCajas> CrearCajasQt();
+std::shared_ptr<SistemaArchivos> CrearArchivosQt();
+std::shared_ptr<SistemaTiempo> CrearTiempoQt();
+std::shared_ptr<SistemaEscritorio> CrearEscritorioQt();
+std::shared_ptr<SistemaPortapapeles> CrearPortapapelesQt();
+std::shared_ptr<SistemaRegional> CrearRegionalQt();
+
 Sistema& SO();
 
 // Cuenta de cajas o diálogos abiertos: mientras haya uno, ningún control tiene el foco.
