@@ -1,6 +1,6 @@
 // Costura con el sistema operativo: todo lo que sale del proceso o espera a una persona pasa por aquí.
 // Cada asunto es una interfaz propia; la implementación real usa Qt (vcl/qt) y las pruebas instalan
-// dobles que anotan las llamadas y las contestan (SistemaRegistro.h).
+// dobles que anotan las llamadas y las contestan (tests/soporte/SistemaRegistro.h).
 #pragma once
 #include <QLocale>
 #include <QString>
