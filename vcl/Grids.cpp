@@ -1,5 +1,4 @@
 #include "Grids.h"
-#include "Formularios.h"
 #include "Forms.h"
 
 // ---- TInplaceEdit ----
@@ -636,49 +635,3 @@ void TStringGrid::RatonArriba(TMouseButton b, TShiftState s, int x, int y) {
 void TStringGrid::RatonMovido(TShiftState s, int x, int y) { TCustomControl::RatonMovido(s, x - Borde(), y - Borde()); }
 
 // ---- Registro para el lector de definiciones ----
-
-namespace {
-
-REGISTRAR_CLASE_VCL(TStringGrid, TWinControl, [](TablaPropiedades& t) {
-    t.Entero<TStringGrid>("ColCount", [](TStringGrid* g, int v) { g->SetColCount(v); });
-    t.Entero<TStringGrid>("RowCount", [](TStringGrid* g, int v) { g->SetRowCount(v); });
-    t.Entero<TStringGrid>("FixedCols", [](TStringGrid* g, int v) { g->SetFixedCols(v); });
-    t.Entero<TStringGrid>("FixedRows", [](TStringGrid* g, int v) { g->SetFixedRows(v); });
-    t.Entero<TStringGrid>("DefaultColWidth", [](TStringGrid* g, int v) { g->SetDefaultColWidth(v); });
-    t.Entero<TStringGrid>("DefaultRowHeight", [](TStringGrid* g, int v) { g->SetDefaultRowHeight(v); });
-    t.Lista<TStringGrid>("ColWidths", [](TStringGrid* g, const QStringList& l) {
-        for (int i = 0; i < l.size(); ++i) g->SetColWidth(i, l[i].toInt());
-    });
-    t.Lista<TStringGrid>("RowHeights", [](TStringGrid* g, const QStringList& l) {
-        for (int i = 0; i < l.size(); ++i) g->SetRowHeight(i, l[i].toInt());
-    });
-    t.Color<TStringGrid>("FixedColor", [](TStringGrid* g, TColor c) { g->SetFixedColor(c); });
-    t.Enumerado<TStringGrid>(
-        "ScrollBars",
-        {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
-        [](TStringGrid* g, int v) { g->SetScrollBars(TScrollStyle(v)); });
-    t.Logico<TStringGrid>("DefaultDrawing", [](TStringGrid* g, bool v) { g->DefaultDrawing = v; });
-    t.Conjunto<TStringGrid>("Options",
-                            {{"goFixedVertLine", goFixedVertLine},
-                             {"goFixedHorzLine", goFixedHorzLine},
-                             {"goVertLine", goVertLine},
-                             {"goHorzLine", goHorzLine},
-                             {"goRangeSelect", goRangeSelect},
-                             {"goDrawFocusSelected", goDrawFocusSelected},
-                             {"goRowSizing", goRowSizing},
-                             {"goColSizing", goColSizing},
-                             {"goRowMoving", goRowMoving},
-                             {"goColMoving", goColMoving},
-                             {"goEditing", goEditing},
-                             {"goTabs", goTabs},
-                             {"goRowSelect", goRowSelect},
-                             {"goAlwaysShowEditor", goAlwaysShowEditor},
-                             {"goThumbTracking", goThumbTracking}},
-                            [](TStringGrid* g, unsigned v) { g->SetOptions(v); });
-    t.Evento("OnSetEditText", &TStringGrid::OnSetEditText);
-    t.Evento("OnSelectCell", &TStringGrid::OnSelectCell);
-    t.Evento("OnDrawCell", &TStringGrid::OnDrawCell);
-    t.Ignorar("GridLineWidth");
-    t.Ignorar("BorderStyle");
-});
-}  // namespace
