@@ -1,9 +1,15 @@
-// Clases de la biblioteca que las definiciones pueden nombrar, con sus propiedades.
+// Clases de la biblioteca que las definiciones pueden nombrar, con sus propiedades: todas se registran aquí.
 #include "Buttons.h"
+#include "ComCtrls.h"
+#include "Combos.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
+#include "Grids.h"
+#include "GrupoRadio.h"
 #include "Menus.h"
+#include "Navegador.h"
+#include "Paginas.h"
 #include "StdCtrls.h"
 
 namespace {
@@ -23,6 +29,8 @@ const std::vector<std::pair<const char*, int>> kCursores = {
     {"crDrag", crDrag}};
 const std::vector<std::pair<const char*, int>> kBevelKind = {
     {"bkNone", bkNone}, {"bkTile", bkTile}, {"bkSoft", bkSoft}, {"bkFlat", bkFlat}};
+const std::vector<std::pair<const char*, int>> kScrollBars = {
+    {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
 const std::vector<std::pair<const char*, int>> kBevelCut = {
     {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
 
@@ -165,10 +173,7 @@ REGISTRAR_CLASE_VCL(TMemo, TWinControl, [](TablaPropiedades& t) {
     t.Logico<TMemo>("ReadOnly", [](TMemo* m, bool v) { m->SetReadOnly(v); });
     t.Logico<TMemo>("WordWrap", [](TMemo* m, bool v) { m->SetWordWrap(v); });
     t.Entero<TMemo>("MaxLength", [](TMemo* m, int v) { m->MaxLength = v; });
-    t.Enumerado<TMemo>(
-        "ScrollBars",
-        {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
-        [](TMemo* m, int v) { m->SetScrollBars(TScrollStyle(v)); });
+    t.Enumerado<TMemo>("ScrollBars", kScrollBars, [](TMemo* m, int v) { m->SetScrollBars(TScrollStyle(v)); });
     t.Enumerado<TMemo>("Alignment", kAlignment, [](TMemo* m, int v) { m->Alignment = TAlignment(v); });
     t.Evento("OnChange", &TMemo::OnChange);
     t.Enumerado<TMemo>("BorderStyle", {{"bsNone", 0}, {"bsSingle", 1}},
@@ -336,4 +341,204 @@ REGISTRAR_CLASE_VCL(TPopupMenu, TComponent, [](TablaPropiedades& t) {
     t.Ignorar("Top");
     t.Ignorar("AutoHotkeys");
 });
+REGISTRAR_CLASE_VCL(TRadioGroup, TWinControl, [](TablaPropiedades& t) {
+    t.Lista<TRadioGroup>("Items.Strings", [](TRadioGroup* g, const QStringList& l) { g->Items()->Assign(l); });
+    t.Entero<TRadioGroup>("ItemIndex", [](TRadioGroup* g, int v) { g->SetItemIndex(v); });
+    t.Entero<TRadioGroup>("Columns", [](TRadioGroup* g, int v) { g->SetColumns(v); });
+});
+
+REGISTRAR_CLASE_VCL(TComboBox, TWinControl, [](TablaPropiedades& t) {
+    t.Enumerado<TComboBox>("Style",
+                           {{"csDropDown", csDropDown},
+                            {"csSimple", csSimple},
+                            {"csDropDownList", csDropDownList},
+                            {"csOwnerDrawFixed", csOwnerDrawFixed},
+                            {"csOwnerDrawVariable", csOwnerDrawVariable}},
+                           [](TComboBox* c, int v) { c->SetStyle(TComboBoxStyle(v)); });
+    t.Lista<TComboBox>("Items.Strings", [](TComboBox* c, const QStringList& l) { c->Items()->Assign(l); });
+    t.Entero<TComboBox>("ItemIndex", [](TComboBox* c, int v) { c->SetItemIndex(v); });
+    t.Entero<TComboBox>("DropDownCount", [](TComboBox* c, int v) { c->SetDropDownCount(v); });
+    t.Entero<TComboBox>("MaxLength", [](TComboBox* c, int v) { c->MaxLength = v; });
+    t.Logico<TComboBox>("Sorted", [](TComboBox* c, bool v) { c->SetSorted(v); });
+    t.Evento("OnChange", &TComboBox::OnChange);
+    t.Evento("OnSelect", &TComboBox::OnSelect);
+    t.Evento("OnDropDown", &TComboBox::OnDropDown);
+    t.Evento("OnCloseUp", &TComboBox::OnCloseUp);
+    t.Evento("OnDrawItem", &TComboBox::OnDrawItem);
+    t.Entero<TComboBox>("ItemHeight", [](TComboBox* c, int v) { c->ItemHeight = v; });
+    t.Ignorar("AutoComplete");
+    t.Ignorar("AutoDropDown");
+    t.Ignorar("CharCase");
+});
+
+REGISTRAR_CLASE_VCL(TListBox, TWinControl, [](TablaPropiedades& t) {
+    t.Lista<TListBox>("Items.Strings", [](TListBox* c, const QStringList& l) { c->Items()->Assign(l); });
+    t.Entero<TListBox>("ItemIndex", [](TListBox* c, int v) { c->SetItemIndex(v); });
+    t.Entero<TListBox>("ItemHeight", [](TListBox* c, int v) { c->ItemHeight = v; });
+    t.Enumerado<TListBox>("Style",
+                          {{"lbStandard", lbStandard},
+                           {"lbOwnerDrawFixed", lbOwnerDrawFixed},
+                           {"lbOwnerDrawVariable", lbOwnerDrawVariable}},
+                          [](TListBox* c, int v) { c->SetStyle(TListBoxStyle(v)); });
+    t.Evento("OnDrawItem", &TListBox::OnDrawItem);
+    t.Logico<TListBox>("Sorted", [](TListBox* c, bool v) { c->SetSorted(v); });
+    t.Ignorar("BorderStyle");
+    t.Ignorar("Columns");
+    t.Ignorar("MultiSelect");
+    t.Ignorar("ExtendedSelect");
+    t.Ignorar("IntegralHeight");
+});
+
+REGISTRAR_CLASE_VCL(TStringGrid, TWinControl, [](TablaPropiedades& t) {
+    t.Entero<TStringGrid>("ColCount", [](TStringGrid* g, int v) { g->SetColCount(v); });
+    t.Entero<TStringGrid>("RowCount", [](TStringGrid* g, int v) { g->SetRowCount(v); });
+    t.Entero<TStringGrid>("FixedCols", [](TStringGrid* g, int v) { g->SetFixedCols(v); });
+    t.Entero<TStringGrid>("FixedRows", [](TStringGrid* g, int v) { g->SetFixedRows(v); });
+    t.Entero<TStringGrid>("DefaultColWidth", [](TStringGrid* g, int v) { g->SetDefaultColWidth(v); });
+    t.Entero<TStringGrid>("DefaultRowHeight", [](TStringGrid* g, int v) { g->SetDefaultRowHeight(v); });
+    t.Lista<TStringGrid>("ColWidths", [](TStringGrid* g, const QStringList& l) {
+        for (int i = 0; i < l.size(); ++i) g->SetColWidth(i, l[i].toInt());
+    });
+    t.Lista<TStringGrid>("RowHeights", [](TStringGrid* g, const QStringList& l) {
+        for (int i = 0; i < l.size(); ++i) g->SetRowHeight(i, l[i].toInt());
+    });
+    t.Color<TStringGrid>("FixedColor", [](TStringGrid* g, TColor c) { g->SetFixedColor(c); });
+    t.Enumerado<TStringGrid>("ScrollBars", kScrollBars,
+                             [](TStringGrid* g, int v) { g->SetScrollBars(TScrollStyle(v)); });
+    t.Logico<TStringGrid>("DefaultDrawing", [](TStringGrid* g, bool v) { g->DefaultDrawing = v; });
+    t.Conjunto<TStringGrid>("Options",
+                            {{"goFixedVertLine", goFixedVertLine},
+                             {"goFixedHorzLine", goFixedHorzLine},
+                             {"goVertLine", goVertLine},
+                             {"goHorzLine", goHorzLine},
+                             {"goRangeSelect", goRangeSelect},
+                             {"goDrawFocusSelected", goDrawFocusSelected},
+                             {"goRowSizing", goRowSizing},
+                             {"goColSizing", goColSizing},
+                             {"goRowMoving", goRowMoving},
+                             {"goColMoving", goColMoving},
+                             {"goEditing", goEditing},
+                             {"goTabs", goTabs},
+                             {"goRowSelect", goRowSelect},
+                             {"goAlwaysShowEditor", goAlwaysShowEditor},
+                             {"goThumbTracking", goThumbTracking}},
+                            [](TStringGrid* g, unsigned v) { g->SetOptions(v); });
+    t.Evento("OnSetEditText", &TStringGrid::OnSetEditText);
+    t.Evento("OnSelectCell", &TStringGrid::OnSelectCell);
+    t.Evento("OnDrawCell", &TStringGrid::OnDrawCell);
+    t.Ignorar("GridLineWidth");
+    t.Ignorar("BorderStyle");
+});
+
+REGISTRAR_CLASE_VCL(TPageControl, TWinControl, [](TablaPropiedades& t) {
+    t.Referencia<TPageControl, TTabSheet>("ActivePage", [](TPageControl* p, TTabSheet* h) { p->SetActivePage(h); });
+    t.Logico<TPageControl>("MultiLine", [](TPageControl* p, bool v) { p->MultiLine = v; });
+    t.Logico<TPageControl>("HotTrack", [](TPageControl* p, bool v) { p->HotTrack = v; });
+    t.Entero<TPageControl>("TabHeight", [](TPageControl* p, int v) {
+        p->TabHeight = v;
+        p->AjustarAlineado();
+    });
+    t.Entero<TPageControl>("TabWidth", [](TPageControl* p, int v) {
+        p->TabWidth = v;
+        p->AjustarAlineado();
+    });
+    t.Enumerado<TPageControl>("TabPosition",
+                              {{"tpTop", tpTop}, {"tpBottom", tpBottom}, {"tpLeft", tpLeft}, {"tpRight", tpRight}},
+                              [](TPageControl* p, int v) { p->TabPosition = TTabPosition(v); });
+    t.Enumerado<TPageControl>("Style", {{"tsTabs", tsTabs}, {"tsButtons", tsButtons}, {"tsFlatButtons", tsFlatButtons}},
+                              [](TPageControl* p, int v) { p->Style = TTabStyle(v); });
+    t.Evento("OnChange", &TPageControl::OnChange);
+    t.Evento("OnChanging", &TPageControl::OnChanging);
+    t.Ignorar("TabIndex");
+    t.Ignorar("Images");
+    t.Ignorar("RaggedRight");
+    t.Ignorar("ScrollOpposite");
+});
+
+REGISTRAR_CLASE_VCL(TTabSheet, TWinControl, [](TablaPropiedades& t) {
+    t.Logico<TTabSheet>("TabVisible", [](TTabSheet* h, bool v) { h->SetTabVisible(v); });
+    t.Entero<TTabSheet>("PageIndex", [](TTabSheet* h, int v) { h->SetPageIndex(v); });
+    t.Entero<TTabSheet>("ImageIndex", [](TTabSheet* h, int v) { h->ImageIndex = v; });
+    t.Logico<TTabSheet>("Highlighted", [](TTabSheet* h, bool v) { h->Highlighted = v; });
+    t.Evento("OnShow", &TTabSheet::OnShow);
+    t.Evento("OnHide", &TTabSheet::OnHide);
+});
+
+REGISTRAR_CLASE_VCL(TWebBrowser, TWinControl, [](TablaPropiedades& t) { t.Ignorar("ControlData"); });
+
+REGISTRAR_CLASE_VCL(TCppWebBrowser, TWebBrowser, nullptr);
+
+REGISTRAR_CLASE_VCL(TToolBar, TWinControl, [](TablaPropiedades& t) {
+    t.Entero<TToolBar>("ButtonWidth", [](TToolBar* b, int v) { b->ButtonWidth = v; });
+    t.Entero<TToolBar>("ButtonHeight", [](TToolBar* b, int v) { b->ButtonHeight = v; });
+    t.Logico<TToolBar>("Flat", [](TToolBar* b, bool v) { b->Flat = v; });
+    for (const char* n : {"EdgeBorders", "EdgeInner", "EdgeOuter", "Images", "Indent", "ShowCaptions", "Wrapable",
+                          "List", "Transparent", "AutoSize"})
+        t.Ignorar(n);
+});
+
+REGISTRAR_CLASE_VCL(TToolButton, TControl, [](TablaPropiedades& t) {
+    t.Enumerado<TToolButton>("Style",
+                             {{"tbsButton", tbsButton},
+                              {"tbsCheck", tbsCheck},
+                              {"tbsDropDown", tbsDropDown},
+                              {"tbsSeparator", tbsSeparator},
+                              {"tbsDivider", tbsDivider}},
+                             [](TToolButton* b, int v) { b->SetStyle(TToolButtonStyle(v)); });
+    t.Ignorar("ImageIndex");
+});
+
+void LeerPaneles(TComponent* c, const ValorDfm& v, ContextoLectura& k) {
+    if (v.tipo != ValorDfm::Coleccion) k.Error(v.linea, QStringLiteral("se esperaba una colección"));
+    TStatusPanels* ps = static_cast<TStatusBar*>(c)->Panels();
+    ps->Clear();
+    for (const auto& item : v.items) {
+        TStatusPanel* pa = ps->Add();
+        for (const PropiedadDfm& p : item) {
+            if (p.nombre.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0)
+                pa->SetWidth(k.Entero(p.valor));
+            else if (p.nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0)
+                pa->SetText(k.Texto(p.valor));
+            else if (p.nombre.compare(QLatin1String("Alignment"), Qt::CaseInsensitive) == 0)
+                pa->SetAlignment(TAlignment(k.Enumerado(p.valor, kAlignment)));
+            else if (p.nombre.compare(QLatin1String("Bevel"), Qt::CaseInsensitive) == 0 ||
+                     p.nombre.compare(QLatin1String("Style"), Qt::CaseInsensitive) == 0)
+                continue;
+            else
+                k.Error(p.linea, QStringLiteral("propiedad desconocida '%1' de TStatusPanel").arg(p.nombre));
+        }
+    }
+}
+
+REGISTRAR_CLASE_VCL(TTrackBar, TWinControl, [](TablaPropiedades& t) {
+    t.Entero<TTrackBar>("Min", [](TTrackBar* b, int v) { b->SetMin(v); });
+    t.Entero<TTrackBar>("Max", [](TTrackBar* b, int v) { b->SetMax(v); });
+    t.Entero<TTrackBar>("Position", [](TTrackBar* b, int v) { b->SetPosition(v); });
+    t.Entero<TTrackBar>("Frequency", [](TTrackBar* b, int v) { b->SetFrequency(v); });
+    t.Entero<TTrackBar>("LineSize", [](TTrackBar* b, int v) { b->LineSize = v; });
+    t.Entero<TTrackBar>("PageSize", [](TTrackBar* b, int v) { b->PageSize = v; });
+    t.Enumerado<TTrackBar>("Orientation", {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}},
+                           [](TTrackBar* b, int v) { b->SetOrientation(TTrackBarOrientation(v)); });
+    t.Enumerado<TTrackBar>("TickMarks",
+                           {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}},
+                           [](TTrackBar* b, int v) { b->SetTickMarks(TTickMark(v)); });
+    t.Enumerado<TTrackBar>("TickStyle", {{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}},
+                           [](TTrackBar* b, int v) { b->SetTickStyle(TTickStyle(v)); });
+    t.Evento("OnChange", &TTrackBar::OnChange);
+    t.Ignorar("ThumbLength");
+    t.Ignorar("SelStart");
+    t.Ignorar("SelEnd");
+    t.Ignorar("ShowSelRange");
+    t.Ignorar("SliderVisible");
+});
+
+REGISTRAR_CLASE_VCL(TStatusBar, TWinControl, [](TablaPropiedades& t) {
+    t.Poner(QStringLiteral("Panels"), LeerPaneles);
+    t.Texto<TStatusBar>("SimpleText", [](TStatusBar* b, const UnicodeString& v) { b->SetSimpleText(v); });
+    t.Logico<TStatusBar>("SimplePanel", [](TStatusBar* b, bool v) { b->SetSimplePanel(v); });
+    t.Logico<TStatusBar>("AutoHint", [](TStatusBar* b, bool v) { b->SetAutoHint(v); });
+    t.Logico<TStatusBar>("SizeGrip", [](TStatusBar* b, bool v) { b->SizeGrip = v; });
+    t.Ignorar("UseSystemFont");
+});
+
 }  // namespace

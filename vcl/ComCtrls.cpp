@@ -1,66 +1,6 @@
 #include "ComCtrls.h"
-#include "Formularios.h"
 #include "Forms.h"
 #include "VistasEstandar.h"
-
-namespace {
-
-const std::vector<std::pair<const char*, int>> kAlineacion = {
-    {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
-
-void LeerPaneles(TComponent* c, const ValorDfm& v, ContextoLectura& k) {
-    if (v.tipo != ValorDfm::Coleccion) k.Error(v.linea, QStringLiteral("se esperaba una colección"));
-    TStatusPanels* ps = static_cast<TStatusBar*>(c)->Panels();
-    ps->Clear();
-    for (const auto& item : v.items) {
-        TStatusPanel* pa = ps->Add();
-        for (const PropiedadDfm& p : item) {
-            if (p.nombre.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0)
-                pa->SetWidth(k.Entero(p.valor));
-            else if (p.nombre.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0)
-                pa->SetText(k.Texto(p.valor));
-            else if (p.nombre.compare(QLatin1String("Alignment"), Qt::CaseInsensitive) == 0)
-                pa->SetAlignment(TAlignment(k.Enumerado(p.valor, kAlineacion)));
-            else if (p.nombre.compare(QLatin1String("Bevel"), Qt::CaseInsensitive) == 0 ||
-                     p.nombre.compare(QLatin1String("Style"), Qt::CaseInsensitive) == 0)
-                continue;
-            else
-                k.Error(p.linea, QStringLiteral("propiedad desconocida '%1' de TStatusPanel").arg(p.nombre));
-        }
-    }
-}
-
-REGISTRAR_CLASE_VCL(TTrackBar, TWinControl, [](TablaPropiedades& t) {
-    t.Entero<TTrackBar>("Min", [](TTrackBar* b, int v) { b->SetMin(v); });
-    t.Entero<TTrackBar>("Max", [](TTrackBar* b, int v) { b->SetMax(v); });
-    t.Entero<TTrackBar>("Position", [](TTrackBar* b, int v) { b->SetPosition(v); });
-    t.Entero<TTrackBar>("Frequency", [](TTrackBar* b, int v) { b->SetFrequency(v); });
-    t.Entero<TTrackBar>("LineSize", [](TTrackBar* b, int v) { b->LineSize = v; });
-    t.Entero<TTrackBar>("PageSize", [](TTrackBar* b, int v) { b->PageSize = v; });
-    t.Enumerado<TTrackBar>("Orientation", {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}},
-                           [](TTrackBar* b, int v) { b->SetOrientation(TTrackBarOrientation(v)); });
-    t.Enumerado<TTrackBar>("TickMarks",
-                           {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}},
-                           [](TTrackBar* b, int v) { b->SetTickMarks(TTickMark(v)); });
-    t.Enumerado<TTrackBar>("TickStyle", {{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}},
-                           [](TTrackBar* b, int v) { b->SetTickStyle(TTickStyle(v)); });
-    t.Evento("OnChange", &TTrackBar::OnChange);
-    t.Ignorar("ThumbLength");
-    t.Ignorar("SelStart");
-    t.Ignorar("SelEnd");
-    t.Ignorar("ShowSelRange");
-    t.Ignorar("SliderVisible");
-});
-
-REGISTRAR_CLASE_VCL(TStatusBar, TWinControl, [](TablaPropiedades& t) {
-    t.Poner(QStringLiteral("Panels"), LeerPaneles);
-    t.Texto<TStatusBar>("SimpleText", [](TStatusBar* b, const UnicodeString& v) { b->SetSimpleText(v); });
-    t.Logico<TStatusBar>("SimplePanel", [](TStatusBar* b, bool v) { b->SetSimplePanel(v); });
-    t.Logico<TStatusBar>("AutoHint", [](TStatusBar* b, bool v) { b->SetAutoHint(v); });
-    t.Logico<TStatusBar>("SizeGrip", [](TStatusBar* b, bool v) { b->SizeGrip = v; });
-    t.Ignorar("UseSystemFont");
-});
-}  // namespace
 
 // ---- TTrackBar ----
 

@@ -116,7 +116,6 @@ public:
     // El ratón está ahora sobre 'c' (nullptr: fuera de la ventana). Con AutoHint pone su Hint.
     void RatonSobre(TControl* c);
     // Último Hint que puso AutoHint.
-    UnicodeString HintActual() const { return hintActual_; }
 
 protected:
     // El texto de la barra es lo que muestra: el texto simple, o los paneles unidos por " | ".

@@ -1,6 +1,5 @@
 #include "Combos.h"
 #include "Forms.h"
-#include "Formularios.h"
 #include "VistasCombos.h"
 #include <algorithm>
 
@@ -321,48 +320,3 @@ void TListBox::Loaded() {
 }
 
 // ---- Registro para el lector de definiciones ----
-
-namespace {
-
-REGISTRAR_CLASE_VCL(TComboBox, TWinControl, [](TablaPropiedades& t) {
-    t.Enumerado<TComboBox>("Style",
-                           {{"csDropDown", csDropDown},
-                            {"csSimple", csSimple},
-                            {"csDropDownList", csDropDownList},
-                            {"csOwnerDrawFixed", csOwnerDrawFixed},
-                            {"csOwnerDrawVariable", csOwnerDrawVariable}},
-                           [](TComboBox* c, int v) { c->SetStyle(TComboBoxStyle(v)); });
-    t.Lista<TComboBox>("Items.Strings", [](TComboBox* c, const QStringList& l) { c->Items()->Assign(l); });
-    t.Entero<TComboBox>("ItemIndex", [](TComboBox* c, int v) { c->SetItemIndex(v); });
-    t.Entero<TComboBox>("DropDownCount", [](TComboBox* c, int v) { c->SetDropDownCount(v); });
-    t.Entero<TComboBox>("MaxLength", [](TComboBox* c, int v) { c->MaxLength = v; });
-    t.Logico<TComboBox>("Sorted", [](TComboBox* c, bool v) { c->SetSorted(v); });
-    t.Evento("OnChange", &TComboBox::OnChange);
-    t.Evento("OnSelect", &TComboBox::OnSelect);
-    t.Evento("OnDropDown", &TComboBox::OnDropDown);
-    t.Evento("OnCloseUp", &TComboBox::OnCloseUp);
-    t.Evento("OnDrawItem", &TComboBox::OnDrawItem);
-    t.Entero<TComboBox>("ItemHeight", [](TComboBox* c, int v) { c->ItemHeight = v; });
-    t.Ignorar("AutoComplete");
-    t.Ignorar("AutoDropDown");
-    t.Ignorar("CharCase");
-});
-
-REGISTRAR_CLASE_VCL(TListBox, TWinControl, [](TablaPropiedades& t) {
-    t.Lista<TListBox>("Items.Strings", [](TListBox* c, const QStringList& l) { c->Items()->Assign(l); });
-    t.Entero<TListBox>("ItemIndex", [](TListBox* c, int v) { c->SetItemIndex(v); });
-    t.Entero<TListBox>("ItemHeight", [](TListBox* c, int v) { c->ItemHeight = v; });
-    t.Enumerado<TListBox>("Style",
-                          {{"lbStandard", lbStandard},
-                           {"lbOwnerDrawFixed", lbOwnerDrawFixed},
-                           {"lbOwnerDrawVariable", lbOwnerDrawVariable}},
-                          [](TListBox* c, int v) { c->SetStyle(TListBoxStyle(v)); });
-    t.Evento("OnDrawItem", &TListBox::OnDrawItem);
-    t.Logico<TListBox>("Sorted", [](TListBox* c, bool v) { c->SetSorted(v); });
-    t.Ignorar("BorderStyle");
-    t.Ignorar("Columns");
-    t.Ignorar("MultiSelect");
-    t.Ignorar("ExtendedSelect");
-    t.Ignorar("IntegralHeight");
-});
-}  // namespace

@@ -263,15 +263,13 @@ private:
     bool tabStop_ = false;
 };
 
-// Control con lienzo propio (grids, imágenes dibujadas).
+// Control con lienzo propio (la rejilla): al pintarse, su vista pone la superficie al lienzo y el control dibuja.
 class TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
-    // Lienzo del control: dibuja sólo dentro de Paint.
+    // Lienzo del control: sólo dibuja mientras su vista le pone superficie.
     TCanvas* Canvas() const { return canvas_; }
-    // Dibuja el control; lo llama su vista al pintarse (PintarConLienzo).
-    virtual void Paint() {}
 
 private:
     TCanvas* canvas_;

@@ -253,8 +253,6 @@ void TForm::Close() {
     if (Application && Application->MainForm() == this) Application->Terminate();
 }
 
-void TForm::Release() { Close(); }
-
 void TForm::CierreDelSistema() {
     if (Application->BloqueadaPorModal(this)) return;
     Close();

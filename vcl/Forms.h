@@ -81,7 +81,6 @@ public:
     void Show();
     void Hide();
     void Close();
-    void Release();
     bool EsModal() const { return modal_; }
     void BringToFront();
 

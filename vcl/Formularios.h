@@ -150,9 +150,9 @@ struct RegistroClaseVcl {
     }
 };
 
-// Cada unidad de la capa registra así sus clases: la clase C, su base B (de la que hereda las propiedades) y, si
-// tiene, una función que pone sus propiedades propias. Una base que ninguna definición crea (TControl...) se
-// registra con REGISTRAR_BASE_VCL: sólo aporta propiedades.
+// Las clases de la capa se registran así, todas en ClasesVcl.cpp: la clase C, su base B (de la que hereda las
+// propiedades) y, si tiene, una función que pone sus propiedades propias. Una base que ninguna definición crea
+// (TControl...) se registra con REGISTRAR_BASE_VCL: sólo aporta propiedades.
 #define REGISTRAR_CLASE_VCL(C, B, ...)              \
     static_assert(std::is_base_of_v<B, C>);         \
     static const RegistroClaseVcl registroClase##C( \

@@ -2,7 +2,6 @@
 #include "CarpetaPrivada.h"
 #include "Sistema.h"
 #include "Superficie.h"
-#include "qt/SuperficieQt.h"
 #include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
@@ -200,12 +199,13 @@ TBitmap* TPicture::Bitmap() {
 
 // ---- TBitmap ----
 
-TBitmap::TBitmap() : imagen_(new QImage), propia_(true), canvas_(new TCanvas), superficie_(new SuperficieQt(*imagen_)) {
+TBitmap::TBitmap()
+    : imagen_(new QImage), propia_(true), canvas_(new TCanvas), superficie_(CrearSuperficieImagen(*imagen_)) {
     canvas_->FijarSuperficie(superficie_);
 }
 
 TBitmap::TBitmap(QImage* ajena, std::function<void()> cambio)
-    : imagen_(ajena), propia_(false), canvas_(new TCanvas), superficie_(new SuperficieQt(*imagen_)) {
+    : imagen_(ajena), propia_(false), canvas_(new TCanvas), superficie_(CrearSuperficieImagen(*imagen_)) {
     canvas_->FijarSuperficie(superficie_);
     canvas_->OnChange = std::move(cambio);
 }

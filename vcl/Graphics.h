@@ -133,7 +133,6 @@ public:
     TBrush* Brush() const { return brush_; }
     TFont* Font() const { return font_; }
     TPoint PenPos() const { return penPos_; }
-    void SetPenPos(TPoint p) { penPos_ = p; }
     // Rectángulo donde se puede dibujar (toda la imagen o la zona que se está pintando).
     TRect ClipRect() const;
 

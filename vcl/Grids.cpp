@@ -1,27 +1,5 @@
 #include "Grids.h"
-#include "Formularios.h"
 #include "Forms.h"
-
-namespace {
-
-// Una celda vista como ranura de texto.
-class RanuraCelda : public RanuraTexto {
-public:
-    RanuraCelda(TStringGrid* g, int c, int r) : g_(g), c_(c), r_(r) {}
-    UnicodeString TextoRanura() const override { return g_->Celda(c_, r_); }
-    void EscribirRanura(const UnicodeString& s) override { g_->PonerCelda(c_, r_, s); }
-    bool RanuraEnfocada() const override { return g_->Focused() && g_->Col() == c_ && g_->Row() == r_; }
-    void SeleccionarRanura() override {
-        if (g_->Col() == c_ && g_->Row() == r_ && g_->EditorMode()) g_->InplaceEditor()->SelectAll();
-    }
-    UnicodeString NombreRanura() const override { return QStringLiteral("%1:%2:%3").arg(g_->Name).arg(c_).arg(r_); }
-
-private:
-    TStringGrid* g_;
-    int c_, r_;
-};
-
-}  // namespace
 
 // ---- TInplaceEdit ----
 
@@ -59,7 +37,7 @@ void TInplaceEdit::Change() {
 
 // ---- TStringGrid ----
 
-TStringGrid::TStringGrid(TComponent* AOwner) : TCustomControl(AOwner), canvas_(new TCanvas) {
+TStringGrid::TStringGrid(TComponent* AOwner) : TCustomControl(AOwner) {
     VistaNativa* nativa = nullptr;
     vista_ = CrearVistaRejilla(this, nativa);
     FijarVista(nativa);
@@ -71,10 +49,8 @@ TStringGrid::TStringGrid(TComponent* AOwner) : TCustomControl(AOwner), canvas_(n
 }
 
 TStringGrid::~TStringGrid() {
-    ranuras_.clear();
     delete editor_;
     editor_ = nullptr;
-    delete canvas_;
 }
 
 void TStringGrid::Redimensionar() {
@@ -84,12 +60,6 @@ void TStringGrid::Redimensionar() {
     objetos_.resize(size_t(colCount_));
     for (auto& c : celdas_) c.resize(size_t(rowCount_));
     for (auto& c : objetos_) c.resize(size_t(rowCount_), nullptr);
-    for (auto it = ranuras_.begin(); it != ranuras_.end();) {
-        if (!Dentro(it->first.first, it->first.second))
-            it = ranuras_.erase(it);
-        else
-            ++it;
-    }
     col_ = qBound(fixedCols_, col_, qMax(fixedCols_, colCount_ - 1));
     row_ = qBound(fixedRows_, row_, qMax(fixedRows_, rowCount_ - 1));
     topRow_ = qBound(fixedRows_, topRow_, qMax(fixedRows_, rowCount_ - 1));
@@ -208,13 +178,6 @@ void TStringGrid::PonerObjeto(int c, int r, TObject* o) {
     if (!Dentro(c, r)) throw EInvalidOperation(QStringLiteral("Grid index out of range"));
     objetos_[size_t(c)][size_t(r)] = o;
     RepintarCelda(c, r);
-}
-
-RanuraTexto& TStringGrid::Ranura(int c, int r) {
-    if (!Dentro(c, r)) throw EInvalidOperation(QStringLiteral("Grid index out of range"));
-    auto& p = ranuras_[{c, r}];
-    if (!p) p = std::make_unique<RanuraCelda>(this, c, r);
-    return *p;
 }
 
 void TStringGrid::TextoEditado(const UnicodeString& s) {
@@ -491,25 +454,25 @@ void TStringGrid::PintarCelda(int c, int r, const TRect& rc) {
     const bool vert = Opcion(fija ? goFixedVertLine : goVertLine);
     const bool horz = Opcion(fija ? goFixedHorzLine : goHorzLine);
     // Líneas a la derecha y debajo de la celda; sin línea, el fondo de la rejilla.
-    canvas_->Brush()->SetStyle(bsSolid);
-    canvas_->Brush()->SetColor(vert ? (fija ? clGray : clSilver) : Color());
-    canvas_->FillRect(TRect{rc.Right, rc.Top, rc.Right + 1, rc.Bottom + 1});
-    canvas_->Brush()->SetColor(horz ? (fija ? clGray : clSilver) : Color());
-    canvas_->FillRect(TRect{rc.Left, rc.Bottom, rc.Right + 1, rc.Bottom + 1});
+    Canvas()->Brush()->SetStyle(bsSolid);
+    Canvas()->Brush()->SetColor(vert ? (fija ? clGray : clSilver) : Color());
+    Canvas()->FillRect(TRect{rc.Right, rc.Top, rc.Right + 1, rc.Bottom + 1});
+    Canvas()->Brush()->SetColor(horz ? (fija ? clGray : clSilver) : Color());
+    Canvas()->FillRect(TRect{rc.Left, rc.Bottom, rc.Right + 1, rc.Bottom + 1});
     const TGridDrawState estado = EstadoCelda(c, r);
     if (DefaultDrawing) {
         const bool resaltada = !fija && Resaltada(c, r);
-        canvas_->Font()->Assign(*Font());
-        canvas_->Brush()->SetColor(fija ? fixedColor_ : resaltada ? clHighlight : Color());
-        if (resaltada) canvas_->Font()->SetColor(clHighlightText);
-        canvas_->TextRect(rc, rc.Left + 2, rc.Top + 2, Celda(c, r));
+        Canvas()->Font()->Assign(*Font());
+        Canvas()->Brush()->SetColor(fija ? fixedColor_ : resaltada ? clHighlight : Color());
+        if (resaltada) Canvas()->Font()->SetColor(clHighlightText);
+        Canvas()->TextRect(rc, rc.Left + 2, rc.Top + 2, Celda(c, r));
         if (estado.Contains(gdFocused) && !EditorActivo() && !Opcion(goRowSelect)) {
-            canvas_->Brush()->SetStyle(bsClear);
-            canvas_->Pen()->SetColor(clBlack);
-            canvas_->Pen()->SetStyle(psDot);
-            canvas_->Rectangle(rc);
-            canvas_->Pen()->SetStyle(psSolid);
-            canvas_->Brush()->SetStyle(bsSolid);
+            Canvas()->Brush()->SetStyle(bsClear);
+            Canvas()->Pen()->SetColor(clBlack);
+            Canvas()->Pen()->SetStyle(psDot);
+            Canvas()->Rectangle(rc);
+            Canvas()->Pen()->SetStyle(psSolid);
+            Canvas()->Brush()->SetStyle(bsSolid);
         }
     }
     if (OnDrawCell) OnDrawCell(this, c, r, rc, estado);
@@ -672,49 +635,3 @@ void TStringGrid::RatonArriba(TMouseButton b, TShiftState s, int x, int y) {
 void TStringGrid::RatonMovido(TShiftState s, int x, int y) { TCustomControl::RatonMovido(s, x - Borde(), y - Borde()); }
 
 // ---- Registro para el lector de definiciones ----
-
-namespace {
-
-REGISTRAR_CLASE_VCL(TStringGrid, TWinControl, [](TablaPropiedades& t) {
-    t.Entero<TStringGrid>("ColCount", [](TStringGrid* g, int v) { g->SetColCount(v); });
-    t.Entero<TStringGrid>("RowCount", [](TStringGrid* g, int v) { g->SetRowCount(v); });
-    t.Entero<TStringGrid>("FixedCols", [](TStringGrid* g, int v) { g->SetFixedCols(v); });
-    t.Entero<TStringGrid>("FixedRows", [](TStringGrid* g, int v) { g->SetFixedRows(v); });
-    t.Entero<TStringGrid>("DefaultColWidth", [](TStringGrid* g, int v) { g->SetDefaultColWidth(v); });
-    t.Entero<TStringGrid>("DefaultRowHeight", [](TStringGrid* g, int v) { g->SetDefaultRowHeight(v); });
-    t.Lista<TStringGrid>("ColWidths", [](TStringGrid* g, const QStringList& l) {
-        for (int i = 0; i < l.size(); ++i) g->SetColWidth(i, l[i].toInt());
-    });
-    t.Lista<TStringGrid>("RowHeights", [](TStringGrid* g, const QStringList& l) {
-        for (int i = 0; i < l.size(); ++i) g->SetRowHeight(i, l[i].toInt());
-    });
-    t.Color<TStringGrid>("FixedColor", [](TStringGrid* g, TColor c) { g->SetFixedColor(c); });
-    t.Enumerado<TStringGrid>(
-        "ScrollBars",
-        {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
-        [](TStringGrid* g, int v) { g->SetScrollBars(TScrollStyle(v)); });
-    t.Logico<TStringGrid>("DefaultDrawing", [](TStringGrid* g, bool v) { g->DefaultDrawing = v; });
-    t.Conjunto<TStringGrid>("Options",
-                            {{"goFixedVertLine", goFixedVertLine},
-                             {"goFixedHorzLine", goFixedHorzLine},
-                             {"goVertLine", goVertLine},
-                             {"goHorzLine", goHorzLine},
-                             {"goRangeSelect", goRangeSelect},
-                             {"goDrawFocusSelected", goDrawFocusSelected},
-                             {"goRowSizing", goRowSizing},
-                             {"goColSizing", goColSizing},
-                             {"goRowMoving", goRowMoving},
-                             {"goColMoving", goColMoving},
-                             {"goEditing", goEditing},
-                             {"goTabs", goTabs},
-                             {"goRowSelect", goRowSelect},
-                             {"goAlwaysShowEditor", goAlwaysShowEditor},
-                             {"goThumbTracking", goThumbTracking}},
-                            [](TStringGrid* g, unsigned v) { g->SetOptions(v); });
-    t.Evento("OnSetEditText", &TStringGrid::OnSetEditText);
-    t.Evento("OnSelectCell", &TStringGrid::OnSelectCell);
-    t.Evento("OnDrawCell", &TStringGrid::OnDrawCell);
-    t.Ignorar("GridLineWidth");
-    t.Ignorar("BorderStyle");
-});
-}  // namespace

@@ -2,9 +2,7 @@
 // La rejilla guarda textos, celda actual, anchos y opciones; la vista (vcl/qt) sólo la muestra y le
 // devuelve las entradas de la persona.
 #pragma once
-#include "RanuraTexto.h"
 #include "StdCtrls.h"
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -138,8 +136,6 @@ public:
     void PonerCelda(int c, int r, const UnicodeString& s);
     TObject* Objeto(int c, int r) const;
     void PonerObjeto(int c, int r, TObject* o);
-    // La celda como ranura de texto del motor de conversión.
-    RanuraTexto& Ranura(int c, int r);
 
     // Cells[c][r], Objects[c][r], ColWidths[i], RowHeights[i] como en la biblioteca.
     template <class T, T (TStringGrid::*Leer)(int, int) const, void (TStringGrid::*Poner)(int, int, T)>
@@ -239,7 +235,6 @@ public:
     void MostrarEditor();
 
     // ---- Dibujo ----
-    TCanvas* Canvas() const { return canvas_; }
     // Pinta con el lienzo (ya sobre su superficie) las celdas que tocan 'zona', en coordenadas de cliente:
     // líneas, dibujo por omisión y después OnDrawCell.
     void PintarCeldas(const TRect& zona);
@@ -290,7 +285,6 @@ private:
 
     void PintarCelda(int c, int r, const TRect& rc);
     std::unique_ptr<VistaRejilla> vista_;
-    TCanvas* canvas_ = nullptr;
     TInplaceEdit* editor_ = nullptr;
     bool editorVisible_ = false;
     int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, fixedRows_ = 1;
@@ -298,7 +292,6 @@ private:
     std::vector<int> anchos_, altos_;
     std::vector<std::vector<UnicodeString>> celdas_;  // [columna][fila]
     std::vector<std::vector<TObject*>> objetos_;
-    std::map<std::pair<int, int>, std::unique_ptr<RanuraTexto>> ranuras_;
     TColor fixedColor_ = clBtnFace;
     TScrollStyle scrollBars_ = ssBoth;
     TGridOptions options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;

@@ -1,5 +1,4 @@
 #include "GrupoRadio.h"
-#include "Formularios.h"
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner), items_(new TStringList) {
     SetTabStop(false);
@@ -84,12 +83,4 @@ void TRadioGroup::BotonMarcado(int i) {
     if (actualizando_ || i == itemIndex_) return;
     itemIndex_ = i;
     Click();
-}
-
-namespace {
-REGISTRAR_CLASE_VCL(TRadioGroup, TWinControl, [](TablaPropiedades& t) {
-    t.Lista<TRadioGroup>("Items.Strings", [](TRadioGroup* g, const QStringList& l) { g->Items()->Assign(l); });
-    t.Entero<TRadioGroup>("ItemIndex", [](TRadioGroup* g, int v) { g->SetItemIndex(v); });
-    t.Entero<TRadioGroup>("Columns", [](TRadioGroup* g, int v) { g->SetColumns(v); });
-});
 }

@@ -45,7 +45,6 @@ public:
     TMenuItem* Items(int i) const { return items_.at(size_t(i)); }
     void Add(TMenuItem* item);
     void Remove(TMenuItem* item);
-    TMenuItem* ItemPadre() const { return padre_; }
     TMenu* Menu() const;
     bool EsSeparador() const { return caption_ == QLatin1String("-"); }
     // El clic de una persona (o de las pruebas) sobre el ítem.

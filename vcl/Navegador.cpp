@@ -1,7 +1,6 @@
 #include "Navegador.h"
 #include "CarpetaPrivada.h"
 #include "Codificacion.h"
-#include "Formularios.h"
 #include "Sistema.h"
 #include "VistasNavegador.h"
 #include <QDir>
@@ -212,31 +211,3 @@ void TToolButton::SetStyle(TToolButtonStyle s) {
     style_ = s;
     if (Widget()) boton_->PonerDivisor(s == tbsDivider);
 }
-
-namespace {
-
-REGISTRAR_CLASE_VCL(TWebBrowser, TWinControl, [](TablaPropiedades& t) { t.Ignorar("ControlData"); });
-
-REGISTRAR_CLASE_VCL(TCppWebBrowser, TWebBrowser, nullptr);
-
-REGISTRAR_CLASE_VCL(TToolBar, TWinControl, [](TablaPropiedades& t) {
-    t.Entero<TToolBar>("ButtonWidth", [](TToolBar* b, int v) { b->ButtonWidth = v; });
-    t.Entero<TToolBar>("ButtonHeight", [](TToolBar* b, int v) { b->ButtonHeight = v; });
-    t.Logico<TToolBar>("Flat", [](TToolBar* b, bool v) { b->Flat = v; });
-    for (const char* n : {"EdgeBorders", "EdgeInner", "EdgeOuter", "Images", "Indent", "ShowCaptions", "Wrapable",
-                          "List", "Transparent", "AutoSize"})
-        t.Ignorar(n);
-});
-
-REGISTRAR_CLASE_VCL(TToolButton, TControl, [](TablaPropiedades& t) {
-    t.Enumerado<TToolButton>("Style",
-                             {{"tbsButton", tbsButton},
-                              {"tbsCheck", tbsCheck},
-                              {"tbsDropDown", tbsDropDown},
-                              {"tbsSeparator", tbsSeparator},
-                              {"tbsDivider", tbsDivider}},
-                             [](TToolButton* b, int v) { b->SetStyle(TToolButtonStyle(v)); });
-    t.Ignorar("ImageIndex");
-});
-
-}  // namespace

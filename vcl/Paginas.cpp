@@ -1,6 +1,5 @@
 #include "Paginas.h"
 #include "Forms.h"
-#include "Formularios.h"
 #include "VistasPaginas.h"
 
 namespace {
@@ -292,40 +291,3 @@ void TPageControl::AplicarEstilo() {
 }
 
 // ---- Registro para el lector de definiciones ----
-
-namespace {
-
-REGISTRAR_CLASE_VCL(TPageControl, TWinControl, [](TablaPropiedades& t) {
-    t.Referencia<TPageControl, TTabSheet>("ActivePage", [](TPageControl* p, TTabSheet* h) { p->SetActivePage(h); });
-    t.Logico<TPageControl>("MultiLine", [](TPageControl* p, bool v) { p->MultiLine = v; });
-    t.Logico<TPageControl>("HotTrack", [](TPageControl* p, bool v) { p->HotTrack = v; });
-    t.Entero<TPageControl>("TabHeight", [](TPageControl* p, int v) {
-        p->TabHeight = v;
-        p->AjustarAlineado();
-    });
-    t.Entero<TPageControl>("TabWidth", [](TPageControl* p, int v) {
-        p->TabWidth = v;
-        p->AjustarAlineado();
-    });
-    t.Enumerado<TPageControl>("TabPosition",
-                              {{"tpTop", tpTop}, {"tpBottom", tpBottom}, {"tpLeft", tpLeft}, {"tpRight", tpRight}},
-                              [](TPageControl* p, int v) { p->TabPosition = TTabPosition(v); });
-    t.Enumerado<TPageControl>("Style", {{"tsTabs", tsTabs}, {"tsButtons", tsButtons}, {"tsFlatButtons", tsFlatButtons}},
-                              [](TPageControl* p, int v) { p->Style = TTabStyle(v); });
-    t.Evento("OnChange", &TPageControl::OnChange);
-    t.Evento("OnChanging", &TPageControl::OnChanging);
-    t.Ignorar("TabIndex");
-    t.Ignorar("Images");
-    t.Ignorar("RaggedRight");
-    t.Ignorar("ScrollOpposite");
-});
-
-REGISTRAR_CLASE_VCL(TTabSheet, TWinControl, [](TablaPropiedades& t) {
-    t.Logico<TTabSheet>("TabVisible", [](TTabSheet* h, bool v) { h->SetTabVisible(v); });
-    t.Entero<TTabSheet>("PageIndex", [](TTabSheet* h, int v) { h->SetPageIndex(v); });
-    t.Entero<TTabSheet>("ImageIndex", [](TTabSheet* h, int v) { h->ImageIndex = v; });
-    t.Logico<TTabSheet>("Highlighted", [](TTabSheet* h, bool v) { h->Highlighted = v; });
-    t.Evento("OnShow", &TTabSheet::OnShow);
-    t.Evento("OnHide", &TTabSheet::OnHide);
-});
-}  // namespace

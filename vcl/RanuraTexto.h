@@ -1,4 +1,4 @@
-// Ranura de texto: lo que el motor de conversión lee y escribe (un edit, una celda de una rejilla).
+// Ranura de texto: lo que el motor de conversión lee y escribe (un edit).
 #pragma once
 #include "Excepciones.h"
 
@@ -10,6 +10,4 @@ public:
     virtual void EscribirRanura(const UnicodeString& s) = 0;
     virtual bool RanuraEnfocada() const = 0;
     virtual void SeleccionarRanura() = 0;
-    // Nombre para los mensajes ("Edit3", "StringGrid1:2:4"...).
-    virtual UnicodeString NombreRanura() const = 0;
 };

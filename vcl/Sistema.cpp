@@ -1,5 +1,4 @@
 #include "Sistema.h"
-#include "qt/SistemaQt.h"
 
 namespace {
 int gEmergentes = 0;

@@ -1,6 +1,6 @@
 // Costura con el sistema operativo: todo lo que sale del proceso o espera a una persona pasa por aquí.
 // Cada asunto es una interfaz propia; la implementación real usa Qt (vcl/qt) y las pruebas instalan
-// dobles que anotan las llamadas y las contestan (SistemaRegistro.h).
+// dobles que anotan las llamadas y las contestan (tests/soporte/SistemaRegistro.h).
 #pragma once
 #include <QLocale>
 #include <QString>
@@ -129,6 +129,14 @@ private:
     std::shared_ptr<SistemaPortapapeles> portapapeles_;
     std::shared_ptr<SistemaRegional> regional_;
 };
+
+// Implementación real de cada asunto: la crea vcl/qt; Sistema la pone la primera vez que se pide un asunto sin doble.
+std::shared_ptr<SistemaCajas> CrearCajasQt();
+std::shared_ptr<SistemaArchivos> CrearArchivosQt();
+std::shared_ptr<SistemaTiempo> CrearTiempoQt();
+std::shared_ptr<SistemaEscritorio> CrearEscritorioQt();
+std::shared_ptr<SistemaPortapapeles> CrearPortapapelesQt();
+std::shared_ptr<SistemaRegional> CrearRegionalQt();
 
 Sistema& SO();
 

@@ -47,7 +47,6 @@ public:
     void EscribirRanura(const UnicodeString& s) override { SetText(s); }
     bool RanuraEnfocada() const override { return Focused(); }
     void SeleccionarRanura() override { SelectAll(); }
-    UnicodeString NombreRanura() const override { return Name; }
 
     bool AccionTecla(WORD vk, TShiftState shift) override;
     void AccionCaracter(WideChar c) override;

@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include <vector>
 
+class QImage;
 class TControl;
 
 // Trazo de un lápiz ya resuelto (colores del sistema a RGB en la implementación).
@@ -39,3 +40,6 @@ public:
     // Pinta un control entero con su esquina en (x, y).
     virtual void PintarControl(const TControl& c, int x, int y) = 0;
 };
+
+// Superficie que dibuja sobre una imagen (la de un mapa de bits). La crea vcl/qt; es de quien la pide.
+Superficie* CrearSuperficieImagen(QImage& imagen);

@@ -1,5 +1,6 @@
 // Elementos con dibujo propio en las listas de Qt (desplegada de una lista o cuadro de lista). Privado de la capa.
 #pragma once
+#include "SoloAdaptadores.h"
 #include "Combos.h"
 #include "qt/SuperficieQt.h"
 #include <QAbstractItemDelegate>

@@ -1,5 +1,6 @@
 // Vistas de menús sobre Qt: la barra de una ventana y los menús emergentes.
 #pragma once
+#include "SoloAdaptadores.h"
 #include "../Menus.h"
 
 class QMenuBar;

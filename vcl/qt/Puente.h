@@ -1,6 +1,7 @@
 // Puente entre los widgets de Qt y nuestros controles: la parte común de todos los adaptadores.
-// Sólo lo incluyen vcl/ y las pruebas.
+// Sólo lo incluyen los adaptadores y las pruebas.
 #pragma once
+#include "SoloAdaptadores.h"
 #include "../Controls.h"
 #include "../VistaNativa.h"
 #include <QEvent>

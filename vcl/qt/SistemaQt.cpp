@@ -1,4 +1,4 @@
-#include "SistemaQt.h"
+#include "../Sistema.h"
 #include "../CarpetaPrivada.h"
 #include "../Forms.h"
 #include "../Menus.h"

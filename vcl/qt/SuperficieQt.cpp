@@ -183,6 +183,8 @@ void SuperficieQt::PintarControl(const TControl& c, int x, int y) {
     w->render(&*p, QPoint(x, y));
 }
 
+Superficie* CrearSuperficieImagen(QImage& imagen) { return new SuperficieQt(imagen); }
+
 // ---- Entrada de pintura ----
 
 void PintarConLienzo(QPainter& p, const TRect& zona, const TControl* c, TCanvas* lienzo,

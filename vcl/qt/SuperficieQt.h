@@ -1,5 +1,6 @@
 // Superficie de dibujo sobre QPainter. Privado de la capa.
 #pragma once
+#include "SoloAdaptadores.h"
 #include "Superficie.h"
 #include <functional>
 
