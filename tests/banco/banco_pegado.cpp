@@ -7,7 +7,7 @@
 #include "SistemaRegistro.h"
 #include "StdCtrls.h"
 #include "qt/Puente.h"
-#include "qt/SistemaQt.h"
+#include "Sistema.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>

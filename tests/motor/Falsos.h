@@ -7,8 +7,6 @@
 #include <map>
 #include <memory>
 
-inline QString NombreEdit(const RanuraTexto* r) { return r ? r->NombreRanura() : QStringLiteral("ninguna"); }
-
 // Como un edit: la escritura desde código queda anotada y corre su cambio sólo si el texto cambia.
 class RanuraFalsa final : public RanuraTexto {
 public:
@@ -25,7 +23,7 @@ public:
     }
     bool RanuraEnfocada() const override { return enfocada; }
     void SeleccionarRanura() override { diario_ << QStringLiteral("Seleccionar Edit%1").arg(n_); }
-    UnicodeString NombreRanura() const override { return QStringLiteral("Edit%1").arg(n_); }
+    UnicodeString Nombre() const { return QStringLiteral("Edit%1").arg(n_); }
 
     // El texto nuevo (tecleado o escrito), con su cambio si no es el que había.
     void Cambiar(const UnicodeString& s) {
@@ -38,6 +36,11 @@ private:
     int n_;
     QStringList& diario_;
 };
+
+// Todas las ranuras del motor de estas pruebas son falsas.
+inline QString NombreEdit(const RanuraTexto* r) {
+    return r ? static_cast<const RanuraFalsa*>(r)->Nombre() : QStringLiteral("ninguna");
+}
 
 class ServiciosFalsos final : public ServiciosCamino {
 public:

@@ -3,7 +3,7 @@
 // instalada, sus botones hablan español.
 #include "Arranque.h"
 #include "Entorno.h"
-#include "qt/SistemaQt.h"
+#include "Sistema.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
