@@ -1,12 +1,18 @@
 // Lo que se ve de las ventanas según su definición: el borde de la ventana y de los paneles, el glifo de la clase
-// de un botón, la señal de foco de botones y barras deslizantes, y el grupo de glifo y texto de un botón.
+// de un botón, la señal de foco de botones y barras deslizantes, el grupo de glifo y texto de un botón, y los menús
+// de la ventana principal.
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "Entorno.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
 #include "StdCtrls.h"
+#include "shell/UnidadPresentacion.h"
+#include <QAction>
+#include <QFontInfo>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -225,6 +231,60 @@ TEST_F(AspectoVentanas, LaBarraTrigonometricaMuestraElFoco) {
     ASSERT_TRUE(barra->Focused());
     EXPECT_NE(Pintado(barra), sinFoco);
     f->Hide();
+}
+
+}  // namespace
+
+namespace {
+
+// Ventana principal: los desplegables llevan la letra de la barra y el ítem "Calculadora" de la barra, su imagen y
+// su texto.
+class AspectoPrincipal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EntornoPruebas::Reiniciar();
+        principal = std::make_unique<TFormPrincipal>(Application);
+        principal->Calculadora1->SetVisible(true);
+        barra = WidgetQt(principal.get())->findChild<QMenuBar*>();
+        ASSERT_TRUE(barra);
+    }
+    void TearDown() override {
+        principal.reset();
+        AtenderEventos();
+    }
+    QAction* Accion(const char* texto) const {
+        for (QAction* a : barra->actions())
+            if (a->text() == QString::fromUtf8(texto)) return a;
+        return nullptr;
+    }
+    std::unique_ptr<TFormPrincipal> principal;
+    QMenuBar* barra = nullptr;
+};
+
+TEST_F(AspectoPrincipal, LosDesplegablesLlevanLaLetraDeLaBarra) {
+    for (const char* texto : {"&Archivo", "Unidades de medida", "Ayuda"}) {
+        SCOPED_TRACE(texto);
+        QAction* a = Accion(texto);
+        ASSERT_TRUE(a && a->menu());
+        EXPECT_EQ(S(QFontInfo(a->menu()->font()).family()), S(QFontInfo(barra->font()).family()));
+        EXPECT_EQ(a->menu()->font().pixelSize(), barra->font().pixelSize());
+    }
+}
+
+TEST_F(AspectoPrincipal, CalculadoraMuestraImagenYTexto) {
+    QAction* a = Accion("Calculadora");
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->icon().isNull());
+    const int texto = QFontMetrics(barra->font()).horizontalAdvance(QStringLiteral("Calculadora"));
+    EXPECT_GE(barra->actionGeometry(a).width(), 16 + texto);
+    // Pintado: el texto a la derecha de la imagen deja tinta oscura pasada la imagen.
+    const QRect r = barra->actionGeometry(a);
+    const QImage im = barra->grab(r).toImage();
+    int oscuros = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = (r.width() - texto) / 2 + 16; x < im.width(); ++x)
+            if (qGray(im.pixel(x, y)) < 100) ++oscuros;
+    EXPECT_GT(oscuros, 30) << "sin el texto";
 }
 
 }  // namespace

@@ -259,7 +259,16 @@ bool ConFocoDeCapa(const TControl* c) {
 void PintarGlifoYTexto(QPainter& p, const QWidget* w, const QRect& cliente, const QString& texto, const GlifoBoton& g) {
     const QImage glifo = g.imagen.isNull() ? GlifoEstandarQt(g.clase) : g.imagen;
     const int banderas = Qt::AlignCenter | Qt::TextShowMnemonic;
-    const QSize tamTexto = texto.isEmpty() ? QSize() : w->fontMetrics().size(banderas, texto);
+    // La letra sustituta es más ancha que la de la definición: un texto que no cabe junto al glifo se estrecha
+    // hasta caber, en vez de cortarse por los dos lados.
+    QFont letra = w->font();
+    QSize tamTexto = texto.isEmpty() ? QSize() : QFontMetrics(letra).size(banderas, texto);
+    const int cabe = cliente.width() - (glifo.isNull() ? 0 : glifo.width() + qMax(0, g.spacing));
+    for (int i = 0; i < 3 && cabe > 0 && tamTexto.width() > cabe; ++i) {
+        const int ancho = letra.stretch() > 0 ? letra.stretch() : 100;
+        letra.setStretch(qMax(75, ancho * cabe / tamTexto.width()));
+        tamTexto = QFontMetrics(letra).size(banderas, texto);
+    }
     const DisposicionBoton d = CalcularDisposicionBoton(
         TRect{cliente.left(), cliente.top(), cliente.left() + cliente.width(), cliente.top() + cliente.height()},
         TPoint{glifo.width(), glifo.height()}, TPoint{tamTexto.width(), tamTexto.height()}, g.layout, g.margin,
@@ -272,7 +281,7 @@ void PintarGlifoYTexto(QPainter& p, const QWidget* w, const QRect& cliente, cons
             p.drawPixmap(donde, QIcon(QPixmap::fromImage(glifo)).pixmap(glifo.size(), QIcon::Disabled));
     }
     if (!texto.isEmpty()) {
-        p.setFont(w->font());
+        p.setFont(letra);
         p.setPen(w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         p.drawText(QRect(d.texto.Left, d.texto.Top, d.texto.Width(), d.texto.Height()), banderas, texto);
     }
