@@ -287,4 +287,22 @@ TEST_F(AspectoPrincipal, CalculadoraMuestraImagenYTexto) {
     EXPECT_GT(oscuros, 30) << "sin el texto";
 }
 
+// "¿Cómo personalizar Tolvan?" cabe entero en su botón de 140 × 26: la tinta del texto no llega a los bordes.
+TEST_F(AspectoPrincipal, ElTextoDelBotonNoSeCortaPorLosLados) {
+    TSpeedButton* b = principal->SpeedButton1;
+    EXPECT_EQ(S(b->Caption()), "¿Cómo personalizar Tolvan?");
+    const QImage im = Pintado(b);
+    ASSERT_EQ(im.size(), QSize(140, 26));
+    int izquierda = im.width(), derecha = -1;
+    for (int y = 4; y < im.height() - 4; ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qGray(im.pixel(x, y)) < 90) {
+                izquierda = qMin(izquierda, x);
+                derecha = qMax(derecha, x);
+            }
+    ASSERT_GE(derecha, 0) << "sin texto";
+    EXPECT_GE(izquierda, 2);
+    EXPECT_LE(derecha, im.width() - 3);
+}
+
 }  // namespace
