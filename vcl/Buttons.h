@@ -5,6 +5,25 @@
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
+// Dónde van el glifo y el texto de un botón: un solo grupo (glifo, Spacing, texto) dentro de 'cliente', centrado
+// salvo que Margin (>= 0) lo aparte del borde del lado del glifo; Spacing -1 reparte el sobrante a partes iguales.
+// Sin texto o sin glifo no hay espacio entre ambos. Cada tamaño es ancho (X) y alto (Y).
+struct DisposicionBoton {
+    TRect glifo;
+    TRect texto;
+};
+DisposicionBoton CalcularDisposicionBoton(TRect cliente, TPoint tamGlifo, TPoint tamTexto, TButtonLayout layout,
+                                          int margin, int spacing);
+
+// Lo que la vista de un botón necesita para dibujar su glifo junto al texto.
+struct GlifoBoton {
+    QImage imagen;                 // el glifo propio (nulo: ninguno)
+    TBitBtnKind clase = bkCustom;  // sin glifo propio, el glifo estándar de esta clase (bkCustom: ninguno)
+    TButtonLayout layout = blGlyphLeft;
+    int margin = -1;
+    int spacing = 4;
+};
+
 class TBitBtn : public TButton {
 public:
     explicit TBitBtn(TComponent* AOwner);
@@ -17,6 +36,9 @@ public:
     int Spacing = 4;
     int Margin = -1;
     int NumGlyphs = 1;
+    // La clase cuyo glifo estándar se ve: la del botón si no tiene glifo propio (bkCustom si no se ve ninguno).
+    TBitBtnKind GlifoDeClase() const;
+    void Loaded() override;
 
 private:
     void MostrarGlifo();
@@ -40,6 +62,7 @@ public:
     int Margin = -1;
     int NumGlyphs = 1;
     void AplicarEstilo() override;
+    void Loaded() override;
 
 protected:
     void TextoCambiado() override;

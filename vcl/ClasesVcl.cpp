@@ -121,7 +121,7 @@ void PropiedadesForma(TablaPropiedades& t) {
                         {"poOwnerFormCenter", poOwnerFormCenter}},
                        [](TForm* f, int v) { f->SetPosition(TPosition(v)); });
     t.Logico<TForm>("KeyPreview", [](TForm* f, bool v) { f->KeyPreview = v; });
-    t.Entero<TForm>("BorderWidth", [](TForm* f, int v) { f->BorderWidth = v; });
+    t.Entero<TForm>("BorderWidth", [](TForm* f, int v) { f->SetBorderWidth(v); });
     t.Referencia<TForm, TWinControl>("ActiveControl", [](TForm* f, TWinControl* c) { f->SetActiveControl(c); });
     t.Referencia<TForm, TMainMenu>("Menu", [](TForm* f, TMainMenu* m) { f->SetMenu(m); });
     t.Imagen<TForm>("Icon.Archivo", [](TForm* f) { return f->Icon(); });
@@ -258,7 +258,7 @@ REGISTRAR_CLASE_VCL(TGroupBox, TWinControl, nullptr);
 REGISTRAR_CLASE_VCL(TPanel, TWinControl, [](TablaPropiedades& t) {
     t.Enumerado<TPanel>("BevelOuter", kBevelCut, [](TPanel* p, int v) { p->SetBevelOuter(TBevelCut(v)); });
     t.Enumerado<TPanel>("BevelInner", kBevelCut, [](TPanel* p, int v) { p->SetBevelInner(TBevelCut(v)); });
-    t.Entero<TPanel>("BorderWidth", [](TPanel* p, int v) { p->BorderWidth = v; });
+    t.Entero<TPanel>("BorderWidth", [](TPanel* p, int v) { p->SetBorderWidth(v); });
     t.Enumerado<TPanel>("Alignment", kAlignment, [](TPanel* p, int v) { p->Alignment = TAlignment(v); });
     t.Logico<TPanel>("ParentBackground", [](TPanel* p, bool v) { p->ParentBackground = v; });
     t.Enumerado<TPanel>("BevelKind", kBevelKind, [](TPanel* p, int v) { p->SetBevelKind(TBevelKind(v)); });

@@ -38,6 +38,9 @@ public:
     // Flechas, RePág/AvPág, Inicio y Fin mueven la posición.
     bool AccionTecla(WORD vk, TShiftState shift) override;
     void Loaded() override;
+    // La señal de foco aparece y se va con el foco.
+    void AlEntrar(bool) override { Repaint(); }
+    void AlSalir() override { Repaint(); }
 
 protected:
     virtual void Changed();

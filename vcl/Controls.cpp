@@ -316,7 +316,8 @@ void TWinControl::Loaded() {
 void TWinControl::AjustarAlineado() {
     // Mientras se lee la definición no se alinea: al terminar, cada fila ya tiene el Top guardado.
     if (Cargando()) return;
-    int arriba = 0, abajo = ClientHeight(), izq = 0, der = ClientWidth();
+    const TRect area = RectAlineado();
+    int arriba = area.Top, abajo = area.Bottom, izq = area.Left, der = area.Right;
     // Las filas alineadas arriba se apilan en el orden de su Top (a igual Top, en el de creación).
     std::vector<TControl*> filas;
     for (TControl* c : hijos_)

@@ -255,6 +255,10 @@ public:
     void AjustarAlineado() override;
     void Loaded() override;
 
+protected:
+    // Rectángulo donde se colocan los hijos alineados (por omisión, toda el área cliente).
+    virtual TRect RectAlineado() const { return TRect{0, 0, ClientWidth(), ClientHeight()}; }
+
 private:
     friend class TControl;
     std::vector<TControl*> hijos_;

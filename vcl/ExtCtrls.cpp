@@ -12,6 +12,16 @@ void TPanel::AplicarEstilo() {
     Repaint();
 }
 
+void TPanel::SetBorderWidth(int v) {
+    borderWidth_ = qMax(0, v);
+    AjustarAlineado();
+    Repaint();
+}
+
+TRect TPanel::RectAlineado() const {
+    return TRect{borderWidth_, borderWidth_, ClientWidth() - borderWidth_, ClientHeight() - borderWidth_};
+}
+
 TBevel::TBevel(TComponent* AOwner) : TControl(AOwner) {
     FijarVista(CrearVistaBisel());
     SetBounds(0, 0, 50, 50);

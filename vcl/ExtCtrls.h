@@ -29,7 +29,9 @@ public:
         bevelKind_ = k;
         Repaint();
     }
-    int BorderWidth = 0;
+    // Anillo del color del panel entre los biseles: los hijos alineados quedan dentro de él.
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int v);
     TAlignment Alignment = taCenter;
     bool ParentBackground = true;
     void AplicarEstilo() override;
@@ -43,6 +45,10 @@ private:
     TBevelCut bevelOuter_ = bvRaised;
     TBevelCut bevelInner_ = bvNone;
     TBevelKind bevelKind_ = bkNone;
+    int borderWidth_ = 0;
+
+protected:
+    TRect RectAlineado() const override;
 };
 
 class TBevel : public TControl {

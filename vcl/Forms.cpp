@@ -74,18 +74,26 @@ void TForm::SetClientHeight(int v) {
     AjustarTamanoVentana();
 }
 
+void TForm::SetBorderWidth(int v) {
+    borderWidth_ = qMax(0, v);
+    AjustarTamanoVentana();
+}
+
 void TForm::SetBounds(int l, int t, int w, int h) {
-    clientW_ = qMax(0, w - 2 * AnchoMarco());
-    clientH_ = qMax(0, h - AltoMarcoSuperior() - AnchoMarco());
+    clientW_ = qMax(0, w - 2 * AnchoMarco() - 2 * borderWidth_);
+    clientH_ = qMax(0, h - AltoMarcoSuperior() - AnchoMarco() - 2 * borderWidth_);
     TControl::SetBounds(l, t, w, h);
     AjustarTamanoVentana();
 }
 
 void TForm::AjustarTamanoVentana() {
-    TControl::SetBounds(Left(), Top(), clientW_ + 2 * AnchoMarco(), clientH_ + AltoMarcoSuperior() + AnchoMarco());
+    const int borde = 2 * borderWidth_;
+    TControl::SetBounds(Left(), Top(), clientW_ + 2 * AnchoMarco() + borde,
+                        clientH_ + AltoMarcoSuperior() + AnchoMarco() + borde);
     if (Widget())
         ventana_->PonerTamanoCliente(
-            clientW_, clientH_, borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow);
+            clientW_, clientH_, borderWidth_,
+            borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow);
     AjustarAlineado();
 }
 

@@ -68,7 +68,10 @@ public:
     TCanvas* Canvas() const { return canvas_; }
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult r);
-    int BorderWidth = 0;
+    // Borde propio de la ventana, fuera del área cliente y del color de la ventana: el área cliente (y con ella
+    // cada hijo) queda BorderWidth píxeles hacia dentro, y la ventana crece dos veces BorderWidth.
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int v);
 
     TNotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy, OnResize, OnPaint;
     TCloseEvent OnClose;
@@ -116,6 +119,7 @@ private:
     friend class TApplication;
     VistaVentana* ventana_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
     int clientW_ = 300, clientH_ = 200;
+    int borderWidth_ = 0;
     TFormBorderStyle borderStyle_ = bsSizeable;
     unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TPosition position_ = poDesigned;

@@ -335,6 +335,9 @@ void TButton::AccionCaracter(WideChar c) {
     if (c == u' ') Click();
 }
 
+void TButton::AlEntrar(bool) { Repaint(); }
+void TButton::AlSalir() { Repaint(); }
+
 // ---- TCheckBox ----
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {

@@ -179,6 +179,9 @@ public:
     void Click() override;
     void AccionCaracter(WideChar c) override;
     void AplicarEstilo() override;
+    // La señal de foco aparece y se va con el foco.
+    void AlEntrar(bool seleccionar) override;
+    void AlSalir() override;
 
 protected:
     void TextoCambiado() override;

@@ -1,6 +1,7 @@
 // Vistas de los controles estándar: lo que la semántica de cada clase de control le pide a su vista.
 // Cada vista es además una VistaNativa (Nativa()); la fábrica de vcl/qt las crea.
 #pragma once
+#include "Buttons.h"
 #include "StdCtrls.h"
 #include <vector>
 
@@ -28,14 +29,14 @@ public:
     virtual TPoint MedirTexto(int anchoAjuste) const = 0;
 };
 
-// Botón con texto y, si lo tiene, un glifo.
+// Botón con texto y, si lo tiene, un glifo: los dos se dibujan donde los pone CalcularDisposicionBoton. Con el
+// foco de su ventana (TWinControl::Focused) el botón muestra la señal de foco.
 class VistaBoton {
 public:
     virtual ~VistaBoton() = default;
     virtual VistaNativa* Nativa() = 0;
     virtual void PonerTexto(const UnicodeString& texto) = 0;
-    // Glifo nulo: sin glifo. 'soloGlifo': sin texto al lado.
-    virtual void PonerGlifo(const QImage& glifo, bool aLaDerecha, bool soloGlifo) = 0;
+    virtual void PonerGlifo(const GlifoBoton& glifo) = 0;
     // Sin relieve hasta que pasa el puntero (botones rápidos).
     virtual void PonerPlano(bool plano) = 0;
 };

@@ -16,8 +16,9 @@ public:
     virtual UnicodeString Titulo() const = 0;
     virtual void PonerTitulo(const UnicodeString& titulo) = 0;
     virtual void PonerIcono(const QImage& icono) = 0;
-    // Tamaño del área cliente (la barra de menú se suma encima); 'fijo': la persona no lo cambia.
-    virtual void PonerTamanoCliente(int ancho, int alto, bool fijo) = 0;
+    // Tamaño del área cliente (la barra de menú se suma encima) y del borde que la rodea, del color de la ventana;
+    // 'fijo': la persona no lo cambia.
+    virtual void PonerTamanoCliente(int ancho, int alto, int borde, bool fijo) = 0;
     virtual void PonerBotonesMarco(bool minimizar, bool maximizar, bool menuSistema) = 0;
     // Muestra la barra de menú de 'menu' (nullptr: sin barra).
     virtual void PonerMenu(TMainMenu* menu) = 0;

@@ -1,6 +1,7 @@
 // Ventana principal: el menú emergente repite el de "Unidades de medida" y cada entrada abre la misma ventana.
 #include "Entorno.h"
 #include "Menus.h"
+#include "qt/MenusQt.h"
 #include "shell/UnidadPresentacion.h"
 #include <QAction>
 #include <QKeyEvent>
@@ -47,6 +48,13 @@ QStringList Textos(const QMenu* m) {
     QStringList r;
     for (const QAction* a : m->actions()) r << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return r;
+}
+
+// El submenú de ese título dentro de un menú.
+QMenu* Submenu(const QMenu* m, const char* titulo) {
+    for (QMenu* sub : m->findChildren<QMenu*>())
+        if (sub->title() == QString::fromUtf8(titulo)) return sub;
+    return nullptr;
 }
 
 void Tecla(QWidget* w, int tecla) {
@@ -106,9 +114,42 @@ TEST_F(Principal, MientrasHayUnaVentanaAbiertaLosMenusNoResponden) {
     EXPECT_TRUE(dentro[0].isEmpty()) << dentro[0].toStdString();
 }
 
+// En "Unidades de medida", las flechas recorren la lista entera y pasan de una columna a otra; Intro elige.
+TEST_F(Principal, LasFlechasPasanDeUnaColumnaAOtra) {
+    auto* barra = WidgetQt(principal.get())->findChild<QMenuBar*>();
+    ASSERT_NE(barra, nullptr);
+    QAction* a = barra->actions().at(1);
+    const QPoint p = barra->actionGeometry(a).center();
+    QMouseEvent pulsar(QEvent::MouseButtonPress, p, barra->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(barra, &pulsar);
+    QMenu* unidades = a->menu();
+    ASSERT_TRUE(unidades && unidades->isVisible());
+    const QString datos = Abre(static_cast<TMenuItem*>(principal->FindComponent(QStringLiteral("Datos1"))));
+    ASSERT_FALSE(datos.isEmpty());
+    // Hacia arriba desde ninguno: el último ("Hierros"), y tres más arriba, "Datos", saltando los separadores.
+    for (int i = 0; i < 4; ++i) Tecla(unidades, Qt::Key_Up);
+    abiertas.clear();
+    Tecla(unidades, Qt::Key_Return);
+    EXPECT_EQ(abiertas, QStringList{datos});
+    EXPECT_FALSE(unidades->isVisible());
+
+    QCoreApplication::sendEvent(barra, &pulsar);
+    ASSERT_TRUE(unidades->isVisible());
+    for (int i = 0; i < 4; ++i) Tecla(unidades, Qt::Key_Up);
+    // A la izquierda, la entrada de la primera columna a su altura: "Numeración", que abre su submenú.
+    Tecla(unidades, Qt::Key_Left);
+    Tecla(unidades, Qt::Key_Return);
+    QMenu* numeracion = Submenu(unidades, "&Numeración");
+    ASSERT_NE(numeracion, nullptr);
+    EXPECT_TRUE(numeracion->isVisible());
+    numeracion->hide();
+    unidades->hide();
+}
+
 // Los menús de la barra se llenan al abrirse: con un clic en la barra y con las flechas se llega a un ítem, que abre
-// su ventana; un cambio en los ítems se ve la próxima vez que se abre el menú. El salto de columna de "Datos" se
-// dibuja como separador.
+// su ventana; un cambio en los ítems se ve la próxima vez que se abre el menú. El salto de columna de "Datos" abre
+// una segunda columna.
 TEST_F(Principal, LaBarraMuestraLosItemsDeLaDefinicionAlAbrirSusMenus) {
     auto* barra = WidgetQt(principal.get())->findChild<QMenuBar*>();
     ASSERT_NE(barra, nullptr);
@@ -126,34 +167,13 @@ TEST_F(Principal, LaBarraMuestraLosItemsDeLaDefinicionAlAbrirSusMenus) {
     };
     QMenu* unidades = abrir(1);
     ASSERT_TRUE(unidades->isVisible());
-    EXPECT_EQ(Textos(unidades), (QStringList{"&Numeración",
-                                             "Geometría",
-                                             "-",
-                                             "&Lineales",
-                                             "&Superficie",
-                                             "&Volumen y capacidad",
-                                             "&Masa",
-                                             "&Densidad",
-                                             "Fuerza (&Peso)",
-                                             "Momento (Torque)",
-                                             "Presión",
-                                             "Temperatura",
-                                             "Velocidad",
-                                             "Fluidos",
-                                             "Tiempo",
-                                             "Energía",
-                                             "Potencia",
-                                             "Electricidad",
-                                             "Iluminación",
-                                             "-",
-                                             "Datos",
-                                             "-",
-                                             "Salud",
-                                             "-",
-                                             "Medidas Antiguas",
-                                             "-",
-                                             "Hierros"}));
-    QMenu* numeracion = unidades->actions().at(0)->menu();
+    EXPECT_EQ(
+        ColumnasDeMenu(unidades),
+        (QList<QStringList>{{"&Numeración", "Geometría", "-", "&Lineales", "&Superficie", "&Volumen y capacidad",
+                             "&Masa", "&Densidad", "Fuerza (&Peso)", "Momento (Torque)", "Presión", "Temperatura",
+                             "Velocidad", "Fluidos", "Tiempo", "Energía", "Potencia", "Electricidad", "Iluminación"},
+                            {"Datos", "-", "Salud", "-", "Medidas Antiguas", "-", "Hierros"}}));
+    QMenu* numeracion = Submenu(unidades, "&Numeración");
     ASSERT_NE(numeracion, nullptr);
     EXPECT_TRUE(numeracion->actions().isEmpty());  // todavía no se ha abierto
     Tecla(unidades, Qt::Key_Down);
@@ -172,7 +192,7 @@ TEST_F(Principal, LaBarraMuestraLosItemsDeLaDefinicionAlAbrirSusMenus) {
     unidades = abrir(1);
     Tecla(unidades, Qt::Key_Down);
     Tecla(unidades, Qt::Key_Right);
-    numeracion = unidades->actions().at(0)->menu();
+    numeracion = Submenu(unidades, "&Numeración");
     EXPECT_EQ(Textos(numeracion), (QStringList{"Prefijos", "-", "Base de numeración", "Números romanos", "A letras"}));
     numeracion->hide();
     unidades->hide();

@@ -56,7 +56,7 @@ TEST_F(Zapatos, CadaCeldaConSuTextoYSuEstilo) {
             EXPECT_EQ(p->Width(), c == 0 ? 177 : 57);
             EXPECT_EQ(p->Alignment, c == 0 ? taLeftJustify : taCenter);
             if (c == 0) {
-                EXPECT_EQ(p->BorderWidth, 2);
+                EXPECT_EQ(p->BorderWidth(), 2);
             }
             const bool titulo = c == 0 || (europea && !texto.isEmpty());
             if (titulo) {

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <memory>
 
@@ -49,6 +51,20 @@ public:
     }
 
 protected:
+    // La señal de foco sigue al foco de la capa, llegue éste por el teclado o no.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        if (tickPosition() != NoTicks) o.subControls |= QStyle::SC_SliderTickmarks;
+        auto* tb = static_cast<TTrackBar*>(control);
+        if (tb && tb->Focused())
+            o.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        else
+            o.state &= ~QStyle::State_HasFocus;
+        p.drawComplexControl(QStyle::CC_Slider, o);
+    }
     // La rueda sólo mueve la barra que tiene el foco de su ventana.
     void wheelEvent(QWheelEvent* e) override {
         TForm* f = control ? GetParentForm(control) : nullptr;

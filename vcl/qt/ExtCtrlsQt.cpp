@@ -58,7 +58,8 @@ protected:
         Marco(p, r, *panel);
         Bisel(p, r, panel->BevelOuter());
         if (panel->BevelOuter() != bvNone) r.adjust(1, 1, -1, -1);
-        r.adjust(panel->BorderWidth, panel->BorderWidth, -panel->BorderWidth, -panel->BorderWidth);
+        const int borde = panel->BorderWidth();
+        r.adjust(borde, borde, -borde, -borde);
         Bisel(p, r, panel->BevelInner());
         if (!panel->Caption().isEmpty()) {
             p.setPen(palette().color(QPalette::WindowText));

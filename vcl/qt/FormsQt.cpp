@@ -42,9 +42,10 @@ public:
     UnicodeString Titulo() const override { return windowTitle(); }
     void PonerTitulo(const UnicodeString& titulo) override { setWindowTitle(titulo); }
     void PonerIcono(const QImage& icono) override { setWindowIcon(QIcon(QPixmap::fromImage(icono))); }
-    void PonerTamanoCliente(int ancho, int alto, bool fijo) override {
+    void PonerTamanoCliente(int ancho, int alto, int borde, bool fijo) override {
         const int altoBarra = barra_ && !barra_->isHidden() ? barra_->sizeHint().height() : 0;
-        const QSize tam(ancho, alto + altoBarra);
+        borde_ = borde;
+        const QSize tam(ancho + 2 * borde, alto + altoBarra + 2 * borde);
         if (fijo) {
             setFixedSize(tam);
         } else {
@@ -52,6 +53,7 @@ public:
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             resize(tam);
         }
+        ColocarHijos(tam);
     }
     void PonerBotonesMarco(bool minimizar, bool maximizar, bool menuSistema) override {
         Qt::WindowFlags fl = windowFlags();
@@ -108,18 +110,23 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
-        int y = 0;
-        if (barra_ && !barra_->isHidden()) {
-            const int h = barra_->sizeHint().height();
-            barra_->setGeometry(0, 0, width(), h);
-            y = h;
-        }
-        if (cliente_) cliente_->setGeometry(0, y, width(), height() - y);
+        ColocarHijos(size());
     }
 
 private:
+    // La barra arriba y el área cliente debajo, dentro del borde (también antes de mostrarse la ventana).
+    void ColocarHijos(QSize tam) {
+        int y = 0;
+        if (barra_ && !barra_->isHidden()) {
+            const int h = barra_->sizeHint().height();
+            barra_->setGeometry(0, 0, tam.width(), h);
+            y = h;
+        }
+        cliente_->setGeometry(borde_, y + borde_, tam.width() - 2 * borde_, tam.height() - y - 2 * borde_);
+    }
     QMenuBar* barra_ = nullptr;
     QWidget* cliente_ = nullptr;
+    int borde_ = 0;
     bool cerrandoDesdeCodigo_ = false;
 };
 

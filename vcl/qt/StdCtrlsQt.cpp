@@ -1,6 +1,7 @@
 // Adaptadores de Qt de los controles estándar: muestran el estado de nuestras clases y les pasan lo que hace
 // la persona.
 #include "../Buttons.h"
+#include "../Forms.h"
 #include "../StdCtrls.h"
 #include "../VistasEstandar.h"
 #include "Puente.h"
@@ -16,6 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <limits>
 
@@ -191,15 +196,76 @@ public:
     }
 };
 
-// El glifo de un botón de Qt (también el de uno rápido).
-void GlifoQt(QAbstractButton* b, const QImage& glifo, bool aLaDerecha) {
-    b->setLayoutDirection(aLaDerecha ? Qt::RightToLeft : Qt::LeftToRight);
-    if (glifo.isNull()) {
-        b->setIcon(QIcon());
-        return;
+// El glifo estándar de una clase de botón (nulo si la clase no trae ninguno).
+QImage GlifoEstandarQt(TBitBtnKind clase) {
+    QImage im(16, 16, QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (clase) {
+    case bkOK:
+    case bkYes:
+    case bkAll:
+        p.setPen(QPen(QColor(0, 128, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.0, 12.5), QPointF(13.5, 3.5)}));
+        break;
+    case bkCancel:
+    case bkNo:
+    case bkAbort:
+        p.setPen(QPen(QColor(192, 0, 0), 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+        break;
+    case bkHelp: {
+        QFont f = p.font();
+        f.setPixelSize(14);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0, 0, 160));
+        p.drawText(im.rect(), Qt::AlignCenter, QStringLiteral("?"));
+        break;
     }
-    b->setIcon(QIcon(QPixmap::fromImage(glifo)));
-    b->setIconSize(glifo.size());
+    default: return QImage();
+    }
+    return im;
+}
+
+// Si el control tiene el foco de su ventana (la señal de foco sigue al foco de la capa).
+bool ConFocoDeCapa(const TControl* c) {
+    auto* wc = dynamic_cast<const TWinControl*>(c);
+    return wc && wc->Focused();
+}
+
+// Glifo y texto de un botón, como un grupo dentro de 'cliente'.
+void PintarGlifoYTexto(QPainter& p, const QWidget* w, const QRect& cliente, const QString& texto, const GlifoBoton& g) {
+    const QImage glifo = g.imagen.isNull() ? GlifoEstandarQt(g.clase) : g.imagen;
+    const int banderas = Qt::AlignCenter | Qt::TextShowMnemonic;
+    // La letra sustituta es más ancha que la de la definición: un texto que no cabe junto al glifo se estrecha
+    // hasta caber, en vez de cortarse por los dos lados.
+    QFont letra = w->font();
+    QSize tamTexto = texto.isEmpty() ? QSize() : QFontMetrics(letra).size(banderas, texto);
+    const int cabe = cliente.width() - (glifo.isNull() ? 0 : glifo.width() + qMax(0, g.spacing));
+    for (int i = 0; i < 3 && cabe > 0 && tamTexto.width() > cabe; ++i) {
+        const int ancho = letra.stretch() > 0 ? letra.stretch() : 100;
+        letra.setStretch(qMax(75, ancho * cabe / tamTexto.width()));
+        tamTexto = QFontMetrics(letra).size(banderas, texto);
+    }
+    const DisposicionBoton d = CalcularDisposicionBoton(
+        TRect{cliente.left(), cliente.top(), cliente.left() + cliente.width(), cliente.top() + cliente.height()},
+        TPoint{glifo.width(), glifo.height()}, TPoint{tamTexto.width(), tamTexto.height()}, g.layout, g.margin,
+        g.spacing);
+    if (!glifo.isNull()) {
+        const QPoint donde(d.glifo.Left, d.glifo.Top);
+        if (w->isEnabled())
+            p.drawImage(donde, glifo);
+        else
+            p.drawPixmap(donde, QIcon(QPixmap::fromImage(glifo)).pixmap(glifo.size(), QIcon::Disabled));
+    }
+    if (!texto.isEmpty()) {
+        p.setFont(letra);
+        p.setPen(w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(QRect(d.texto.Left, d.texto.Top, d.texto.Width(), d.texto.Height()), banderas, texto);
+    }
 }
 
 class BotonQt : public WidgetVcl<QPushButton>, public VistaBoton {
@@ -212,9 +278,42 @@ public:
         });
     }
     VistaNativa* Nativa() override { return this; }
-    void PonerTexto(const UnicodeString& texto) override { setText(texto); }
-    void PonerGlifo(const QImage& glifo, bool aLaDerecha, bool) override { GlifoQt(this, glifo, aLaDerecha); }
+    void PonerTexto(const UnicodeString& texto) override {
+        setText(texto);
+        update();
+    }
+    void PonerGlifo(const GlifoBoton& glifo) override {
+        glifo_ = glifo;
+        update();
+    }
     void PonerPlano(bool plano) override { setFlat(plano); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        o.text.clear();
+        o.icon = QIcon();
+        const bool foco = ConFocoDeCapa(control);
+        if (foco)
+            o.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        else
+            o.state &= ~QStyle::State_HasFocus;
+        p.drawControl(QStyle::CE_PushButtonBevel, o);
+        QRect cliente = rect().adjusted(2, 2, -2, -2);
+        if (isDown()) cliente.translate(1, 1);
+        PintarGlifoYTexto(p, this, cliente, text(), glifo_);
+        if (foco) {
+            QStyleOptionFocusRect f;
+            f.QStyleOption::operator=(o);
+            f.rect = rect().adjusted(4, 4, -4, -4);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
+        }
+    }
+
+private:
+    GlifoBoton glifo_;
 };
 
 // Botón rápido: nunca toma el foco.
@@ -223,18 +322,36 @@ public:
     BotonRapidoQt() {
         clicAlSoltar = false;
         setFocusPolicy(Qt::NoFocus);
-        setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         connect(this, &QToolButton::clicked, this, [this] {
             if (control) Despachar([c = control] { c->Click(); });
         });
     }
     VistaNativa* Nativa() override { return this; }
-    void PonerTexto(const UnicodeString& texto) override { setText(texto); }
-    void PonerGlifo(const QImage& glifo, bool aLaDerecha, bool soloGlifo) override {
-        GlifoQt(this, glifo, aLaDerecha);
-        if (!glifo.isNull()) setToolButtonStyle(soloGlifo ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    void PonerTexto(const UnicodeString& texto) override {
+        setText(texto);
+        update();
+    }
+    void PonerGlifo(const GlifoBoton& glifo) override {
+        glifo_ = glifo;
+        update();
     }
     void PonerPlano(bool plano) override { setAutoRaise(plano); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton o;
+        initStyleOption(&o);
+        o.text.clear();
+        o.icon = QIcon();
+        p.drawComplexControl(QStyle::CC_ToolButton, o);
+        QRect cliente = rect().adjusted(1, 1, -1, -1);
+        if (isDown()) cliente.translate(1, 1);
+        PintarGlifoYTexto(p, this, cliente, text(), glifo_);
+    }
+
+private:
+    GlifoBoton glifo_;
 };
 
 template <class B>
