@@ -20,7 +20,7 @@ struct Mesa {
     Tope tope{100, &reinicio};
     TablaConversor tabla{.base = 1, .filas = {}};
     WideChar separador = 0;  // guardado; 0: se lee en cada prueba
-    bool error = false;           // ErrorConversion antes de la acción
+    bool error = false;      // ErrorConversion antes de la acción
 
     FilaUnidad& Fila(int n) {
         for (FilaUnidad& f : filas)
@@ -91,8 +91,8 @@ const std::vector<Caso>& Casos() {
          [](Mesa& m) { m.tabla.unidadIgnoraBloqueo = true; },
          {},
          {2, "3"},
-         {"ConvertirTexto \"3\"", "Edit1 := \"6\"", "Edit3 := \"1,5\"", "Edit1 := \"6\"", "convertida 3", "convertida 3",
-          "convertida 2", "activa Edit2, bloqueo sí, error no"}},
+         {"ConvertirTexto \"3\"", "Edit1 := \"6\"", "Edit3 := \"1,5\"", "Edit1 := \"6\"", "convertida 3",
+          "convertida 3", "convertida 2", "activa Edit2, bloqueo sí, error no"}},
         {"baseLiberaBloqueo: el refresco completo deja libre el bloqueo",
          [](Mesa& m) { m.tabla.baseLiberaBloqueo = true; },
          {},
@@ -126,8 +126,8 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {2, "1"},
-         {"ConvertirTexto \"1\"", "Edit1 := \"0,333\"", "Edit3 := \"0,0833333333333333\"", "convertida 3", "convertida 2",
-          "activa Edit2, bloqueo sí, error no"}},
+         {"ConvertirTexto \"1\"", "Edit1 := \"0,333\"", "Edit3 := \"0,0833333333333333\"", "convertida 3",
+          "convertida 2", "activa Edit2, bloqueo sí, error no"}},
         {"sinComprobar: el infinito se escribe como texto",
          [](Mesa& m) { m.Fila(3) = {.n = 3, .desde = Por(1e300), .sinComprobar = true}; },
          {},
@@ -345,8 +345,8 @@ const std::vector<Caso>& Casos() {
          },
          {},
          {1, "8"},
-         {"ConvertirTexto \"8\"", "Edit2 := \"4\"", "Edit1 := \"8\"", "convertida 2", "Edit3 := \"2\"", "Edit1 := \"8\"",
-          "convertida 3", "activa Edit1, bloqueo sí, error no"}},
+         {"ConvertirTexto \"8\"", "Edit2 := \"4\"", "Edit1 := \"8\"", "convertida 2", "Edit3 := \"2\"",
+          "Edit1 := \"8\"", "convertida 3", "activa Edit1, bloqueo sí, error no"}},
         {"compartido: la escritura de la base queda dentro de la captura",
          [](Mesa& m) {
              m.tabla.manejo = Manejo::Compartido;
