@@ -1,6 +1,7 @@
 // Guardados que fallan de verdad: sobre un enlace a /dev/full, sobre una tubería y con el disco lleno, en cada
 // camino que escribe un archivo (guardar la página, guardar el dibujo trigonométrico y las páginas generadas). Ni se
 // anota como escrito lo que no se escribió, ni se pierde el archivo anterior, ni se bloquea el programa.
+#include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "Formularios.h"
 #include "shell/UnidadPersonalizar.h"
@@ -21,18 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Leer(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<no se pudo leer>");
-    return f.readAll();
-}
-
-void Escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(datos), datos.size());
-}
 
 mode_t Tipo(const QString& ruta) {
     struct stat st {};
@@ -112,7 +101,7 @@ protected:
         switch (f) {
         case Falla::EnlaceADevFull: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), ruta)); break;
         case Falla::Tuberia: ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0); break;
-        case Falla::DiscoLleno: Escribir(ruta, "anterior"); break;
+        case Falla::DiscoLleno: EscribirEntero(ruta, "anterior"); break;
         }
     }
 
@@ -127,7 +116,7 @@ protected:
         case Falla::Tuberia: EXPECT_EQ(Tipo(ruta), mode_t(S_IFIFO)); break;
         case Falla::DiscoLleno:
             EXPECT_EQ(Tipo(ruta), mode_t(S_IFREG));
-            EXPECT_EQ(Leer(ruta), QByteArray("anterior"));
+            EXPECT_EQ(LeerEntero(ruta), QByteArray("anterior"));
             break;
         }
         EXPECT_EQ(QDir(QFileInfo(ruta).absolutePath())
@@ -179,7 +168,7 @@ const Camino kCaminos[] = {
 
 TEST_F(Guardados, LoQueEligeLaPersonaSinArchivoNormalOSinSitioSeRechazaYQuedaComoEstaba) {
     const QString pagina = carpeta + QStringLiteral("pagina.html");
-    Escribir(pagina, QByteArray("<html><body>") + QByteArray(4000, 'x') + "</body></html>\r\n");
+    EscribirEntero(pagina, QByteArray("<html><body>") + QByteArray(4000, 'x') + "</body></html>\r\n");
     for (const Camino& c : kCaminos) {
         for (Falla f : {Falla::EnlaceADevFull, Falla::Tuberia, Falla::DiscoLleno}) {
             SCOPED_TRACE(std::string(c.nombre) + ", " + Nombre(f));
@@ -200,11 +189,11 @@ TEST_F(Guardados, LoQueEligeLaPersonaSinArchivoNormalOSinSitioSeRechazaYQuedaCom
 TEST_F(Guardados, UnEnlaceSeSigueHastaSuArchivoYUnoNuevoTomaLosPermisosDeLaMascara) {
     const QString pagina = carpeta + QStringLiteral("pagina.html");
     const QByteArray contenido = "<html><body>Hola</body></html>\r\n";
-    Escribir(pagina, contenido);
+    EscribirEntero(pagina, contenido);
     QTemporaryDir destino;
     const QString real = destino.path() + QStringLiteral("/real.html");
     const QString enlace = destino.path() + QStringLiteral("/enlace.html");
-    Escribir(real, "anterior");
+    EscribirEntero(real, "anterior");
     ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
     ASSERT_TRUE(QFile::link(QStringLiteral("real.html"), enlace));  // relativo a su carpeta
     const QString nuevo = destino.path() + QStringLiteral("/nuevo.html");
@@ -214,10 +203,10 @@ TEST_F(Guardados, UnEnlaceSeSigueHastaSuArchivoYUnoNuevoTomaLosPermisosDeLaMasca
     EXPECT_EQ(r->Tomar(), (QStringList{QStringLiteral("archivo | ") + enlace, QStringLiteral("archivo | ") + nuevo}));
     // El enlace sigue ahí y su archivo tiene la página con sus permisos de antes.
     EXPECT_EQ(Enlace(enlace), QStringLiteral("real.html"));
-    EXPECT_EQ(Leer(real), contenido);
+    EXPECT_EQ(LeerEntero(real), contenido);
     EXPECT_EQ(QFileInfo(real).permissions(),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
-    EXPECT_EQ(Leer(nuevo), contenido);
+    EXPECT_EQ(LeerEntero(nuevo), contenido);
     EXPECT_EQ(QFileInfo(nuevo).permissions(),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
     EXPECT_EQ(QDir(destino.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -251,7 +240,7 @@ TEST_F(Guardados, LaPaginaGeneradaReemplazaLoQueOcupeSuNombreYSinSitioDejaLaAnte
             EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
             EXPECT_EQ(abiertas, 1);
             EXPECT_EQ(Tipo(ruta), mode_t(S_IFREG));
-            EXPECT_TRUE(Leer(ruta).startsWith("<")) << Leer(ruta).left(40).toStdString();
+            EXPECT_TRUE(LeerEntero(ruta).startsWith("<")) << LeerEntero(ruta).left(40).toStdString();
             EXPECT_EQ(Tipo(QStringLiteral("/dev/full")), mode_t(S_IFCHR));
         }
     }

@@ -2,6 +2,7 @@
 #include "CarpetaPrivada.h"
 #include "Codificacion.h"
 #include "Windows.h"
+#include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "shell/UnidadPersonalizar.h"
 #include "shell/UnidadPresentacion.h"
@@ -28,18 +29,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray Leer(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<no se pudo leer>");
-    return f.readAll();
-}
-
-void Escribir(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(datos);
-}
 
 // Clic de una persona en un botón rápido: pasa por el despacho que presenta las excepciones.
 void ClicPersona(TSpeedButton* b) { static_cast<QAbstractButton*>(WidgetQt(b))->click(); }
@@ -209,10 +198,10 @@ void FormaDeArchivo(const QByteArray& b) {
 TEST_F(PaginasWeb, PersonalizarEscribeSuPaginaByteAByteCadaVez) {
     CrearPrincipal();
     const QString ruta = carpeta + QStringLiteral("temp___3.html");
-    Escribir(ruta, QByteArray(5000, 'x'));  // una versión anterior, más larga
+    EscribirEntero(ruta, QByteArray(5000, 'x'));  // una versión anterior, más larga
     Observar();
     principal->Cmopersonalizar1->Click();
-    const QByteArray b = Leer(ruta);
+    const QByteArray b = LeerEntero(ruta);
     EXPECT_EQ(Esqueleto(b, kFijosPersonalizar), kEsqueletoPersonalizar);
     FormaDeArchivo(b);
     // La única letra no ASCII, una "ó", es un solo byte.
@@ -234,9 +223,9 @@ TEST_F(PaginasWeb, PersonalizarEscribeSuPaginaByteAByteCadaVez) {
     EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
 
     // Otra vez: se reescribe.
-    Escribir(ruta, "vieja");
+    EscribirEntero(ruta, "vieja");
     principal->Cmopersonalizar1->Click();
-    EXPECT_EQ(Leer(ruta), b);
+    EXPECT_EQ(LeerEntero(ruta), b);
     EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
     EXPECT_EQ(vista.veces, 2);
     SinRestos();
@@ -251,14 +240,14 @@ TEST_F(PaginasWeb, DonacionesEscribeImagenYPaginaConUrlDeArchivo) {
     CrearPrincipal();
     const QString png = carpeta + QStringLiteral("donacion_paypal.png");
     const QString html = carpeta + QStringLiteral("Donaciones_Tolvan.html");
-    Escribir(png, "vieja");
-    Escribir(html, "vieja");
+    EscribirEntero(png, "vieja");
+    EscribirEntero(html, "vieja");
     Observar();
     principal->Donaciones1->Click();
 
     const QByteArray url =
         "file://" + QFile::encodeName(tmp.path()) + "/A%C3%B1o%20%E2%82%AC%20%CE%A9%20&amp;%20x/donacion_paypal.png";
-    const QByteArray b = Leer(html);
+    const QByteArray b = LeerEntero(html);
     EXPECT_EQ(Esqueleto(b, kFijosDonaciones), kEsqueletoDonaciones);
     EXPECT_EQ(Captura(b, QStringLiteral("<img src=\"([^\"]*)\"")), url);
     EXPECT_TRUE(Captura(b, QStringLiteral("<a href=\"([^\"]*)\" target=\"_blank\"><img")).startsWith("https://"));
@@ -267,7 +256,7 @@ TEST_F(PaginasWeb, DonacionesEscribeImagenYPaginaConUrlDeArchivo) {
     // La URL, ya sin las marcas de HTML, lleva al PNG guardado.
     EXPECT_EQ(QUrl(QString::fromLatin1(url).replace(QStringLiteral("&amp;"), QStringLiteral("&"))).toLocalFile(), png);
 
-    const QByteArray datosPng = Leer(png);
+    const QByteArray datosPng = LeerEntero(png);
     ASSERT_TRUE(datosPng.startsWith("\x89PNG\r\n\x1A\n"));
     const QImage img = LeerPng(datosPng);
     EXPECT_EQ(img.size(), QSize(128, 47));
@@ -287,7 +276,7 @@ TEST_F(PaginasWeb, LaListaSeGuardaEnWindows1252ExactoConReferencias) {
     principal->LineasPagina->SaveToFile(ruta);
     delete principal->LineasPagina;
     principal->LineasPagina = nullptr;
-    EXPECT_EQ(Leer(ruta), QByteArray("<p>\xF3 \xE9 \xF1 \x80 \x8A \x93x\x94 &#937; &#128512;</p>\r\n"));
+    EXPECT_EQ(LeerEntero(ruta), QByteArray("<p>\xF3 \xE9 \xF1 \x80 \x8A \x93x\x94 &#937; &#128512;</p>\r\n"));
     EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
 }
 
@@ -532,7 +521,7 @@ TEST_F(PaginasWeb, GuardarPideNombreYEscribeLaPagina) {
     });
     principal->Cmopersonalizar1->Click();
     EXPECT_EQ(dentro, QStringList{QStringLiteral("archivo | ") + destino});
-    EXPECT_EQ(Leer(destino), Leer(carpeta + QStringLiteral("temp___3.html")));
+    EXPECT_EQ(LeerEntero(destino), LeerEntero(carpeta + QStringLiteral("temp___3.html")));
     EXPECT_TRUE(r->respuestas.empty());
     SinRestos();
 }
@@ -577,7 +566,7 @@ TEST_F(PaginasWeb, ImprimirAbreElDialogoEImprimeLaPagina) {
     const PaginaImprimible& impresa = r->paginasImpresas.front();
     EXPECT_EQ(S(impresa.titulo), "Cómo personalizar Tolvan");
     EXPECT_EQ(impresa.ruta, carpeta + QStringLiteral("temp___3.html"));
-    EXPECT_EQ(CodificarWindows1252(impresa.html), Leer(impresa.ruta));
+    EXPECT_EQ(CodificarWindows1252(impresa.html), LeerEntero(impresa.ruta));
     SinRestos();
 }
 
@@ -913,14 +902,14 @@ TEST_F(PaginasWeb, UnEnlacePlantadoSeReemplazaSinTocarSuDestino) {
     for (const OrdenPagina& o : kOrdenesPagina) {
         for (const QString& archivo : o.archivos) {
             SCOPED_TRACE(std::string(o.nombre) + ": " + S(archivo));
-            Escribir(victima, "intacto");
+            EscribirEntero(victima, "intacto");
             const QString final = carpeta + archivo;
             QFile::remove(final);
             ASSERT_TRUE(QFile::link(victima, final));
             CrearPrincipal();
             Observar();
             ClicPersona(o.donar ? principal->SpeedButton2 : principal->SpeedButton1);
-            EXPECT_EQ(Leer(victima), QByteArray("intacto"));
+            EXPECT_EQ(LeerEntero(victima), QByteArray("intacto"));
             const Lstat l = Consultar(final);
             EXPECT_TRUE(l.regular);
             EXPECT_FALSE(l.enlace);
@@ -994,6 +983,6 @@ TEST_F(PaginasWeb, LaCarpetaPrivadaSeCreaAlEscribirYLaImagenSeBuscaEnElla) {
         "src=\"" +
         QUrl::fromLocalFile(privada + QStringLiteral("donacion_paypal.png")).toString(QUrl::FullyEncoded).toUtf8() +
         "\"";
-    EXPECT_TRUE(Leer(privada + QStringLiteral("Donaciones_Tolvan.html")).contains(url));
+    EXPECT_TRUE(LeerEntero(privada + QStringLiteral("Donaciones_Tolvan.html")).contains(url));
     EXPECT_EQ(vista.veces, 2);
 }

@@ -268,24 +268,33 @@ void PintarGlifoYTexto(QPainter& p, const QWidget* w, const QRect& cliente, cons
     }
 }
 
-class BotonQt : public WidgetVcl<QPushButton>, public VistaBoton {
+// Lo común a los dos botones: el clic pasa por la capa y el texto y el glifo se pintan juntos (PintarGlifoYTexto).
+template <class B>
+class BotonConGlifoQt : public WidgetVcl<B>, public VistaBoton {
 public:
-    BotonQt() {
-        clicAlSoltar = false;
-        setAutoDefault(false);
-        connect(this, &QPushButton::clicked, this, [this] {
-            if (control) Despachar([c = control] { c->Click(); });
+    BotonConGlifoQt() {
+        this->clicAlSoltar = false;
+        QObject::connect(this, &B::clicked, this, [this] {
+            if (this->control) Despachar([c = this->control] { c->Click(); });
         });
     }
     VistaNativa* Nativa() override { return this; }
     void PonerTexto(const UnicodeString& texto) override {
-        setText(texto);
-        update();
+        this->setText(texto);
+        this->update();
     }
     void PonerGlifo(const GlifoBoton& glifo) override {
         glifo_ = glifo;
-        update();
+        this->update();
     }
+
+protected:
+    GlifoBoton glifo_;
+};
+
+class BotonQt : public BotonConGlifoQt<QPushButton> {
+public:
+    BotonQt() { setAutoDefault(false); }
     void PonerPlano(bool plano) override { setFlat(plano); }
 
 protected:
@@ -311,30 +320,12 @@ protected:
             p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
         }
     }
-
-private:
-    GlifoBoton glifo_;
 };
 
 // Botón rápido: nunca toma el foco.
-class BotonRapidoQt : public WidgetVcl<QToolButton>, public VistaBoton {
+class BotonRapidoQt : public BotonConGlifoQt<QToolButton> {
 public:
-    BotonRapidoQt() {
-        clicAlSoltar = false;
-        setFocusPolicy(Qt::NoFocus);
-        connect(this, &QToolButton::clicked, this, [this] {
-            if (control) Despachar([c = control] { c->Click(); });
-        });
-    }
-    VistaNativa* Nativa() override { return this; }
-    void PonerTexto(const UnicodeString& texto) override {
-        setText(texto);
-        update();
-    }
-    void PonerGlifo(const GlifoBoton& glifo) override {
-        glifo_ = glifo;
-        update();
-    }
+    BotonRapidoQt() { setFocusPolicy(Qt::NoFocus); }
     void PonerPlano(bool plano) override { setAutoRaise(plano); }
 
 protected:
@@ -349,9 +340,6 @@ protected:
         if (isDown()) cliente.translate(1, 1);
         PintarGlifoYTexto(p, this, cliente, text(), glifo_);
     }
-
-private:
-    GlifoBoton glifo_;
 };
 
 template <class B>
