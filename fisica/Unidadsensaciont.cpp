@@ -106,9 +106,9 @@ double SensacionPorViento(int T, int j) {
     return ((std::sqrt(v) * 10 + 10.45) - v) * (33 - T) * (-0.04544) + 33;
 }
 
-const TablaPublicada& TForm4::Publicados() {
+const ListaPublicada& TForm4::Publicados() {
     using Clase = TForm4;
-    static const TablaPublicada t = Publicar<Clase>("TForm4")
+    static const ListaPublicada t = Publicar<Clase>("TForm4")
                                         .CAMPO(StatusBar1)
                                         .CAMPO(PageControl1)
                                         .CAMPO(TabSheet1)

@@ -117,9 +117,9 @@ RomanoLeido LeerRomano(const TablaRomana& t, HWND duenio, const UnicodeString& t
 
 // ---- Ventana ----
 
-const TablaPublicada& TFormRomanos::Publicados() {
+const ListaPublicada& TFormRomanos::Publicados() {
     using Clase = TFormRomanos;
-    static const TablaPublicada t = Publicar<Clase>("TFormRomanos")
+    static const ListaPublicada t = Publicar<Clase>("TFormRomanos")
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)
                                         .CAMPO(Edit1)

@@ -42,7 +42,7 @@ class TFormRomanos : public TForm {
 public:
     explicit TFormRomanos(TComponent* Owner);
     ~TFormRomanos() override;
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr;

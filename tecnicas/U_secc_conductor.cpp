@@ -21,9 +21,9 @@ const char16_t* const kCorrienteExcesiva =
 
 }  // namespace
 
-const TablaPublicada& TFormSeeccCables::Publicados() {
+const ListaPublicada& TFormSeeccCables::Publicados() {
     using Clase = TFormSeeccCables;
-    static const TablaPublicada t = [] {
+    static const ListaPublicada t = [] {
         Publicar<Clase> p("TFormSeeccCables");
         p.CAMPO(Label11)
             .CAMPO(Edit1)
@@ -32,7 +32,7 @@ const TablaPublicada& TFormSeeccCables::Publicados() {
             .CAMPO(Edit4)
             .MANEJADOR(Edit1KeyPress)
             .MANEJADOR(SpeedButton1Click);
-        return p.Tabla();
+        return p.Lista();
     }();
     return t;
 }

@@ -92,9 +92,9 @@ void LlenarGrillaIngles(TFormClinic* f) {
 
 // ---- Ventana ----
 
-const TablaPublicada& TFormClinic::Publicados() {
+const ListaPublicada& TFormClinic::Publicados() {
     using Clase = TFormClinic;
-    static const TablaPublicada t = Publicar<Clase>("TFormClinic")
+    static const ListaPublicada t = Publicar<Clase>("TFormClinic")
                                         .CAMPO(StringGrid1)
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)
@@ -113,7 +113,7 @@ const TablaPublicada& TFormClinic::Publicados() {
                                         .MANEJADOR(Edit1KeyPress)
                                         .MANEJADOR(Edit2KeyPress)
                                         .MANEJADOR(Label6MouseMove)
-                                        .Tabla();
+                                        .Lista();
     return t;
 }
 
