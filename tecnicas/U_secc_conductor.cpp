@@ -2,7 +2,7 @@
 #include "Numeros.h"
 #include "Windows.h"
 #include "fields/AyudasCamino.h"
-#include "tecnicas/TablaSecciones.h"
+#include "tecnicas/DatosSecciones.h"
 
 REGISTRAR_VENTANA(TFormSeeccCables);
 

@@ -1,6 +1,6 @@
 #include "UnidadMallas.h"
 #include "Numeros.h"
-#include "TablaBarras.h"
+#include "DatosBarras.h"
 #include "fields/AyudasCamino.h"
 #include <array>
 
