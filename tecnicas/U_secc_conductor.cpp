@@ -57,11 +57,8 @@ void TFormSeeccCables::Avisar(const UnicodeString& texto) {
 }
 
 void TFormSeeccCables::SpeedButton1Click(TObject*) {
-    switch (EstadoTextoDe(Edit1)) {
-    case TextoVacio: Edit1->SetFocus(); return;
-    case TextoIncompleto: return;
-    case TextoCompleto: break;
-    }
+    // Con el primer edit vacío no se calcula: se le devuelve el foco.
+    if (!CompletoOVaciar(EstadoTextoDe(Edit1), [this] { Edit1->SetFocus(); })) return;
     bool error = false;
     double tension = 0, longitud = 0, corriente = 0;
     if (!Leer(Edit1, tension, error) || !Leer(Edit2, longitud, error) || !Leer(Edit3, corriente, error)) return;

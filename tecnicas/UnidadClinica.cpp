@@ -206,11 +206,7 @@ void TFormClinic::Convertir(TEdit* origen, TEdit* destino, bool haciaSI) {
 void TFormClinic::CambioEdit(TObject* Sender, TEdit* edit, bool& bloqueo, TEdit* otro, bool haciaSI) {
     if (bloqueo) return;
     bloqueo = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(this); return;
-    case TextoCompleto: break;
-    }
+    if (!CompletoOVaciar(EstadoTextoDe(Sender), [this] { LimpiarEdits(this); })) return;
     if (!edit->Focused()) return;
     Convertir(edit, otro, haciaSI);
 }
