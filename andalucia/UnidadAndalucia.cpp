@@ -53,9 +53,9 @@ Publicar<TFormAndalucia>& PublicarRejillas(Publicar<TFormAndalucia>&& p) {
 
 }  // namespace
 
-const TablaPublicada& TFormAndalucia::Publicados() {
+const ListaPublicada& TFormAndalucia::Publicados() {
     using Clase = TFormAndalucia;
-    static const TablaPublicada t = PublicarRejillas(Publicar<Clase>("TFormAndalucia"))
+    static const ListaPublicada t = PublicarRejillas(Publicar<Clase>("TFormAndalucia"))
                                         .CAMPO(Panel1)
                                         .CAMPO(Panel2)
                                         .CAMPO(Panel3)

@@ -18,7 +18,7 @@ int ClaveCelda(const TGridRect& s);
 class TFormAndalucia : public TForm {
 public:
     explicit TFormAndalucia(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
     TPageControl *PageControl1 = nullptr, *PageControl2 = nullptr;

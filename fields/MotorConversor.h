@@ -96,7 +96,7 @@ struct Aviso {
 enum class Paso {
     Avisar,
     ProcesarMensajes,
-    ValorACero,    // el valor probado (y la base, si el reinicio lo dice) a 0
+    ValorACero,    // sólo el valor probado a 0; si el manejador sigue, la base sale de él
     BajarBloqueo,  // BloqueoRecalculo = false
     Activar,       // la ranura `fila` pasa a ser la activa
     Vaciar,        // texto vacío en la ranura `fila`
@@ -112,7 +112,6 @@ struct Reinicio {
     unsigned pausa = 0;
     const char* teclas = "";
     bool sigue = false;  // tras el reinicio, el manejador sigue (refresca desde el cero)
-    bool ceroTambienBase = false;
 };
 
 // Límite de una unidad: valor > umbral (NaN pasa). `desborde`: un desborde al calcularla cuenta como límite.

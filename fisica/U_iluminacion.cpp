@@ -4,9 +4,9 @@
 
 REGISTRAR_VENTANA(TFIlum);
 
-const TablaPublicada& TFIlum::Publicados() {
+const ListaPublicada& TFIlum::Publicados() {
     using Clase = TFIlum;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFIlum")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFIlum")
                                                         .CAMPO(BitBtn1)
                                                         .CAMPO(Panel1)
                                                         .CAMPO(Label1)

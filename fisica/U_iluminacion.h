@@ -10,7 +10,7 @@
 class TFIlum : public TFormConversor {
 public:
     explicit TFIlum(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TBitBtn* BitBtn1 = nullptr;
     TPanel* Panel1 = nullptr;

@@ -4,9 +4,9 @@
 
 REGISTRAR_VENTANA(TFormDatos);
 
-const TablaPublicada& TFormDatos::Publicados() {
+const ListaPublicada& TFormDatos::Publicados() {
     using Clase = TFormDatos;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormDatos")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormDatos")
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
                                                         .Manejador("Edit9KeyPress", &Clase::MarcarYFiltrar)

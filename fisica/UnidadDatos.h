@@ -11,7 +11,7 @@
 class TFormDatos : public TFormConversor {
 public:
     explicit TFormDatos(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr;
 };

@@ -4,9 +4,9 @@
 
 REGISTRAR_VENTANA(TFormEnergia);
 
-const TablaPublicada& TFormEnergia::Publicados() {
+const ListaPublicada& TFormEnergia::Publicados() {
     using Clase = TFormEnergia;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormEnergia")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormEnergia")
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)

@@ -10,7 +10,7 @@
 class TFormEnergia : public TFormConversor {
 public:
     explicit TFormEnergia(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr;
 };

@@ -4,9 +4,9 @@
 
 REGISTRAR_VENTANA(TFormPotencia);
 
-const TablaPublicada& TFormPotencia::Publicados() {
+const ListaPublicada& TFormPotencia::Publicados() {
     using Clase = TFormPotencia;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormPotencia")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormPotencia")
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
                                                         .Manejador("Edit1KeyPress", &Clase::MarcarYFiltrar)

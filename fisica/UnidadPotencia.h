@@ -10,7 +10,7 @@
 class TFormPotencia : public TFormConversor {
 public:
     explicit TFormPotencia(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr;
 };

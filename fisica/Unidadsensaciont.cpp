@@ -11,7 +11,7 @@ namespace {
 
 // Índice de calor en °C: filas 0..20 por humedad relativa (fila × 5 %), filas 21..25 corrección por la
 // franja de viento; columna c = 20 + c °C.
-const int TablaCalorConstante[26][31] = {
+const int DatosCalor[26][31] = {
     {16, 18, 19, 20, 21, 22, 24, 25, 26, 26, 27, 28, 29, 29, 30, 31,
      32, 32, 33, 34, 35, 35, 36, 37, 38, 38, 39, 40, 41, 42, 42},  // HR 0 %
     {16, 18, 19, 20, 21, 23, 24, 25, 26, 26, 27, 28, 29, 29, 30, 32,
@@ -106,9 +106,9 @@ double SensacionPorViento(int T, int j) {
     return ((std::sqrt(v) * 10 + 10.45) - v) * (33 - T) * (-0.04544) + 33;
 }
 
-const TablaPublicada& TForm4::Publicados() {
+const ListaPublicada& TForm4::Publicados() {
     using Clase = TForm4;
-    static const TablaPublicada t = Publicar<Clase>("TForm4")
+    static const ListaPublicada t = Publicar<Clase>("TForm4")
                                         .CAMPO(StatusBar1)
                                         .CAMPO(PageControl1)
                                         .CAMPO(TabSheet1)
@@ -146,7 +146,7 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
 }
 
 void TForm4::FormCreate(TObject*) {
-    std::memcpy(TablaCalor, TablaCalorConstante, sizeof(TablaCalor));
+    std::memcpy(TablaCalor, DatosCalor, sizeof(TablaCalor));
 
     for (int t = 20; t <= 50; ++t) ComboBox1->Items()->Add(Sprintf("%i", t));
     for (int h = 0; h <= 100; h += 5) ComboBox2->Items()->Add(Sprintf("%i", h));

@@ -26,7 +26,7 @@ double SensacionPorViento(int T, int j);
 class TForm4 : public TForm {
 public:
     explicit TForm4(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TStatusBar* StatusBar1 = nullptr;
     TPageControl* PageControl1 = nullptr;

@@ -3,9 +3,9 @@
 
 REGISTRAR_VENTANA(TFormTemp);
 
-const TablaPublicada& TFormTemp::Publicados() {
+const ListaPublicada& TFormTemp::Publicados() {
     using Clase = TFormTemp;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormTemp")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormTemp")
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)
                                                         .CAMPO(Label4)

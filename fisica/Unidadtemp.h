@@ -10,7 +10,7 @@
 class TFormTemp : public TFormConversor {
 public:
     explicit TFormTemp(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
 };

@@ -5,9 +5,9 @@
 
 REGISTRAR_VENTANA(TFormTiempo);
 
-const TablaPublicada& TFormTiempo::Publicados() {
+const ListaPublicada& TFormTiempo::Publicados() {
     using Clase = TFormTiempo;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormTiempo")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormTiempo")
                                                         .CAMPO(Panel2)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)

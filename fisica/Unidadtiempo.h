@@ -10,7 +10,7 @@
 class TFormTiempo : public TFormConversor {
 public:
     explicit TFormTiempo(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TPanel* Panel2 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr;

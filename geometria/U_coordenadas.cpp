@@ -43,9 +43,9 @@ UnicodeString CoordenadaEnlace(double v, WideChar separador) {
 
 }  // namespace
 
-const TablaPublicada& TCoordenadas::Publicados() {
+const ListaPublicada& TCoordenadas::Publicados() {
     using Clase = TCoordenadas;
-    static const TablaPublicada t = [] {
+    static const ListaPublicada t = [] {
         Publicar<Clase> p("TCoordenadas");
         p.CAMPO(Label1)
             .CAMPO(Edit1)
@@ -68,7 +68,7 @@ const TablaPublicada& TCoordenadas::Publicados() {
             .MANEJADOR(Edit8Change)
             .MANEJADOR(Edit9Change)
             .MANEJADOR(RadioGroup1Click);
-        return p.Tabla();
+        return p.Lista();
     }();
     return t;
 }

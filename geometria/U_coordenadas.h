@@ -13,7 +13,7 @@ class TCoordenadas : public TForm {
 public:
     explicit TCoordenadas(TComponent* Owner);
     ~TCoordenadas() override;
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel* Label1 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr;

@@ -87,9 +87,9 @@ bool GradosConFraccion(const UnicodeString& t) {
 
 }  // namespace
 
-const TablaPublicada& TForm_Trigonometricas::Publicados() {
+const ListaPublicada& TForm_Trigonometricas::Publicados() {
     using Clase = TForm_Trigonometricas;
-    static const TablaPublicada t = [] {
+    static const ListaPublicada t = [] {
         Publicar<Clase> p("TForm_Trigonometricas");
         p.CAMPO(Edit1)
             .CAMPO(Edit2)
@@ -136,7 +136,7 @@ const TablaPublicada& TForm_Trigonometricas::Publicados() {
             .MANEJADOR(BitBtn1MouseDown)
             .MANEJADOR(BitBtn1MouseUp)
             .MANEJADOR(Button1Click);
-        return p.Tabla();
+        return p.Lista();
     }();
     return t;
 }

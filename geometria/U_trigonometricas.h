@@ -16,7 +16,7 @@ class TForm_Trigonometricas : public TFormCaminoPropio {
 public:
     explicit TForm_Trigonometricas(TComponent* Owner);
     ~TForm_Trigonometricas() override;
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
     TBitBtn* BitBtn1 = nullptr;

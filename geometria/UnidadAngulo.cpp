@@ -43,9 +43,9 @@ TPoint ExtremoRadio(double a, int h, const UnicodeString& grados, const UnicodeS
     return TPoint{int(h + std::cos(a) * h), int(h - std::sin(a) * h)};
 }
 
-const TablaPublicada& TFormAngulo::Publicados() {
+const ListaPublicada& TFormAngulo::Publicados() {
     using Clase = TFormAngulo;
-    static const TablaPublicada t = [] {
+    static const ListaPublicada t = [] {
         Publicar<Clase> p("TFormAngulo");
         p.CAMPO(Edit1)
             .CAMPO(Edit2)
@@ -82,7 +82,7 @@ const TablaPublicada& TFormAngulo::Publicados() {
             .MANEJADOR(Edit9Change)
             .MANEJADOR(Edit10Change)
             .MANEJADOR(Edit1KeyDown);
-        return p.Tabla();
+        return p.Lista();
     }();
     return t;
 }

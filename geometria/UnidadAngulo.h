@@ -17,7 +17,7 @@ class TFormAngulo : public TForm {
 public:
     explicit TFormAngulo(TComponent* Owner);
     ~TFormAngulo() override;
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
           *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;

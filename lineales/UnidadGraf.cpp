@@ -8,9 +8,9 @@
 
 REGISTRAR_VENTANA(TFormGraf);
 
-const TablaPublicada& TFormGraf::Publicados() {
+const ListaPublicada& TFormGraf::Publicados() {
     using Clase = TFormGraf;
-    static const TablaPublicada t = Publicar<Clase>("TFormGraf")
+    static const ListaPublicada t = Publicar<Clase>("TFormGraf")
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)
                                         .CAMPO(Panel2)

@@ -9,7 +9,7 @@
 class TFormGraf : public TForm {
 public:
     explicit TFormGraf(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr;
     TPanel* Panel2 = nullptr;

@@ -12,9 +12,9 @@ namespace {
 constexpr Formato Siete = ConImagen("0.#######"), Ocho = ConImagen("0.########");
 }  // namespace
 
-const TablaPublicada& TForm3::Publicados() {
+const ListaPublicada& TForm3::Publicados() {
     using Clase = TForm3;
-    static const TablaPublicada t = Publicar<Clase>("TForm3")
+    static const ListaPublicada t = Publicar<Clase>("TForm3")
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)
                                         .CAMPO(Edit1)

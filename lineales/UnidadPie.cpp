@@ -25,9 +25,9 @@ double R5(double x) { return Redondear(x, 100000.0L); }
 // Tecla de los campos que sólo aceptan cifras.
 }  // namespace
 
-const TablaPublicada& TFormPie::Publicados() {
+const ListaPublicada& TFormPie::Publicados() {
     using Clase = TFormPie;
-    static const TablaPublicada t = Publicar<Clase>("TFormPie")
+    static const ListaPublicada t = Publicar<Clase>("TFormPie")
                                         .CAMPO(Panel2)
                                         .CAMPO(RadioGroup1)
                                         .CAMPO(RadioButton1)

@@ -10,7 +10,7 @@
 class TFormPie : public TForm {
 public:
     explicit TFormPie(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TPanel* Panel2 = nullptr;
     TRadioGroup* RadioGroup1 = nullptr;

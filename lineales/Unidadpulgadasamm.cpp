@@ -21,9 +21,9 @@ double Redondear(long double x, long double escala) {
 
 }  // namespace
 
-const TablaPublicada& TForm1::Publicados() {
+const ListaPublicada& TForm1::Publicados() {
     using Clase = TForm1;
-    static const TablaPublicada t = Publicar<Clase>("TForm1")
+    static const ListaPublicada t = Publicar<Clase>("TForm1")
                                         .CAMPO(StatusBar1)
                                         .CAMPO(Panel1)
                                         .CAMPO(Panel2)

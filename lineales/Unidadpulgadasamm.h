@@ -10,7 +10,7 @@
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TStatusBar* StatusBar1 = nullptr;
     TPanel *Panel1 = nullptr, *Panel2 = nullptr;

@@ -14,9 +14,9 @@ namespace {
 constexpr Formato SieteDecimales = ConEscalaComprobada(Simetrico(7));
 }  // namespace
 
-const TablaPublicada& TFormSup::Publicados() {
+const ListaPublicada& TFormSup::Publicados() {
     using Clase = TFormSup;
-    static const TablaPublicada t = Publicar<Clase>("TFormSup")
+    static const ListaPublicada t = Publicar<Clase>("TFormSup")
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)
                                         .CAMPO(Label4)

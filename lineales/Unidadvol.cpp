@@ -13,9 +13,9 @@ namespace {
 constexpr Formato Redondeo(int k) { return ConEscalaComprobada(Decimales(k)); }
 }  // namespace
 
-const TablaPublicada& TFormVol::Publicados() {
+const ListaPublicada& TFormVol::Publicados() {
     using Clase = TFormVol;
-    static const TablaPublicada t = Publicar<Clase>("TFormVol")
+    static const ListaPublicada t = Publicar<Clase>("TFormVol")
                                         .CAMPO(BitBtn1)
                                         .CAMPO(Panel1)
                                         .CAMPO(Label1)

@@ -9,7 +9,7 @@
 class TFormVol : public TFormCaminoPropio {
 public:
     explicit TFormVol(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TBitBtn* BitBtn1 = nullptr;
     TPanel* Panel1 = nullptr;

@@ -2,9 +2,9 @@
 
 REGISTRAR_VENTANA(TFZapatos);
 
-const TablaPublicada& TFZapatos::Publicados() {
+const ListaPublicada& TFZapatos::Publicados() {
     using Clase = TFZapatos;
-    static const TablaPublicada t = Publicar<Clase>("TFZapatos").CAMPO(Bevel1).CAMPO(BitBtn1).CAMPO(Panel2);
+    static const ListaPublicada t = Publicar<Clase>("TFZapatos").CAMPO(Bevel1).CAMPO(BitBtn1).CAMPO(Panel2);
     return t;
 }
 

@@ -7,7 +7,7 @@
 class TFZapatos : public TForm {
 public:
     explicit TFZapatos(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TBevel* Bevel1 = nullptr;
     TPanel* Panel2 = nullptr;

@@ -5,9 +5,9 @@
 
 REGISTRAR_VENTANA(TFormCaudal);
 
-const TablaPublicada& TFormCaudal::Publicados() {
+const ListaPublicada& TFormCaudal::Publicados() {
     using Clase = TFormCaudal;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormCaudal")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormCaudal")
                                                         .CAMPO(BitBtn1)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)

@@ -10,7 +10,7 @@
 class TFormCaudal : public TFormConversor {
 public:
     explicit TFormCaudal(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TBitBtn* BitBtn1 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr, *Label14 = nullptr;

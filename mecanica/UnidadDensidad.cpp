@@ -4,9 +4,9 @@
 
 REGISTRAR_VENTANA(TFormDensidad);
 
-const TablaPublicada& TFormDensidad::Publicados() {
+const ListaPublicada& TFormDensidad::Publicados() {
     using Clase = TFormDensidad;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormDensidad")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormDensidad")
                                                         .CAMPO(BitBtn1)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label2)

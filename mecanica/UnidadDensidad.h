@@ -10,7 +10,7 @@
 class TFormDensidad : public TFormConversor {
 public:
     explicit TFormDensidad(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label25 = nullptr;
     TBitBtn* BitBtn1 = nullptr;

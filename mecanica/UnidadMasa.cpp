@@ -2,9 +2,9 @@
 
 REGISTRAR_VENTANA(TFormMasa);
 
-const TablaPublicada& TFormMasa::Publicados() {
+const ListaPublicada& TFormMasa::Publicados() {
     using Clase = TFormMasa;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormMasa")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormMasa")
                                                         .CAMPO(BitBtn1)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label2)

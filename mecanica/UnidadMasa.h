@@ -10,7 +10,7 @@
 class TFormMasa : public TFormConversor {
 public:
     explicit TFormMasa(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label19 = nullptr, *Label21 = nullptr,
            *Label26 = nullptr, *Label28 = nullptr;

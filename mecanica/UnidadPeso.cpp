@@ -11,9 +11,9 @@ namespace {
 constexpr Formato Seis = Decimales(6), Siete = Decimales(7), SinRedondeo = General;
 }  // namespace
 
-const TablaPublicada& TFormPeso::Publicados() {
+const ListaPublicada& TFormPeso::Publicados() {
     using Clase = TFormPeso;
-    static const TablaPublicada t = Publicar<Clase>("TFormPeso")
+    static const ListaPublicada t = Publicar<Clase>("TFormPeso")
                                         .CAMPO(BitBtn1)
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)

@@ -31,7 +31,7 @@ constexpr double Mil = 1000.0, Millon = 1000000.0;  // entre tonelada, kilogramo
 class TFormPeso : public TFormCaminoPropio {
 public:
     explicit TFormPeso(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TBitBtn* BitBtn1 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr, *Label12 = nullptr;

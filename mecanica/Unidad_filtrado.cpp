@@ -5,9 +5,9 @@
 
 REGISTRAR_VENTANA(TForm_filtrado);
 
-const TablaPublicada& TForm_filtrado::Publicados() {
+const ListaPublicada& TForm_filtrado::Publicados() {
     using Clase = TForm_filtrado;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TForm_filtrado")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TForm_filtrado")
                                                         .CAMPO(BitBtn1)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)

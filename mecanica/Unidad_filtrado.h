@@ -10,7 +10,7 @@
 class TForm_filtrado : public TFormConversor {
 public:
     explicit TForm_filtrado(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TBitBtn* BitBtn1 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr;

@@ -11,9 +11,9 @@ namespace {
 constexpr Formato Imagen = ConImagen("0.######");
 }
 
-const TablaPublicada& TFormPresion::Publicados() {
+const ListaPublicada& TFormPresion::Publicados() {
     using Clase = TFormPresion;
-    static const TablaPublicada t = Publicar<Clase>("TFormPresion")
+    static const ListaPublicada t = Publicar<Clase>("TFormPresion")
                                         .CAMPO(BitBtn1)
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)

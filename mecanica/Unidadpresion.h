@@ -30,7 +30,7 @@ constexpr double PulgadaParisPorAtm = 28.075;
 class TFormPresion : public TFormCaminoPropio {
 public:
     explicit TFormPresion(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TBitBtn* BitBtn1 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr, *Label6 = nullptr, *Label7 = nullptr;

@@ -4,9 +4,9 @@
 
 REGISTRAR_VENTANA(TFormTorque);
 
-const TablaPublicada& TFormTorque::Publicados() {
+const ListaPublicada& TFormTorque::Publicados() {
     using Clase = TFormTorque;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormTorque")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormTorque")
                                                         .CAMPO(BitBtn1)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label2)

@@ -10,7 +10,7 @@
 class TFormTorque : public TFormConversor {
 public:
     explicit TFormTorque(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TBitBtn* BitBtn1 = nullptr;
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;

@@ -5,9 +5,9 @@
 
 REGISTRAR_VENTANA(TFormVel);
 
-const TablaPublicada& TFormVel::Publicados() {
+const ListaPublicada& TFormVel::Publicados() {
     using Clase = TFormVel;
-    static const TablaPublicada t = PublicarCambios(Publicar<Clase>("TFormVel")
+    static const ListaPublicada t = PublicarCambios(Publicar<Clase>("TFormVel")
                                                         .CAMPO(BitBtn1)
                                                         .CAMPO(Label1)
                                                         .CAMPO(Label3)

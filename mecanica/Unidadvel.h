@@ -10,7 +10,7 @@
 class TFormVel : public TFormConversor {
 public:
     explicit TFormVel(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TBitBtn* BitBtn1 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr;

@@ -42,9 +42,9 @@ int LongitudMaximaBase(int base) {
 
 int BaseDeCombo(const TComboBox* combo) { return StrToIntDef(combo->Text(), 10); }
 
-const TablaPublicada& TFormBase::Publicados() {
+const ListaPublicada& TFormBase::Publicados() {
     using Clase = TFormBase;
-    static const TablaPublicada t = Publicar<Clase>("TFormBase")
+    static const ListaPublicada t = Publicar<Clase>("TFormBase")
                                         .CAMPO(Label3)
                                         .CAMPO(Label1)
                                         .CAMPO(Edit1)

@@ -20,7 +20,7 @@ int BaseDeCombo(const TComboBox* combo);
 class TFormBase : public TForm {
 public:
     explicit TFormBase(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label3 = nullptr, *Label1 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr;

@@ -128,9 +128,9 @@ UnicodeString DireccionOtrosIdiomas() {
     return u.toString();
 }
 
-const TablaPublicada& TFormLetras::Publicados() {
+const ListaPublicada& TFormLetras::Publicados() {
     using Clase = TFormLetras;
-    static const TablaPublicada t = Publicar<Clase>("TFormLetras")
+    static const ListaPublicada t = Publicar<Clase>("TFormLetras")
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)
                                         .CAMPO(Edit1)

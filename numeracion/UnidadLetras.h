@@ -17,7 +17,7 @@ UnicodeString NumeroEnLetras(const UnicodeString& texto);
 class TFormLetras : public TForm {
 public:
     explicit TFormLetras(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr;
     TEdit* Edit1 = nullptr;

@@ -21,9 +21,9 @@ double UnidadAPrefijo(const Prefijo& p, double unidad) {
     return p.MultiplicaALaUnidad ? unidad / p.Factor : unidad * p.Factor;
 }
 
-const TablaPublicada& TFormPrefijos::Publicados() {
+const ListaPublicada& TFormPrefijos::Publicados() {
     using Clase = TFormPrefijos;
-    static const TablaPublicada t = [] {
+    static const ListaPublicada t = [] {
         Publicar<Clase> p("TFormPrefijos");
         p.CAMPO(Edit1)
             .CAMPO(Edit2)
@@ -54,7 +54,7 @@ const TablaPublicada& TFormPrefijos::Publicados() {
         // Un mismo manejador, guiado por la tabla, para los veinte prefijos.
         for (int n = 1; n <= CuentaPrefijos; ++n)
             p.Manejador(QStringLiteral("Edit%1Change").arg(n).toLatin1().constData(), &Clase::CambioPrefijo);
-        return p.Tabla();
+        return p.Lista();
     }();
     return t;
 }

@@ -11,7 +11,7 @@ const QChar RayaSimple(0x0305);
 const QChar RayaDoble(0x033F);
 
 // Numeral voraz de un valor menor que 4000.
-UnicodeString Voraz(const TablaRomana& t, std::uint64_t v) {
+UnicodeString Voraz(const LetrasRomanas& t, std::uint64_t v) {
     UnicodeString r;
     for (int i = 0; v != 0 && i < CuentaLetrasRomanas; ++i) {
         const auto valor = std::uint64_t(t.ValoresRomanos[i]);
@@ -24,14 +24,14 @@ UnicodeString Voraz(const TablaRomana& t, std::uint64_t v) {
 }
 
 // Numeral en bruto: desde 4000, los miles como numeral propio cerrado con ")", y después el resto.
-UnicodeString Crudo(const TablaRomana& t, std::uint64_t v) {
+UnicodeString Crudo(const LetrasRomanas& t, std::uint64_t v) {
     if (v < 4000) return Voraz(t, v);
     return Crudo(t, v / 1000) + QLatin1Char(')') + Voraz(t, v % 1000);
 }
 
 }  // namespace
 
-void LlenarTablaRomana(TablaRomana& t) {
+void LlenarLetrasRomanas(LetrasRomanas& t) {
     static const int valores[CuentaLetrasRomanas] = {1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
     static const char* const simbolos[CuentaLetrasRomanas] = {"M",  "CM", "D",  "CD", "C",  "XC", "L",
                                                               "XL", "X",  "IX", "V",  "IV", "I"};
@@ -41,7 +41,7 @@ void LlenarTablaRomana(TablaRomana& t) {
     }
 }
 
-NumeralRomano ArabigoARomano(const TablaRomana& t, HWND duenio, std::uint64_t v) {
+NumeralRomano ArabigoARomano(const LetrasRomanas& t, HWND duenio, std::uint64_t v) {
     if (v >= LimiteRomanos) {
         MessageBoxW(duenio, QStringLiteral("Lo siento, sólo sé contar hasta 3999999999"),
                     QStringLiteral("Números romanos"), MB_OK | MB_ICONINFORMATION);
@@ -105,7 +105,7 @@ std::uint64_t RomanoAArabigo(const UnicodeString& texto) {
     return v;
 }
 
-RomanoLeido LeerRomano(const TablaRomana& t, HWND duenio, const UnicodeString& texto) {
+RomanoLeido LeerRomano(const LetrasRomanas& t, HWND duenio, const UnicodeString& texto) {
     RomanoLeido r;
     const std::uint64_t v = RomanoAArabigo(texto);
     const NumeralRomano n = ArabigoARomano(t, duenio, v);
@@ -117,9 +117,9 @@ RomanoLeido LeerRomano(const TablaRomana& t, HWND duenio, const UnicodeString& t
 
 // ---- Ventana ----
 
-const TablaPublicada& TFormRomanos::Publicados() {
+const ListaPublicada& TFormRomanos::Publicados() {
     using Clase = TFormRomanos;
-    static const TablaPublicada t = Publicar<Clase>("TFormRomanos")
+    static const ListaPublicada t = Publicar<Clase>("TFormRomanos")
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)
                                         .CAMPO(Edit1)
@@ -135,7 +135,7 @@ TFormRomanos::TFormRomanos(TComponent* Owner) : TForm(Owner) {
     CargarDefinicion(this, QStringLiteral("Unidadromanos.dfm"), Publicados());
     PausaOcultarHintGuardada = Application->HintHidePause;
     PausaHintGuardada = Application->HintPause;
-    LlenarTablaRomana(Tabla);
+    LlenarLetrasRomanas(Letras);
 }
 
 TFormRomanos::~TFormRomanos() {
@@ -165,7 +165,7 @@ void TFormRomanos::Label3Click(TObject*) {
 void TFormRomanos::Edit1Change(TObject*) {
     if (Edit2->Focused()) return;
     const long long v = StrToInt64Def(Edit1->Text(), 0);
-    Edit2->SetText(ArabigoARomano(Tabla, Handle(), std::uint64_t(v)).Rayado);
+    Edit2->SetText(ArabigoARomano(Letras, Handle(), std::uint64_t(v)).Rayado);
 }
 
 // Romano a arábigo.
@@ -176,7 +176,7 @@ void TFormRomanos::Edit2Change(TObject*) {
         Edit1->SetText(UnicodeString());
         return;
     }
-    const RomanoLeido r = LeerRomano(Tabla, Handle(), texto);
+    const RomanoLeido r = LeerRomano(Letras, Handle(), texto);
     switch (r.Lectura) {
     case LecturaRomana::Aceptado: Edit1->SetText(Sprintf("%lli", static_cast<long long>(r.Valor))); break;
     case LecturaRomana::ErrorConversion:

@@ -6,14 +6,14 @@
 #include "StdCtrls.h"
 #include <cstdint>
 
-// Tabla de letras, de mayor a menor valor.
+// Las letras y sus valores, de mayor a menor.
 constexpr int CuentaLetrasRomanas = 13;
-struct TablaRomana {
+struct LetrasRomanas {
     int ValoresRomanos[CuentaLetrasRomanas] = {};
     UnicodeString SimbolosRomanos[CuentaLetrasRomanas];
 };
-// La tabla de siempre: M, CM, D, CD, C, XC, L, XL, X, IX, V, IV, I.
-void LlenarTablaRomana(TablaRomana& t);
+// Las de siempre: M, CM, D, CD, C, XC, L, XL, X, IX, V, IV, I.
+void LlenarLetrasRomanas(LetrasRomanas& t);
 
 // Resultado de una conversión: el numeral en bruto (cada grupo de miles cerrado con ")") y el que se
 // muestra (los miles con una raya U+0305, los millones con dos U+033F).
@@ -24,7 +24,7 @@ struct NumeralRomano {
 constexpr std::uint64_t LimiteRomanos = 4000000000ULL;
 
 // Numeral de v; vacío para 0. Desde LimiteRomanos avisa en una caja de 'duenio' y devuelve vacío.
-NumeralRomano ArabigoARomano(const TablaRomana& t, HWND duenio, std::uint64_t v);
+NumeralRomano ArabigoARomano(const LetrasRomanas& t, HWND duenio, std::uint64_t v);
 // Cambia las marcas ")" por rayas sobre las letras de su grupo; sin marcas devuelve el texto tal cual.
 UnicodeString AplicarRayas(const UnicodeString& texto);
 // Lectura permisiva letra a letra (módulo 2^64); nunca falla.
@@ -36,13 +36,13 @@ struct RomanoLeido {
     LecturaRomana Lectura = LecturaRomana::ErrorConversion;
     std::uint64_t Valor = 0;
 };
-RomanoLeido LeerRomano(const TablaRomana& t, HWND duenio, const UnicodeString& texto);
+RomanoLeido LeerRomano(const LetrasRomanas& t, HWND duenio, const UnicodeString& texto);
 
 class TFormRomanos : public TForm {
 public:
     explicit TFormRomanos(TComponent* Owner);
     ~TFormRomanos() override;
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label3 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr;
@@ -53,7 +53,7 @@ public:
     void Edit2Change(TObject* Sender);
 
 private:
-    TablaRomana Tabla;
+    LetrasRomanas Letras;
     int PausaOcultarHintGuardada = 0;
     int PausaHintGuardada = 0;
 };

@@ -83,9 +83,9 @@ UnicodeString TextoLeame(const std::string& versionCorta) {
     return texto;
 }
 
-const TablaPublicada& TFLeame::Publicados() {
+const ListaPublicada& TFLeame::Publicados() {
     using Clase = TFLeame;
-    static const TablaPublicada t =
+    static const ListaPublicada t =
         Publicar<Clase>("TFLeame").CAMPO(Memo1).CAMPO(BitBtn1).CAMPO(LinkLabel1).MANEJADOR(LinkLabel1LinkClick);
     return t;
 }

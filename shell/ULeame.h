@@ -47,7 +47,7 @@ class TFLeame : public TForm {
 public:
     explicit TFLeame(TComponent* Owner);
     TFLeame(TComponent* Owner, const InfoVersion& version);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TMemo* Memo1 = nullptr;
     TBitBtn* BitBtn1 = nullptr;

@@ -4,9 +4,9 @@
 
 REGISTRAR_VENTANA(TFormAbout);
 
-const TablaPublicada& TFormAbout::Publicados() {
+const ListaPublicada& TFormAbout::Publicados() {
     using Clase = TFormAbout;
-    static const TablaPublicada t = Publicar<Clase>("TFormAbout")
+    static const ListaPublicada t = Publicar<Clase>("TFormAbout")
                                         .CAMPO(Label1)
                                         .CAMPO(Label2)
                                         .CAMPO(Label4)

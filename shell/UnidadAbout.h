@@ -10,7 +10,7 @@ class TFormAbout : public TForm {
 public:
     explicit TFormAbout(TComponent* Owner);
     TFormAbout(TComponent* Owner, const InfoVersion& version);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label7 = nullptr,
            *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr;

@@ -2,9 +2,9 @@
 
 REGISTRAR_VENTANA(TFormPersonalizar);
 
-const TablaPublicada& TFormPersonalizar::Publicados() {
+const ListaPublicada& TFormPersonalizar::Publicados() {
     using Clase = TFormPersonalizar;
-    static const TablaPublicada t = Publicar<Clase>("TFormPersonalizar")
+    static const ListaPublicada t = Publicar<Clase>("TFormPersonalizar")
                                         .CAMPO(CppWebBrowser1)
                                         .CAMPO(ToolBar1)
                                         .CAMPO(ToolButton1)

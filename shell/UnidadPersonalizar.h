@@ -7,7 +7,7 @@
 class TFormPersonalizar : public TForm {
 public:
     explicit TFormPersonalizar(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TCppWebBrowser* CppWebBrowser1 = nullptr;
     TToolBar* ToolBar1 = nullptr;

@@ -74,9 +74,9 @@ constexpr OrdenVentana kOrdenesVentana[] = {
 };
 }  // namespace
 
-const TablaPublicada& TFormPrincipal::Publicados() {
+const ListaPublicada& TFormPrincipal::Publicados() {
     using Clase = TFormPrincipal;
-    static const TablaPublicada t = [] {
+    static const ListaPublicada t = [] {
         auto p = Publicar<Clase>("TFormPrincipal")
                      .CAMPO(Donaciones1)
                      .CAMPO(Cmopersonalizar2)
@@ -110,7 +110,7 @@ const TablaPublicada& TFormPrincipal::Publicados() {
                      .MANEJADOR(SpeedButton2Click);
         for (const OrdenVentana& o : kOrdenesVentana)
             p.Orden(o.manejador, [clase = QLatin1String(o.clase)](Clase* f) { f->AbrirVentana(clase); });
-        return p.Tabla();
+        return p.Lista();
     }();
     return t;
 }

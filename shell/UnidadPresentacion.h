@@ -10,7 +10,7 @@ class TFormPrincipal : public TForm {
 public:
     explicit TFormPrincipal(TComponent* Owner);
     ~TFormPrincipal() override;
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
     static constexpr const char* kDefinicion = "UnidadPresentacion.dfm";
 
     // Componentes de la definición que usa el código (los demás son de la ventana y se buscan por nombre).

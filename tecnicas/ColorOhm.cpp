@@ -23,9 +23,9 @@ UnicodeString Recortar(const UnicodeString& s) {
 
 }  // namespace
 
-const TablaPublicada& TForm_resistencias::Publicados() {
+const ListaPublicada& TForm_resistencias::Publicados() {
     using Clase = TForm_resistencias;
-    static const TablaPublicada t = [] {
+    static const ListaPublicada t = [] {
         Publicar<Clase> p("TForm_resistencias");
         p.CAMPO(Edit1)
             .CAMPO(Edit2)
@@ -48,7 +48,7 @@ const TablaPublicada& TForm_resistencias::Publicados() {
             .MANEJADOR(RadioButton2Click)
             .MANEJADOR(ComboBox2DrawItem)
             .MANEJADOR(ComboBox1DrawItem);
-        return p.Tabla();
+        return p.Lista();
     }();
     return t;
 }

@@ -10,7 +10,7 @@
 class TForm_resistencias : public TForm {
 public:
     explicit TForm_resistencias(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TEdit *Edit1 = nullptr, *Edit2 = nullptr;
     TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr;

@@ -31,9 +31,9 @@ const char16_t* const kDelgadezSevera = u"Infrapeso - delgadez severa";
 
 }  // namespace
 
-const TablaPublicada& TForm_BMI::Publicados() {
+const ListaPublicada& TForm_BMI::Publicados() {
     using Clase = TForm_BMI;
-    static const TablaPublicada t = [] {
+    static const ListaPublicada t = [] {
         Publicar<Clase> p("TForm_BMI");
         p.CAMPO(Label1)
             .CAMPO(Label10)
@@ -43,7 +43,7 @@ const TablaPublicada& TForm_BMI::Publicados() {
             .MANEJADOR(Label2Click)
             .MANEJADOR(Edit1KeyPress)
             .MANEJADOR(Button1Click);
-        return p.Tabla();
+        return p.Lista();
     }();
     return t;
 }

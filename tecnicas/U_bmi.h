@@ -6,7 +6,7 @@
 class TForm_BMI : public TForm {
 public:
     explicit TForm_BMI(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel *Label1 = nullptr, *Label10 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;

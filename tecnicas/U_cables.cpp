@@ -25,9 +25,9 @@ std::vector<int> FilasEquivalentes(int tag) {
     return r;
 }
 
-const TablaPublicada& TFormCables::Publicados() {
+const ListaPublicada& TFormCables::Publicados() {
     using Clase = TFormCables;
-    static const TablaPublicada t =
+    static const ListaPublicada t =
         Publicar<Clase>("TFormCables").CAMPO(Panel1).CAMPO(Panel2).MANEJADOR(Panel5Click).MANEJADOR(Label5Click);
     return t;
 }

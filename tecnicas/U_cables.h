@@ -15,7 +15,7 @@ std::vector<int> FilasEquivalentes(int tag);
 class TFormCables : public TForm {
 public:
     explicit TFormCables(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TPanel *Panel1 = nullptr, *Panel2 = nullptr;
 

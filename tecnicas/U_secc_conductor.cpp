@@ -2,7 +2,7 @@
 #include "Numeros.h"
 #include "Windows.h"
 #include "fields/AyudasCamino.h"
-#include "tecnicas/TablaSecciones.h"
+#include "tecnicas/DatosSecciones.h"
 
 REGISTRAR_VENTANA(TFormSeeccCables);
 
@@ -21,9 +21,9 @@ const char16_t* const kCorrienteExcesiva =
 
 }  // namespace
 
-const TablaPublicada& TFormSeeccCables::Publicados() {
+const ListaPublicada& TFormSeeccCables::Publicados() {
     using Clase = TFormSeeccCables;
-    static const TablaPublicada t = [] {
+    static const ListaPublicada t = [] {
         Publicar<Clase> p("TFormSeeccCables");
         p.CAMPO(Label11)
             .CAMPO(Edit1)
@@ -32,7 +32,7 @@ const TablaPublicada& TFormSeeccCables::Publicados() {
             .CAMPO(Edit4)
             .MANEJADOR(Edit1KeyPress)
             .MANEJADOR(SpeedButton1Click);
-        return p.Tabla();
+        return p.Lista();
     }();
     return t;
 }
@@ -57,11 +57,8 @@ void TFormSeeccCables::Avisar(const UnicodeString& texto) {
 }
 
 void TFormSeeccCables::SpeedButton1Click(TObject*) {
-    switch (EstadoTextoDe(Edit1)) {
-    case TextoVacio: Edit1->SetFocus(); return;
-    case TextoIncompleto: return;
-    case TextoCompleto: break;
-    }
+    // Con el primer edit vacío no se calcula: se le devuelve el foco.
+    if (!CompletoOVaciar(EstadoTextoDe(Edit1), [this] { Edit1->SetFocus(); })) return;
     bool error = false;
     double tension = 0, longitud = 0, corriente = 0;
     if (!Leer(Edit1, tension, error) || !Leer(Edit2, longitud, error) || !Leer(Edit3, corriente, error)) return;

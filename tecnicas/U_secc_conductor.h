@@ -7,7 +7,7 @@
 class TFormSeeccCables : public TForm {
 public:
     explicit TFormSeeccCables(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TLabel* Label11 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;

@@ -92,9 +92,9 @@ void LlenarGrillaIngles(TFormClinic* f) {
 
 // ---- Ventana ----
 
-const TablaPublicada& TFormClinic::Publicados() {
+const ListaPublicada& TFormClinic::Publicados() {
     using Clase = TFormClinic;
-    static const TablaPublicada t = Publicar<Clase>("TFormClinic")
+    static const ListaPublicada t = Publicar<Clase>("TFormClinic")
                                         .CAMPO(StringGrid1)
                                         .CAMPO(Label1)
                                         .CAMPO(Label3)
@@ -113,7 +113,7 @@ const TablaPublicada& TFormClinic::Publicados() {
                                         .MANEJADOR(Edit1KeyPress)
                                         .MANEJADOR(Edit2KeyPress)
                                         .MANEJADOR(Label6MouseMove)
-                                        .Tabla();
+                                        .Lista();
     return t;
 }
 
@@ -206,11 +206,7 @@ void TFormClinic::Convertir(TEdit* origen, TEdit* destino, bool haciaSI) {
 void TFormClinic::CambioEdit(TObject* Sender, TEdit* edit, bool& bloqueo, TEdit* otro, bool haciaSI) {
     if (bloqueo) return;
     bloqueo = true;
-    switch (EstadoTextoDe(Sender)) {
-    case TextoIncompleto: return;
-    case TextoVacio: LimpiarEdits(this); return;
-    case TextoCompleto: break;
-    }
+    if (!CompletoOVaciar(EstadoTextoDe(Sender), [this] { LimpiarEdits(this); })) return;
     if (!edit->Focused()) return;
     Convertir(edit, otro, haciaSI);
 }

@@ -32,7 +32,7 @@ class TFormClinic : public TForm {
 public:
     explicit TFormClinic(TComponent* Owner);
     ~TFormClinic() override;
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TStringGrid* StringGrid1 = nullptr;
     TLabel *Label1 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;

@@ -23,9 +23,9 @@ void Resaltar(TPanel* celda) {
 
 }  // namespace
 
-const TablaPublicada& TFormHierros::Publicados() {
+const ListaPublicada& TFormHierros::Publicados() {
     using Clase = TFormHierros;
-    static const TablaPublicada t =
+    static const ListaPublicada t =
         Publicar<Clase>("TFormHierros").MANEJADOR(Panel6Click).MANEJADOR(Panel6ContextPopup).MANEJADOR(Copiar1Click);
     return t;
 }

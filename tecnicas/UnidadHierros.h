@@ -8,7 +8,7 @@
 class TFormHierros : public TForm {
 public:
     explicit TFormHierros(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     // Clic y entrada del foco en una celda: resalta la celda o, si ya lo estaba, le quita el resalte.
     void Panel6Click(TObject* Sender);

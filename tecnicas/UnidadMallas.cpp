@@ -1,6 +1,6 @@
 #include "UnidadMallas.h"
 #include "Numeros.h"
-#include "TablaBarras.h"
+#include "DatosBarras.h"
 #include "fields/AyudasCamino.h"
 #include <array>
 
@@ -24,9 +24,9 @@ double PesoPorMetro(int indice) {
     return PesoPorMetroDeBarra(diametro);
 }
 
-const TablaPublicada& TFormMallas::Publicados() {
+const ListaPublicada& TFormMallas::Publicados() {
     using Clase = TFormMallas;
-    static const TablaPublicada t = Publicar<Clase>("TFormMallas")
+    static const ListaPublicada t = Publicar<Clase>("TFormMallas")
                                         .CAMPO(ListBox1)
                                         .CAMPO(ListBox2)
                                         .CAMPO(ListBox3)

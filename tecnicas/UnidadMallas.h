@@ -12,7 +12,7 @@ double PesoPorMetro(int indice);
 class TFormMallas : public TForm {
 public:
     explicit TFormMallas(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TListBox *ListBox1 = nullptr, *ListBox2 = nullptr, *ListBox3 = nullptr;
     TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;

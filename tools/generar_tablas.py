@@ -2,7 +2,7 @@
 """Genera las definiciones de las dos ventanas hechas de paneles en rejilla:
 
 - forms/UnidadHierros.dfm: la tabla de barras de acero (166 celdas). Diámetros y pesos se leen de
-  tecnicas/TablaBarras.cpp; cada sección es n·π·d²/400 cm² con tres decimales.
+  tecnicas/DatosBarras.cpp; cada sección es n·π·d²/400 cm² con tres decimales.
 - forms/U_cables.dfm: la tabla de alambres AWG y secciones IEC 60228 (39 filas).
 
 Se ejecuta una vez desde la raíz del repositorio y el resultado se guarda en git:
@@ -47,7 +47,7 @@ class Definicion:
 # ---- Barras de acero ----
 
 def barras():
-    fuente = (RAIZ / "tecnicas/TablaBarras.cpp").read_text(encoding="utf-8")
+    fuente = (RAIZ / "tecnicas/DatosBarras.cpp").read_text(encoding="utf-8")
     filas = re.findall(r"\{(\d+), (\d+\.\d\d)\}", fuente)
     assert len(filas) == 13, filas
     return [(int(d), p) for d, p in filas]
@@ -190,7 +190,7 @@ COLOR_FILA = 16250868  # $00F7F7F4
 
 def corrientes():
     """Corriente máxima de cada sección, de la tabla de secciones del programa."""
-    fuente = (RAIZ / "tecnicas/TablaSecciones.cpp").read_text(encoding="utf-8")
+    fuente = (RAIZ / "tecnicas/DatosSecciones.cpp").read_text(encoding="utf-8")
     return {float(s): c for s, c in re.findall(r"\{([\d.]+), (\d+), [\d.]+\}", fuente)}
 
 

@@ -21,7 +21,7 @@ constexpr CambiosPestana kCambios[] = {
 
 }  // namespace
 
-const TablaPublicada& TFormValencia::Publicados() {
+const ListaPublicada& TFormValencia::Publicados() {
     using Clase = TFormValencia;
     const auto cambios = [](Publicar<Clase>&& p) -> Publicar<Clase>& {
         for (const CambiosPestana& c : kCambios) {
@@ -30,7 +30,7 @@ const TablaPublicada& TFormValencia::Publicados() {
         }
         return p;
     };
-    static const TablaPublicada t = cambios(Publicar<Clase>("TFormValencia"))
+    static const ListaPublicada t = cambios(Publicar<Clase>("TFormValencia"))
                                         .CAMPO(Panel1)
                                         .CAMPO(Panel2)
                                         .CAMPO(PageControl1)

@@ -11,7 +11,7 @@
 class TFormValencia : public TFormCaminoPropio {
 public:
     explicit TFormValencia(TComponent* Owner);
-    static const TablaPublicada& Publicados();
+    static const ListaPublicada& Publicados();
 
     TPanel *Panel1 = nullptr, *Panel2 = nullptr;
     TPageControl* PageControl1 = nullptr;

@@ -35,7 +35,7 @@ const std::vector<std::pair<const char*, int>> kBevelCut = {
     {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
 
 template <class C>
-void Fuente(TablaPropiedades& t) {
+void Fuente(PropiedadesClase& t) {
     t.Texto<C>("Font.Name", [](C* c, const UnicodeString& v) { c->Font()->SetName(v); });
     t.Entero<C>("Font.Height", [](C* c, int v) { c->Font()->SetHeight(v); });
     t.Entero<C>("Font.Size", [](C* c, int v) { c->Font()->SetSize(v); });
@@ -46,7 +46,7 @@ void Fuente(TablaPropiedades& t) {
     t.Ignorar("Font.Quality");
 }
 
-void PropiedadesControl(TablaPropiedades& t) {
+void PropiedadesControl(PropiedadesClase& t) {
     t.Entero<TControl>("Left", [](TControl* c, int v) { c->SetLeft(v); });
     t.Entero<TControl>("Top", [](TControl* c, int v) { c->SetTop(v); });
     t.Entero<TControl>("Width", [](TControl* c, int v) { c->SetWidth(v); });
@@ -83,7 +83,7 @@ void PropiedadesControl(TablaPropiedades& t) {
         t.Ignorar(n);
 }
 
-void PropiedadesWin(TablaPropiedades& t) {
+void PropiedadesWin(PropiedadesClase& t) {
     t.Entero<TWinControl>("TabOrder", [](TWinControl* c, int v) { c->SetTabOrder(v); });
     t.Logico<TWinControl>("TabStop", [](TWinControl* c, bool v) { c->SetTabStop(v); });
     t.Evento("OnEnter", &TWinControl::OnEnter);
@@ -97,7 +97,7 @@ void PropiedadesWin(TablaPropiedades& t) {
     t.Ignorar("ImeName");
 }
 
-void PropiedadesForma(TablaPropiedades& t) {
+void PropiedadesForma(PropiedadesClase& t) {
     t.Enumerado<TForm>("BorderStyle",
                        {{"bsNone", bsNone},
                         {"bsSingle", bsSingle},
@@ -147,7 +147,7 @@ REGISTRAR_BASE_VCL(TControl, TComponent, PropiedadesControl);
 REGISTRAR_BASE_VCL(TWinControl, TControl, PropiedadesWin);
 REGISTRAR_BASE_VCL(TForm, TWinControl, PropiedadesForma);
 
-REGISTRAR_CLASE_VCL(TEdit, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TEdit, TWinControl, [](PropiedadesClase& t) {
     t.Entero<TCustomEdit>("MaxLength", [](TCustomEdit* e, int v) { e->MaxLength = v; });
     t.Logico<TCustomEdit>("ReadOnly", [](TCustomEdit* e, bool v) { e->SetReadOnly(v); });
     t.Logico<TCustomEdit>("AutoSelect", [](TCustomEdit* e, bool v) { e->AutoSelect = v; });
@@ -168,7 +168,7 @@ REGISTRAR_CLASE_VCL(TEdit, TWinControl, [](TablaPropiedades& t) {
     t.Ignorar("NumbersOnly");
 });
 
-REGISTRAR_CLASE_VCL(TMemo, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TMemo, TWinControl, [](PropiedadesClase& t) {
     t.Lista<TMemo>("Lines.Strings", [](TMemo* m, const QStringList& l) { m->Lines()->Assign(l); });
     t.Logico<TMemo>("ReadOnly", [](TMemo* m, bool v) { m->SetReadOnly(v); });
     t.Logico<TMemo>("WordWrap", [](TMemo* m, bool v) { m->SetWordWrap(v); });
@@ -182,7 +182,7 @@ REGISTRAR_CLASE_VCL(TMemo, TWinControl, [](TablaPropiedades& t) {
     t.Logico<TMemo>("HideSelection", [](TMemo* m, bool v) { m->SetHideSelection(v); });
 });
 
-REGISTRAR_CLASE_VCL(TLabel, TControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TLabel, TControl, [](PropiedadesClase& t) {
     t.Enumerado<TLabel>("Alignment", kAlignment, [](TLabel* l, int v) { l->SetAlignment(TAlignment(v)); });
     t.Enumerado<TLabel>("Layout", {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}},
                         [](TLabel* l, int v) { l->SetLayout(TTextLayout(v)); });
@@ -193,7 +193,7 @@ REGISTRAR_CLASE_VCL(TLabel, TControl, [](TablaPropiedades& t) {
     t.Referencia<TLabel, TWinControl>("FocusControl", [](TLabel* l, TWinControl* c) { l->FocusControl = c; });
 });
 
-void PropiedadesBoton(TablaPropiedades& t) {
+void PropiedadesBoton(PropiedadesClase& t) {
     t.Logico<TButton>("Default", [](TButton* b, bool v) { b->Default = v; });
     t.Logico<TButton>("Cancel", [](TButton* b, bool v) { b->Cancel = v; });
     t.Entero<TButton>("ModalResult", [](TButton* b, int v) { b->ModalResult = v; });
@@ -207,7 +207,7 @@ const std::vector<std::pair<const char*, int>> kLayoutBoton = {{"blGlyphLeft", b
                                                                {"blGlyphTop", blGlyphTop},
                                                                {"blGlyphBottom", blGlyphBottom}};
 
-REGISTRAR_CLASE_VCL(TBitBtn, TButton, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TBitBtn, TButton, [](PropiedadesClase& t) {
     t.Enumerado<TBitBtn>("Kind",
                          {{"bkCustom", bkCustom},
                           {"bkOK", bkOK},
@@ -228,7 +228,7 @@ REGISTRAR_CLASE_VCL(TBitBtn, TButton, [](TablaPropiedades& t) {
     t.Entero<TBitBtn>("NumGlyphs", [](TBitBtn* b, int v) { b->NumGlyphs = v; });
 });
 
-REGISTRAR_CLASE_VCL(TSpeedButton, TControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TSpeedButton, TControl, [](PropiedadesClase& t) {
     t.Logico<TSpeedButton>("Flat", [](TSpeedButton* b, bool v) { b->SetFlat(v); });
     t.Imagen<TSpeedButton>("Glyph.Archivo", [](TSpeedButton* b) { return b->Glyph(); });
     t.Entero<TSpeedButton>("GroupIndex", [](TSpeedButton* b, int v) { b->GroupIndex = v; });
@@ -240,14 +240,14 @@ REGISTRAR_CLASE_VCL(TSpeedButton, TControl, [](TablaPropiedades& t) {
     t.Entero<TSpeedButton>("NumGlyphs", [](TSpeedButton* b, int v) { b->NumGlyphs = v; });
 });
 
-REGISTRAR_CLASE_VCL(TCheckBox, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TCheckBox, TWinControl, [](PropiedadesClase& t) {
     t.Logico<TCheckBox>("Checked", [](TCheckBox* c, bool v) { c->SetChecked(v); });
     t.Enumerado<TCheckBox>("Alignment", kAlignment, [](TCheckBox* c, int v) { c->Alignment = TAlignment(v); });
     t.Ignorar("State");
     t.Ignorar("WordWrap");
 });
 
-REGISTRAR_CLASE_VCL(TRadioButton, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TRadioButton, TWinControl, [](PropiedadesClase& t) {
     t.Logico<TRadioButton>("Checked", [](TRadioButton* c, bool v) { c->SetChecked(v); });
     t.Enumerado<TRadioButton>("Alignment", kAlignment, [](TRadioButton* c, int v) { c->Alignment = TAlignment(v); });
     t.Ignorar("WordWrap");
@@ -255,7 +255,7 @@ REGISTRAR_CLASE_VCL(TRadioButton, TWinControl, [](TablaPropiedades& t) {
 
 REGISTRAR_CLASE_VCL(TGroupBox, TWinControl, nullptr);
 
-REGISTRAR_CLASE_VCL(TPanel, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TPanel, TWinControl, [](PropiedadesClase& t) {
     t.Enumerado<TPanel>("BevelOuter", kBevelCut, [](TPanel* p, int v) { p->SetBevelOuter(TBevelCut(v)); });
     t.Enumerado<TPanel>("BevelInner", kBevelCut, [](TPanel* p, int v) { p->SetBevelInner(TBevelCut(v)); });
     t.Entero<TPanel>("BorderWidth", [](TPanel* p, int v) { p->SetBorderWidth(v); });
@@ -267,7 +267,7 @@ REGISTRAR_CLASE_VCL(TPanel, TWinControl, [](TablaPropiedades& t) {
     t.Ignorar("FullRepaint");
 });
 
-REGISTRAR_CLASE_VCL(TBevel, TControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TBevel, TControl, [](PropiedadesClase& t) {
     t.Enumerado<TBevel>("Shape",
                         {{"bsBox", bsBox},
                          {"bsFrame", bsFrame},
@@ -281,7 +281,7 @@ REGISTRAR_CLASE_VCL(TBevel, TControl, [](TablaPropiedades& t) {
                         [](TBevel* b, int v) { b->SetStyle(TBevelStyle(v)); });
 });
 
-REGISTRAR_CLASE_VCL(TImage, TControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TImage, TControl, [](PropiedadesClase& t) {
     t.Imagen<TImage>("Picture.Archivo", [](TImage* i) { return i->Picture(); });
     t.Logico<TImage>("Stretch", [](TImage* i, bool v) { i->SetStretch(v); });
     t.Logico<TImage>("Center", [](TImage* i, bool v) { i->SetCenter(v); });
@@ -290,12 +290,12 @@ REGISTRAR_CLASE_VCL(TImage, TControl, [](TablaPropiedades& t) {
     t.Ignorar("AutoSize");
 });
 
-REGISTRAR_CLASE_VCL(TLinkLabel, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TLinkLabel, TWinControl, [](PropiedadesClase& t) {
     t.Evento("OnLinkClick", &TLinkLabel::OnLinkClick);
     t.Ignorar("UseVisualStyle");
 });
 
-REGISTRAR_CLASE_VCL(TMenuItem, TComponent, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TMenuItem, TComponent, [](PropiedadesClase& t) {
     t.Texto<TMenuItem>("Caption", [](TMenuItem* i, const UnicodeString& v) { i->SetCaption(v); });
     t.Logico<TMenuItem>("Visible", [](TMenuItem* i, bool v) { i->SetVisible(v); });
     t.Logico<TMenuItem>("Enabled", [](TMenuItem* i, bool v) { i->SetEnabled(v); });
@@ -312,13 +312,13 @@ REGISTRAR_CLASE_VCL(TMenuItem, TComponent, [](TablaPropiedades& t) {
     t.Ignorar("RadioItem");
 });
 
-REGISTRAR_CLASE_VCL(TMainMenu, TComponent, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TMainMenu, TComponent, [](PropiedadesClase& t) {
     t.Ignorar("Left");
     t.Ignorar("Top");
     t.Ignorar("AutoHotkeys");
 });
 
-REGISTRAR_CLASE_VCL(TSavePictureDialog, TComponent, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TSavePictureDialog, TComponent, [](PropiedadesClase& t) {
     t.Conjunto<TSaveDialog>("Options",
                             {{"ofReadOnly", ofReadOnly},
                              {"ofOverwritePrompt", ofOverwritePrompt},
@@ -334,20 +334,20 @@ REGISTRAR_CLASE_VCL(TSavePictureDialog, TComponent, [](TablaPropiedades& t) {
     t.Ignorar("Top");
 });
 
-REGISTRAR_CLASE_VCL(TPopupMenu, TComponent, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TPopupMenu, TComponent, [](PropiedadesClase& t) {
     t.Logico<TPopupMenu>("AutoPopup", [](TPopupMenu* p, bool v) { p->AutoPopup = v; });
     t.Evento("OnPopup", &TPopupMenu::OnPopup);
     t.Ignorar("Left");
     t.Ignorar("Top");
     t.Ignorar("AutoHotkeys");
 });
-REGISTRAR_CLASE_VCL(TRadioGroup, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TRadioGroup, TWinControl, [](PropiedadesClase& t) {
     t.Lista<TRadioGroup>("Items.Strings", [](TRadioGroup* g, const QStringList& l) { g->Items()->Assign(l); });
     t.Entero<TRadioGroup>("ItemIndex", [](TRadioGroup* g, int v) { g->SetItemIndex(v); });
     t.Entero<TRadioGroup>("Columns", [](TRadioGroup* g, int v) { g->SetColumns(v); });
 });
 
-REGISTRAR_CLASE_VCL(TComboBox, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TComboBox, TWinControl, [](PropiedadesClase& t) {
     t.Enumerado<TComboBox>("Style",
                            {{"csDropDown", csDropDown},
                             {"csSimple", csSimple},
@@ -371,7 +371,7 @@ REGISTRAR_CLASE_VCL(TComboBox, TWinControl, [](TablaPropiedades& t) {
     t.Ignorar("CharCase");
 });
 
-REGISTRAR_CLASE_VCL(TListBox, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TListBox, TWinControl, [](PropiedadesClase& t) {
     t.Lista<TListBox>("Items.Strings", [](TListBox* c, const QStringList& l) { c->Items()->Assign(l); });
     t.Entero<TListBox>("ItemIndex", [](TListBox* c, int v) { c->SetItemIndex(v); });
     t.Entero<TListBox>("ItemHeight", [](TListBox* c, int v) { c->ItemHeight = v; });
@@ -389,7 +389,7 @@ REGISTRAR_CLASE_VCL(TListBox, TWinControl, [](TablaPropiedades& t) {
     t.Ignorar("IntegralHeight");
 });
 
-REGISTRAR_CLASE_VCL(TStringGrid, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TStringGrid, TWinControl, [](PropiedadesClase& t) {
     t.Entero<TStringGrid>("ColCount", [](TStringGrid* g, int v) { g->SetColCount(v); });
     t.Entero<TStringGrid>("RowCount", [](TStringGrid* g, int v) { g->SetRowCount(v); });
     t.Entero<TStringGrid>("FixedCols", [](TStringGrid* g, int v) { g->SetFixedCols(v); });
@@ -430,7 +430,7 @@ REGISTRAR_CLASE_VCL(TStringGrid, TWinControl, [](TablaPropiedades& t) {
     t.Ignorar("BorderStyle");
 });
 
-REGISTRAR_CLASE_VCL(TPageControl, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TPageControl, TWinControl, [](PropiedadesClase& t) {
     t.Referencia<TPageControl, TTabSheet>("ActivePage", [](TPageControl* p, TTabSheet* h) { p->SetActivePage(h); });
     t.Logico<TPageControl>("MultiLine", [](TPageControl* p, bool v) { p->MultiLine = v; });
     t.Logico<TPageControl>("HotTrack", [](TPageControl* p, bool v) { p->HotTrack = v; });
@@ -455,7 +455,7 @@ REGISTRAR_CLASE_VCL(TPageControl, TWinControl, [](TablaPropiedades& t) {
     t.Ignorar("ScrollOpposite");
 });
 
-REGISTRAR_CLASE_VCL(TTabSheet, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TTabSheet, TWinControl, [](PropiedadesClase& t) {
     t.Logico<TTabSheet>("TabVisible", [](TTabSheet* h, bool v) { h->SetTabVisible(v); });
     t.Entero<TTabSheet>("PageIndex", [](TTabSheet* h, int v) { h->SetPageIndex(v); });
     t.Entero<TTabSheet>("ImageIndex", [](TTabSheet* h, int v) { h->ImageIndex = v; });
@@ -464,11 +464,11 @@ REGISTRAR_CLASE_VCL(TTabSheet, TWinControl, [](TablaPropiedades& t) {
     t.Evento("OnHide", &TTabSheet::OnHide);
 });
 
-REGISTRAR_CLASE_VCL(TWebBrowser, TWinControl, [](TablaPropiedades& t) { t.Ignorar("ControlData"); });
+REGISTRAR_CLASE_VCL(TWebBrowser, TWinControl, [](PropiedadesClase& t) { t.Ignorar("ControlData"); });
 
 REGISTRAR_CLASE_VCL(TCppWebBrowser, TWebBrowser, nullptr);
 
-REGISTRAR_CLASE_VCL(TToolBar, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TToolBar, TWinControl, [](PropiedadesClase& t) {
     t.Entero<TToolBar>("ButtonWidth", [](TToolBar* b, int v) { b->ButtonWidth = v; });
     t.Entero<TToolBar>("ButtonHeight", [](TToolBar* b, int v) { b->ButtonHeight = v; });
     t.Logico<TToolBar>("Flat", [](TToolBar* b, bool v) { b->Flat = v; });
@@ -477,7 +477,7 @@ REGISTRAR_CLASE_VCL(TToolBar, TWinControl, [](TablaPropiedades& t) {
         t.Ignorar(n);
 });
 
-REGISTRAR_CLASE_VCL(TToolButton, TControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TToolButton, TControl, [](PropiedadesClase& t) {
     t.Enumerado<TToolButton>("Style",
                              {{"tbsButton", tbsButton},
                               {"tbsCheck", tbsCheck},
@@ -510,7 +510,7 @@ void LeerPaneles(TComponent* c, const ValorDfm& v, ContextoLectura& k) {
     }
 }
 
-REGISTRAR_CLASE_VCL(TTrackBar, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TTrackBar, TWinControl, [](PropiedadesClase& t) {
     t.Entero<TTrackBar>("Min", [](TTrackBar* b, int v) { b->SetMin(v); });
     t.Entero<TTrackBar>("Max", [](TTrackBar* b, int v) { b->SetMax(v); });
     t.Entero<TTrackBar>("Position", [](TTrackBar* b, int v) { b->SetPosition(v); });
@@ -532,7 +532,7 @@ REGISTRAR_CLASE_VCL(TTrackBar, TWinControl, [](TablaPropiedades& t) {
     t.Ignorar("SliderVisible");
 });
 
-REGISTRAR_CLASE_VCL(TStatusBar, TWinControl, [](TablaPropiedades& t) {
+REGISTRAR_CLASE_VCL(TStatusBar, TWinControl, [](PropiedadesClase& t) {
     t.Poner(QStringLiteral("Panels"), LeerPaneles);
     t.Texto<TStatusBar>("SimpleText", [](TStatusBar* b, const UnicodeString& v) { b->SetSimpleText(v); });
     t.Logico<TStatusBar>("SimplePanel", [](TStatusBar* b, bool v) { b->SetSimplePanel(v); });

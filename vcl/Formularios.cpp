@@ -19,7 +19,7 @@ std::map<QString, FabricaVentana>& Ventanas() {
 }  // namespace
 
 void RegistrarClaseVcl(const QString& nombre, const QString& base, FabricaComponente crear,
-                       const std::function<void(TablaPropiedades&)>& llenar) {
+                       const std::function<void(PropiedadesClase&)>& llenar) {
     ClaseVcl c;
     c.nombre = nombre;
     c.base = base;
@@ -28,7 +28,7 @@ void RegistrarClaseVcl(const QString& nombre, const QString& base, FabricaCompon
     Clases()[nombre.toLower()] = std::move(c);
 }
 
-const TablaPropiedades& ClaseVcl::Propiedades() const {
+const PropiedadesClase& ClaseVcl::Propiedades() const {
     if (!propiedades) {
         propiedades.emplace();
         if (llenar) llenar(*propiedades);
@@ -244,16 +244,16 @@ std::map<QString, std::future<DefinicionLeida>>& Precargas() {
     return m;
 }
 
-void Construir(TForm* forma, const ObjetoDfm& raiz, const QString& archivo, const TablaPublicada& tabla,
+void Construir(TForm* forma, const ObjetoDfm& raiz, const QString& archivo, const ListaPublicada& publicados,
                const std::map<QString, QImage>* imagenes) {
     ContextoLectura k;
     k.forma = forma;
     k.archivo = archivo;
-    k.publicados = &tabla;
+    k.publicados = &publicados;
     k.imagenes = imagenes;
     k.objetoActual = raiz.nombre;
-    if (raiz.clase != tabla.clase)
-        k.Error(raiz.linea, QStringLiteral("la definición es de %1, no de %2").arg(raiz.clase, tabla.clase));
+    if (raiz.clase != publicados.clase)
+        k.Error(raiz.linea, QStringLiteral("la definición es de %1, no de %2").arg(raiz.clase, publicados.clase));
     const ClaseVcl* claseForma = BuscarClaseVcl(QStringLiteral("TForm"));
     forma->FijarCargando(true);
     forma->Name = raiz.nombre;
@@ -262,7 +262,7 @@ void Construir(TForm* forma, const ObjetoDfm& raiz, const QString& archivo, cons
         AplicarPropiedades(forma, claseForma, raiz.propiedades, k);
         for (const auto& h : raiz.hijos) CrearObjeto(h, forma, k, creados);
         for (auto& p : k.pendientes) p();
-        for (const auto& n : tabla.nombresCampos)
+        for (const auto& n : publicados.nombresCampos)
             if (!forma->FindComponent(n))
                 k.Error(raiz.linea, QStringLiteral("el campo '%1' no está en la definición").arg(n));
     } catch (...) {
@@ -292,7 +292,7 @@ DefinicionLeida LeerDefinicionEmbebida(const QString& archivo) {
     return d;
 }
 
-void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla) {
+void CargarDefinicion(TForm* forma, const QString& archivo, const ListaPublicada& publicados) {
     std::future<DefinicionLeida> precarga;
     {
         std::lock_guard<std::mutex> cerrojo(MutexPrecargas());
@@ -303,12 +303,13 @@ void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada
     }
     if (precarga.valid()) {
         const DefinicionLeida d = precarga.get();
-        Construir(forma, d.raiz, archivo, tabla, &d.imagenes);
+        Construir(forma, d.raiz, archivo, publicados, &d.imagenes);
     } else {
-        Construir(forma, LeerDfm(TextoDefinicion(archivo), archivo), archivo, tabla, nullptr);
+        Construir(forma, LeerDfm(TextoDefinicion(archivo), archivo), archivo, publicados, nullptr);
     }
 }
 
-void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo, const TablaPublicada& tabla) {
-    Construir(forma, LeerDfm(texto, archivo), archivo, tabla, nullptr);
+void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo,
+                             const ListaPublicada& publicados) {
+    Construir(forma, LeerDfm(texto, archivo), archivo, publicados, nullptr);
 }

@@ -1,4 +1,4 @@
-// Lectura de definiciones de ventana: registro de clases, tablas de propiedades y enlace por nombre
+// Lectura de definiciones de ventana: registro de clases con sus propiedades y enlace por nombre
 // de campos y manejadores publicados.
 #pragma once
 #include "Forms.h"
@@ -8,14 +8,14 @@
 #include <optional>
 #include <type_traits>
 
-class TablaPublicada;
+class ListaPublicada;
 
 // Estado de una lectura en curso.
 class ContextoLectura {
 public:
     TForm* forma = nullptr;
     UnicodeString archivo;
-    const TablaPublicada* publicados = nullptr;
+    const ListaPublicada* publicados = nullptr;
     UnicodeString objetoActual;
     std::vector<std::function<void()>> pendientes;        // referencias a otros componentes
     const std::map<QString, QImage>* imagenes = nullptr;  // ya decodificadas, por nombre de archivo
@@ -38,7 +38,7 @@ public:
 
 using AsignadorPropiedad = std::function<void(TComponent*, const ValorDfm&, ContextoLectura&)>;
 
-class TablaPropiedades {
+class PropiedadesClase {
 public:
     void Poner(const QString& nombre, AsignadorPropiedad a) { props_[nombre.toLower()] = std::move(a); }
     const AsignadorPropiedad* Buscar(const QString& nombre) const {
@@ -132,20 +132,20 @@ struct ClaseVcl {
     QString base;
     FabricaComponente crear;
     // Las propiedades se ponen al buscar la primera: al arrancar sólo se pagan las clases que se usan.
-    std::function<void(TablaPropiedades&)> llenar;
-    mutable std::optional<TablaPropiedades> propiedades;
-    const TablaPropiedades& Propiedades() const;
+    std::function<void(PropiedadesClase&)> llenar;
+    mutable std::optional<PropiedadesClase> propiedades;
+    const PropiedadesClase& Propiedades() const;
 };
 
 // Registra una clase de componente; 'llenar' pone sus propiedades propias (las de la base se heredan).
 void RegistrarClaseVcl(const QString& nombre, const QString& base, FabricaComponente crear,
-                       const std::function<void(TablaPropiedades&)>& llenar);
+                       const std::function<void(PropiedadesClase&)>& llenar);
 const ClaseVcl* BuscarClaseVcl(const QString& nombre);
 const AsignadorPropiedad* BuscarPropiedad(const ClaseVcl* clase, const QString& propiedad);
 
 struct RegistroClaseVcl {
     RegistroClaseVcl(const QString& nombre, const QString& base, FabricaComponente crear,
-                     const std::function<void(TablaPropiedades&)>& llenar) {
+                     const std::function<void(PropiedadesClase&)>& llenar) {
         RegistrarClaseVcl(nombre, base, std::move(crear), llenar);
     }
 };
@@ -163,7 +163,7 @@ struct RegistroClaseVcl {
 
 // ---- Campos y manejadores publicados de una ventana ----
 
-class TablaPublicada {
+class ListaPublicada {
 public:
     QString clase;
     std::map<QString, std::function<bool(TForm*, TComponent*)>> campos;  // clave en minúsculas
@@ -194,7 +194,7 @@ public:
     // Manejador con un dato ligado (el número de una rejilla, la fila de una tabla, la descripción de una página):
     // el método recibe el dato por delante de los argumentos del evento, que son los que le siguen; así
     // `void TeclaRejilla(int n, TObject*, WideChar&)` publicado con su número es un TKeyPressEvent. Un dato por
-    // referencia (constante) ha de vivir lo que la tabla publicada.
+    // referencia (constante) ha de vivir lo que la lista publicada.
     template <class B, class D, class... A>
     requires std::is_base_of_v<B, F> Publicar& Orden(const char* nombre, void (B::*m)(D, A...),
                                                      const std::remove_cvref_t<D>& dato) {
@@ -209,8 +209,8 @@ public:
     Publicar& Orden(const char* nombre, std::function<void(F*)> accion) {
         return Ligar<TObject*>(nombre, [accion](F* v, TObject*) { accion(v); });
     }
-    operator const TablaPublicada&() const { return t_; }
-    const TablaPublicada& Tabla() const { return t_; }
+    operator const ListaPublicada&() const { return t_; }
+    const ListaPublicada& Lista() const { return t_; }
 
 private:
     // El manejador de la ventana que se lee es un evento de argumentos A que llama a `accion(ventana, A...)`.
@@ -223,7 +223,7 @@ private:
         return *this;
     }
 
-    TablaPublicada t_;
+    ListaPublicada t_;
 };
 
 #define CAMPO(nombre) Campo(#nombre, &Clase::nombre)
@@ -233,9 +233,10 @@ private:
 // manejadores, y al final ejecuta OnCreate. La ventana posee todos los componentes; un objeto sin campo publicado
 // sólo se encuentra por su nombre. Son errores con archivo y línea: una clase, propiedad o manejador desconocidos,
 // un campo de otra clase y un campo publicado que falta en la definición.
-void CargarDefinicion(TForm* forma, const QString& archivo, const TablaPublicada& tabla);
+void CargarDefinicion(TForm* forma, const QString& archivo, const ListaPublicada& publicados);
 // Lo mismo con el texto de la definición ya leído ('archivo' sólo nombra los errores).
-void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo, const TablaPublicada& tabla);
+void CargarDefinicionDeTexto(TForm* forma, const QString& texto, const QString& archivo,
+                             const ListaPublicada& publicados);
 // Lee en otro hilo la definición embebida y decodifica sus imágenes; la próxima CargarDefinicion de ese archivo usa
 // lo leído, o da el mismo error que habría dado leyéndolo ella. Adelanta la ventana principal mientras se abre la
 // conexión con el servidor gráfico: se puede llamar antes de crear la aplicación (el hilo no crea QObject).

@@ -21,9 +21,9 @@ public:
     explicit TFormPruebaCapa(TComponent* Owner) : TForm(Owner) {
         CargarDefinicion(this, QStringLiteral("PruebaCapa.dfm"), Publicados());
     }
-    static const TablaPublicada& Publicados() {
+    static const ListaPublicada& Publicados() {
         using Clase = TFormPruebaCapa;
-        static const TablaPublicada t = Publicar<Clase>("TFormPruebaCapa")
+        static const ListaPublicada t = Publicar<Clase>("TFormPruebaCapa")
                                             .CAMPO(Edit1)
                                             .CAMPO(Memo1)
                                             .CAMPO(CheckBox1)
@@ -495,9 +495,9 @@ public:
     explicit TFormPruebaOrden(TComponent* Owner) : TForm(Owner) {
         CargarDefinicion(this, QStringLiteral("PruebaOrdenTab.dfm"), Publicados());
     }
-    static const TablaPublicada& Publicados() {
+    static const ListaPublicada& Publicados() {
         using Clase = TFormPruebaOrden;
-        static const TablaPublicada t =
+        static const ListaPublicada t =
             Publicar<Clase>("TFormPruebaOrden").CAMPO(Panel1).CAMPO(Edit1).CAMPO(Edit2).CAMPO(Edit3);
         return t;
     }

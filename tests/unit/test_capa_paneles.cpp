@@ -113,8 +113,8 @@ TEST_F(CapaPaneles, LasFilasAlineadasArribaSeApilanPorSuTopGuardado) {
   end
 end
 )");
-    static const TablaPublicada tabla = Publicar<TForm>("TFormFilas");
-    CargarDefinicionDeTexto(f.get(), definicion, QStringLiteral("filas"), tabla);
+    static const ListaPublicada publicados = Publicar<TForm>("TFormFilas");
+    CargarDefinicionDeTexto(f.get(), definicion, QStringLiteral("filas"), publicados);
     auto top = [&](const char* n) { return dynamic_cast<TControl*>(f->FindComponent(QLatin1String(n)))->Top(); };
     EXPECT_EQ(top("Panel1"), 0);
     EXPECT_EQ(top("Panel2"), 20);

@@ -101,7 +101,7 @@ TEST(Definiciones, UnaDefinicionQueNoExisteDaElMismoErrorLeidaAntes) {
         if (adelantada) PrecargarDefinicion(QStringLiteral("NoExiste.dfm"));
         TForm f(nullptr);
         try {
-            CargarDefinicion(&f, QStringLiteral("NoExiste.dfm"), TablaPublicada());
+            CargarDefinicion(&f, QStringLiteral("NoExiste.dfm"), ListaPublicada());
             ADD_FAILURE() << "sin error";
         } catch (const EReadError& e) {
             EXPECT_EQ(e.Message.toStdString(), "NoExiste.dfm: no se encuentra la definición");

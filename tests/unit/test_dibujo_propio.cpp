@@ -13,9 +13,9 @@ public:
     explicit TFormPruebaLienzo(TComponent* Owner) : TForm(Owner) {
         CargarDefinicion(this, QStringLiteral("PruebaLienzo.dfm"), Publicados());
     }
-    static const TablaPublicada& Publicados() {
+    static const ListaPublicada& Publicados() {
         using Clase = TFormPruebaLienzo;
-        static const TablaPublicada t = Publicar<Clase>("TFormPruebaLienzo")
+        static const ListaPublicada t = Publicar<Clase>("TFormPruebaLienzo")
                                             .CAMPO(Panel1)
                                             .CAMPO(ComboBox1)
                                             .CAMPO(ListBox1)

@@ -12,9 +12,9 @@ namespace {
 class TFormEnlace : public TForm {
 public:
     explicit TFormEnlace(TComponent* Owner) : TForm(Owner) {}
-    static const TablaPublicada& Publicados() {
+    static const ListaPublicada& Publicados() {
         using Clase = TFormEnlace;
-        static const TablaPublicada t =
+        static const ListaPublicada t =
             Publicar<Clase>("TFormEnlace").CAMPO(Edit1).CAMPO(Label1).MANEJADOR(Edit1Change);
         return t;
     }
@@ -125,9 +125,9 @@ constexpr Sustitucion kComaPorPunto{u',', u'.'};
 class TFormLigado : public TForm {
 public:
     explicit TFormLigado(TComponent* Owner) : TForm(Owner) {}
-    static const TablaPublicada& Publicados() {
+    static const ListaPublicada& Publicados() {
         using Clase = TFormLigado;
-        static const TablaPublicada t = Publicar<Clase>("TFormLigado")
+        static const ListaPublicada t = Publicar<Clase>("TFormLigado")
                                             .CAMPO(Edit1)
                                             .CAMPO(Edit2)
                                             .Orden("Edit1Change", &Clase::Cambio, 1)

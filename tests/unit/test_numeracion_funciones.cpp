@@ -17,18 +17,18 @@ class Romanos : public ::testing::Test {
 protected:
     void SetUp() override {
         EntornoPruebas::Reiniciar();
-        LlenarTablaRomana(tabla);
+        LlenarLetrasRomanas(letras);
     }
     QStringList Registro() { return EntornoPruebas::registro->Tomar(); }
-    TablaRomana tabla;
+    LetrasRomanas letras;
 };
 
-TEST_F(Romanos, TablaDeLetras) {
+TEST_F(Romanos, LasTreceLetras) {
     const int valores[] = {1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
     const char* simbolos[] = {"M", "CM", "D", "CD", "C", "XC", "L", "XL", "X", "IX", "V", "IV", "I"};
     for (int i = 0; i < CuentaLetrasRomanas; ++i) {
-        EXPECT_EQ(tabla.ValoresRomanos[i], valores[i]) << i;
-        EXPECT_EQ(tabla.SimbolosRomanos[i], QLatin1String(simbolos[i])) << i;
+        EXPECT_EQ(letras.ValoresRomanos[i], valores[i]) << i;
+        EXPECT_EQ(letras.SimbolosRomanos[i], QLatin1String(simbolos[i])) << i;
     }
 }
 
@@ -58,21 +58,21 @@ TEST_F(Romanos, ValorNumeralEnBrutoYConRayas) {
          u"C\u0305M\u0305X\u0305C\u0305I\u0305X\u0305CMXCIX"},
     };
     for (const Caso& c : casos) {
-        const NumeralRomano n = ArabigoARomano(tabla, nullptr, c.valor);
+        const NumeralRomano n = ArabigoARomano(letras, nullptr, c.valor);
         EXPECT_EQ(n.Crudo, QLatin1String(c.crudo)) << c.valor;
         EXPECT_EQ(n.Rayado, QString::fromUtf16(c.rayado)) << c.valor;
         EXPECT_EQ(AplicarRayas(QLatin1String(c.crudo)), QString::fromUtf16(c.rayado)) << c.valor;
     }
-    EXPECT_EQ(ArabigoARomano(tabla, nullptr, 3888888888).Crudo.size(), 41);
-    EXPECT_EQ(ArabigoARomano(tabla, nullptr, 3888888888).Rayado.size(), 66);
+    EXPECT_EQ(ArabigoARomano(letras, nullptr, 3888888888).Crudo.size(), 41);
+    EXPECT_EQ(ArabigoARomano(letras, nullptr, 3888888888).Rayado.size(), 66);
     EXPECT_TRUE(Registro().isEmpty());
 }
 
 TEST_F(Romanos, CeroYValoresRehusados) {
-    EXPECT_EQ(ArabigoARomano(tabla, nullptr, 0).Rayado, QString());
+    EXPECT_EQ(ArabigoARomano(letras, nullptr, 0).Rayado, QString());
     EXPECT_TRUE(Registro().isEmpty());
     for (std::uint64_t v : {std::uint64_t(4000000000ULL), std::uint64_t(-5LL), UINT64_MAX}) {
-        const NumeralRomano n = ArabigoARomano(tabla, nullptr, v);
+        const NumeralRomano n = ArabigoARomano(letras, nullptr, v);
         EXPECT_EQ(n.Crudo, QString()) << v;
         EXPECT_EQ(n.Rayado, QString()) << v;
         EXPECT_EQ(Registro(), QStringList{Aviso4000}) << v;
@@ -128,7 +128,7 @@ TEST_F(Romanos, PruebaDeReconversion) {
         {u"M)))", LecturaRomana::ErrorConversion, 0, true},
     };
     for (const Caso& c : casos) {
-        const RomanoLeido r = LeerRomano(tabla, nullptr, QString::fromUtf16(c.texto));
+        const RomanoLeido r = LeerRomano(letras, nullptr, QString::fromUtf16(c.texto));
         EXPECT_EQ(r.Lectura, c.lectura) << QString::fromUtf16(c.texto).toStdString();
         if (c.lectura == LecturaRomana::Aceptado) {
             EXPECT_EQ(r.Valor, c.valor);
@@ -140,8 +140,8 @@ TEST_F(Romanos, PruebaDeReconversion) {
 TEST_F(Romanos, CadaNumeralSeLeeComoSuValor) {
     for (std::uint64_t v :
          {1ULL, 3999ULL, 4000ULL, 4001ULL, 999999ULL, 3999999ULL, 4000000ULL, 123456789ULL, 3999999999ULL}) {
-        const NumeralRomano n = ArabigoARomano(tabla, nullptr, v);
-        const RomanoLeido r = LeerRomano(tabla, nullptr, n.Crudo);
+        const NumeralRomano n = ArabigoARomano(letras, nullptr, v);
+        const RomanoLeido r = LeerRomano(letras, nullptr, n.Crudo);
         EXPECT_EQ(r.Lectura, LecturaRomana::Aceptado) << v;
         EXPECT_EQ(r.Valor, v);
     }

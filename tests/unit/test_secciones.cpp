@@ -1,6 +1,6 @@
 // Tabla de secciones de conductores de cobre: las 15 filas del cálculo de la sección mínima (sección, corriente
 // máxima y caída de tensión unitaria) y las tres secciones pequeñas que sólo dan su corriente.
-#include "tecnicas/TablaSecciones.h"
+#include "tecnicas/DatosSecciones.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,13 +28,13 @@ void Comparar(const SeccionConductor& s, const Fila& e) {
     EXPECT_EQ(s.CaidaUnitaria, e.caidaUnitaria);
 }
 
-TEST(TablaSecciones, LasQuinceFilasDelCalculo) {
+TEST(DatosSecciones, LasQuinceFilasDelCalculo) {
     const auto tabla = TablaConductores();
     ASSERT_EQ(tabla.size(), std::size(kTablaConductores));
     for (size_t i = 0; i < tabla.size(); ++i) Comparar(tabla[i], kTablaConductores[i]);
 }
 
-TEST(TablaSecciones, TodasLasSeccionesYSuBusqueda) {
+TEST(DatosSecciones, TodasLasSeccionesYSuBusqueda) {
     const auto filas = SeccionesConductor();
     ASSERT_EQ(filas.size(), std::size(kPequenas) + std::size(kTablaConductores));
     for (size_t i = 0; i < filas.size(); ++i) {

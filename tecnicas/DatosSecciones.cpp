@@ -1,4 +1,4 @@
-#include "TablaSecciones.h"
+#include "DatosSecciones.h"
 #include <algorithm>
 
 namespace {

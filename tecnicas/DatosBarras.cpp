@@ -1,4 +1,4 @@
-#include "TablaBarras.h"
+#include "DatosBarras.h"
 
 // Pesos comerciales redondeados a centésimas (3 mm pesa 0,05; 8 mm, 0,40; 32 mm, 6,32).
 const std::array<BarraAcero, 13> kBarrasAcero = {{
