@@ -725,6 +725,8 @@ void Conductor::Cursor(const Linea& l) {
     if (!ok || n < 0 || n > largo)
         throw ErrorGuion{
             QStringLiteral("posición no válida '%1' (la celda tiene %2 caracteres)").arg(l.args[2]).arg(largo)};
+    // Como todo clic, enfoca la rejilla antes de que baje el botón (al entrar, el editor lo selecciona todo).
+    if (g->CanFocus()) Enfocar(g);
     // Los puntos del editor donde un clic deja el cursor en N, tal como se ven ahora; el clic cae en su centro.
     const int y = w->height() / 2;
     int desde = -1, hasta = -1;
