@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -177,6 +178,7 @@ const Conductor::Orden Conductor::kOrdenes[] = {
     {"volcar", 0, 0, &Conductor::Volcar},       {"esperar", 2, 2, &Conductor::Esperar},
     {"registro", 0, 1, &Conductor::Registro},   {"responder", 1, 1, &Conductor::Responder},
     {"cerrar", 0, 0, &Conductor::Cerrar},       {"menu", 1, 1, &Conductor::Menu},
+    {"cursor", 2, 2, &Conductor::Cursor},
 };
 
 QString Conductor::Escapar(QString s) {
@@ -706,6 +708,35 @@ void Conductor::Celda(const Linea& l) {
     const QPoint centro(r.Left + r.Width() / 2 + g->Borde(), r.Top + r.Height() / 2 + g->Borde());
     EnviarRaton(WidgetQt(g), centro, Qt::LeftButton, Qt::NoModifier);
     if (g->EditorMode() && g->Col() == c && g->Row() == f) g->InplaceEditor()->SelectAll();
+}
+
+// El segundo clic de una persona en una celda, ya en el texto de su editor: el ratón baja y sube donde el
+// cursor queda delante del carácter N (desde 0; N es la longitud para el final) y la selección se pierde.
+void Conductor::Cursor(const Linea& l) {
+    auto* g = dynamic_cast<TStringGrid*>(Buscar(l.args[1]));
+    if (!g) throw ErrorGuion{QStringLiteral("'%1' no es una rejilla").arg(l.args[1])};
+    TInplaceEdit* editor = g->InplaceEditor();
+    auto* w = qobject_cast<QLineEdit*>(WidgetQt(editor));
+    if (!g->EditorMode() || !editor->Visible() || !w || !w->isVisible())
+        throw ErrorGuion{QStringLiteral("'%1' no tiene ninguna celda en edición").arg(l.args[1])};
+    bool ok = false;
+    const int n = l.args[2].toInt(&ok);
+    const int largo = int(editor->Text().size());
+    if (!ok || n < 0 || n > largo)
+        throw ErrorGuion{
+            QStringLiteral("posición no válida '%1' (la celda tiene %2 caracteres)").arg(l.args[2]).arg(largo)};
+    // Como todo clic, enfoca la rejilla antes de que baje el botón (al entrar, el editor lo selecciona todo).
+    if (g->CanFocus()) Enfocar(g);
+    // Los puntos del editor donde un clic deja el cursor en N, tal como se ven ahora; el clic cae en su centro.
+    const int y = w->height() / 2;
+    int desde = -1, hasta = -1;
+    for (int x = 0; x < w->width(); ++x)
+        if (w->cursorPositionAt(QPoint(x, y)) == n) {
+            if (desde < 0) desde = x;
+            hasta = x;
+        }
+    if (desde < 0) throw ErrorGuion{QStringLiteral("la posición %1 no se ve en la celda").arg(n)};
+    EnviarRaton(w, QPoint((desde + hasta) / 2, y), Qt::LeftButton, Qt::NoModifier);
 }
 
 // Sin argumento imprime lo anotado desde la última vez; con él, lo compara (líneas unidas por \n).

@@ -5,6 +5,11 @@
 // "ARCHIVO:LÍNEA: registro: quedan sin leer al terminar \"…\"" (la última línea del guion; las anotaciones
 // unidas por \n, como las escribiría un 'registro').
 //
+// 'cursor REJILLA N' es el segundo clic de una persona en la celda que se edita ('celda' deja todo su texto
+// seleccionado): el ratón baja y sube sobre el texto del editor, en el punto donde el cursor queda delante del
+// carácter N (desde 0; la longitud del texto para el final), y la selección se pierde. Sin celda en edición, con
+// N fuera del texto o en un punto que no se ve, es un error del guion.
+//
 // Un guion para los dos separadores decimales se corre con 'escenario --separador C ARCHIVO' (C es ',' o '.'):
 // el separador de la persona es C desde el principio y la orden 'separador' es un error del guion. El guion se
 // escribe una vez, con la coma:
@@ -93,6 +98,7 @@ private:
     void Responder(const Linea& l);
     void Cerrar(const Linea& l);
     void Celda(const Linea& l);
+    void Cursor(const Linea& l);
 
     TForm* Actual();
     void Podar();
