@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <ostream>
 #include <string>
 
@@ -26,6 +27,14 @@ struct EntornoPruebas {
     // Costura nueva y separador "," por omisión.
     static void Reiniciar();
 };
+
+// Si un registro coincide entero con alguno de los patrones dados (expresiones regulares con ^ y $).
+template <size_t N>
+bool CoincideConAlguno(const QString& registro, const char* const (&patrones)[N]) {
+    for (const char* p : patrones)
+        if (QRegularExpression(QString::fromUtf8(p)).match(registro).hasMatch()) return true;
+    return false;
+}
 
 // Cambia el separador decimal del usuario (costura y conversiones).
 inline void FijarSeparador(QChar c) {

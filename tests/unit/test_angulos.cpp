@@ -54,9 +54,7 @@ bool Previsto(const QString& r) {
         R"(^excepcion \| Invalid floating point operation\.$)",
         R"(^excepcion \| '[^']*' is not a valid floating point value\.$)",
     };
-    for (const char* p : previstos)
-        if (QRegularExpression(QString::fromUtf8(p)).match(r).hasMatch()) return true;
-    return false;
+    return CoincideConAlguno(r, previstos);
 }
 
 class VentanaAngulo : public PruebaVentana {

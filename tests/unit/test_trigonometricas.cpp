@@ -83,9 +83,7 @@ bool Previsto(const QString& r) {
         R"(^caja \| Error \| La secante externa de un ángulo no puede ser -1\. \| informacion$)",
         R"(^excepcion \| Floating point overflow\.$)",
     };
-    for (const char* p : previstos)
-        if (QRegularExpression(QString::fromUtf8(p)).match(r).hasMatch()) return true;
-    return false;
+    return CoincideConAlguno(r, previstos);
 }
 
 class VentanaTrig : public PruebaVentana {
