@@ -2,8 +2,8 @@
 #include "Sistema.h"
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,21 +54,57 @@ bool EscribirTodo(int fd, const QByteArray& datos) {
     throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
 }
 
-// Archivo nuevo junto al final (O_EXCL, sin seguir enlaces): se escribe entero, se lleva al disco y sólo entonces
-// se renombra sobre el final. Un fallo borra el temporal y deja el archivo anterior como estaba. 'modo' < 0: los
-// permisos 0600 de mkostemp; si no, los dados (0666 menos la máscara para un archivo nuevo).
-void EscribirRenombrando(const QString& carpeta, const QString& ruta, const QString& final, const QByteArray& datos,
-                         int modo) {
-    QByteArray plantilla = QFile::encodeName(carpeta + QStringLiteral(".tolvan-XXXXXX"));
+// Lleva al disco una carpeta (el nombre recién renombrado en ella). Una carpeta que no se puede abrir para leer o
+// un sistema de archivos que no sabe llevarla al disco no son un fallo del guardado.
+void CarpetaAlDisco(const QString& carpeta, const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    const int r = ::fsync(fd);
+    const int codigo = errno;
+    ::close(fd);
+    if (r != 0 && codigo != EINVAL && codigo != EROFS) ErrorEscribir(ruta, codigo);
+}
+
+// Errores de la carpeta que no dejan crear o renombrar un temporal junto al archivo, pero sí escribirlo en su sitio.
+bool SoloEnSuSitio(int codigo) { return codigo == EACCES || codigo == EPERM || codigo == EROFS || codigo == EXDEV; }
+
+// Archivo nuevo en 'carpeta' (O_EXCL, sin seguir enlaces): se escribe entero, se lleva al disco y sólo entonces se
+// renombra sobre 'final', y se lleva al disco la carpeta. Un fallo borra el temporal y deja el archivo anterior como
+// estaba. 'modo': los permisos que tendrá. Con 'anterior' (el archivo que se reemplaza), el temporal toma su dueño
+// y su grupo; si no puede, o la carpeta no deja crear o renombrar el temporal, devuelve false sin dejar nada.
+bool EscribirRenombrando(const QString& carpeta, const QString& ruta, const QString& final, const QByteArray& datos,
+                         mode_t modo, const struct stat* anterior) {
+    QByteArray plantilla = QFile::encodeName(carpeta + QStringLiteral("/.tolvan-XXXXXX"));
     const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
-    if (fd < 0) ErrorCrear(ruta, errno);
-    const auto fallo = [&](int codigo, bool crear) {
+    if (fd < 0) {
+        if (anterior && SoloEnSuSitio(errno)) return false;
+        ErrorCrear(ruta, errno);
+    }
+    const auto descartar = [&] {
         ::close(fd);
         ::unlink(plantilla.constData());
+    };
+    if (anterior) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            const int codigo = errno;
+            descartar();
+            ErrorCrear(ruta, codigo);
+        }
+        const uid_t dueno = st.st_uid == anterior->st_uid ? uid_t(-1) : anterior->st_uid;
+        const gid_t grupo = st.st_gid == anterior->st_gid ? gid_t(-1) : anterior->st_gid;
+        if ((dueno != uid_t(-1) || grupo != gid_t(-1)) && ::fchown(fd, dueno, grupo) != 0) {
+            descartar();
+            return false;
+        }
+    }
+    const auto fallo = [&](int codigo, bool crear) {
+        descartar();
         if (crear) ErrorCrear(ruta, codigo);
         ErrorEscribir(ruta, codigo);
     };
-    if (modo >= 0 && ::fchmod(fd, mode_t(modo)) != 0) fallo(errno, true);
+    // Después de fchown, que quita los bits de usuario y grupo efectivos.
+    if (::fchmod(fd, modo) != 0) fallo(errno, true);
     if (!EscribirTodo(fd, datos) || ::fsync(fd) != 0) fallo(errno, false);
     if (::close(fd) != 0) {
         const int codigo = errno;
@@ -79,8 +115,11 @@ void EscribirRenombrando(const QString& carpeta, const QString& ruta, const QStr
     if (::rename(plantilla.constData(), QFile::encodeName(final).constData()) != 0) {
         const int codigo = errno;
         ::unlink(plantilla.constData());
+        if (anterior && SoloEnSuSitio(codigo)) return false;
         ErrorCrear(ruta, codigo);
     }
+    CarpetaAlDisco(carpeta, ruta);
+    return true;
 }
 
 // Máscara de creación del proceso, sin cambiarla (Linux la da en /proc desde 4.7).
@@ -97,42 +136,108 @@ mode_t MascaraDelProceso() {
     return 022;
 }
 
-// Lo que dice un enlace, como ruta absoluta (uno relativo cuenta desde su carpeta).
-QString DestinoDelEnlace(const QString& enlace, const QString& ruta) {
+// El archivo que nombra una ruta tal como lo resuelve el núcleo: su carpeta real (realpath) y su último nombre; un
+// enlace del final se sigue desde la carpeta real en la que está, como hace el núcleo con "..".
+struct Destino {
+    QString carpeta;  // real, sin separador final
+    QString archivo;  // la carpeta real y el último nombre
+    bool existe = false;
+    struct stat st {};
+};
+
+QString CarpetaReal(const QString& carpeta, const QString& ruta) {
+    char* real = ::realpath(QFile::encodeName(carpeta).constData(), nullptr);
+    if (!real) ErrorCrear(ruta, errno);
+    const QString r = QFile::decodeName(real);
+    std::free(real);
+    return r;
+}
+
+QString LeerEnlace(const QString& enlace, const QString& ruta) {
     QByteArray destino(4096, Qt::Uninitialized);
     const ssize_t n = ::readlink(QFile::encodeName(enlace).constData(), destino.data(), size_t(destino.size()));
     if (n < 0) ErrorCrear(ruta, errno);
     if (n >= destino.size()) ErrorCrear(ruta, ENAMETOOLONG);
-    const QString d = QFile::decodeName(destino.left(n));
-    return d.startsWith(QLatin1Char('/')) ? d : QFileInfo(enlace).absolutePath() + QLatin1Char('/') + d;
+    return QFile::decodeName(destino.left(n));
 }
 
-// Un guardado que elige la persona: un enlace se sigue hasta su destino (que se reemplaza en su carpeta); sólo
-// se escribe sobre un archivo normal o un nombre nuevo. Un dispositivo, una tubería (abrirla para escribir
-// esperaría a un lector) o una carpeta se rechazan sin tocarlos.
-void EscribirFuera(const QString& ruta, const QByteArray& datos) {
-    QString final = ruta;
-    for (int saltos = 0;; ++saltos) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(final).constData(), &st) != 0) {
+Destino Resolver(const QString& ruta) {
+    QString actual = ruta;
+    for (int saltos = 0; saltos <= 40; ++saltos) {
+        const qsizetype barra = actual.lastIndexOf(QLatin1Char('/'));
+        const QString carpeta = barra < 0 ? QStringLiteral(".") : barra == 0 ? QStringLiteral("/") : actual.left(barra);
+        Destino d;
+        d.carpeta = CarpetaReal(carpeta, ruta);
+        const QString base = d.carpeta == QLatin1String("/") ? QString() : d.carpeta;
+        d.archivo = base + QLatin1Char('/') + actual.mid(barra + 1);
+        if (::lstat(QFile::encodeName(d.archivo).constData(), &d.st) != 0) {
             if (errno != ENOENT) ErrorCrear(ruta, errno);
-            const QFileInfo fi(final);
-            EscribirRenombrando(fi.absolutePath() + QLatin1Char('/'), ruta, final, datos,
-                                int(0666 & ~MascaraDelProceso()));
-            return;
+            return d;
         }
-        if (S_ISLNK(st.st_mode)) {
-            if (saltos >= 40) ErrorCrear(ruta, ELOOP);
-            final = DestinoDelEnlace(final, ruta);
-            continue;
+        if (!S_ISLNK(d.st.st_mode)) {
+            d.existe = true;
+            return d;
         }
-        if (S_ISDIR(st.st_mode)) ErrorCrear(ruta, EISDIR);
-        if (!S_ISREG(st.st_mode))
-            throw EFCreateError(QStringLiteral("Cannot create file \"%1\". No es un archivo normal").arg(ruta));
-        const QFileInfo fi(final);
-        EscribirRenombrando(fi.absolutePath() + QLatin1Char('/'), ruta, final, datos, int(st.st_mode & 07777));
+        const QString destino = LeerEnlace(d.archivo, ruta);
+        actual = destino.startsWith(QLatin1Char('/')) ? destino : base + QLatin1Char('/') + destino;
+    }
+    ErrorCrear(ruta, ELOOP);
+}
+
+// Escribe sobre el mismo archivo comprobado, sin seguir enlaces ni esperar: se reserva antes el sitio (sin él, el
+// archivo queda como estaba), se escribe, se corta al largo nuevo y se lleva al disco.
+void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& datos) {
+    const int fd =
+        ::open(QFile::encodeName(d.archivo).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) ErrorCrear(ruta, errno);
+    const auto fallo = [&](int codigo, bool crear) {
+        ::close(fd);
+        if (crear) ErrorCrear(ruta, codigo);
+        ErrorEscribir(ruta, codigo);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) fallo(errno, true);
+    if (!S_ISREG(st.st_mode) || st.st_dev != d.st.st_dev || st.st_ino != d.st.st_ino) {
+        ::close(fd);
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". No es el archivo comprobado").arg(ruta));
+    }
+    if (datos.size() > st.st_size && ::fallocate(fd, 0, 0, off_t(datos.size())) != 0 && errno != EOPNOTSUPP) {
+        const int codigo = errno;
+        // Lo reservado a medias se devuelve; el error que se da es el de la reserva.
+        [[maybe_unused]] const int devuelto = ::ftruncate(fd, st.st_size);
+        fallo(codigo, false);
+    }
+    const char* p = datos.constData();
+    off_t escrito = 0;
+    while (escrito < datos.size()) {
+        const ssize_t n = ::pwrite(fd, p + escrito, size_t(datos.size() - escrito), escrito);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fallo(errno, false);
+        }
+        escrito += n;
+    }
+    if (::ftruncate(fd, off_t(datos.size())) != 0 || ::fsync(fd) != 0) fallo(errno, false);
+    if (::close(fd) != 0) ErrorEscribir(ruta, errno);
+}
+
+// Un guardado que elige la persona escribe el archivo que nombra su ruta, resuelta por el núcleo. Sólo sobre un
+// archivo normal que la persona puede escribir (con sus ids efectivos) o un nombre nuevo: un dispositivo, una
+// tubería (abrirla para escribir esperaría a un lector) o una carpeta se rechazan sin abrirlos. Se reemplaza por
+// un temporal renombrado si así conserva dueño, grupo, permisos y nombres; si no (otros nombres del mismo archivo,
+// otro dueño, una carpeta donde no se pueden crear archivos), se escribe en su sitio.
+void EscribirFuera(const QString& ruta, const QByteArray& datos) {
+    const Destino d = Resolver(ruta);
+    if (!d.existe) {
+        EscribirRenombrando(d.carpeta, ruta, d.archivo, datos, 0666 & ~MascaraDelProceso(), nullptr);
         return;
     }
+    if (S_ISDIR(d.st.st_mode)) ErrorCrear(ruta, EISDIR);
+    if (!S_ISREG(d.st.st_mode))
+        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". No es un archivo normal").arg(ruta));
+    if (::faccessat(AT_FDCWD, QFile::encodeName(d.archivo).constData(), W_OK, AT_EACCESS) != 0) ErrorCrear(ruta, errno);
+    if (d.st.st_nlink > 1 || !EscribirRenombrando(d.carpeta, ruta, d.archivo, datos, d.st.st_mode & 07777, &d.st))
+        EscribirEnSuSitio(d, ruta, datos);
 }
 }  // namespace
 
@@ -173,7 +278,7 @@ void EscribirArchivo(const QString& ruta, const QByteArray& datos) {
     const bool enTemporal = ruta.startsWith(carpeta) && !ruta.mid(carpeta.size()).contains(QLatin1Char('/'));
     if (enTemporal) {
         AsegurarCarpetaPrivada(carpeta, ruta);
-        EscribirRenombrando(carpeta, ruta, ruta, datos, -1);
+        EscribirRenombrando(SinSeparadorFinal(carpeta), ruta, ruta, datos, 0600, nullptr);
     } else {
         EscribirFuera(ruta, datos);
     }

@@ -1,17 +1,23 @@
 // El arranque del programa, sin aplicación creada de antemano: la lectura adelantada de la ventana principal corre en
 // otro hilo antes que la aplicación y no se queda con el hilo principal de Qt; la ventana usa lo leído. Sin bus de
-// sesión, el arranque no lanza uno.
+// sesión, el arranque no lanza uno. Pasar el límite de tamaño de archivo no mata el programa: el guardado lo dice.
 #include "Arranque.h"
+#include "CarpetaPrivada.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Formularios.h"
 #include "shell/UnidadPresentacion.h"
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <clocale>
+#include <csignal>
+#include <string>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -49,6 +55,37 @@ TEST(Arranque, LaLecturaAdelantadaNoSeQuedaConElHiloPrincipal) {
         EXPECT_FALSE(bus.isConnected());
         EXPECT_EQ(bus.lastError().name().toStdString(), "org.freedesktop.DBus.Error.BadAddress");
         EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+
+        // Con el límite por debajo de lo que se guarda, write falla con EFBIG en vez de mandar SIGXFSZ.
+        QTemporaryDir destino;
+        ASSERT_TRUE(destino.isValid());
+        const QString ruta = destino.path() + QStringLiteral("/dibujo.bmp");
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior");
+        }
+        rlimit antes{};
+        ::getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit limite = antes;
+        limite.rlim_cur = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        QString error;
+        const std::string mensajes = std::setlocale(LC_MESSAGES, nullptr);
+        std::setlocale(LC_MESSAGES, "C");  // el texto del sistema, en el idioma de C
+        try {
+            EscribirArchivo(ruta, QByteArray(5000, 'x'));
+        } catch (const EWriteError& e) {
+            error = e.Message;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        std::setlocale(LC_MESSAGES, mensajes.c_str());
+        EXPECT_EQ(error, QStringLiteral("Error writing file \"%1\". File too large").arg(ruta));
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("anterior"));
+        EXPECT_EQ(QDir(destino.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("dibujo.bmp")});
 
         // El programa: lectura adelantada y luego la ventana principal, que la usa.
         PrecargarDefinicion(QLatin1String(TFormPrincipal::kDefinicion));

@@ -1,9 +1,12 @@
 // Guardados que fallan de verdad: sobre un enlace a /dev/full, sobre una tubería y con el disco lleno, en cada
 // camino que escribe un archivo (guardar la página, guardar el dibujo trigonométrico y las páginas generadas). Ni se
-// anota como escrito lo que no se escribió, ni se pierde el archivo anterior, ni se bloquea el programa.
+// anota como escrito lo que no se escribió, ni se pierde el archivo anterior, ni se bloquea el programa. Y los que
+// conservan el archivo de la persona: el que nombra la ruta según el núcleo, con su dueño, grupo, permisos y nombres,
+// también con los permisos de una persona sin privilegios.
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "Formularios.h"
+#include "CarpetaPrivada.h"
 #include "shell/UnidadPersonalizar.h"
 #include "shell/UnidadPresentacion.h"
 
@@ -13,6 +16,10 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <csignal>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -243,6 +250,280 @@ TEST_F(Guardados, LaPaginaGeneradaReemplazaLoQueOcupeSuNombreYSinSitioDejaLaAnte
             EXPECT_TRUE(LeerEntero(ruta).startsWith("<")) << LeerEntero(ruta).left(40).toStdString();
             EXPECT_EQ(Tipo(QStringLiteral("/dev/full")), mode_t(S_IFCHR));
         }
+    }
+}
+
+// Lo que se mira de un archivo tras un guardado.
+struct Estado {
+    QByteArray contenido;
+    uid_t dueno = 0;
+    gid_t grupo = 0;
+    mode_t modo = 0;  // tipo y permisos
+    bool operator==(const Estado&) const = default;
+};
+
+Estado EstadoDe(const QString& ruta) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(ruta).constData(), &st) != 0) return {};
+    return {LeerEntero(ruta), st.st_uid, st.st_gid, st.st_mode};
+}
+
+void PrintTo(const Estado& e, std::ostream* os) {
+    *os << '"' << e.contenido.left(40).toStdString() << "\" " << e.dueno << ':' << e.grupo << " 0" << std::oct << e.modo
+        << std::dec;
+}
+
+void Propietario(const QString& ruta, uid_t dueno, gid_t grupo, mode_t modo) {
+    ASSERT_EQ(::lchown(QFile::encodeName(ruta).constData(), dueno, grupo), 0) << ruta.toStdString();
+    ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), modo), 0) << ruta.toStdString();
+}
+
+QStringList Contenido(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+const QByteArray kNuevo = "<html><body>nuevo</body></html>\r\n";
+
+// Carpeta enlazada con un enlace relativo dentro: D/A -> real/sub, D/A/L.bmp -> ../t.bmp, D/real/t.bmp -> z.bmp.
+// El núcleo resuelve D/A/L.bmp en D/real/z.bmp; D/z.bmp, el mismo nombre donde acabaría un ".." tomado como texto,
+// no tiene nada que ver. 'real' es la carpeta del archivo (puede estar en otro sistema de archivos).
+struct CarpetaEnlazada {
+    QString d, real;
+    void Preparar() {
+        ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/sub")));
+        EscribirEntero(real + QStringLiteral("/z.bmp"), "DESTINO");
+        ASSERT_TRUE(QFile::link(QStringLiteral("z.bmp"), real + QStringLiteral("/t.bmp")));
+        ASSERT_TRUE(QFile::link(QStringLiteral("../t.bmp"), real + QStringLiteral("/sub/L.bmp")));
+        ASSERT_TRUE(QFile::link(real + QStringLiteral("/sub"), d + QStringLiteral("/A")));
+        EscribirEntero(d + QStringLiteral("/z.bmp"), "OTRO");
+        ASSERT_EQ(LeerEntero(Ruta()), QByteArray("DESTINO"));
+    }
+    QString Ruta() const { return d + QStringLiteral("/A/L.bmp"); }
+    void Comprobar(const QByteArray& nuevo) const {
+        EXPECT_EQ(LeerEntero(real + QStringLiteral("/z.bmp")), nuevo);
+        EXPECT_EQ(LeerEntero(d + QStringLiteral("/z.bmp")), QByteArray("OTRO"));
+        EXPECT_EQ(Enlace(real + QStringLiteral("/t.bmp")), QStringLiteral("z.bmp"));
+        EXPECT_EQ(Enlace(real + QStringLiteral("/sub/L.bmp")), QStringLiteral("../t.bmp"));
+        EXPECT_EQ(Contenido(real),
+                  (QStringList{QStringLiteral("sub"), QStringLiteral("t.bmp"), QStringLiteral("z.bmp")}));
+        EXPECT_EQ(Contenido(d).size(), real.startsWith(d) ? 3 : 2);
+    }
+};
+
+// La función de guardar, con quien corre las pruebas. Cada caso prepara la carpeta y da la ruta que se guarda;
+// 'error' es el mensaje esperado (%1, la ruta) o vacío si se guarda; 'comprobar' mira la carpeta después.
+struct CasoGuardado {
+    const char* nombre;
+    std::function<QString(const QString& carpeta)> preparar;
+    rlim_t limite;  // límite de tamaño de archivo durante el guardado; 0, ninguno
+    const char* error;
+    std::function<void(const QString& carpeta)> comprobar;
+};
+
+const CasoGuardado kCasosGuardado[] = {
+    {"enlace relativo por una carpeta enlazada",
+     [](const QString& c) {
+         CarpetaEnlazada e{c, c + QStringLiteral("/real")};
+         e.Preparar();
+         return e.Ruta();
+     },
+     0, "",
+     [](const QString& c) {
+         CarpetaEnlazada{c, c + QStringLiteral("/real")}.Comprobar(kNuevo);
+     }},
+    {"enlace relativo por una carpeta enlazada a otro sistema de archivos",
+     [](const QString& c) {
+         CarpetaEnlazada e{c, QStringLiteral("/dev/shm/") + QFileInfo(c).fileName()};
+         e.Preparar();
+         return e.Ruta();
+     },
+     0, "",
+     [](const QString& c) {
+         const QString real = QStringLiteral("/dev/shm/") + QFileInfo(c).fileName();
+         CarpetaEnlazada{c, real}.Comprobar(kNuevo);
+         QDir(real).removeRecursively();
+     }},
+    {"los dos nombres de un archivo con dos enlaces",
+     [](const QString& c) {
+         EscribirEntero(c + QStringLiteral("/uno.html"), "anterior");
+         EXPECT_EQ(::link(QFile::encodeName(c + QStringLiteral("/uno.html")).constData(),
+                          QFile::encodeName(c + QStringLiteral("/dos.html")).constData()),
+                   0);
+         return c + QStringLiteral("/uno.html");
+     },
+     0, "",
+     [](const QString& c) {
+         EXPECT_EQ(LeerEntero(c + QStringLiteral("/uno.html")), kNuevo);
+         EXPECT_EQ(LeerEntero(c + QStringLiteral("/dos.html")), kNuevo);
+         EXPECT_EQ(Contenido(c), (QStringList{QStringLiteral("dos.html"), QStringLiteral("uno.html")}));
+     }},
+    {"limite de tamano al reemplazar",
+     [](const QString& c) {
+         EscribirEntero(c + QStringLiteral("/f.html"), "anterior");
+         return c + QStringLiteral("/f.html");
+     },
+     20, "Error writing file \"%1\". File too large",
+     [](const QString& c) {
+         EXPECT_EQ(LeerEntero(c + QStringLiteral("/f.html")), QByteArray("anterior"));
+         EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("f.html")});
+     }},
+    {"limite de tamano al escribir en su sitio",
+     [](const QString& c) {
+         EscribirEntero(c + QStringLiteral("/uno.html"), "anterior");
+         EXPECT_EQ(::link(QFile::encodeName(c + QStringLiteral("/uno.html")).constData(),
+                          QFile::encodeName(c + QStringLiteral("/dos.html")).constData()),
+                   0);
+         return c + QStringLiteral("/uno.html");
+     },
+     20, "Error writing file \"%1\". File too large",
+     [](const QString& c) {
+         EXPECT_EQ(LeerEntero(c + QStringLiteral("/uno.html")), QByteArray("anterior"));
+         EXPECT_EQ(LeerEntero(c + QStringLiteral("/dos.html")), QByteArray("anterior"));
+         EXPECT_EQ(Contenido(c), (QStringList{QStringLiteral("dos.html"), QStringLiteral("uno.html")}));
+     }},
+};
+
+TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) {
+    for (const CasoGuardado& caso : kCasosGuardado) {
+        SCOPED_TRACE(caso.nombre);
+        QTemporaryDir destino;
+        const QString ruta = caso.preparar(destino.path());
+        QString error;
+        {
+            std::unique_ptr<DiscoLleno> lleno;
+            if (caso.limite) lleno = std::make_unique<DiscoLleno>(caso.limite);
+            try {
+                EscribirArchivo(ruta, kNuevo);
+            } catch (const EStreamError& e) {
+                error = e.Message;
+            }
+        }
+        EXPECT_EQ(error, QString::fromUtf8(caso.error).arg(ruta));
+        EXPECT_EQ(r->Tomar(), *caso.error ? QStringList() : QStringList{QStringLiteral("archivo | ") + ruta});
+        caso.comprobar(destino.path());
+    }
+}
+
+TEST_F(Guardados, GuardarLaPaginaYElDibujoPorUnaCarpetaEnlazadaEscribeElArchivoQueResuelveElNucleo) {
+    const QString pagina = carpeta + QStringLiteral("pagina.html");
+    EscribirEntero(pagina, kNuevo);
+    for (const Camino& c : kCaminos) {
+        SCOPED_TRACE(c.nombre);
+        QTemporaryDir destino;
+        CarpetaEnlazada e{destino.path(), destino.path() + QStringLiteral("/real")};
+        e.Preparar();
+        c.guardar(pagina, e.Ruta());
+        EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + e.Ruta()});
+        const QByteArray escrito = LeerEntero(e.real + QStringLiteral("/z.bmp"));
+        EXPECT_TRUE(escrito == kNuevo || escrito.startsWith("BM")) << escrito.left(20).toStdString();
+        e.Comprobar(escrito);
+    }
+}
+
+// Los permisos sólo valen para quien no es root: el guardado se hace en un proceso hijo que deja de serlo (nobody,
+// con un grupo suplementario común a los archivos del caso), sobre carpetas que root prepara para él.
+constexpr gid_t kGrupoComun = 4242;
+
+struct Ids {
+    uid_t nadie = 65534;
+    gid_t grupoNadie = 65534;
+};
+
+Ids IdsDeNadie() {
+    Ids ids;
+    if (const passwd* p = ::getpwnam("nobody")) {
+        ids.nadie = p->pw_uid;
+        ids.grupoNadie = p->pw_gid;
+    }
+    return ids;
+}
+
+// Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó.
+QString GuardarComoNadie(const QString& ruta, const QByteArray& datos) {
+    const Ids ids = IdsDeNadie();
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0) return QStringLiteral("<sin tubo>");
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        QByteArray respuesta;
+        if (::setgroups(1, &kGrupoComun) != 0 || ::setgid(ids.grupoNadie) != 0 || ::setuid(ids.nadie) != 0 ||
+            ::geteuid() == 0) {
+            respuesta = "<sigue siendo root>";
+        } else {
+            try {
+                EscribirArchivo(ruta, datos);
+            } catch (const Exception& e) {
+                respuesta = e.Message.toUtf8();
+            }
+        }
+        [[maybe_unused]] const ssize_t n = ::write(tubo[1], respuesta.constData(), size_t(respuesta.size()));
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    QByteArray respuesta;
+    char b[512];
+    for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        respuesta.append(b, n);
+    }
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return QStringLiteral("<el hijo acabó mal: %1>").arg(estado);
+    return QString::fromUtf8(respuesta);
+}
+
+// Cada caso: la carpeta 'c' con su dueño, grupo y permisos, y en ella "f.html" (contenido "anterior"); se guarda
+// "f.html" como nobody. 'error': el mensaje esperado (%1, la ruta) o vacío; 'despues': dueño, grupo y permisos que
+// ha de tener "f.html" (su contenido, el nuevo si se guardó y el anterior si no). Nada más queda en la carpeta.
+struct CasoPermiso {
+    const char* nombre;
+    bool carpetaDeNadie;  // si no, de root
+    gid_t grupoCarpeta;   // 0: el de su dueño
+    mode_t modoCarpeta;
+    bool archivoDeNadie;
+    gid_t grupoArchivo;
+    mode_t modoArchivo;
+    const char* error;
+};
+
+const CasoPermiso kCasosPermiso[] = {
+    {"archivo propio de solo lectura", true, 0, 0755, true, 0, 0444, "Cannot create file \"%1\". Permission denied"},
+    {"archivo ajeno que no se puede escribir", false, 0, 01777, false, 0, 0644,
+     "Cannot create file \"%1\". Permission denied"},
+    {"archivo propio en una carpeta sin derecho a crear", false, 0, 0755, true, 0, 0644, ""},
+    {"archivo ajeno 0666 en una carpeta pegajosa", false, 0, 01777, false, 0, 0666, ""},
+    {"archivo propio de un grupo comun", true, 0, 0755, true, kGrupoComun, 0660, ""},
+    {"archivo ajeno de un grupo comun en su carpeta", false, kGrupoComun, 0775, false, kGrupoComun, 0664, ""},
+};
+
+TEST_F(Guardados, ComoPersonaSinPrivilegiosSeRechazaLoQueNoPuedeEscribirYSeConservaDuenoYGrupo) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Preparar archivos de otros usuarios pide root; estos casos corren como root (en CI).";
+    const Ids ids = IdsDeNadie();
+    QTemporaryDir base;
+    ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+    int n = 0;
+    for (const CasoPermiso& caso : kCasosPermiso) {
+        SCOPED_TRACE(caso.nombre);
+        const QString c = base.path() + QStringLiteral("/c%1").arg(++n);
+        ASSERT_TRUE(QDir().mkdir(c));
+        const QString ruta = c + QStringLiteral("/f.html");
+        EscribirEntero(ruta, "anterior");
+        const uid_t duenoCarpeta = caso.carpetaDeNadie ? ids.nadie : 0;
+        const gid_t grupoCarpeta = caso.grupoCarpeta ? caso.grupoCarpeta : caso.carpetaDeNadie ? ids.grupoNadie : 0;
+        Propietario(c, duenoCarpeta, grupoCarpeta, caso.modoCarpeta);
+        const uid_t dueno = caso.archivoDeNadie ? ids.nadie : 0;
+        const gid_t grupo = caso.grupoArchivo ? caso.grupoArchivo : caso.archivoDeNadie ? ids.grupoNadie : 0;
+        Propietario(ruta, dueno, grupo, caso.modoArchivo);
+
+        EXPECT_EQ(GuardarComoNadie(ruta, kNuevo), QString::fromUtf8(caso.error).arg(ruta));
+        const Estado esperado{*caso.error ? QByteArray("anterior") : kNuevo, dueno, grupo,
+                              mode_t(S_IFREG | caso.modoArchivo)};
+        EXPECT_EQ(EstadoDe(ruta), esperado);
+        EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("f.html")});
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <thread>
@@ -48,6 +49,8 @@ void RenunciarAlBusDeSesion() {
 }  // namespace
 
 ArranqueQt::ArranqueQt(int& argc, char** argv) {
+    // Pasar el límite de tamaño de archivo no mata el proceso: la escritura falla (EFBIG) y el guardado lo dice.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Leer la configuración de fuentes del sistema (decenas de archivos XML) cuesta tanto como crear la aplicación
     // y la primera ventana la necesita: se lee en paralelo mientras se abre la conexión con el servidor gráfico.
     std::thread fuentes([] { FcInit(); });
