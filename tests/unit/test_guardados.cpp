@@ -310,6 +310,15 @@ struct CarpetaEnlazada {
     }
 };
 
+// "uno.html" (contenido "anterior") con un segundo nombre, "dos.html"; se guarda "uno.html".
+QString DosNombres(const QString& c) {
+    EscribirEntero(c + QStringLiteral("/uno.html"), "anterior");
+    EXPECT_EQ(::link(QFile::encodeName(c + QStringLiteral("/uno.html")).constData(),
+                     QFile::encodeName(c + QStringLiteral("/dos.html")).constData()),
+              0);
+    return c + QStringLiteral("/uno.html");
+}
+
 // La función de guardar, con quien corre las pruebas. Cada caso prepara la carpeta y da la ruta que se guarda;
 // 'error' es el mensaje esperado (%1, la ruta) o vacío si se guarda; 'comprobar' mira la carpeta después.
 struct CasoGuardado {
@@ -343,15 +352,7 @@ const CasoGuardado kCasosGuardado[] = {
          CarpetaEnlazada{c, real}.Comprobar(kNuevo);
          QDir(real).removeRecursively();
      }},
-    {"los dos nombres de un archivo con dos enlaces",
-     [](const QString& c) {
-         EscribirEntero(c + QStringLiteral("/uno.html"), "anterior");
-         EXPECT_EQ(::link(QFile::encodeName(c + QStringLiteral("/uno.html")).constData(),
-                          QFile::encodeName(c + QStringLiteral("/dos.html")).constData()),
-                   0);
-         return c + QStringLiteral("/uno.html");
-     },
-     0, "",
+    {"los dos nombres de un archivo con dos enlaces", DosNombres, 0, "",
      [](const QString& c) {
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/uno.html")), kNuevo);
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/dos.html")), kNuevo);
@@ -367,15 +368,7 @@ const CasoGuardado kCasosGuardado[] = {
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/f.html")), QByteArray("anterior"));
          EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("f.html")});
      }},
-    {"limite de tamano al escribir en su sitio",
-     [](const QString& c) {
-         EscribirEntero(c + QStringLiteral("/uno.html"), "anterior");
-         EXPECT_EQ(::link(QFile::encodeName(c + QStringLiteral("/uno.html")).constData(),
-                          QFile::encodeName(c + QStringLiteral("/dos.html")).constData()),
-                   0);
-         return c + QStringLiteral("/uno.html");
-     },
-     20, "Error writing file \"%1\". File too large",
+    {"limite de tamano al escribir en su sitio", DosNombres, 20, "Error writing file \"%1\". File too large",
      [](const QString& c) {
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/uno.html")), QByteArray("anterior"));
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/dos.html")), QByteArray("anterior"));
