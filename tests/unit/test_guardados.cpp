@@ -496,7 +496,9 @@ TEST_F(Guardados, ComoPersonaSinPrivilegiosSeRechazaLoQueNoPuedeEscribirYSeConse
     if (::geteuid() != 0)
         GTEST_SKIP() << "Preparar archivos de otros usuarios pide root; estos casos corren como root (en CI).";
     const Ids ids = IdsDeNadie();
-    QTemporaryDir base;
+    // En /tmp, que nobody puede atravesar, sea cual sea la carpeta temporal de quien corre las pruebas.
+    QTemporaryDir base(QStringLiteral("/tmp/tolvan-permisos-XXXXXX"));
+    ASSERT_TRUE(base.isValid());
     ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
     int n = 0;
     for (const CasoPermiso& caso : kCasosPermiso) {
