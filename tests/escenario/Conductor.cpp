@@ -284,6 +284,22 @@ void Conductor::Preparar() {
 
 void Conductor::Terminar() {
     AtenderEventos();
+    // Las ventanas que siguen abiertas se cierran como las cerraría una persona, de la de encima a la principal
+    // (OnCloseQuery, OnClose), y se destruyen con la aplicación. Lo que anoten se lee después (Ejecutar).
+    Podar();
+    for (size_t i = pila_.size(); i-- > 0;) {
+        TForm* v = pila_[i];
+        if (!Vive(v) || !v->Visible() || v->EsModal()) continue;
+        try {
+            v->Close();
+        } catch (const Exception& e) {
+            Application->ShowException(&e);
+        } catch (...) {
+            const Exception e{QString()};
+            Application->ShowException(&e);
+        }
+        AtenderEventos();
+    }
     pila_.clear();
     principal_ = nullptr;
     const QString titulo = Application->Title;
@@ -359,11 +375,12 @@ Conductor::Resultado Conductor::Ejecutar(const QString& archivo, const QString& 
         return ErrorDeGuion;
     }
     while (siguiente_ < lineas_.size() && !abortado_) EjecutarSiguiente();
-    // Lo anotado que ningún 'registro' leyó falla como una espera, en la última línea del guion.
+    Terminar();
+    // Lo anotado que ningún 'registro' leyó falla como una espera, en la última línea del guion; también lo que
+    // anotaron las ventanas al cerrarse y destruirse.
     if (const QStringList quedan = registro_->Tomar(); !abortado_ && !quedan.isEmpty())
         Falla(ultima_, QStringLiteral("registro: quedan sin leer al terminar \"%1\"")
                            .arg(Escapar(quedan.join(QLatin1Char('\n')))));
-    Terminar();
     if (abortado_) return ErrorDeGuion;
     return fallo_ ? Fallo : Bien;
 }

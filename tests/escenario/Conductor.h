@@ -3,7 +3,9 @@
 //
 // Lo anotado por la costura que ningún 'registro' leyó cuando el guion termina hace fallar la corrida:
 // "ARCHIVO:LÍNEA: registro: quedan sin leer al terminar \"…\"" (la última línea del guion; las anotaciones
-// unidas por \n, como las escribiría un 'registro').
+// unidas por \n, como las escribiría un 'registro'). Cuenta también lo que anotan las ventanas al cerrarse y al
+// destruirse: al terminar, las que siguen abiertas se cierran como las cerraría una persona (de la de encima a la
+// principal) y se destruyen, y sólo después se mira lo que queda.
 //
 // 'cursor REJILLA N' es el segundo clic de una persona en la celda que se edita ('celda' deja todo su texto
 // seleccionado): el ratón baja y sube sobre el texto del editor, en el punto donde el cursor queda delante del

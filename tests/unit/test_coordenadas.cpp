@@ -2,6 +2,7 @@
 // formatos de la ventana.
 #include "Entorno.h"
 #include "Formularios.h"
+#include "PruebaVentana.h"
 #include "Numeros.h"
 #include "StdCtrls.h"
 #include "qt/Puente.h"
@@ -143,6 +144,14 @@ TEST(SerieUTM, DeUTMAGrados) {
         {1, 0, 0, false, 0, 178.5112561},
         {60, 500000, 0, false, 0, 177},
         {1, 500000, 0, false, 0, -177},
+        // El borde este del huso 60 sobre el ecuador es el meridiano 180, que se lee -180: el intervalo es
+        // [-180, 180). Este de referencia por la serie de Krüger de Karney (2011) hasta n⁶ en 40 cifras, con
+        // a = 6378137, f = 1/298.257223563 y k0 = 0,9996: en el ecuador a 3° del meridiano central,
+        // 833978,5569195 m; el este 833978,557 m cae a 7,2e-10° del meridiano 180.
+        {60, 833978.557, 0, false, 0, -180},
+        {60, 833978.557, 10000000, true, 0, -180},
+        // Justo dentro: 11 mm al oeste, 833978,546 m, son 179,9999999020° por la misma referencia.
+        {60, 833978.546, 0, false, 0, 179.9999999},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.z) + " " + std::to_string(c.x) + " " + std::to_string(c.y));
@@ -241,4 +250,30 @@ TEST(VentanaCoordenadas, LosGruposBlancosSePintanBlancosConElTituloApartadoDelBo
         EXPECT_GE(primera, 8);
         EXPECT_LE(primera, 14);
     }
+}
+
+// ---- El meridiano 180 tecleado en UTM ----
+
+// Lo que el usuario teclea en el huso, X e Y, y lo que la ventana escribe en la longitud: el borde este del huso 60
+// sobre el ecuador (833978,557 m, ver DeUTMAGrados) se lee -180 y 11 mm al oeste, 179,9999999.
+class VentanaCoordenadasUTM : public PruebaVentana {};
+
+TEST_F(VentanaCoordenadasUTM, ElBordeEsteDelHuso60SeLeeMenos180YJustoDentro179_9999999) {
+    Abrir<TForm>("TCoordenadas");
+    Escribir(9, QStringLiteral("60"));
+    Escribir(12, QStringLiteral("833978,557"));
+    EXPECT_EQ(T(1), QStringLiteral("0"));
+    EXPECT_EQ(T(2), QStringLiteral("-180"));
+    EXPECT_EQ((QStringList{T(6), T(7), T(8)}), (QStringList{"-180", "00", "00"}));
+    auto* barra = dynamic_cast<TControl*>(f->FindComponent(QStringLiteral("StatusBar1")));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->Text(), QString());
+
+    Escribir(12, QStringLiteral("833978,546"));
+    EXPECT_EQ(T(1), QStringLiteral("0"));
+    EXPECT_EQ(T(2), QStringLiteral("179,9999999"));
+    // Los segundos, 59,99964, se redondean a 60 y acarrean hasta los grados.
+    EXPECT_EQ((QStringList{T(6), T(7), T(8)}), (QStringList{"180", "00", "00"}));
+    EXPECT_EQ(barra->Text(), QString());
+    EXPECT_EQ(Registro(), QStringList());
 }

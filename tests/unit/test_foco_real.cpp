@@ -2,13 +2,19 @@
 // y llegan al widget que Qt tiene enfocado; ése ha de ser siempre el control enfocado de la ventana.
 #include "PruebaVentana.h"
 #include "Combos.h"
+#include "Grids.h"
 #include "numeracion/UnidadBase.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -129,33 +135,141 @@ TEST_F(FocoReal, LoQueConfirmaUnMetodoDeEntradaEnLaBaseLlegaComoTeclas) {
     EXPECT_EQ(WidgetQt(b->ComboBox1)->findChild<QLineEdit*>()->text(), QStringLiteral("16"));
 }
 
-// La rueda sólo elige en la lista que ya tiene el foco: Qt no se lo da al girarla encima (sí el tabulador y
-// un clic), sea cual sea el estilo de la lista.
-TEST_F(FocoReal, LaRuedaNoDaElFocoAUnaLista) {
-    f = new TForm(nullptr);
+// La rueda sólo elige en la lista que ya tiene el foco: girada encima de una lista sin foco, ni le da el foco ni
+// cambia su elemento, sea cual sea el estilo de la lista. El giro entra por la ventana, espontáneo como el del
+// sistema, y Qt lo lleva al widget que está bajo el puntero.
+TEST_F(FocoReal, LaRuedaSobreUnaListaSinFocoNoLeDaElFocoNiCambiaSuElemento) {
     for (TComboBoxStyle estilo : {csDropDown, csDropDownList}) {
+        SCOPED_TRACE(int(estilo));
+        delete f;
+        f = new TForm(nullptr);
+        f->SetBounds(100, 100, 300, 200);
+        auto* e = new TEdit(f);
+        e->SetParent(f);
+        e->SetBounds(8, 8, 120, 21);
         auto* c = new TComboBox(f);
         c->SetParent(f);
         c->SetStyle(estilo);
-        ASSERT_EQ(qobject_cast<QComboBox*>(WidgetQt(c))->isEditable(), estilo == csDropDown);
-        EXPECT_EQ(WidgetQt(c)->focusPolicy(), Qt::StrongFocus) << estilo;
+        c->SetBounds(8, 48, 120, 21);
+        for (const char* t : {"uno", "dos", "tres"}) c->Items()->Add(QString::fromUtf8(t));
+        c->SetItemIndex(1);
+        f->Show();
+        WidgetQt(f)->activateWindow();
+        AtenderEventos();
+        FocoEn(e);
+
+        // Cuenta los giros que llegan a la lista o a un widget suyo (el texto de la editable).
+        struct Contador : QObject {
+            int giros = 0;
+            bool eventFilter(QObject*, QEvent* ev) override {
+                if (ev->type() == QEvent::Wheel) ++giros;
+                return false;
+            }
+        } contador;
+        auto* lista = qobject_cast<QComboBox*>(WidgetQt(c));
+        ASSERT_NE(lista, nullptr);
+        ASSERT_EQ(lista->isEditable(), estilo == csDropDown);
+        lista->installEventFilter(&contador);
+        for (QWidget* hijo : lista->findChildren<QWidget*>()) hijo->installEventFilter(&contador);
+
+        for (int delta : {-120, 120, -120}) {
+            const QPoint enVentana = lista->mapTo(WidgetQt(f), lista->rect().center());
+            QWheelEvent giro(QPointF(enVentana), QPointF(WidgetQt(f)->mapToGlobal(enVentana)), QPoint(),
+                             QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            // Espontáneo, como los del sistema: así entrega QTest sus teclas (sendEvent lo haría sintético).
+            QSpontaneKeyEvent::setSpontaneous(&giro);
+            qApp->notify(Ventana(), &giro);
+            AtenderEventos();
+            FocoEn(e);
+            EXPECT_EQ(c->ItemIndex(), 1);
+            EXPECT_EQ(c->Text(), QStringLiteral("dos"));
+            EXPECT_EQ(lista->currentIndex(), 1);
+        }
+        EXPECT_GE(contador.giros, 3) << "los giros no llegaron a la lista";
+        lista->removeEventFilter(&contador);
+        for (QWidget* hijo : lista->findChildren<QWidget*>()) hijo->removeEventFilter(&contador);
+        EXPECT_EQ(Registro(), QStringList());
     }
 }
 
-// En cada ventana, el tabulador recorre sus controles y el teclado de Qt va siempre con el foco de la ventana.
-TEST_F(FocoReal, ElTabuladorLlevaElTecladoDeQtConElFocoEnTodasLasVentanas) {
+// Los controles que se quedan con el tabulador (las rejillas con goTabs en su definición): en ellos Tab pasa a
+// otra celda y el foco no sale.
+QStringList SeQuedanElTabulador(const QString& clase) {
+    static const std::map<QString, QStringList> t = {
+        {QStringLiteral("TFormAndalucia"),
+         {QStringLiteral("StringGrid1"), QStringLiteral("StringGrid2"), QStringLiteral("StringGrid3"),
+          QStringLiteral("StringGrid4"), QStringLiteral("StringGrid5"), QStringLiteral("StringGrid6"),
+          QStringLiteral("StringGrid7"), QStringLiteral("StringGrid8"), QStringLiteral("StringGrid9"),
+          QStringLiteral("StringGrid10"), QStringLiteral("StringGrid11")}},
+        {QStringLiteral("TFormClinic"), {QStringLiteral("StringGrid1")}},
+    };
+    const auto it = t.find(clase);
+    return it == t.end() ? QStringList() : it->second;
+}
+
+// En cada ventana, cada Tab lleva el foco al control siguiente de su orden de tabulación (al primero desde el
+// último), y el teclado de Qt va siempre con el foco de la ventana. Un control que se queda con el tabulador lo
+// conserva; el recorrido sigue desde el siguiente como tras un clic en él. Tab no anota nada.
+TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
+    QStringList sinFocoAlAbrir;
     for (const QString& clase : VentanasRegistradas()) {
         SCOPED_TRACE(S(clase));
         AbrirActiva(clase);
-        const auto orden = f->ControlesEnOrdenTab();
-        for (size_t i = 0; i <= orden.size() && f->Foco(); ++i) {
-            TWinControl* foco = f->Foco();
-            SCOPED_TRACE(S(foco->Name));
-            EXPECT_EQ(ControlConFocoQt(f), foco);
+        const QStringList quedan = SeQuedanElTabulador(clase);
+        const auto seQueda = [&](TWinControl* c) { return quedan.contains(c->Name); };
+        const auto siguiente = [&](TWinControl* c) {
+            const auto orden = f->ControlesEnOrdenTab();
+            const auto it = std::find(orden.begin(), orden.end(), c);
+            if (it == orden.end() || it + 1 == orden.end()) return orden.front();
+            return *(it + 1);
+        };
+        const auto inicial = f->ControlesEnOrdenTab();
+        std::set<TWinControl*> visitados;
+        if (!f->Foco()) {
+            // Sin control enfocado, el primer Tab va al primero del orden; sin orden, a ninguno.
+            sinFocoAlAbrir << clase;
+            EXPECT_EQ(ControlConFocoQt(f), nullptr);
             TeclaReal(Qt::Key_Tab);
+            if (inicial.empty()) {
+                EXPECT_EQ(f->Foco(), nullptr);
+                EXPECT_EQ(ControlConFocoQt(f), nullptr);
+                EXPECT_EQ(Registro(), QStringList());
+                continue;
+            }
+            ASSERT_EQ(f->Foco(), inicial.front());
         }
-        Registro();
+        TWinControl* const primero = f->Foco();
+        for (size_t paso = 0; paso < 2 * inicial.size() + 2; ++paso) {
+            TWinControl* foco = f->Foco();
+            ASSERT_NE(foco, nullptr);
+            SCOPED_TRACE(S(foco->Name));
+            visitados.insert(foco);
+            EXPECT_EQ(ControlConFocoQt(f), foco);
+            EXPECT_EQ(QGuiApplication::focusWindow(), Ventana());
+            TWinControl* const esperado = seQueda(foco) ? foco : siguiente(foco);
+            auto* rejilla = seQueda(foco) ? dynamic_cast<TStringGrid*>(foco) : nullptr;
+            const std::pair<int, int> celda = rejilla ? std::pair(rejilla->Col(), rejilla->Row()) : std::pair(0, 0);
+            TeclaReal(Qt::Key_Tab);
+            if (f->Foco() != esperado) {
+                ADD_FAILURE() << "Tab fue a " << (f->Foco() ? S(f->Foco()->Name) : "ninguno") << " y no a "
+                              << S(esperado->Name);
+                break;
+            }
+            EXPECT_EQ(ControlConFocoQt(f), esperado);
+            // La rejilla se quedó el Tab: pasó a otra celda.
+            if (rejilla) {
+                EXPECT_NE(std::pair(rejilla->Col(), rejilla->Row()), celda);
+            }
+            if (seQueda(foco)) siguiente(foco)->SetFocus();
+            if (f->Foco() == primero) break;
+        }
+        EXPECT_EQ(f->Foco(), primero) << "el recorrido no volvió al primero";
+        for (TWinControl* c : inicial) EXPECT_TRUE(visitados.count(c)) << S(c->Name) << " no se visitó";
+        EXPECT_EQ(Registro(), QStringList());
     }
+    // La principal no enfoca nada al abrirse; la de cables no tiene nada que tome el foco (sólo paneles y
+    // etiquetas).
+    EXPECT_EQ(sinFocoAlAbrir, (QStringList{QStringLiteral("TFormCables"), QStringLiteral("TFormPrincipal")}));
 }
 
 }  // namespace
