@@ -1,6 +1,7 @@
 // Calculadora, enlaces web, páginas generadas y ventana del navegador.
 #include "CarpetaPrivada.h"
 #include "Codificacion.h"
+#include "Navegador.h"
 #include "Windows.h"
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
@@ -8,6 +9,7 @@
 #include "shell/UnidadPresentacion.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <cfenv>
@@ -420,6 +423,94 @@ TEST_F(PaginasWeb, LasPaginasSeVenComoEnUnNavegador) {
         });
         (principal.get()->*c.orden)->Click();
         r->Tomar();
+    }
+}
+
+// La página de donar cierra el párrafo de la pregunta antes del enlace con la imagen, dentro de una división centrada:
+// un navegador muestra la pregunta centrada y la imagen centrada en la línea de debajo (un bloque anónimo), no
+// pegada a la pregunta en su misma línea. El archivo no cambia (PersonalizarEscribeSuPaginaByteAByteCadaVez y
+// DonacionesEscribeImagenYPaginaConUrlDeArchivo); sólo cómo se lee.
+TEST_F(PaginasWeb, LaImagenDeLaDonacionVaCentradaDebajoDeLaPregunta) {
+    CrearPrincipal();
+    bool visto = false;
+    Observar([&](TFormPersonalizar* p) {
+        QTextDocument* doc = p->CppWebBrowser1->Documento();
+        doc->setTextWidth(p->CppWebBrowser1->Width());
+        QTextBlock pregunta = doc->begin();
+        while (pregunta.isValid() && !pregunta.text().startsWith(QStringLiteral("¿Me invita a un café"))) {
+            pregunta = pregunta.next();
+        }
+        ASSERT_TRUE(pregunta.isValid());
+        EXPECT_FALSE(pregunta.text().contains(QChar::ObjectReplacementCharacter));
+        const QTextBlock imagen = pregunta.next();
+        ASSERT_TRUE(imagen.isValid());
+        EXPECT_EQ(imagen.text(), QString(QChar::ObjectReplacementCharacter));
+        const QTextCharFormat fi = imagen.begin().fragment().charFormat();
+        ASSERT_TRUE(fi.isImageFormat());
+        EXPECT_EQ(fi.toImageFormat().name(),
+                  QUrl::fromLocalFile(carpeta + QStringLiteral("donacion_paypal.png")).toString(QUrl::FullyEncoded));
+        EXPECT_TRUE(fi.isAnchor());
+        // Las dos centradas en la misma columna, la imagen debajo de la pregunta.
+        QAbstractTextDocumentLayout* capa = doc->documentLayout();
+        const QRectF rp = capa->blockBoundingRect(pregunta), ri = capa->blockBoundingRect(imagen);
+        EXPECT_GE(ri.top(), rp.bottom());
+        // El centro de lo escrito en cada línea (con el desplazamiento de su alineación) es el de su columna.
+        QList<qreal> centros;
+        for (const QTextBlock& b : {pregunta, imagen}) {
+            SCOPED_TRACE(S(b.text()));
+            EXPECT_TRUE(b.blockFormat().alignment() & Qt::AlignHCenter);
+            ASSERT_EQ(b.layout()->lineCount(), 1);
+            const QTextLine linea = b.layout()->lineAt(0);
+            const qreal centro = (linea.cursorToX(0) + linea.cursorToX(linea.textLength())) / 2;
+            EXPECT_NEAR(centro, linea.x() + linea.width() / 2, 1.0);
+            centros << centro;
+        }
+        EXPECT_NEAR(centros[0], centros[1], 1.0);
+        EXPECT_EQ(rp.left(), ri.left());
+        EXPECT_EQ(rp.width(), ri.width());
+        visto = true;
+    });
+    principal->Donaciones1->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(r->Tomar(), ArchivosDeDonar());
+}
+
+// La regla, sobre otras marcas: lo que va en línea tras un bloque cerrado empieza su propia línea con la alineación
+// de su contenedor; lo que va en línea dentro de un párrafo sigue en su línea.
+TEST(VistaHtml, LoQueSigueAUnBloqueCerradoEmpiezaUnaLinea) {
+    const QString img = QStringLiteral("<img src=\"no-esta.png\" width=\"20\" height=\"20\">");
+    struct Caso {
+        QString html;
+        QStringList bloques;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("<div align=\"center\"><p>Pregunta</p><a href=\"x\">") + img +
+             QStringLiteral("</a><p></p></div>"),
+         {QStringLiteral("Pregunta"), QStringLiteral("[img]")}},
+        {QStringLiteral("<p>Antes ") + img + QStringLiteral(" y después</p>"),
+         {QStringLiteral("Antes [img] y después")}},
+        {QStringLiteral("<div><p>Uno</p><b>dos</b> ") + img + QStringLiteral("<p>tres</p>") + img +
+             QStringLiteral("</div>"),
+         {QStringLiteral("Uno"), QStringLiteral("dos [img]"), QStringLiteral("tres"), QStringLiteral("[img]")}},
+        {QStringLiteral("<table><tr><td><h3>T</h3>") + img + QStringLiteral("</td></tr></table>"),
+         {QStringLiteral("T"), QStringLiteral("[img]")}},
+        {QStringLiteral("<div><p>a</p><!-- <p>b</p> -->") + img + QStringLiteral("</div>"),
+         {QStringLiteral("a"), QStringLiteral("[img]")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(S(c.html));
+        QTextDocument doc;
+        CargarPagina(doc, QStringLiteral("<html><head><title>x</title></head><body>") + c.html +
+                              QStringLiteral("</body></html>"));
+        QStringList bloques;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            const QString t = b.text().replace(QChar::ObjectReplacementCharacter, QStringLiteral("[img]")).trimmed();
+            if (!t.isEmpty()) bloques << t;
+            if (t == QLatin1String("[img]") && c.html.startsWith(QLatin1String("<div align"))) {
+                EXPECT_TRUE(b.blockFormat().alignment() & Qt::AlignHCenter);
+            }
+        }
+        EXPECT_EQ(bloques, c.bloques);
     }
 }
 
