@@ -12,6 +12,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -512,6 +514,43 @@ TEST(VistaHtml, LoQueSigueAUnBloqueCerradoEmpiezaUnaLinea) {
         }
         EXPECT_EQ(bloques, c.bloques);
     }
+}
+
+// La página de personalizar pide Comic Sans MS. Sin ella se lee en Comic Neue, la libre hecha para sustituirla
+// (fonts-comic-neue), y sin ésta en una de palo seco: nunca en la caligráfica que fontconfig da a esa familia.
+TEST_F(PaginasWeb, LaPaginaDePersonalizarSeLeeEnUnaLetraInformal) {
+    // Qt guarda las sustitutas en minúsculas.
+    EXPECT_EQ(
+        QFont::substitutes(QStringLiteral("Comic Sans MS")),
+        (QStringList{QStringLiteral("comic neue"), QStringLiteral("liberation sans"), QStringLiteral("dejavu sans")}));
+    const QStringList familias = QFontDatabase::families();
+    const bool hayComicSans = familias.contains(QStringLiteral("Comic Sans MS"), Qt::CaseInsensitive);
+    const bool hayComicNeue = familias.contains(QStringLiteral("Comic Neue"), Qt::CaseInsensitive);
+    const QStringList paloSeco = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    CrearPrincipal();
+    int vistos = 0;
+    Observar([&](TFormPersonalizar* p) {
+        QTextDocument* doc = p->CppWebBrowser1->Documento();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QFont f = it.fragment().charFormat().font();
+                if (!f.families().contains(QStringLiteral("Comic Sans MS"))) continue;
+                ++vistos;
+                SCOPED_TRACE(S(it.fragment().text()));
+                const QString real = QFontInfo(f).family();
+                if (hayComicSans) {
+                    EXPECT_EQ(S(real), "Comic Sans MS");
+                } else if (hayComicNeue) {
+                    EXPECT_EQ(S(real), "Comic Neue");
+                } else {
+                    EXPECT_TRUE(paloSeco.contains(real)) << S(real);
+                }
+            }
+    });
+    principal->Cmopersonalizar1->Click();
+    r->Tomar();
+    // El título y los siete párrafos, con el enlace de los ejemplos y el de correo.
+    EXPECT_GE(vistos, 8);
 }
 
 TEST_F(PaginasWeb, DefinicionDeLaVentanaDelNavegador) {
