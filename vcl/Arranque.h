@@ -11,6 +11,11 @@ class QTranslator;
 // de guardar e imprimir, menús de edición y de enlaces) si está instalada en el sistema; sin ella no hace nada y
 // quedan los de Qt. Devuelve el traductor instalado (hijo de la aplicación) o nulo.
 QTranslator* InstalarTraduccionQt();
+// Instala, después de la de Qt (se consulta antes), una traducción propia que sólo da los textos de los diálogos
+// estándar de Qt que el catálogo español instalado no traduce: "Folder" en la columna «Tipo» del diálogo de guardar,
+// "Pages" y las opciones de doble cara del de imprimir, las propiedades de la impresora y sus avisos. Los demás
+// siguen llegando del catálogo de Qt. Devuelve el traductor instalado (hijo de la aplicación).
+QTranslator* InstalarTextosQtQueFaltan();
 
 class ArranqueQt {
 public:

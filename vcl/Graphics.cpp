@@ -142,6 +142,13 @@ void InstalarSustitucionesDeFuentes() {
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    // La página de personalizar pide Comic Sans MS. Sin ella, fontconfig da a esa familia la primera caligráfica
+    // instalada (la clasifica como cursive), difícil de leer: antes va Comic Neue, la libre hecha para sustituirla
+    // (fonts-comic-neue), y sin ésta una de palo seco. Qt prueba estas antes que las de reserva de fontconfig; si
+    // Comic Sans MS está instalada, se usa ella.
+    QFont::insertSubstitutions(
+        QStringLiteral("Comic Sans MS"),
+        {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 void TPicture::LoadFromFile(const UnicodeString& ruta) {

@@ -256,5 +256,5 @@ QImage LeerIco(const QByteArray& datos);
 // Con el lector propio de la extensión (jpg, jpeg, png, bmp, ico); imagen nula si no la hay o no reconoce los datos.
 QImage LeerImagenPropia(const QByteArray& datos, const QString& extension);
 QByteArray EscribirPng(const QImage& imagen);
-// Instala las sustituciones de familias (Arial, Segoe UI, Tahoma... a familias presentes en Debian).
+// Instala las sustituciones de familias (Arial, Segoe UI, Tahoma, Comic Sans MS... a familias presentes en Debian).
 void InstalarSustitucionesDeFuentes();

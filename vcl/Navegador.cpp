@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -64,6 +65,156 @@ std::optional<BordeCss> BordeDeEstilo(const QString& etiqueta) {
     return BordeCss{b.captured(1).toInt(), color};
 }
 
+// ---- Bloques anónimos ----
+//
+// En un navegador, el contenido en línea (texto, imágenes, enlaces...) que sigue a un bloque ya cerrado dentro de
+// otro bloque va en un bloque anónimo propio, en una línea nueva y con la alineación del bloque que lo contiene. El
+// importador de HTML de Qt sólo abre ese bloque si el contenido empieza por texto: una imagen (o un enlace alrededor
+// de una imagen) se pega al final del bloque cerrado, en su misma línea. Este paso pone ese contenido en un <div>
+// (sin márgenes, hereda la alineación), que el importador respeta.
+
+bool EsBloque(const QString& n) {
+    static const QSet<QString> bloques = {
+        QStringLiteral("address"), QStringLiteral("blockquote"), QStringLiteral("body"),     QStringLiteral("caption"),
+        QStringLiteral("center"),  QStringLiteral("dd"),         QStringLiteral("dir"),      QStringLiteral("div"),
+        QStringLiteral("dl"),      QStringLiteral("dt"),         QStringLiteral("fieldset"), QStringLiteral("form"),
+        QStringLiteral("h1"),      QStringLiteral("h2"),         QStringLiteral("h3"),       QStringLiteral("h4"),
+        QStringLiteral("h5"),      QStringLiteral("h6"),         QStringLiteral("hr"),       QStringLiteral("html"),
+        QStringLiteral("li"),      QStringLiteral("menu"),       QStringLiteral("ol"),       QStringLiteral("p"),
+        QStringLiteral("pre"),     QStringLiteral("table"),      QStringLiteral("tbody"),    QStringLiteral("td"),
+        QStringLiteral("tfoot"),   QStringLiteral("th"),         QStringLiteral("thead"),    QStringLiteral("tr"),
+        QStringLiteral("ul")};
+    return bloques.contains(n);
+}
+
+// Elementos sin etiqueta de cierre.
+bool EsVacio(const QString& n) {
+    static const QSet<QString> vacios = {QStringLiteral("area"),  QStringLiteral("base"),  QStringLiteral("br"),
+                                         QStringLiteral("col"),   QStringLiteral("embed"), QStringLiteral("hr"),
+                                         QStringLiteral("img"),   QStringLiteral("input"), QStringLiteral("link"),
+                                         QStringLiteral("meta"),  QStringLiteral("param"), QStringLiteral("source"),
+                                         QStringLiteral("track"), QStringLiteral("wbr")};
+    return vacios.contains(n);
+}
+
+// Elementos que no se ven en la página (cabecera) o cuyo contenido es texto sin marcas.
+bool EsDeCabecera(const QString& n) {
+    return n == QLatin1String("head") || n == QLatin1String("title") || n == QLatin1String("meta") ||
+           n == QLatin1String("link") || n == QLatin1String("base") || n == QLatin1String("style") ||
+           n == QLatin1String("script");
+}
+
+QString BloquesAnonimos(const QString& html) {
+    struct Abierto {
+        QString nombre;
+        bool bloque;
+        bool bloqueCerrado = false;  // un bloque hijo se cerró y aún no lo sigue ningún otro
+        bool anonimo = false;        // hay un <div> nuestro abierto dentro de este elemento
+    };
+    QList<Abierto> pila{{QString(), true}};  // el documento
+    int enCabeza = 0;
+    QString salida;
+    salida.reserve(html.size() + 64);
+    const auto enLinea = [&] {
+        Abierto& a = pila.last();
+        if (enCabeza || !a.bloque || !a.bloqueCerrado || a.anonimo) return;
+        salida += QLatin1String("<div>");
+        a.anonimo = true;
+    };
+    const auto cerrarAnonimo = [&](Abierto& a) {
+        if (a.anonimo) salida += QLatin1String("</div>");
+        a.anonimo = false;
+        a.bloqueCerrado = false;
+    };
+    const qsizetype n = html.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (html[i] != QLatin1Char('<')) {
+            qsizetype fin = html.indexOf(QLatin1Char('<'), i);
+            if (fin < 0) fin = n;
+            const QStringView texto = QStringView(html).mid(i, fin - i);
+            if (!texto.trimmed().isEmpty()) enLinea();
+            salida += texto;
+            i = fin;
+            continue;
+        }
+        // Comentarios, declaraciones e instrucciones pasan sin más.
+        if (QStringView(html).mid(i).startsWith(QLatin1String("<!--"))) {
+            qsizetype fin = html.indexOf(QLatin1String("-->"), i + 4);
+            fin = fin < 0 ? n : fin + 3;
+            salida += QStringView(html).mid(i, fin - i);
+            i = fin;
+            continue;
+        }
+        // Fin de la etiqueta, sin contar los '>' entre comillas.
+        qsizetype fin = i + 1;
+        QChar comilla;
+        while (fin < n && (!comilla.isNull() || html[fin] != QLatin1Char('>'))) {
+            if (comilla.isNull() && (html[fin] == QLatin1Char('"') || html[fin] == QLatin1Char('\'')))
+                comilla = html[fin];
+            else if (html[fin] == comilla)
+                comilla = QChar();
+            ++fin;
+        }
+        fin = qMin(fin + 1, n);
+        const QStringView etiqueta = QStringView(html).mid(i, fin - i);
+        i = fin;
+        const bool cierre = etiqueta.size() > 1 && etiqueta[1] == QLatin1Char('/');
+        qsizetype j = cierre ? 2 : 1;
+        while (j < etiqueta.size() && etiqueta[j].isLetterOrNumber()) ++j;
+        const QString nombre = etiqueta.mid(cierre ? 2 : 1, j - (cierre ? 2 : 1)).toString().toLower();
+        if (nombre.isEmpty()) {  // <!DOCTYPE ...>, <?...>, o un '<' suelto
+            salida += etiqueta;
+            continue;
+        }
+        if (!cierre) {
+            if (EsDeCabecera(nombre)) {
+                salida += etiqueta;
+                if (EsVacio(nombre)) continue;
+                pila.append({nombre, false});
+                ++enCabeza;
+                // El contenido de estos es texto sin marcas hasta su cierre.
+                if (nombre == QLatin1String("title") || nombre == QLatin1String("style") ||
+                    nombre == QLatin1String("script")) {
+                    qsizetype c = html.indexOf(QLatin1String("</") + nombre, i, Qt::CaseInsensitive);
+                    if (c < 0) c = n;
+                    salida += QStringView(html).mid(i, c - i);
+                    i = c;
+                }
+                continue;
+            }
+            if (EsBloque(nombre)) {
+                cerrarAnonimo(pila.last());
+            } else {
+                enLinea();
+            }
+            salida += etiqueta;
+            if (EsVacio(nombre) || etiqueta.endsWith(QLatin1String("/>"))) {
+                if (EsBloque(nombre)) pila.last().bloqueCerrado = true;  // <hr>
+            } else {
+                pila.append({nombre, EsBloque(nombre)});
+            }
+            continue;
+        }
+        // Cierre: hasta el elemento que cierra (uno que no está abierto se deja como está).
+        qsizetype k = pila.size() - 1;
+        while (k > 0 && pila[k].nombre != nombre) --k;
+        if (k == 0) {
+            salida += etiqueta;
+            continue;
+        }
+        for (qsizetype m = pila.size() - 1; m >= k; --m) {
+            if (pila[m].anonimo) salida += QLatin1String("</div>");
+            if (EsDeCabecera(pila[m].nombre)) --enCabeza;
+        }
+        const bool eraBloque = pila[k].bloque;
+        pila.resize(k);
+        salida += etiqueta;
+        if (eraBloque) pila.last().bloqueCerrado = true;
+    }
+    return salida;
+}
+
 // Las tablas del documento en el orden de sus etiquetas en la página.
 void RecogerTablas(QTextFrame* marco, QList<QTextTable*>& tablas) {
     for (QTextFrame* hijo : marco->childFrames()) {
@@ -82,7 +233,7 @@ QFont FuentePaginaPorOmision() {
 
 void CargarPagina(QTextDocument& documento, const QString& html) {
     documento.setDefaultFont(FuentePaginaPorOmision());
-    documento.setHtml(html);
+    documento.setHtml(BloquesAnonimos(html));
     QList<std::optional<BordeCss>> bordes;
     static const QRegularExpression tabla(QStringLiteral("<table\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
     for (auto it = tabla.globalMatch(html); it.hasNext();) bordes << BordeDeEstilo(it.next().captured(0));

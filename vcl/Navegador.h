@@ -16,7 +16,9 @@ constexpr int OLECMDEXECOPT_DODEFAULT = 0, OLECMDEXECOPT_PROMPTUSER = 1, OLECMDE
 // Letra de una página que no pide otra, la de un navegador: Times New Roman de 16 píxeles (el tamaño 3 de <font>).
 QFont FuentePaginaPorOmision();
 // Carga una página en un documento como la pinta un navegador: con su letra por omisión, el fondo de cada tabla en
-// sus celdas y el borde sólido que una tabla declara en su estilo como marco exterior, sin rejilla.
+// sus celdas, el borde sólido que una tabla declara en su estilo como marco exterior, sin rejilla, y lo que va en
+// línea tras un bloque cerrado (una imagen tras un párrafo) en una línea propia, como el bloque anónimo de un
+// navegador. El HTML de la página no cambia: sólo cómo se lee.
 void CargarPagina(QTextDocument& documento, const QString& html);
 
 // Vista HTML sencilla: muestra archivos locales (sin red ni guiones), guarda e imprime la página mostrada.

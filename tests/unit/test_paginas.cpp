@@ -1,6 +1,7 @@
 // Calculadora, enlaces web, páginas generadas y ventana del navegador.
 #include "CarpetaPrivada.h"
 #include "Codificacion.h"
+#include "Navegador.h"
 #include "Windows.h"
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
@@ -8,8 +9,11 @@
 #include "shell/UnidadPresentacion.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -18,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <cfenv>
@@ -421,6 +426,131 @@ TEST_F(PaginasWeb, LasPaginasSeVenComoEnUnNavegador) {
         (principal.get()->*c.orden)->Click();
         r->Tomar();
     }
+}
+
+// La página de donar cierra el párrafo de la pregunta antes del enlace con la imagen, dentro de una división centrada:
+// un navegador muestra la pregunta centrada y la imagen centrada en la línea de debajo (un bloque anónimo), no
+// pegada a la pregunta en su misma línea. El archivo no cambia (PersonalizarEscribeSuPaginaByteAByteCadaVez y
+// DonacionesEscribeImagenYPaginaConUrlDeArchivo); sólo cómo se lee.
+TEST_F(PaginasWeb, LaImagenDeLaDonacionVaCentradaDebajoDeLaPregunta) {
+    CrearPrincipal();
+    bool visto = false;
+    Observar([&](TFormPersonalizar* p) {
+        QTextDocument* doc = p->CppWebBrowser1->Documento();
+        doc->setTextWidth(p->CppWebBrowser1->Width());
+        QTextBlock pregunta = doc->begin();
+        while (pregunta.isValid() && !pregunta.text().startsWith(QStringLiteral("¿Me invita a un café"))) {
+            pregunta = pregunta.next();
+        }
+        ASSERT_TRUE(pregunta.isValid());
+        EXPECT_FALSE(pregunta.text().contains(QChar::ObjectReplacementCharacter));
+        const QTextBlock imagen = pregunta.next();
+        ASSERT_TRUE(imagen.isValid());
+        EXPECT_EQ(imagen.text(), QString(QChar::ObjectReplacementCharacter));
+        const QTextCharFormat fi = imagen.begin().fragment().charFormat();
+        ASSERT_TRUE(fi.isImageFormat());
+        EXPECT_EQ(fi.toImageFormat().name(),
+                  QUrl::fromLocalFile(carpeta + QStringLiteral("donacion_paypal.png")).toString(QUrl::FullyEncoded));
+        EXPECT_TRUE(fi.isAnchor());
+        // Las dos centradas en la misma columna, la imagen debajo de la pregunta.
+        QAbstractTextDocumentLayout* capa = doc->documentLayout();
+        const QRectF rp = capa->blockBoundingRect(pregunta), ri = capa->blockBoundingRect(imagen);
+        EXPECT_GE(ri.top(), rp.bottom());
+        // El centro de lo escrito en cada línea (con el desplazamiento de su alineación) es el de su columna.
+        QList<qreal> centros;
+        for (const QTextBlock& b : {pregunta, imagen}) {
+            SCOPED_TRACE(S(b.text()));
+            EXPECT_TRUE(b.blockFormat().alignment() & Qt::AlignHCenter);
+            ASSERT_EQ(b.layout()->lineCount(), 1);
+            const QTextLine linea = b.layout()->lineAt(0);
+            const qreal centro = (linea.cursorToX(0) + linea.cursorToX(linea.textLength())) / 2;
+            EXPECT_NEAR(centro, linea.x() + linea.width() / 2, 1.0);
+            centros << centro;
+        }
+        EXPECT_NEAR(centros[0], centros[1], 1.0);
+        EXPECT_EQ(rp.left(), ri.left());
+        EXPECT_EQ(rp.width(), ri.width());
+        visto = true;
+    });
+    principal->Donaciones1->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(r->Tomar(), ArchivosDeDonar());
+}
+
+// La regla, sobre otras marcas: lo que va en línea tras un bloque cerrado empieza su propia línea con la alineación
+// de su contenedor; lo que va en línea dentro de un párrafo sigue en su línea.
+TEST(VistaHtml, LoQueSigueAUnBloqueCerradoEmpiezaUnaLinea) {
+    const QString img = QStringLiteral("<img src=\"no-esta.png\" width=\"20\" height=\"20\">");
+    struct Caso {
+        QString html;
+        QStringList bloques;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("<div align=\"center\"><p>Pregunta</p><a href=\"x\">") + img +
+             QStringLiteral("</a><p></p></div>"),
+         {QStringLiteral("Pregunta"), QStringLiteral("[img]")}},
+        {QStringLiteral("<p>Antes ") + img + QStringLiteral(" y después</p>"),
+         {QStringLiteral("Antes [img] y después")}},
+        {QStringLiteral("<div><p>Uno</p><b>dos</b> ") + img + QStringLiteral("<p>tres</p>") + img +
+             QStringLiteral("</div>"),
+         {QStringLiteral("Uno"), QStringLiteral("dos [img]"), QStringLiteral("tres"), QStringLiteral("[img]")}},
+        {QStringLiteral("<table><tr><td><h3>T</h3>") + img + QStringLiteral("</td></tr></table>"),
+         {QStringLiteral("T"), QStringLiteral("[img]")}},
+        {QStringLiteral("<div><p>a</p><!-- <p>b</p> -->") + img + QStringLiteral("</div>"),
+         {QStringLiteral("a"), QStringLiteral("[img]")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(S(c.html));
+        QTextDocument doc;
+        CargarPagina(doc, QStringLiteral("<html><head><title>x</title></head><body>") + c.html +
+                              QStringLiteral("</body></html>"));
+        QStringList bloques;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            const QString t = b.text().replace(QChar::ObjectReplacementCharacter, QStringLiteral("[img]")).trimmed();
+            if (!t.isEmpty()) bloques << t;
+            if (t == QLatin1String("[img]") && c.html.startsWith(QLatin1String("<div align"))) {
+                EXPECT_TRUE(b.blockFormat().alignment() & Qt::AlignHCenter);
+            }
+        }
+        EXPECT_EQ(bloques, c.bloques);
+    }
+}
+
+// La página de personalizar pide Comic Sans MS. Sin ella se lee en Comic Neue, la libre hecha para sustituirla
+// (fonts-comic-neue), y sin ésta en una de palo seco: nunca en la caligráfica que fontconfig da a esa familia.
+TEST_F(PaginasWeb, LaPaginaDePersonalizarSeLeeEnUnaLetraInformal) {
+    // Qt guarda las sustitutas en minúsculas.
+    EXPECT_EQ(
+        QFont::substitutes(QStringLiteral("Comic Sans MS")),
+        (QStringList{QStringLiteral("comic neue"), QStringLiteral("liberation sans"), QStringLiteral("dejavu sans")}));
+    const QStringList familias = QFontDatabase::families();
+    const bool hayComicSans = familias.contains(QStringLiteral("Comic Sans MS"), Qt::CaseInsensitive);
+    const bool hayComicNeue = familias.contains(QStringLiteral("Comic Neue"), Qt::CaseInsensitive);
+    const QStringList paloSeco = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    CrearPrincipal();
+    int vistos = 0;
+    Observar([&](TFormPersonalizar* p) {
+        QTextDocument* doc = p->CppWebBrowser1->Documento();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QFont f = it.fragment().charFormat().font();
+                if (!f.families().contains(QStringLiteral("Comic Sans MS"))) continue;
+                ++vistos;
+                SCOPED_TRACE(S(it.fragment().text()));
+                const QString real = QFontInfo(f).family();
+                if (hayComicSans) {
+                    EXPECT_EQ(S(real), "Comic Sans MS");
+                } else if (hayComicNeue) {
+                    EXPECT_EQ(S(real), "Comic Neue");
+                } else {
+                    EXPECT_TRUE(paloSeco.contains(real)) << S(real);
+                }
+            }
+    });
+    principal->Cmopersonalizar1->Click();
+    r->Tomar();
+    // El título y los siete párrafos, con el enlace de los ejemplos y el de correo.
+    EXPECT_GE(vistos, 8);
 }
 
 TEST_F(PaginasWeb, DefinicionDeLaVentanaDelNavegador) {

@@ -25,6 +25,68 @@ QTranslator* InstalarTraduccionQt() {
 
 namespace {
 
+// Textos de los diálogos estándar de Qt que el catálogo qtbase_es de Debian 12 (Qt 6.4) no traduce, con el contexto
+// y el original exactos con que los pide Qt (leídos del catálogo instalado y del código de Qt 6.4).
+struct TextoQt {
+    const char* contexto;
+    const char* original;
+    const char* espanol;
+};
+constexpr TextoQt kTextosQt[] = {
+    // La columna «Tipo» de los diálogos de archivos (y el completado del nombre de archivo del de imprimir).
+    {"QAbstractFileIconProvider", "Drive", "Unidad"},
+    {"QAbstractFileIconProvider", "File", "Archivo"},
+    {"QAbstractFileIconProvider", "Folder", "Carpeta"},
+    {"QAbstractFileIconProvider", "Shortcut", "Acceso directo"},
+    {"QAbstractFileIconProvider", "Unknown", "Desconocido"},
+    // Las pestañas «Copias» y «Opciones» del diálogo de imprimir.
+    {"QPrintSettingsOutput", "Pages", "Páginas"},
+    {"QPrintSettingsOutput",
+     "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. "
+     "E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+     "Indique páginas o intervalos separados por comas. Un intervalo son dos números separados por un guion. "
+     "Por ejemplo, 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9."},
+    {"QPrintSettingsOutput", "Double Sided Printing", "Impresión a doble cara"},
+    {"QPrintSettingsOutput", "Off", "Desactivada"},
+    {"QPrintSettingsOutput", "Long side binding", "Encuadernado por el lado largo"},
+    {"QPrintSettingsOutput", "Short side binding", "Encuadernado por el lado corto"},
+    // Los avisos del diálogo de imprimir.
+    {"QPrintDialog", "Invalid Pages Definition", "Páginas no válidas"},
+    {"QPrintDialog",
+     "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and "
+     "make sure ranges do not intersect with each other.",
+     "%1 no sigue la sintaxis correcta. Separe las páginas y los intervalos con «,», indique los intervalos con «-» "
+     "y compruebe que no se solapan."},
+    {"QPrintDialog", "Duplex Settings Conflicts", "Conflictos en la impresión a doble cara"},
+    {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
+     "Hay conflictos en las opciones de impresión a doble cara. ¿Desea corregirlos?"},
+    // Las propiedades de la impresora.
+    {"QPrintPropertiesWidget", "Advanced", "Avanzadas"},
+    {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+     "Hay conflictos en algunas opciones. Corríjalos, por favor."},
+    {"QPrintPropertiesDialog", "Page Setup Conflicts", "Conflictos en la configuración de página"},
+    {"QPrintPropertiesDialog", "There are conflicts in page setup options. Do you want to fix them?",
+     "Hay conflictos en las opciones de configuración de página. ¿Desea corregirlos?"},
+    {"QPrintPropertiesDialog", "Advanced Option Conflicts", "Conflictos en las opciones avanzadas"},
+    {"QPrintPropertiesDialog", "There are conflicts in some advanced options. Do you want to fix them?",
+     "Hay conflictos en algunas opciones avanzadas. ¿Desea corregirlos?"},
+};
+
+// Responde sólo a los textos de la tabla (con cualquier aclaración: Qt pide "Folder" con "All other platforms");
+// para lo demás devuelve un texto nulo y Qt sigue buscando en el catálogo instalado antes.
+class TextosQtQueFaltan : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* contexto, const char* original, const char*, int) const override {
+        if (!contexto || !original) return QString();
+        for (const TextoQt& t : kTextosQt)
+            if (qstrcmp(t.contexto, contexto) == 0 && qstrcmp(t.original, original) == 0)
+                return QString::fromUtf8(t.espanol);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // ¿Hay un bus de sesión al que conectarse sin lanzar uno? Su dirección en el entorno, o el del usuario en
 // $XDG_RUNTIME_DIR/bus (la biblioteca de D-Bus lo busca ahí).
 bool HayBusDeSesion() {
@@ -48,6 +110,12 @@ void RenunciarAlBusDeSesion() {
 
 }  // namespace
 
+QTranslator* InstalarTextosQtQueFaltan() {
+    auto* traductor = new TextosQtQueFaltan(QCoreApplication::instance());
+    QCoreApplication::installTranslator(traductor);
+    return traductor;
+}
+
 ArranqueQt::ArranqueQt(int& argc, char** argv) {
     // Pasar el límite de tamaño de archivo no mata el proceso: la escritura falla (EFBIG) y el guardado lo dice.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -56,6 +124,7 @@ ArranqueQt::ArranqueQt(int& argc, char** argv) {
     std::thread fuentes([] { FcInit(); });
     app_ = std::make_unique<QApplication>(argc, argv);
     InstalarTraduccionQt();
+    InstalarTextosQtQueFaltan();
     fuentes.join();
     InstalarSustitucionesDeFuentes();
     // Lo que la primera ventana pedirá se prepara en otro hilo mientras se construye, en el orden en que lo pide: el
