@@ -1,12 +1,15 @@
 // Las cajas de mensaje reales de la costura (Qt, sin pantalla): un texto enorme se muestra entero, ajustado y
 // desplazable, en una caja que no pasa de la pantalla; uno corto, en la caja estándar. Con la traducción de Qt
-// instalada, sus botones hablan español.
+// instalada, sus botones hablan español. El diálogo de guardar real filtra por cada patrón del filtro de la
+// biblioteca.
 #include "Arranque.h"
 #include "Entorno.h"
 #include "Sistema.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -80,6 +83,42 @@ TEST(CajasQt, ConLaTraduccionInstaladaElBotonDiceAceptar) {
     delete traductor;
     // Sin ella, los de Qt.
     EXPECT_EQ(Mostrar(QStringLiteral("abc")).botones, QStringList{QStringLiteral("OK")});
+}
+
+// El filtro de la biblioteca en el diálogo de guardar de Qt: la descripción a la vista y, entre paréntesis, cada
+// patrón por separado, que es lo que el diálogo usa para mostrar los archivos.
+TEST(CajasQt, ElDialogoDeGuardarFiltraPorCadaPatronDelFiltro) {
+    struct Caso {
+        const char* filtro;
+        QStringList vistos;    // los filtros que ofrece el diálogo
+        QStringList patrones;  // los que aplica su lista de archivos
+    };
+    const Caso casos[] = {
+        {"Página web (*.html;*.htm)|*.html;*.htm",
+         {QStringLiteral("Página web (*.html *.htm)")},
+         {QStringLiteral("*.html"), QStringLiteral("*.htm")}},
+        {"Bitmaps (*.bmp)|*.bmp", {QStringLiteral("Bitmaps (*.bmp)")}, {QStringLiteral("*.bmp")}},
+        {"Imágenes|*.bmp;*.png",
+         {QStringLiteral("Imágenes (*.bmp *.png)")},
+         {QStringLiteral("*.bmp"), QStringLiteral("*.png")}},
+    };
+    const auto archivos = CrearArchivosQt();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        QStringList vistos, patrones;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            vistos = dialogo->nameFilters();
+            if (auto* modelo = dialogo->findChild<QFileSystemModel*>()) patrones = modelo->nameFilters();
+            dialogo->reject();
+        });
+        EXPECT_EQ(archivos->DialogoGuardar(nullptr, QStringLiteral("Guardar como"), QString::fromUtf8(c.filtro),
+                                           QStringLiteral("/tmp/pagina.html")),
+                  QString());
+        EXPECT_EQ(vistos, c.vistos);
+        EXPECT_EQ(patrones, c.patrones);
+    }
 }
 
 }  // namespace

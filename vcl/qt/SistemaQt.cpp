@@ -172,13 +172,16 @@ public:
     QString CarpetaTemporal() override { return CarpetaTemporalPrivada(); }
     QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro,
                            const QString& nombreInicial) override {
-        // Filtro de la biblioteca: pares "descripción|patrones"; Qt toma los patrones entre paréntesis.
+        // Filtro de la biblioteca: pares "descripción|patrones" separados por ';'. Qt filtra por los patrones que van
+        // entre paréntesis al final, separados por espacios: se ponen ahí los del par, también si la descripción ya
+        // los mostraba con ';' ("Página web (*.html;*.htm)" sería un solo patrón que no casa con nada).
         const QStringList partes = filtro.split(QLatin1Char('|'));
         QStringList filtros;
         for (int i = 0; i + 1 < partes.size(); i += 2) {
             const QString patrones = QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-            filtros << (partes[i].contains(QLatin1Char('(')) ? partes[i]
-                                                             : partes[i] + QStringLiteral(" (%1)").arg(patrones));
+            const qsizetype parentesis = partes[i].lastIndexOf(QLatin1Char('('));
+            const QString descripcion = parentesis < 0 ? partes[i] : partes[i].left(parentesis).trimmed();
+            filtros << descripcion + QStringLiteral(" (%1)").arg(patrones);
         }
         // El diálogo pregunta antes de sobrescribir y no admite una carpeta que no existe.
         return QFileDialog::getSaveFileName(VentanaQt(dueno), titulo, nombreInicial,
