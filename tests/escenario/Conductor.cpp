@@ -290,14 +290,7 @@ void Conductor::Terminar() {
     for (size_t i = pila_.size(); i-- > 0;) {
         TForm* v = pila_[i];
         if (!Vive(v) || !v->Visible() || v->EsModal()) continue;
-        try {
-            v->Close();
-        } catch (const Exception& e) {
-            Application->ShowException(&e);
-        } catch (...) {
-            const Exception e{QString()};
-            Application->ShowException(&e);
-        }
+        Despachar([v] { v->Close(); });  // como el botón de cerrar: una excepción se presenta
         AtenderEventos();
     }
     pila_.clear();
