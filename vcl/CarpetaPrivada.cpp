@@ -207,16 +207,8 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
         [[maybe_unused]] const int devuelto = ::ftruncate(fd, st.st_size);
         fallo(codigo, false);
     }
-    const char* p = datos.constData();
-    off_t escrito = 0;
-    while (escrito < datos.size()) {
-        const ssize_t n = ::pwrite(fd, p + escrito, size_t(datos.size() - escrito), escrito);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fallo(errno, false);
-        }
-        escrito += n;
-    }
+    // Recién abierto, sin O_APPEND: se escribe desde el principio.
+    if (!EscribirTodo(fd, datos)) fallo(errno, false);
     if (::ftruncate(fd, off_t(datos.size())) != 0 || ::fsync(fd) != 0) fallo(errno, false);
     if (::close(fd) != 0) ErrorEscribir(ruta, errno);
 }

@@ -42,6 +42,11 @@ QString Enlace(const QString& ruta) {
     return n < 0 ? QString() : QFile::decodeName(QByteArray(b, int(n)));
 }
 
+// Todo lo que hay en una carpeta, ocultos incluidos (un temporal que quedara).
+QStringList Contenido(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 void Clic(TControl* c) {
     auto* b = qobject_cast<QAbstractButton*>(WidgetQt(c));
     ASSERT_NE(b, nullptr);
@@ -126,9 +131,7 @@ protected:
             EXPECT_EQ(LeerEntero(ruta), QByteArray("anterior"));
             break;
         }
-        EXPECT_EQ(QDir(QFileInfo(ruta).absolutePath())
-                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                  QStringList{QFileInfo(ruta).fileName()});
+        EXPECT_EQ(Contenido(QFileInfo(ruta).absolutePath()), QStringList{QFileInfo(ruta).fileName()});
     }
 
     // Lo anotado por la presentación de excepciones para un guardado que falla en 'ruta'.
@@ -216,7 +219,7 @@ TEST_F(Guardados, UnEnlaceSeSigueHastaSuArchivoYUnoNuevoTomaLosPermisosDeLaMasca
     EXPECT_EQ(LeerEntero(nuevo), contenido);
     EXPECT_EQ(QFileInfo(nuevo).permissions(),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
-    EXPECT_EQ(QDir(destino.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(Contenido(destino.path()),
               (QStringList{QStringLiteral("enlace.html"), QStringLiteral("nuevo.html"), QStringLiteral("real.html")}));
 }
 
@@ -276,10 +279,6 @@ void PrintTo(const Estado& e, std::ostream* os) {
 void Propietario(const QString& ruta, uid_t dueno, gid_t grupo, mode_t modo) {
     ASSERT_EQ(::lchown(QFile::encodeName(ruta).constData(), dueno, grupo), 0) << ruta.toStdString();
     ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), modo), 0) << ruta.toStdString();
-}
-
-QStringList Contenido(const QString& carpeta) {
-    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 const QByteArray kNuevo = "<html><body>nuevo</body></html>\r\n";
