@@ -44,6 +44,8 @@ TEST(Arranque, LaLecturaAdelantadaNoSeQuedaConElHiloPrincipal) {
     int argc = 1;
     char nombre[] = "prueba_arranque";
     char* argv[] = {nombre, nullptr};
+    // Quien lanza la prueba puede haberla dejado ignorando SIGXFSZ: se parte de lo de siempre, que mata el proceso.
+    std::signal(SIGXFSZ, SIG_DFL);
     {
         ArranqueQt qt(argc, argv);
         aplicacionCreada.set_value();
@@ -57,6 +59,9 @@ TEST(Arranque, LaLecturaAdelantadaNoSeQuedaConElHiloPrincipal) {
         EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
 
         // Con el límite por debajo de lo que se guarda, write falla con EFBIG en vez de mandar SIGXFSZ.
+        struct sigaction xfsz {};
+        ::sigaction(SIGXFSZ, nullptr, &xfsz);
+        ASSERT_EQ(xfsz.sa_handler, SIG_IGN) << "el arranque no ignora SIGXFSZ";
         QTemporaryDir destino;
         ASSERT_TRUE(destino.isValid());
         const QString ruta = destino.path() + QStringLiteral("/dibujo.bmp");

@@ -1,12 +1,17 @@
 # Corre el conductor con un guion y compara su código de salida y su salida con lo esperado.
 cmake_minimum_required(VERSION 3.20)
 # Variables: CONDUCTOR, GUION, ESPERADO (archivo; <guion> es la ruta del guion), CODIGO y, si se da, SEPARADOR
-# (el del --separador del conductor).
+# (el del --separador del conductor) y, si se da, PRLIMIT y LIMITE (el conductor corre con ese límite de tamaño de
+# archivo, en bytes).
 set(argumentos)
 if(DEFINED SEPARADOR)
   set(argumentos --separador ${SEPARADOR})
 endif()
-execute_process(COMMAND ${CONDUCTOR} ${argumentos} ${GUION} OUTPUT_VARIABLE salida RESULT_VARIABLE codigo)
+set(envoltorio)
+if(DEFINED LIMITE)
+  set(envoltorio ${PRLIMIT} --fsize=${LIMITE} --)
+endif()
+execute_process(COMMAND ${envoltorio} ${CONDUCTOR} ${argumentos} ${GUION} OUTPUT_VARIABLE salida RESULT_VARIABLE codigo)
 file(READ ${ESPERADO} esperado)
 string(REPLACE "<guion>" "${GUION}" esperado "${esperado}")
 if(NOT codigo EQUAL CODIGO)

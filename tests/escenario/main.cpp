@@ -1,15 +1,17 @@
 // escenario [--separador C] [ARCHIVO ...]: ejecuta guiones de casos (sin archivo, la entrada estándar); con
 // --separador (',' o '.'), guiones escritos para los dos separadores decimales con ése (ver Conductor.h).
+#include "Arranque.h"
 #include "Conductor.h"
-#include "Graphics.h"
-#include <QApplication>
+#include "SistemaRegistro.h"
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // El arranque del programa, con dos cambios: sin pantalla y con el doble de la costura desde el principio.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    InstalarRegistro();
+    ArranqueQt qt(argc, argv);
     QStringList archivos;
     QChar separador;
     for (int i = 1; i < argc; ++i) {
@@ -25,7 +27,6 @@ int main(int argc, char** argv) {
         }
         separador = s[0];
     }
-    InstalarSustitucionesDeFuentes();
     Application = new TApplication;
     Application->Title = QStringLiteral("Tolvan - conversor de unidades");
 

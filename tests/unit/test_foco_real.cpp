@@ -3,11 +3,15 @@
 #include "PruebaVentana.h"
 #include "Combos.h"
 #include "Grids.h"
+#include "GrupoRadio.h"
 #include "numeracion/UnidadBase.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
@@ -207,23 +211,156 @@ QStringList SeQuedanElTabulador(const QString& clase) {
     return it == t.end() ? QStringList() : it->second;
 }
 
-// En cada ventana, cada Tab lleva el foco al control siguiente de su orden de tabulación (al primero desde el
-// último), y el teclado de Qt va siempre con el foco de la ventana. Un control que se queda con el tabulador lo
-// conserva; el recorrido sigue desde el siguiente como tras un clic en él. Tab no anota nada.
+// Las clases de control con ventana propia, que entran en el orden de tabulación de su contenedor, y si toman el
+// foco con Tab cuando su definición no dice TabStop. Las demás clases que aparecen en las definiciones no lo toman
+// ni tienen hijos que lo tomen (etiquetas, imágenes, biseles, botones rápidos, menús, diálogos).
+const std::map<QString, bool> kTabStopPorClase = {
+    {QStringLiteral("TEdit"), true},        {QStringLiteral("TMemo"), true},
+    {QStringLiteral("TButton"), true},      {QStringLiteral("TBitBtn"), true},
+    {QStringLiteral("TCheckBox"), true},    {QStringLiteral("TRadioButton"), true},
+    {QStringLiteral("TComboBox"), true},    {QStringLiteral("TListBox"), true},
+    {QStringLiteral("TStringGrid"), true},  {QStringLiteral("TTrackBar"), true},
+    {QStringLiteral("TPageControl"), true}, {QStringLiteral("TCppWebBrowser"), true},
+    {QStringLiteral("TLinkLabel"), false},  {QStringLiteral("TPanel"), false},
+    {QStringLiteral("TGroupBox"), false},   {QStringLiteral("TRadioGroup"), false},
+    {QStringLiteral("TTabSheet"), false},   {QStringLiteral("TStatusBar"), false},
+    {QStringLiteral("TToolBar"), false},
+};
+const QStringList kSinVentana = {
+    QStringLiteral("TLabel"),       QStringLiteral("TImage"),      QStringLiteral("TBevel"),
+    QStringLiteral("TSpeedButton"), QStringLiteral("TToolButton"), QStringLiteral("TMenuItem"),
+    QStringLiteral("TMainMenu"),    QStringLiteral("TPopupMenu"),  QStringLiteral("TSavePictureDialog"),
+};
+
+// Un objeto de una definición de ventana, con lo que decide su puesto al tabular.
+struct ObjetoDefinido {
+    QString nombre, clase;
+    bool visible = true, habilitado = true;
+    int tabStop = -1;   // -1: el de su clase
+    int tabOrder = -1;  // -1: no lo dice
+    QString paginaActiva;
+    int elementos = 0;  // textos de Items.Strings: un grupo de radio tiene un botón por cada uno
+    std::vector<ObjetoDefinido> hijos;
+};
+
+// Lector propio del texto de una definición: objetos anidados y las propiedades del orden de tabulación. Salta los
+// elementos de las colecciones ("item" ... "end", la última "end>"); las listas de textos y los datos binarios no
+// tienen líneas que empiecen como un objeto o un "end". En una lista de textos, cada uno acaba su línea salvo los
+// que siguen en la siguiente (" +") y la última línea lleva además el ")" que la cierra.
+ObjetoDefinido LeerObjetoDefinido(const QStringList& lineas, qsizetype& i) {
+    static const QRegularExpression cabecera(QStringLiteral("^(?:object|inherited|inline) +(\\w+) *: *(\\w+)"));
+    static const QRegularExpression propiedad(QStringLiteral("^([\\w.]+) = (.*)$"));
+    ObjetoDefinido o;
+    const auto c = cabecera.match(lineas[i].trimmed());
+    o.nombre = c.captured(1);
+    o.clase = c.captured(2);
+    int elementos = 0;
+    for (++i; i < lineas.size(); ++i) {
+        const QString l = lineas[i].trimmed();
+        if (cabecera.match(l).hasMatch()) {
+            o.hijos.push_back(LeerObjetoDefinido(lineas, i));
+        } else if (l == QLatin1String("item")) {
+            ++elementos;
+        } else if (l == QLatin1String("end") || l == QLatin1String("end>")) {
+            if (elementos == 0) return o;
+            --elementos;
+        } else if (const auto p = propiedad.match(l); p.hasMatch() && elementos == 0) {
+            const QString valor = p.captured(2);
+            if (p.captured(1) == QLatin1String("Visible")) o.visible = valor != QLatin1String("False");
+            if (p.captured(1) == QLatin1String("Enabled")) o.habilitado = valor != QLatin1String("False");
+            if (p.captured(1) == QLatin1String("TabStop")) o.tabStop = valor == QLatin1String("True");
+            if (p.captured(1) == QLatin1String("TabOrder")) o.tabOrder = valor.toInt();
+            if (p.captured(1) == QLatin1String("ActivePage")) o.paginaActiva = valor;
+            if (p.captured(1) == QLatin1String("Items.Strings") && valor == QLatin1String("("))
+                for (bool fin = false; !fin && ++i < lineas.size();) {
+                    const QString texto = lineas[i].trimmed();
+                    fin = texto.endsWith(QLatin1Char(')'));
+                    if (!texto.endsWith(QLatin1Char('+'))) ++o.elementos;
+                }
+        }
+    }
+    ADD_FAILURE() << "falta el end de " << S(o.nombre);
+    return o;
+}
+
+// La definición de cada clase de ventana, por la clase que nombra su objeto de arriba.
+const std::map<QString, ObjetoDefinido>& Definiciones() {
+    static const std::map<QString, ObjetoDefinido> todas = [] {
+        std::map<QString, ObjetoDefinido> r;
+        for (const QString& nombre : QDir(QStringLiteral(":/forms")).entryList({QStringLiteral("*.dfm")})) {
+            QFile archivo(QStringLiteral(":/forms/") + nombre);
+            if (!archivo.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no se lee " << S(nombre);
+            const QStringList lineas = QString::fromUtf8(archivo.readAll()).split(QLatin1Char('\n'));
+            qsizetype i = 0;
+            ObjetoDefinido forma = LeerObjetoDefinido(lineas, i);
+            r[forma.clase] = std::move(forma);
+        }
+        return r;
+    }();
+    return todas;
+}
+
+// Los controles que visita Tab según la definición: en cada contenedor, sus hijos con ventana por TabOrder (sin él,
+// en el orden en que están escritos); un control visible y habilitado se visita si tiene TabStop y después sus
+// hijos; de unas páginas, sólo la pestaña activa. Los botones de un grupo de radio, que su definición no escribe
+// como objetos, son sus primeros hijos, como botones de radio: "Grupo[0]", "Grupo[1]"...
+void RecogerOrdenDefinido(const ObjetoDefinido& o, QStringList& orden) {
+    if (o.clase == QLatin1String("TRadioGroup") && kTabStopPorClase.at(QStringLiteral("TRadioButton")))
+        for (int i = 0; i < o.elementos; ++i) orden << QStringLiteral("%1[%2]").arg(o.nombre).arg(i);
+    std::vector<std::pair<int, const ObjetoDefinido*>> hijos;
+    for (const ObjetoDefinido& h : o.hijos) {
+        if (kSinVentana.contains(h.clase)) continue;
+        if (!kTabStopPorClase.count(h.clase)) {
+            ADD_FAILURE() << "clase sin decidir en la tabla: " << S(h.clase);
+            continue;
+        }
+        hijos.emplace_back(h.tabOrder >= 0 ? h.tabOrder : int(hijos.size()), &h);
+    }
+    std::stable_sort(hijos.begin(), hijos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [puesto, h] : hijos) {
+        if (!h->visible || !h->habilitado) continue;
+        if (h->clase == QLatin1String("TTabSheet") && h->nombre != o.paginaActiva) continue;
+        if (h->tabStop >= 0 ? h->tabStop == 1 : kTabStopPorClase.at(h->clase)) orden << h->nombre;
+        RecogerOrdenDefinido(*h, orden);
+    }
+}
+
+// En cada ventana, cada Tab lleva el foco al control siguiente del orden de tabulación de su definición (al primero
+// desde el último), y el teclado de Qt va siempre con el foco de la ventana. Un control que se queda con el
+// tabulador lo conserva; el recorrido sigue desde el siguiente como tras un clic en él. Tab no anota nada.
 TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
     QStringList sinFocoAlAbrir;
     for (const QString& clase : VentanasRegistradas()) {
         SCOPED_TRACE(S(clase));
+        const auto definicion = Definiciones().find(clase);
+        if (definicion == Definiciones().end()) {
+            ADD_FAILURE() << "sin definición";
+            continue;
+        }
+        QStringList nombres;
+        RecogerOrdenDefinido(definicion->second, nombres);
         AbrirActiva(clase);
+        std::vector<TWinControl*> inicial;
+        for (const QString& n : nombres) {
+            const qsizetype corchete = n.indexOf(QLatin1Char('['));
+            TComponent* c = f->FindComponent(n.left(corchete));
+            if (auto* grupo = dynamic_cast<TRadioGroup*>(c); grupo && corchete > 0)
+                c = grupo->Boton(n.mid(corchete + 1).chopped(1).toInt());
+            ASSERT_NE(dynamic_cast<TWinControl*>(c), nullptr) << S(n);
+            inicial.push_back(static_cast<TWinControl*>(c));
+        }
+        // El nombre de un control del recorrido como lo escribe el orden esperado.
+        const auto nombre = [&](TWinControl* c) {
+            const auto it = std::find(inicial.begin(), inicial.end(), c);
+            return !c ? std::string("ninguno") : S(it == inicial.end() ? c->Name : nombres[it - inicial.begin()]);
+        };
         const QStringList quedan = SeQuedanElTabulador(clase);
         const auto seQueda = [&](TWinControl* c) { return quedan.contains(c->Name); };
         const auto siguiente = [&](TWinControl* c) {
-            const auto orden = f->ControlesEnOrdenTab();
-            const auto it = std::find(orden.begin(), orden.end(), c);
-            if (it == orden.end() || it + 1 == orden.end()) return orden.front();
+            const auto it = std::find(inicial.begin(), inicial.end(), c);
+            if (it == inicial.end() || it + 1 == inicial.end()) return inicial.front();
             return *(it + 1);
         };
-        const auto inicial = f->ControlesEnOrdenTab();
         std::set<TWinControl*> visitados;
         if (!f->Foco()) {
             // Sin control enfocado, el primer Tab va al primero del orden; sin orden, a ninguno.
@@ -242,7 +379,7 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
         for (size_t paso = 0; paso < 2 * inicial.size() + 2; ++paso) {
             TWinControl* foco = f->Foco();
             ASSERT_NE(foco, nullptr);
-            SCOPED_TRACE(S(foco->Name));
+            SCOPED_TRACE(nombre(foco));
             visitados.insert(foco);
             EXPECT_EQ(ControlConFocoQt(f), foco);
             EXPECT_EQ(QGuiApplication::focusWindow(), Ventana());
@@ -251,8 +388,7 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
             const std::pair<int, int> celda = rejilla ? std::pair(rejilla->Col(), rejilla->Row()) : std::pair(0, 0);
             TeclaReal(Qt::Key_Tab);
             if (f->Foco() != esperado) {
-                ADD_FAILURE() << "Tab fue a " << (f->Foco() ? S(f->Foco()->Name) : "ninguno") << " y no a "
-                              << S(esperado->Name);
+                ADD_FAILURE() << "Tab fue a " << nombre(f->Foco()) << " y no a " << nombre(esperado);
                 break;
             }
             EXPECT_EQ(ControlConFocoQt(f), esperado);
@@ -264,7 +400,7 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
             if (f->Foco() == primero) break;
         }
         EXPECT_EQ(f->Foco(), primero) << "el recorrido no volvió al primero";
-        for (TWinControl* c : inicial) EXPECT_TRUE(visitados.count(c)) << S(c->Name) << " no se visitó";
+        for (TWinControl* c : inicial) EXPECT_TRUE(visitados.count(c)) << nombre(c) << " no se visitó";
         EXPECT_EQ(Registro(), QStringList());
     }
     // La principal no enfoca nada al abrirse; la de cables no tiene nada que tome el foco (sólo paneles y
