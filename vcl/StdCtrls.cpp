@@ -371,7 +371,8 @@ void TCheckBox::AccionCaracter(WideChar c) {
 TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
     casilla_ = CrearVistaRadio();
     FijarVista(casilla_->Nativa());
-    SetTabStop(true);
+    // Del grupo sólo el marcado se alcanza con Tab; las flechas llevan a los demás.
+    SetTabStop(false);
     SetBounds(0, 0, 113, 17);
     SetParentColor(true);
 }
@@ -385,6 +386,7 @@ void TRadioButton::SetChecked(bool v) {
     if (Widget()) casilla_->PonerMarcada(v);
     if (v == checked_) return;
     checked_ = v;
+    SetTabStop(v);
     if (!v) return;
     if (Parent())
         for (int i = 0; i < Parent()->ControlCount(); ++i)

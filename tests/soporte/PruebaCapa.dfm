@@ -38,5 +38,6 @@ object FormPruebaCapa: TFormPruebaCapa
     OnClick = RadioButton1Click
     Checked = True
     TabOrder = 3
+    TabStop = True
   end
 end

@@ -217,7 +217,7 @@ QStringList SeQuedanElTabulador(const QString& clase) {
 const std::map<QString, bool> kTabStopPorClase = {
     {QStringLiteral("TEdit"), true},        {QStringLiteral("TMemo"), true},
     {QStringLiteral("TButton"), true},      {QStringLiteral("TBitBtn"), true},
-    {QStringLiteral("TCheckBox"), true},    {QStringLiteral("TRadioButton"), true},
+    {QStringLiteral("TCheckBox"), true},    {QStringLiteral("TRadioButton"), false},
     {QStringLiteral("TComboBox"), true},    {QStringLiteral("TListBox"), true},
     {QStringLiteral("TStringGrid"), true},  {QStringLiteral("TTrackBar"), true},
     {QStringLiteral("TPageControl"), true}, {QStringLiteral("TCppWebBrowser"), true},
@@ -239,7 +239,8 @@ struct ObjetoDefinido {
     int tabStop = -1;   // -1: el de su clase
     int tabOrder = -1;  // -1: no lo dice
     QString paginaActiva;
-    int elementos = 0;  // textos de Items.Strings: un grupo de radio tiene un botón por cada uno
+    int elementos = 0;   // textos de Items.Strings: un grupo de radio tiene un botón por cada uno
+    int itemIndex = -1;  // el botón marcado de un grupo de radio
     std::vector<ObjetoDefinido> hijos;
 };
 
@@ -271,6 +272,7 @@ ObjetoDefinido LeerObjetoDefinido(const QStringList& lineas, qsizetype& i) {
             if (p.captured(1) == QLatin1String("TabStop")) o.tabStop = valor == QLatin1String("True");
             if (p.captured(1) == QLatin1String("TabOrder")) o.tabOrder = valor.toInt();
             if (p.captured(1) == QLatin1String("ActivePage")) o.paginaActiva = valor;
+            if (p.captured(1) == QLatin1String("ItemIndex")) o.itemIndex = valor.toInt();
             if (p.captured(1) == QLatin1String("Items.Strings") && valor == QLatin1String("("))
                 for (bool fin = false; !fin && ++i < lineas.size();) {
                     const QString texto = lineas[i].trimmed();
@@ -302,11 +304,12 @@ const std::map<QString, ObjetoDefinido>& Definiciones() {
 
 // Los controles que visita Tab según la definición: en cada contenedor, sus hijos con ventana por TabOrder (sin él,
 // en el orden en que están escritos); un control visible y habilitado se visita si tiene TabStop y después sus
-// hijos; de unas páginas, sólo la pestaña activa. Los botones de un grupo de radio, que su definición no escribe
-// como objetos, son sus primeros hijos, como botones de radio: "Grupo[0]", "Grupo[1]"...
+// hijos; de unas páginas, sólo la pestaña activa. De los botones de un grupo de radio, que su definición no escribe
+// como objetos, Tab alcanza el marcado, primer hijo del grupo en el recorrido: "Grupo[ItemIndex]". Un botón de
+// radio suelto lo alcanza si está marcado: su definición lo escribe entonces con TabStop.
 void RecogerOrdenDefinido(const ObjetoDefinido& o, QStringList& orden) {
-    if (o.clase == QLatin1String("TRadioGroup") && kTabStopPorClase.at(QStringLiteral("TRadioButton")))
-        for (int i = 0; i < o.elementos; ++i) orden << QStringLiteral("%1[%2]").arg(o.nombre).arg(i);
+    if (o.clase == QLatin1String("TRadioGroup") && o.itemIndex >= 0 && o.itemIndex < o.elementos)
+        orden << QStringLiteral("%1[%2]").arg(o.nombre).arg(o.itemIndex);
     std::vector<std::pair<int, const ObjetoDefinido*>> hijos;
     for (const ObjetoDefinido& h : o.hijos) {
         if (kSinVentana.contains(h.clase)) continue;
