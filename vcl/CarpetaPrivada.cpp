@@ -273,12 +273,15 @@ Destino Resolver(const QString& ruta) {
 int Reservar(int fd, const struct stat& st, off_t n) {
     if (n == 0 || ::fallocate(fd, 0, 0, n) == 0) return 0;
     if (errno != EOPNOTSUPP) return errno;
-    const off_t bloque = st.st_blksize > 0 ? st.st_blksize : 512;
+    // El bloque de escritura preferido, que en red puede ser mayor que el del disco: como mucho 4096.
+    const off_t bloque = std::clamp<off_t>(st.st_blksize, 512, 4096);
     off_t hueco = 0;
     while (hueco < n) {
         if (hueco < st.st_size) {
-            hueco = ::lseek(fd, hueco, SEEK_HOLE);
-            if (hueco < 0) return errno;
+            const off_t h = ::lseek(fd, hueco, SEEK_HOLE);
+            // Sin SEEK_HOLE, el archivo se toma entero por datos.
+            if (h < 0 && errno != EINVAL) return errno;
+            hueco = h < 0 ? st.st_size : h;
             if (hueco >= n) break;
         }
         off_t fin = n;
