@@ -1,7 +1,8 @@
 // Carpeta temporal privada de la persona y escritura segura de archivos.
 // En Linux la carpeta temporal común (/tmp) es de todos: el programa usa una carpeta propia con permisos 0700
 // y escribe cada archivo nuevo y lo renombra sobre el nombre final, así un enlace plantado se reemplaza y
-// nunca se sigue. Un guardado que elige la persona conserva el archivo que había: su dueño, grupo, permisos y nombres.
+// nunca se sigue. Un guardado que elige la persona conserva el archivo que había: su dueño, grupo, permisos, ACL,
+// atributos y nombres.
 #pragma once
 #include "Excepciones.h"
 #include <QByteArray>
@@ -27,9 +28,10 @@ void AsegurarCarpetaPrivada(const QString& carpeta, const QString& archivo);
 
 // Escribe 'datos' en 'ruta'. En la carpeta temporal de la costura comprueba antes la carpeta y reemplaza lo que
 // ocupe el nombre por un temporal llevado al disco y renombrado. Fuera de ella escribe el archivo que la ruta nombra
-// según el núcleo (los enlaces seguidos desde su carpeta real): rechaza lo que no sea un archivo normal o un nombre
-// nuevo (una tubería, un dispositivo, una carpeta) y lo que la persona no puede escribir; reemplaza por un temporal
-// renombrado si conserva dueño, grupo, permisos y nombres, y si no escribe en su sitio. Un fallo antes de escribir
-// deja el archivo anterior. Avisa a la costura del archivo escrito.
+// según el núcleo (los enlaces seguidos desde su carpeta real, en bytes): rechaza lo que no sea un archivo normal o
+// un nombre nuevo (una tubería, un dispositivo, una carpeta), lo que la persona no puede escribir y un nombre que no
+// se puede escribir tal cual; reemplaza por un temporal renombrado si conserva dueño, grupo, permisos, ACL,
+// atributos y nombres, y si no escribe en su sitio, reservando antes el largo nuevo. Un fallo antes de escribir
+// (también el límite de tamaño o la falta de sitio) deja el archivo anterior. Avisa a la costura del archivo escrito.
 // Errores: EFCreateError o EWriteError con el nombre del archivo.
 void EscribirArchivo(const QString& ruta, const QByteArray& datos);

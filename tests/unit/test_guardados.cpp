@@ -1,8 +1,8 @@
 // Guardados que fallan de verdad: sobre un enlace a /dev/full, sobre una tubería y con el disco lleno, en cada
 // camino que escribe un archivo (guardar la página, guardar el dibujo trigonométrico y las páginas generadas). Ni se
 // anota como escrito lo que no se escribió, ni se pierde el archivo anterior, ni se bloquea el programa. Y los que
-// conservan el archivo de la persona: el que nombra la ruta según el núcleo, con su dueño, grupo, permisos y nombres,
-// también con los permisos de una persona sin privilegios.
+// conservan el archivo de la persona: el que nombra la ruta según el núcleo, con su dueño, grupo, permisos, ACL,
+// atributos y nombres, también con los permisos de una persona sin privilegios.
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "Formularios.h"
@@ -13,13 +13,18 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <clocale>
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -256,6 +261,235 @@ TEST_F(Guardados, LaPaginaGeneradaReemplazaLoQueOcupeSuNombreYSinSitioDejaLaAnte
     }
 }
 
+// El mensaje esperado de una fila: 'error' con la ruta en %1, o vacío si la fila guarda.
+QString Esperado(const char* error, const QString& ruta) {
+    return *error ? QString::fromUtf8(error).arg(ruta) : QString();
+}
+
+// Archivos por los bytes de su nombre, que pueden no ser UTF-8 (un QString no los guarda exactos).
+QByteArray LeerBytes(const QByteArray& ruta) {
+    QFile f;
+    const int fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return "<no se pudo leer>";
+    return f.readAll();
+}
+
+void EscribirBytes(const QByteArray& ruta, const QByteArray& datos) {
+    QFile f;
+    const int fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << ruta.toStdString();
+    ASSERT_TRUE(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    ASSERT_EQ(f.write(datos), datos.size());
+}
+
+// Los nombres de una carpeta tal como están en el disco, en orden.
+QList<QByteArray> NombresEnBytes(const QString& carpeta) {
+    QList<QByteArray> nombres;
+    if (DIR* d = ::opendir(QFile::encodeName(carpeta).constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) nombres << e->d_name;
+        ::closedir(d);
+    }
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+ino_t Inodo(const QString& ruta) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Una herramienta del sistema (setfacl, getfacl, mke2fs, mount); su salida, o su error con su nombre delante.
+struct Salida {
+    bool ok = false;
+    QString texto;
+};
+
+Salida Ejecutar(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(30000)) return {false, programa + QStringLiteral(": ") + p.errorString()};
+    const bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return {ok, ok ? QString::fromUtf8(p.readAllStandardOutput())
+                   : programa + QStringLiteral(": ") + QString::fromUtf8(p.readAllStandardError()).trimmed()};
+}
+
+// La ACL de un archivo como la escribe getfacl, con números en lugar de nombres.
+QString Acl(const QString& ruta) {
+    const Salida s = Ejecutar(QStringLiteral("getfacl"), {QStringLiteral("-n"), QStringLiteral("--omit-header"), ruta});
+    return s.texto;
+}
+
+// Un archivo con la ACL y el atributo de la persona del caso: "user.origen" = "x" y una entrada de lectura y
+// escritura para el usuario 4243; el grupo sólo lee, y la máscara (los bits de grupo del modo) deja leer y escribir.
+void PonerAclYAtributo(const QString& ruta) {
+    const Salida s =
+        Ejecutar(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:4243:rw,g::r,m::rw"), ruta});
+    ASSERT_TRUE(s.ok) << s.texto.toStdString();
+    ASSERT_EQ(::lsetxattr(QFile::encodeName(ruta).constData(), "user.origen", "x", 1, 0), 0) << std::strerror(errno);
+}
+
+const char kAclDelCaso[] = "user::rw-\nuser:4243:rw-\ngroup::r--\nmask::rw-\nother::---\n\n";
+
+// El valor de un atributo extendido, o "<sin atributo>".
+QByteArray Atributo(const QString& ruta, const char* nombre) {
+    char b[256];
+    const ssize_t n = ::lgetxattr(QFile::encodeName(ruta).constData(), nombre, b, sizeof b);
+    return n < 0 ? QByteArray("<sin atributo>") : QByteArray(b, int(n));
+}
+
+// Por qué no se puede probar en 'carpeta' la ACL y el atributo de la persona; vacío si se puede.
+QString SinAclNiAtributos(const QString& carpeta) {
+    const QString sonda = carpeta + QStringLiteral("/.sonda");
+    EscribirEntero(sonda, "sonda");
+    QString motivo;
+    if (::lsetxattr(QFile::encodeName(sonda).constData(), "user.sonda", "x", 1, 0) != 0)
+        motivo = QStringLiteral("el sistema de archivos de %1 no admite atributos user.* (%2)")
+                     .arg(carpeta, QString::fromLocal8Bit(std::strerror(errno)));
+    else if (const Salida s =
+                 Ejecutar(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:4243:r"), sonda});
+             !s.ok)
+        motivo = QStringLiteral("no se puede poner una ACL en %1 (%2)").arg(carpeta, s.texto);
+    QFile::remove(sonda);
+    return motivo;
+}
+
+// Lo que una fila necesita de la máquina además de una carpeta.
+enum class Requisito {
+    Ninguno,
+    AclYAtributos,        // ACL y atributos user.* en la carpeta
+    AtributoDeConfianza,  // un atributo trusted.*, que sólo root pone
+    Ext3,                 // un sistema de archivos sin fallocate: una imagen ext3 montada por loop
+    Ext3Lleno,            // el mismo, lleno después de preparar la fila
+    TmpfsLleno,           // un tmpfs pequeño, lleno después de preparar la fila
+    Montado,              // "fuera.bmp" montado sobre "b.bmp"
+};
+
+// La carpeta de una fila con su requisito. Montar pide root (y dispositivos loop para la imagen); si no se puede,
+// 'motivo' dice por qué y la fila se salta. Lo montado se desmonta siempre, también si la fila falla.
+class CarpetaDeFila {
+public:
+    CarpetaDeFila(Requisito q, const QString& base) : carpeta(base) {
+        switch (q) {
+        case Requisito::Ninguno: break;
+        case Requisito::AclYAtributos: motivo = SinAclNiAtributos(base); break;
+        case Requisito::AtributoDeConfianza: {
+            const QString sonda = base + QStringLiteral("/.sonda");
+            EscribirEntero(sonda, "sonda");
+            if (::lsetxattr(QFile::encodeName(sonda).constData(), "trusted.sonda", "x", 1, 0) != 0)
+                motivo = QStringLiteral("no se puede poner un atributo trusted.* en %1 (%2; pide root)")
+                             .arg(base, QString::fromLocal8Bit(std::strerror(errno)));
+            QFile::remove(sonda);
+            break;
+        }
+        case Requisito::Ext3:
+        case Requisito::Ext3Lleno: MontarImagen(base); break;
+        case Requisito::TmpfsLleno: MontarTmpfs(base); break;
+        case Requisito::Montado: MontarArchivo(base); break;
+        }
+    }
+    ~CarpetaDeFila() {
+        if (!montado_.isEmpty()) ::umount2(montado_.constData(), MNT_DETACH);
+    }
+    CarpetaDeFila(const CarpetaDeFila&) = delete;
+    CarpetaDeFila& operator=(const CarpetaDeFila&) = delete;
+
+    // Ocupa todo el sitio que queda en el sistema de archivos montado.
+    void Llenar() const {
+        const int fd = ::open((montado_ + "/relleno").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray bloque(4096, 'R');
+        while (::write(fd, bloque.constData(), size_t(bloque.size())) > 0) {}
+        const int codigo = errno;
+        ::close(fd);
+        ASSERT_EQ(codigo, ENOSPC) << std::strerror(codigo);
+    }
+
+    QString carpeta;  // donde prepara sus archivos la fila
+    QString motivo;   // por qué se salta; vacío si no
+
+private:
+    bool PuedeMontar() {
+        if (::geteuid() == 0) return true;
+        motivo = QStringLiteral("montar un sistema de archivos pide root");
+        return false;
+    }
+    // Lo de la fila, en una carpeta propia dentro de lo montado (que puede traer lost+found).
+    void Dentro(const QString& punto) {
+        montado_ = QFile::encodeName(punto);
+        carpeta = punto + QStringLiteral("/d");
+        if (!QDir().mkdir(carpeta)) motivo = QStringLiteral("no se pudo crear ") + carpeta;
+    }
+    void MontarImagen(const QString& base) {
+        if (!PuedeMontar()) return;
+        if (!QFileInfo::exists(QStringLiteral("/dev/loop-control"))) {
+            motivo = QStringLiteral("no hay dispositivos loop (/dev/loop-control)");
+            return;
+        }
+        // La imagen fuera de la carpeta que se monta, para que se borre con ella.
+        const QString imagen = base + QStringLiteral("/.imagen");
+        const QString punto = base + QStringLiteral("/m");
+        QFile f(imagen);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(4 << 20) || !QDir().mkdir(punto)) {
+            motivo = QStringLiteral("no se pudo preparar la imagen en ") + base;
+            return;
+        }
+        f.close();
+        for (const auto& [programa, argumentos] :
+             {std::pair{QStringLiteral("mke2fs"), QStringList{"-t", "ext3", "-m", "0", "-q", "-F", imagen}},
+              std::pair{QStringLiteral("mount"), QStringList{"-o", "loop", imagen, punto}}}) {
+            if (const Salida s = Ejecutar(programa, argumentos); !s.ok) {
+                motivo = s.texto;
+                return;
+            }
+        }
+        Dentro(punto);
+        // La fila sólo prueba algo si aquí no hay fallocate.
+        const int fd = ::open(QFile::encodeName(carpeta + QStringLiteral("/.sonda")).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const bool hayFallocate = fd >= 0 && ::fallocate(fd, 0, 0, 4096) == 0;
+        if (fd >= 0) ::close(fd);
+        QFile::remove(carpeta + QStringLiteral("/.sonda"));
+        if (hayFallocate) motivo = QStringLiteral("la imagen ext3 montada admite fallocate");
+    }
+    void MontarTmpfs(const QString& base) {
+        if (!PuedeMontar()) return;
+        const QString punto = base + QStringLiteral("/m");
+        if (!QDir().mkdir(punto) ||
+            ::mount("tmpfs", QFile::encodeName(punto).constData(), "tmpfs", 0, "size=1m") != 0) {
+            motivo = QStringLiteral("no se pudo montar un tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        Dentro(punto);
+    }
+    void MontarArchivo(const QString& base) {
+        if (!PuedeMontar()) return;
+        const QString fuera = base + QStringLiteral("/fuera.bmp");
+        const QString debajo = base + QStringLiteral("/b.bmp");
+        EscribirEntero(fuera, "MONTADO");
+        EscribirEntero(debajo, "DEBAJO");
+        if (::mount(QFile::encodeName(fuera).constData(), QFile::encodeName(debajo).constData(), nullptr, MS_BIND,
+                    nullptr) != 0) {
+            motivo = QStringLiteral("no se pudo montar un archivo sobre otro: ") +
+                     QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        montado_ = QFile::encodeName(debajo);
+    }
+
+    QByteArray montado_;
+};
+
+// Las filas saltadas de una tabla: cada una lo dice al saltarse, y la prueba entera, al final.
+struct Saltadas {
+    QStringList filas;
+    void Anotar(const char* fila, const QString& motivo) {
+        filas << QStringLiteral("%1: %2").arg(QString::fromUtf8(fila), motivo);
+        std::printf("[ SALTADA  ] %s\n", filas.last().toUtf8().constData());
+    }
+    std::string Texto() const { return filas.join(QStringLiteral("; ")).toStdString(); }
+};
+
 // Lo que se mira de un archivo tras un guardado.
 struct Estado {
     QByteArray contenido;
@@ -309,14 +543,44 @@ struct CarpetaEnlazada {
     }
 };
 
-// "uno.html" (contenido "anterior") con un segundo nombre, "dos.html"; se guarda "uno.html".
-QString DosNombres(const QString& c) {
-    EscribirEntero(c + QStringLiteral("/uno.html"), "anterior");
+// "uno.html" con 'contenido' y un segundo nombre, "dos.html"; se guarda "uno.html". 'largo': si no es 0, el archivo
+// se alarga hasta ahí con un hueco.
+QString DosNombresCon(const QString& c, const QByteArray& contenido, off_t largo = 0) {
+    EscribirEntero(c + QStringLiteral("/uno.html"), contenido);
+    if (largo) {
+        EXPECT_EQ(::truncate(QFile::encodeName(c + QStringLiteral("/uno.html")).constData(), largo), 0);
+    }
     EXPECT_EQ(::link(QFile::encodeName(c + QStringLiteral("/uno.html")).constData(),
                      QFile::encodeName(c + QStringLiteral("/dos.html")).constData()),
               0);
     return c + QStringLiteral("/uno.html");
 }
+
+QString DosNombres(const QString& c) { return DosNombresCon(c, "anterior"); }
+
+// Los dos nombres con 'contenido', byte a byte, y nada más en la carpeta.
+void LosDosNombresCon(const QString& c, const QByteArray& contenido) {
+    const QByteArray uno = LeerEntero(c + QStringLiteral("/uno.html"));
+    EXPECT_EQ(uno.size(), contenido.size());
+    EXPECT_TRUE(uno == contenido) << "primera diferencia en el byte "
+                                  << std::mismatch(uno.begin(), uno.end(), contenido.begin(), contenido.end()).first -
+                                         uno.begin();
+    EXPECT_EQ(Inodo(c + QStringLiteral("/dos.html")), Inodo(c + QStringLiteral("/uno.html")));
+    EXPECT_EQ(Contenido(c), (QStringList{QStringLiteral("dos.html"), QStringLiteral("uno.html")}));
+}
+
+// 300.000 bytes que no se confunden con ceros ni con lo que se guarda.
+QByteArray Patron() {
+    QByteArray b(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < b.size(); ++i) b[i] = char('a' + i % 23);
+    return b;
+}
+
+// Un archivo disperso: "VIEJO" y un hueco hasta el millón de bytes.
+const QByteArray kDisperso = QByteArray("VIEJO") + QByteArray(1000000 - 5, '\0');
+
+// El inodo del archivo de la fila de la ACL antes de guardar.
+ino_t inodoAnterior = 0;
 
 // La función de guardar, con quien corre las pruebas. Cada caso prepara la carpeta y da la ruta que se guarda;
 // 'error' es el mensaje esperado (%1, la ruta) o vacío si se guarda; 'comprobar' mira la carpeta después.
@@ -326,6 +590,8 @@ struct CasoGuardado {
     rlim_t limite;  // límite de tamaño de archivo durante el guardado; 0, ninguno
     const char* error;
     std::function<void(const QString& carpeta)> comprobar;
+    Requisito requisito = Requisito::Ninguno;
+    qsizetype largo = 0;  // lo guardado: 'largo' letras D, o kNuevo si es 0
 };
 
 const CasoGuardado kCasosGuardado[] = {
@@ -373,27 +639,128 @@ const CasoGuardado kCasosGuardado[] = {
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/dos.html")), QByteArray("anterior"));
          EXPECT_EQ(Contenido(c), (QStringList{QStringLiteral("dos.html"), QStringLiteral("uno.html")}));
      }},
+    {"limite de tamano sobre un archivo mas largo, en su sitio",
+     [](const QString& c) { return DosNombresCon(c, QByteArray(100, 'a')); }, 20,
+     "Error writing file \"%1\". File too large", [](const QString& c) { LosDosNombresCon(c, QByteArray(100, 'a')); }},
+    {"ACL y atributo de la persona al reemplazar",
+     [](const QString& c) {
+         const QString ruta = c + QStringLiteral("/eq.bmp");
+         EscribirEntero(ruta, "VIEJO");
+         EXPECT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0640), 0);
+         PonerAclYAtributo(ruta);
+         inodoAnterior = Inodo(ruta);
+         return ruta;
+     },
+     0, "",
+     [](const QString& c) {
+         const QString ruta = c + QStringLiteral("/eq.bmp");
+         EXPECT_EQ(LeerEntero(ruta), kNuevo);
+         EXPECT_NE(Inodo(ruta), inodoAnterior);  // lo reemplazó el temporal
+         EXPECT_EQ(Acl(ruta), QString::fromUtf8(kAclDelCaso));
+         EXPECT_EQ(Atributo(ruta, "user.origen"), QByteArray("x"));
+         EXPECT_EQ(EstadoDe(ruta).modo, mode_t(S_IFREG | 0660));
+         EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("eq.bmp")});
+     },
+     Requisito::AclYAtributos},
+    {"atributo que no se puede copiar: en su sitio",
+     [](const QString& c) {
+         const QString ruta = c + QStringLiteral("/eq.bmp");
+         EscribirEntero(ruta, "VIEJO");
+         EXPECT_EQ(::lsetxattr(QFile::encodeName(ruta).constData(), "trusted.origen", "x", 1, 0), 0);
+         inodoAnterior = Inodo(ruta);
+         return ruta;
+     },
+     0, "",
+     [](const QString& c) {
+         const QString ruta = c + QStringLiteral("/eq.bmp");
+         EXPECT_EQ(LeerEntero(ruta), kNuevo);
+         EXPECT_EQ(Inodo(ruta), inodoAnterior);
+         EXPECT_EQ(Atributo(ruta, "trusted.origen"), QByteArray("x"));
+         EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("eq.bmp")});
+     },
+     Requisito::AtributoDeConfianza},
+    {"disperso con dos nombres en un sistema de archivos sin fallocate",
+     [](const QString& c) { return DosNombresCon(c, "VIEJO", 1000000); }, 0, "",
+     [](const QString& c) { LosDosNombresCon(c, QByteArray(10000, 'D')); }, Requisito::Ext3, 10000},
+    {"dos nombres mas cortos que lo guardado, sin fallocate y sin sitio",
+     [](const QString& c) { return DosNombresCon(c, Patron()); }, 0,
+     "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, Patron()); },
+     Requisito::Ext3Lleno, 400000},
+    {"disperso con dos nombres, sin fallocate y sin sitio",
+     [](const QString& c) { return DosNombresCon(c, "VIEJO", 1000000); }, 0,
+     "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, kDisperso); },
+     Requisito::Ext3Lleno, 10000},
+    {"disperso con dos nombres en un tmpfs sin sitio",
+     [](const QString& c) { return DosNombresCon(c, "VIEJO", 1000000); }, 0,
+     "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, kDisperso); },
+     Requisito::TmpfsLleno, 10000},
+    {"enlace a un nombre que no es UTF-8",
+     [](const QString& c) {
+         EscribirBytes(QFile::encodeName(c) + "/\xff.bmp", "VIEJO");
+         EXPECT_EQ(::symlink("\xff.bmp", QFile::encodeName(c + QStringLiteral("/l.bmp")).constData()), 0);
+         return c + QStringLiteral("/l.bmp");
+     },
+     0, "",
+     [](const QString& c) {
+         EXPECT_EQ(LeerBytes(QFile::encodeName(c) + "/\xff.bmp"), kNuevo);
+         char destino[64] = {};
+         EXPECT_EQ(::readlink(QFile::encodeName(c + QStringLiteral("/l.bmp")).constData(), destino, sizeof destino), 5);
+         EXPECT_STREQ(destino, "\xff.bmp");
+         EXPECT_EQ(NombresEnBytes(c), (QList<QByteArray>{"l.bmp", "\xff.bmp"}));
+         ::unlink((QFile::encodeName(c) + "/\xff.bmp").constData());  // QTemporaryDir no sabe nombrarlo
+     }},
+    {"nombre nuevo con U+FFFD, como da el dialogo un nombre que no es UTF-8",
+     [](const QString& c) {
+         EscribirBytes(QFile::encodeName(c) + "/\xff.bmp", "VIEJO");
+         return c + QLatin1Char('/') + QChar(QChar::ReplacementCharacter) + QStringLiteral(".bmp");
+     },
+     0, "Cannot create file \"%1\". El nombre no se puede escribir tal cual",
+     [](const QString& c) {
+         EXPECT_EQ(LeerBytes(QFile::encodeName(c) + "/\xff.bmp"), QByteArray("VIEJO"));
+         EXPECT_EQ(NombresEnBytes(c), QList<QByteArray>{"\xff.bmp"});
+         ::unlink((QFile::encodeName(c) + "/\xff.bmp").constData());
+     }},
+    {"nombre con un sustituto suelto",
+     [](const QString& c) { return c + QStringLiteral("/a") + QChar(0xD800) + QStringLiteral(".bmp"); }, 0,
+     "Cannot create file \"%1\". El nombre no se puede escribir tal cual",
+     [](const QString& c) { EXPECT_EQ(NombresEnBytes(c), QList<QByteArray>()); }},
+    {"archivo montado sobre otro", [](const QString& c) { return c + QStringLiteral("/b.bmp"); }, 0, "",
+     [](const QString& c) {
+         EXPECT_EQ(LeerEntero(c + QStringLiteral("/b.bmp")), kNuevo);
+         EXPECT_EQ(LeerEntero(c + QStringLiteral("/fuera.bmp")), kNuevo);
+         EXPECT_EQ(Contenido(c), (QStringList{QStringLiteral("b.bmp"), QStringLiteral("fuera.bmp")}));
+     },
+     Requisito::Montado},
 };
 
 TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) {
+    Saltadas saltadas;
     for (const CasoGuardado& caso : kCasosGuardado) {
         SCOPED_TRACE(caso.nombre);
         QTemporaryDir destino;
-        const QString ruta = caso.preparar(destino.path());
+        const CarpetaDeFila fila(caso.requisito, destino.path());
+        if (!fila.motivo.isEmpty()) {
+            saltadas.Anotar(caso.nombre, fila.motivo);
+            continue;
+        }
+        const QString ruta = caso.preparar(fila.carpeta);
+        if (caso.requisito == Requisito::Ext3Lleno || caso.requisito == Requisito::TmpfsLleno) fila.Llenar();
+        const QByteArray datos = caso.largo ? QByteArray(caso.largo, 'D') : kNuevo;
         QString error;
         {
             std::unique_ptr<DiscoLleno> lleno;
             if (caso.limite) lleno = std::make_unique<DiscoLleno>(caso.limite);
             try {
-                EscribirArchivo(ruta, kNuevo);
+                EscribirArchivo(ruta, datos);
             } catch (const EStreamError& e) {
                 error = e.Message;
             }
         }
-        EXPECT_EQ(error, QString::fromUtf8(caso.error).arg(ruta));
+        EXPECT_EQ(error, Esperado(caso.error, ruta));
         EXPECT_EQ(r->Tomar(), *caso.error ? QStringList() : QStringList{QStringLiteral("archivo | ") + ruta});
-        caso.comprobar(destino.path());
+        caso.comprobar(fila.carpeta);
     }
+    if (!saltadas.filas.isEmpty()) GTEST_SKIP() << "filas saltadas: " << saltadas.Texto();
 }
 
 TEST_F(Guardados, GuardarLaPaginaYElDibujoPorUnaCarpetaEnlazadaEscribeElArchivoQueResuelveElNucleo) {
@@ -409,6 +776,32 @@ TEST_F(Guardados, GuardarLaPaginaYElDibujoPorUnaCarpetaEnlazadaEscribeElArchivoQ
         const QByteArray escrito = LeerEntero(e.real + QStringLiteral("/z.bmp"));
         EXPECT_TRUE(escrito == kNuevo || escrito.startsWith("BM")) << escrito.left(20).toStdString();
         e.Comprobar(escrito);
+    }
+}
+
+// Guardar por las ventanas sobre un archivo con ACL (el grupo sólo lee; la máscara, en los bits de grupo del modo,
+// deja leer y escribir) y un atributo de la persona: el archivo nuevo los conserva, y el grupo no gana nada.
+TEST_F(Guardados, GuardarLaPaginaYElDibujoConservaLaAclYLosAtributosDelArchivo) {
+    const QString pagina = carpeta + QStringLiteral("pagina.html");
+    EscribirEntero(pagina, kNuevo);
+    for (const Camino& c : kCaminos) {
+        SCOPED_TRACE(c.nombre);
+        QTemporaryDir destino;
+        const QString motivo = SinAclNiAtributos(destino.path());
+        if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
+        const QString ruta = destino.path() + QStringLiteral("/eq.bmp");
+        EscribirEntero(ruta, "VIEJO");
+        ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0640), 0);
+        PonerAclYAtributo(ruta);
+        ASSERT_EQ(EstadoDe(ruta).modo, mode_t(S_IFREG | 0660));
+        c.guardar(pagina, ruta);
+        EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
+        const QByteArray escrito = LeerEntero(ruta);
+        EXPECT_TRUE(escrito == kNuevo || escrito.startsWith("BM")) << escrito.left(20).toStdString();
+        EXPECT_EQ(Acl(ruta), QString::fromUtf8(kAclDelCaso));
+        EXPECT_EQ(Atributo(ruta, "user.origen"), QByteArray("x"));
+        EXPECT_EQ(EstadoDe(ruta).modo, mode_t(S_IFREG | 0660));
+        EXPECT_EQ(Contenido(destino.path()), QStringList{QStringLiteral("eq.bmp")});
     }
 }
 
@@ -479,6 +872,7 @@ struct CasoPermiso {
     gid_t grupoArchivo;
     mode_t modoArchivo;
     const char* error;
+    bool conAcl = false;  // el archivo lleva la ACL y el atributo de PonerAclYAtributo, y ha de conservarlos
 };
 
 const CasoPermiso kCasosPermiso[] = {
@@ -489,6 +883,7 @@ const CasoPermiso kCasosPermiso[] = {
     {"archivo ajeno 0666 en una carpeta pegajosa", false, 0, 01777, false, 0, 0666, ""},
     {"archivo propio de un grupo comun", true, 0, 0755, true, kGrupoComun, 0660, ""},
     {"archivo ajeno de un grupo comun en su carpeta", false, kGrupoComun, 0775, false, kGrupoComun, 0664, ""},
+    {"archivo propio de un grupo comun con ACL y atributo", true, 0, 0755, true, kGrupoComun, 0660, "", true},
 };
 
 TEST_F(Guardados, ComoPersonaSinPrivilegiosSeRechazaLoQueNoPuedeEscribirYSeConservaDuenoYGrupo) {
@@ -500,8 +895,15 @@ TEST_F(Guardados, ComoPersonaSinPrivilegiosSeRechazaLoQueNoPuedeEscribirYSeConse
     ASSERT_TRUE(base.isValid());
     ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
     int n = 0;
+    Saltadas saltadas;
     for (const CasoPermiso& caso : kCasosPermiso) {
         SCOPED_TRACE(caso.nombre);
+        if (caso.conAcl) {
+            if (const QString motivo = SinAclNiAtributos(base.path()); !motivo.isEmpty()) {
+                saltadas.Anotar(caso.nombre, motivo);
+                continue;
+            }
+        }
         const QString c = base.path() + QStringLiteral("/c%1").arg(++n);
         ASSERT_TRUE(QDir().mkdir(c));
         const QString ruta = c + QStringLiteral("/f.html");
@@ -512,13 +914,19 @@ TEST_F(Guardados, ComoPersonaSinPrivilegiosSeRechazaLoQueNoPuedeEscribirYSeConse
         const uid_t dueno = caso.archivoDeNadie ? ids.nadie : 0;
         const gid_t grupo = caso.grupoArchivo ? caso.grupoArchivo : caso.archivoDeNadie ? ids.grupoNadie : 0;
         Propietario(ruta, dueno, grupo, caso.modoArchivo);
+        if (caso.conAcl) PonerAclYAtributo(ruta);
 
-        EXPECT_EQ(GuardarComoNadie(ruta, kNuevo), QString::fromUtf8(caso.error).arg(ruta));
+        EXPECT_EQ(GuardarComoNadie(ruta, kNuevo), Esperado(caso.error, ruta));
         const Estado esperado{*caso.error ? QByteArray("anterior") : kNuevo, dueno, grupo,
                               mode_t(S_IFREG | caso.modoArchivo)};
         EXPECT_EQ(EstadoDe(ruta), esperado);
+        if (caso.conAcl) {
+            EXPECT_EQ(Acl(ruta), QString::fromUtf8(kAclDelCaso));
+            EXPECT_EQ(Atributo(ruta, "user.origen"), QByteArray("x"));
+        }
         EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("f.html")});
     }
+    if (!saltadas.filas.isEmpty()) GTEST_SKIP() << "filas saltadas: " << saltadas.Texto();
 }
 
 }  // namespace
