@@ -85,8 +85,8 @@ void PropiedadesControl(PropiedadesClase& t) {
     t.Evento("OnContextPopup", &TControl::OnContextPopup);
     Fuente<TControl>(t);
     for (const char* n :
-         {"DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight", "ParentBiDiMode",
-          "BiDiMode", "ParentDoubleBuffered", "DoubleBuffered", "StyleElements", "HelpContext", "Constraints.MinWidth",
+         {"DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight", "ParentBiDiMode", "BiDiMode",
+          "ParentDoubleBuffered", "DoubleBuffered", "StyleElements", "HelpContext", "Constraints.MinWidth",
           "Constraints.MinHeight", "Constraints.MaxWidth", "Constraints.MaxHeight"})
         t.Ignorar(n);
 }

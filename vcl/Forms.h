@@ -123,7 +123,9 @@ private:
     void PonerMedidasExteriores();
     // OnResize, si el área cliente cambió desde el último aviso (nunca mientras se lee la definición).
     void AvisarTamano();
-    bool BordeFijo() const { return borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow; }
+    bool BordeFijo() const {
+        return borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow;
+    }
     friend class TApplication;
     VistaVentana* ventana_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
     int clientW_ = 300, clientH_ = 200;

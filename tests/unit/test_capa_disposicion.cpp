@@ -193,8 +193,9 @@ TEST_F(CapaDisposicion, LosAnclajesGuardanSusDistanciasAlAreaDeDiseno) {
   end
 )");
     for (const auto& c : casos)
-        definicion += QStringLiteral("  object %1: TPanel\n    Left = 100\n    Top = 60\n    Width = 80\n    Height = 40\n"
-                                     "    Anchors = %2\n  end\n")
+        definicion += QStringLiteral(
+                          "  object %1: TPanel\n    Left = 100\n    Top = 60\n    Width = 80\n    Height = 40\n"
+                          "    Anchors = %2\n  end\n")
                           .arg(QLatin1String(c.nombre), QLatin1String(c.anclajes));
     definicion += QStringLiteral("end\n");
     Cargar(definicion);
