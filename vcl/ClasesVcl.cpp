@@ -17,6 +17,8 @@ namespace {
 const std::vector<std::pair<const char*, int>> kAlign = {
     {"alNone", alNone},   {"alTop", alTop},       {"alBottom", alBottom}, {"alLeft", alLeft},
     {"alRight", alRight}, {"alClient", alClient}, {"alCustom", alCustom}};
+const std::vector<std::pair<const char*, int>> kAnchors = {
+    {"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
 const std::vector<std::pair<const char*, int>> kAlignment = {
     {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
 const std::vector<std::pair<const char*, int>> kEstilos = {
@@ -66,6 +68,12 @@ void PropiedadesControl(PropiedadesClase& t) {
     t.Logico<TControl>("ParentFont", [](TControl* c, bool v) { c->SetParentFont(v); });
     t.Enumerado<TControl>("Cursor", kCursores, [](TControl* c, int v) { c->SetCursor(v); });
     t.Enumerado<TControl>("Align", kAlign, [](TControl* c, int v) { c->SetAlign(TAlign(v)); });
+    t.Conjunto<TControl>("Anchors", kAnchors, [](TControl* c, unsigned v) {
+        TAnchors a;
+        for (const TAnchorKind k : {akLeft, akTop, akRight, akBottom})
+            if ((v & unsigned(k)) != 0) a << k;
+        c->SetAnchors(a);
+    });
     t.Referencia<TControl, TPopupMenu>("PopupMenu", [](TControl* c, TPopupMenu* p) { c->SetPopupMenu(p); });
     t.Evento("OnClick", &TControl::OnClick);
     t.Evento("OnDblClick", &TControl::OnDblClick);
@@ -77,8 +85,8 @@ void PropiedadesControl(PropiedadesClase& t) {
     t.Evento("OnContextPopup", &TControl::OnContextPopup);
     Fuente<TControl>(t);
     for (const char* n :
-         {"Anchors", "DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight", "ParentBiDiMode",
-          "BiDiMode", "ParentDoubleBuffered", "DoubleBuffered", "StyleElements", "HelpContext", "Constraints.MinWidth",
+         {"DesignSize", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight", "ParentBiDiMode", "BiDiMode",
+          "ParentDoubleBuffered", "DoubleBuffered", "StyleElements", "HelpContext", "Constraints.MinWidth",
           "Constraints.MinHeight", "Constraints.MaxWidth", "Constraints.MaxHeight"})
         t.Ignorar(n);
 }

@@ -81,6 +81,7 @@ void TControl::SetParent(TWinControl* p) {
         }
         AplicarEstilo();
         AplicarHint();
+        TomarReferenciaAnclaje();
         p->AjustarAlineado();
     } else if (vista_) {
         vista_->PonerPadre(nullptr);
@@ -93,7 +94,45 @@ void TControl::SetBounds(int l, int t, int w, int h) {
     width_ = w;
     height_ = h;
     if (vista_ && parent_) vista_->PonerGeometria(l, t, w, h);
+    if (!disponiendo_) TomarReferenciaAnclaje();
     if (auto* wc = dynamic_cast<TWinControl*>(this)) wc->AjustarAlineado();
+}
+
+void TControl::SetAnchors(TAnchors a) {
+    anchors_ = a;
+    TomarReferenciaAnclaje();
+}
+
+void TControl::TomarReferenciaAnclaje() {
+    refLimites_ = BoundsRect();
+    if (!parent_) return;
+    const TRect area = parent_->RectAlineado();
+    refAnchoPadre_ = area.Width();
+    refAltoPadre_ = area.Height();
+}
+
+namespace {
+// Un eje: anclado a los dos bordes se estira; sólo al final, conserva su distancia a él; sólo al principio, se
+// queda; sin ninguno, su centro guarda la proporción del área (como el centro proporcional de la biblioteca).
+void EjeAnclado(bool inicio, bool fin, int pos, int tam, int areaRef, int area, int& nuevaPos, int& nuevoTam) {
+    nuevaPos = pos;
+    nuevoTam = tam;
+    if (inicio && fin)
+        nuevoTam = qMax(0, tam + area - areaRef);
+    else if (fin)
+        nuevaPos = pos + area - areaRef;
+    else if (!inicio && areaRef > 0)
+        nuevaPos = int(qRound64(double(pos + tam / 2) * area / areaRef)) - tam / 2;
+}
+}  // namespace
+
+TRect TControl::LimitesAnclados(int ancho, int alto) const {
+    int l = 0, t = 0, w = 0, h = 0;
+    EjeAnclado(anchors_.Contains(akLeft), anchors_.Contains(akRight), refLimites_.Left, refLimites_.Width(),
+               refAnchoPadre_, ancho, l, w);
+    EjeAnclado(anchors_.Contains(akTop), anchors_.Contains(akBottom), refLimites_.Top, refLimites_.Height(),
+               refAltoPadre_, alto, t, h);
+    return TRect{l, t, l + w, t + h};
 }
 
 void TControl::SetVisible(bool v) {
@@ -325,7 +364,7 @@ void TWinControl::AjustarAlineado() {
     std::stable_sort(filas.begin(), filas.end(),
                      [](const TControl* a, const TControl* b) { return a->Top() < b->Top(); });
     for (TControl* c : filas) {
-        c->TControl::SetBounds(izq, arriba, der - izq, c->Height());
+        Disponer(c, izq, arriba, der - izq, c->Height());
         arriba += c->Height();
     }
     for (TControl* c : hijos_) {
@@ -333,7 +372,7 @@ void TWinControl::AjustarAlineado() {
         switch (c->Align()) {
         case alBottom:
             abajo -= c->Height();
-            c->TControl::SetBounds(izq, abajo, der - izq, c->Height());
+            Disponer(c, izq, abajo, der - izq, c->Height());
             break;
         default: break;
         }
@@ -342,18 +381,32 @@ void TWinControl::AjustarAlineado() {
         if (!c->Visible()) continue;
         switch (c->Align()) {
         case alLeft:
-            c->TControl::SetBounds(izq, arriba, c->Width(), abajo - arriba);
+            Disponer(c, izq, arriba, c->Width(), abajo - arriba);
             izq += c->Width();
             break;
         case alRight:
             der -= c->Width();
-            c->TControl::SetBounds(der, arriba, c->Width(), abajo - arriba);
+            Disponer(c, der, arriba, c->Width(), abajo - arriba);
             break;
         default: break;
         }
     }
     for (TControl* c : hijos_)
-        if (c->Visible() && c->Align() == alClient) c->TControl::SetBounds(izq, arriba, der - izq, abajo - arriba);
+        if (c->Visible() && c->Align() == alClient) Disponer(c, izq, arriba, der - izq, abajo - arriba);
+    // Los que no se alinean siguen sus anclajes, visibles o no, medidos sobre toda el área.
+    const TAnchors porOmision{akLeft, akTop};
+    for (TControl* c : hijos_) {
+        if (c->Align() != alNone || c->Anchors() == porOmision) continue;
+        const TRect r = c->LimitesAnclados(area.Width(), area.Height());
+        if (r.Left != c->Left() || r.Top != c->Top() || r.Width() != c->Width() || r.Height() != c->Height())
+            Disponer(c, r.Left, r.Top, r.Width(), r.Height());
+    }
+}
+
+void TWinControl::Disponer(TControl* c, int l, int t, int w, int h) {
+    c->disponiendo_ = true;
+    c->SetBounds(l, t, w, h);
+    c->disponiendo_ = false;
 }
 
 void TWinControl::EntradaTecla(TeclaVcl t) {

@@ -14,6 +14,9 @@ class TPopupMenu;
 using HWND = VistaNativa*;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+// Bordes del padre a los que un control sin alinear guarda su distancia cuando el padre cambia de tamaño.
+enum TAnchorKind { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = Conjunto<TAnchorKind>;
 enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
@@ -137,6 +140,9 @@ public:
     void SetPopupMenu(TPopupMenu* p) { popup_ = p; }
     TAlign Align() const { return align_; }
     void SetAlign(TAlign a);
+    // Por omisión [akLeft, akTop]: el control se queda donde está. Align tiene precedencia.
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors a);
 
     TNotifyEvent OnClick, OnDblClick;
     TMouseEvent OnMouseDown, OnMouseUp;
@@ -204,6 +210,15 @@ private:
     TCursor cursor_ = crDefault;
     TPopupMenu* popup_ = nullptr;
     TAlign align_ = alNone;
+    TAnchors anchors_{akLeft, akTop};
+    // Límites del control y tamaño del área de su padre la última vez que se colocó desde fuera de la
+    // disposición: de ahí parten los anclajes.
+    TRect refLimites_;
+    int refAnchoPadre_ = 0, refAltoPadre_ = 0;
+    bool disponiendo_ = false;  // lo coloca la disposición de su padre: no cambia la referencia
+    void TomarReferenciaAnclaje();
+    // Límites que dan los anclajes en un área del padre de ancho x alto.
+    TRect LimitesAnclados(int ancho, int alto) const;
 };
 
 class TWinControl : public TControl {
@@ -261,6 +276,8 @@ protected:
 
 private:
     friend class TControl;
+    // Un hijo colocado por la disposición (Align o Anchors).
+    static void Disponer(TControl* c, int l, int t, int w, int h);
     std::vector<TControl*> hijos_;
     std::vector<TWinControl*> ordenTab_;
     int tabOrderLeido_ = -1;

@@ -86,15 +86,35 @@ void TForm::SetBounds(int l, int t, int w, int h) {
     AjustarTamanoVentana();
 }
 
-void TForm::AjustarTamanoVentana() {
+void TForm::PonerMedidasExteriores() {
     const int borde = 2 * borderWidth_;
     TControl::SetBounds(Left(), Top(), clientW_ + 2 * AnchoMarco() + borde,
                         clientH_ + AltoMarcoSuperior() + AnchoMarco() + borde);
-    if (Widget())
-        ventana_->PonerTamanoCliente(
-            clientW_, clientH_, borderWidth_,
-            borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow);
+}
+
+void TForm::AjustarTamanoVentana() {
+    PonerMedidasExteriores();
+    if (Widget()) ventana_->PonerTamanoCliente(clientW_, clientH_, borderWidth_, BordeFijo());
     AjustarAlineado();
+    AvisarTamano();
+}
+
+void TForm::TamanoDelSistema(int ancho, int alto) {
+    ancho = qMax(0, ancho);
+    alto = qMax(0, alto);
+    if (BordeFijo() || Cargando() || (ancho == clientW_ && alto == clientH_)) return;
+    clientW_ = ancho;
+    clientH_ = alto;
+    // La vista ya tiene ese tamaño: no se le vuelve a pedir.
+    PonerMedidasExteriores();
+    AvisarTamano();
+}
+
+void TForm::AvisarTamano() {
+    if (Cargando() || (clientW_ == avisadoW_ && clientH_ == avisadoH_)) return;
+    avisadoW_ = clientW_;
+    avisadoH_ = clientH_;
+    if (OnResize) OnResize(this);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle b) {
@@ -140,6 +160,9 @@ void TForm::AplicarEstilo() {
 
 void TForm::Loaded() {
     TControl::Loaded();
+    // El tamaño leído es el de partida: OnResize avisa de los cambios que vengan después.
+    avisadoW_ = clientW_;
+    avisadoH_ = clientH_;
     AjustarTamanoVentana();
 }
 

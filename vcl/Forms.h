@@ -106,6 +106,9 @@ public:
     bool RuedaRaton(TShiftState Shift, int WheelDelta, TPoint MousePos);
     // El cierre pedido por el sistema (botón de cierre).
     void CierreDelSistema();
+    // El sistema (el marco que arrastra la persona, maximizar, restaurar) dejó el área cliente en ancho x alto:
+    // la ventana la toma, vuelve a disponer sus hijos y corre OnResize. Una de borde fijo no cambia.
+    void TamanoDelSistema(int ancho, int alto);
     void AplicarEstilo() override;
     void Loaded() override;
 
@@ -116,9 +119,17 @@ protected:
 private:
     void Colocar();
     void AjustarTamanoVentana();
+    // Límites de la ventana con su marco a partir del área cliente; vuelve a disponer los hijos.
+    void PonerMedidasExteriores();
+    // OnResize, si el área cliente cambió desde el último aviso (nunca mientras se lee la definición).
+    void AvisarTamano();
+    bool BordeFijo() const {
+        return borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow;
+    }
     friend class TApplication;
     VistaVentana* ventana_ = nullptr;  // faceta de Widget(): vale mientras Widget() no sea nulo
     int clientW_ = 300, clientH_ = 200;
+    int avisadoW_ = 300, avisadoH_ = 200;
     int borderWidth_ = 0;
     TFormBorderStyle borderStyle_ = bsSizeable;
     unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;

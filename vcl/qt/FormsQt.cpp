@@ -111,6 +111,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         ColocarHijos(size());
+        // El área cliente que deja el sistema pasa a la ventana de la capa, que dispone sus hijos.
+        if (!control) return;
+        auto* f = static_cast<TForm*>(control);
+        const QSize cliente = cliente_->size();
+        Despachar([f, cliente] { f->TamanoDelSistema(cliente.width(), cliente.height()); });
     }
 
 private:
