@@ -145,8 +145,9 @@ void PropiedadesForma(PropiedadesClase& t) {
     t.Evento("OnCloseQuery", &TForm::OnCloseQuery);
     t.Evento("OnShortCut", &TForm::OnShortCut);
     t.Evento("OnCanResize", &TForm::OnCanResize);
+    t.Logico<TForm>("AutoScroll", [](TForm* f, bool v) { f->SetAutoScroll(v); });
     for (const char* n : {"PixelsPerInch", "TextHeight", "OldCreateOrder", "FormStyle", "WindowState", "Scaled",
-                          "AutoScroll", "HorzScrollBar.Visible", "VertScrollBar.Visible"})
+                          "HorzScrollBar.Visible", "VertScrollBar.Visible"})
         t.Ignorar(n);
 }
 

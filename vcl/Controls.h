@@ -143,6 +143,9 @@ public:
     // Por omisión [akLeft, akTop]: el control se queda donde está. Align tiene precedencia.
     TAnchors Anchors() const { return anchors_; }
     void SetAnchors(TAnchors a);
+    // Límites con los que se colocó desde fuera de la disposición (el diseño o el código): de ellos parten los
+    // anclajes.
+    TRect LimitesDeReferencia() const { return refLimites_; }
 
     TNotifyEvent OnClick, OnDblClick;
     TMouseEvent OnMouseDown, OnMouseUp;

@@ -96,7 +96,46 @@ void TForm::AjustarTamanoVentana() {
     PonerMedidasExteriores();
     if (Widget()) ventana_->PonerTamanoCliente(clientW_, clientH_, borderWidth_, BordeFijo());
     AjustarAlineado();
+    ActualizarDesplazamiento();
     AvisarTamano();
+}
+
+void TForm::SetAutoScroll(bool v) {
+    autoScroll_ = v;
+    ActualizarDesplazamiento();
+}
+
+TRect TForm::RectAlineado() const { return TRect{0, 0, qMax(clientW_, rangoH_), qMax(clientH_, rangoV_)}; }
+
+void TForm::ActualizarDesplazamiento() {
+    if (Cargando()) return;
+    int ancho = 0, alto = 0;
+    if (autoScroll_ && !BordeFijo()) {
+        int finH = 0, finV = 0, margenH = 0, margenV = 0;
+        for (int i = 0; i < ControlCount(); ++i) {
+            const TControl* c = Controls(i);
+            if (!c->Visible()) continue;
+            const TRect ref = c->LimitesDeReferencia();
+            switch (c->Align()) {
+            case alNone:
+                finH = qMax(finH, c->Anchors().Contains(akRight) ? ref.Right : c->Left() + c->Width());
+                finV = qMax(finV, c->Anchors().Contains(akBottom) ? ref.Bottom : c->Top() + c->Height());
+                break;
+            case alTop: finV = qMax(finV, c->Top() + c->Height()); break;
+            case alLeft: finH = qMax(finH, c->Left() + c->Width()); break;
+            case alBottom: margenV += c->Height(); break;
+            case alRight: margenH += c->Width(); break;
+            default: break;
+            }
+        }
+        ancho = finH + margenH;
+        alto = finV + margenV;
+    }
+    if (ancho == rangoH_ && alto == rangoV_) return;
+    rangoH_ = ancho;
+    rangoV_ = alto;
+    if (Widget()) ventana_->PonerAreaDesplazable(ancho, alto);
+    AjustarAlineado();
 }
 
 void TForm::TamanoDelSistema(int ancho, int alto) {
@@ -107,6 +146,7 @@ void TForm::TamanoDelSistema(int ancho, int alto) {
     clientH_ = alto;
     // La vista ya tiene ese tamaño: no se le vuelve a pedir.
     PonerMedidasExteriores();
+    ActualizarDesplazamiento();
     AvisarTamano();
 }
 

@@ -72,6 +72,12 @@ public:
     // cada hijo) queda BorderWidth píxeles hacia dentro, y la ventana crece dos veces BorderWidth.
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int v);
+    // Una ventana redimensionable más pequeña que lo que ocupan sus hijos se desplaza con barras.
+    bool AutoScroll() const { return autoScroll_; }
+    void SetAutoScroll(bool v);
+    // Lo que ocupan los hijos, ancho y alto (0 en la ventana que no se desplaza).
+    int RangoHorizontal() const { return rangoH_; }
+    int RangoVertical() const { return rangoV_; }
 
     TNotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy, OnResize, OnPaint;
     TCloseEvent OnClose;
@@ -119,6 +125,12 @@ protected:
 private:
     void Colocar();
     void AjustarTamanoVentana();
+    // Los hijos se disponen en el área visible o, si es menor, en la que ocupan (que se desplaza).
+    TRect RectAlineado() const override;
+    // Vuelve a medir lo que ocupan los hijos: los alineados arriba o a la izquierda y los que no se alinean, hasta
+    // su borde (el anclado al final del eje, hasta el que tenía colocado: más pequeña, la ventana se desplaza sobre
+    // ese sitio en vez de encogerlo); los alineados abajo o a la derecha, sumando lo que ocupan.
+    void ActualizarDesplazamiento();
     // Límites de la ventana con su marco a partir del área cliente; vuelve a disponer los hijos.
     void PonerMedidasExteriores();
     // OnResize, si el área cliente cambió desde el último aviso (nunca mientras se lee la definición).
@@ -131,6 +143,8 @@ private:
     int clientW_ = 300, clientH_ = 200;
     int avisadoW_ = 300, avisadoH_ = 200;
     int borderWidth_ = 0;
+    bool autoScroll_ = true;
+    int rangoH_ = 0, rangoV_ = 0;
     TFormBorderStyle borderStyle_ = bsSizeable;
     unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TPosition position_ = poDesigned;

@@ -19,6 +19,9 @@ public:
     // Tamaño del área cliente (la barra de menú se suma encima) y del borde que la rodea, del color de la ventana;
     // 'fijo': la persona no lo cambia.
     virtual void PonerTamanoCliente(int ancho, int alto, int borde, bool fijo) = 0;
+    // Lo que ocupan los hijos: si el área visible es menor, se desplaza con barras, y el área visible que dejan
+    // las barras se le cuenta a la ventana (TForm::TamanoDelSistema).
+    virtual void PonerAreaDesplazable(int ancho, int alto) = 0;
     virtual void PonerBotonesMarco(bool minimizar, bool maximizar, bool menuSistema) = 0;
     // Muestra la barra de menú de 'menu' (nullptr: sin barra).
     virtual void PonerMenu(TMainMenu* menu) = 0;

@@ -9,6 +9,7 @@
 #include "PruebaVentana.h"
 #include "shell/UnidadPersonalizar.h"
 #include "shell/UnidadPresentacion.h"
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -256,22 +257,35 @@ protected:
 };
 
 // La andaluza: la franja de arriba y las pestañas de fuera alineadas arriba, las de dentro de "Principales" al
-// cliente, el panel de abajo anclado a los cuatro lados y la barra de estado abajo.
-TEST_F(VentanasQueSiguen, LaAndaluzaSigueElTamanoQueRecibe) {
+// cliente, el panel de abajo anclado a los cuatro lados y la barra de estado abajo. Mayor que su diseño, la llena;
+// menor, se desplaza con barras sobre la disposición de su diseño (el área visible es lo que dejan las barras, de
+// 14 píxeles en el estilo de las pruebas).
+TEST_F(VentanasQueSiguen, LaAndaluzaSigueElTamanoQueRecibeYSeDesplazaSiEsMenor) {
     Abrir<TForm>("TFormAndalucia");
     const struct {
         int ancho, alto;
+        int visibleAncho, visibleAlto;
+        bool barraH, barraV;
         const char *panel1, *paginas1, *paginas2, *panel2, *estado;
     } casos[] = {
-        {706, 442, "0,0,706,33", "0,33,706,350", "0,24,698,298", "0,383,706,40", "0,423,706,19"},
-        {900, 600, "0,0,900,33", "0,33,900,350", "0,24,892,298", "0,383,900,198", "0,581,900,19"},
-        {600, 420, "0,0,600,33", "0,33,600,350", "0,24,592,298", "0,383,600,18", "0,401,600,19"},
+        {706, 442, 706, 442, false, false, "0,0,706,33", "0,33,706,350", "0,24,698,298", "0,383,706,40",
+         "0,423,706,19"},
+        {900, 600, 900, 600, false, false, "0,0,900,33", "0,33,900,350", "0,24,892,298", "0,383,900,198",
+         "0,581,900,19"},
+        {900, 300, 886, 300, false, true, "0,0,886,33", "0,33,886,350", "0,24,878,298", "0,383,886,40", "0,423,886,19"},
+        {600, 420, 586, 406, true, true, "0,0,706,33", "0,33,706,350", "0,24,698,298", "0,383,706,40", "0,423,706,19"},
+        {706, 442, 706, 442, false, false, "0,0,706,33", "0,33,706,350", "0,24,698,298", "0,383,706,40",
+         "0,423,706,19"},
     };
+    auto* marco = WidgetQt(f)->findChild<QScrollArea*>();
+    ASSERT_NE(marco, nullptr);
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.ancho) + "x" + std::to_string(c.alto));
         Redimensionar(f, c.ancho, c.alto);
-        EXPECT_EQ(f->ClientWidth(), c.ancho);
-        EXPECT_EQ(f->ClientHeight(), c.alto);
+        EXPECT_EQ(f->ClientWidth(), c.visibleAncho);
+        EXPECT_EQ(f->ClientHeight(), c.visibleAlto);
+        EXPECT_EQ(marco->horizontalScrollBar()->isVisibleTo(marco), c.barraH);
+        EXPECT_EQ(marco->verticalScrollBar()->isVisibleTo(marco), c.barraV);
         EXPECT_EQ(S(De("Panel1")), c.panel1);
         EXPECT_EQ(S(De("PageControl1")), c.paginas1);
         EXPECT_EQ(S(De("PageControl2")), c.paginas2);
@@ -279,6 +293,26 @@ TEST_F(VentanasQueSiguen, LaAndaluzaSigueElTamanoQueRecibe) {
         EXPECT_EQ(S(De("StatusBar1")), c.estado);
         EXPECT_EQ(S(LimitesQt(dynamic_cast<TControl*>(f->FindComponent(QStringLiteral("Panel2"))))), c.panel2);
     }
+}
+
+// Más pequeña que su diseño, el control que toma el foco se desplaza a la vista: "Volver", abajo a la derecha.
+TEST_F(VentanasQueSiguen, ElFocoEnUnControlOcultoLoDesplazaALaVista) {
+    Abrir<TForm>("TFormAndalucia");
+    Redimensionar(f, 500, 300);
+    auto* marco = WidgetQt(f)->findChild<QScrollArea*>();
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(marco->verticalScrollBar()->value(), 0);
+    auto* volver = dynamic_cast<TWinControl*>(f->FindComponent(QStringLiteral("BitBtn1")));
+    ASSERT_NE(volver, nullptr);
+    f->CambiarFoco(volver, false);
+    AtenderEventos();
+    const QRect visible(QPoint(0, 0), marco->viewport()->size());
+    const QRect boton(WidgetQt(volver)->mapTo(marco->viewport(), QPoint(0, 0)), WidgetQt(volver)->size());
+    EXPECT_TRUE(visible.contains(boton)) << boton.x() << "," << boton.y() << " fuera de " << visible.width() << "x"
+                                         << visible.height();
+    EXPECT_GT(marco->verticalScrollBar()->value(), 0);
+    EXPECT_GT(marco->horizontalScrollBar()->value(), 0);
 }
 
 // La del navegador, abierta por la orden de la ventana principal: el navegador llena lo que deja la barra y,

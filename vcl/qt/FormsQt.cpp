@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -29,10 +30,34 @@ private:
     TForm* f_;
 };
 
+// Marco que desplaza el área cliente cuando ésta es mayor que lo visible. Las teclas y la rueda no lo mueven:
+// siguen su camino hacia la ventana; lo mueven sus barras y el foco que entra en un control oculto.
+class DesplazadorQt : public QScrollArea {
+public:
+    explicit DesplazadorQt(QWidget* padre) : QScrollArea(padre) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setAutoFillBackground(false);
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+};
+
 class VentanaQt : public WidgetVcl<QWidget>, public VistaVentana {
 public:
     VentanaQt(TForm* f, QWidget* padre) : WidgetVcl<QWidget>(padre, padre ? Qt::Dialog : Qt::Window) {
-        cliente_ = new ClienteQt(this, f);
+        desplazador_ = new DesplazadorQt(this);
+        cliente_ = new ClienteQt(nullptr, f);
+        desplazador_->setWidget(cliente_);
+        desplazador_->viewport()->installEventFilter(this);
+        // El control que recibe el foco se desplaza a la vista.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+            if (ahora && cliente_->isAncestorOf(ahora)) desplazador_->ensureWidgetVisible(ahora, 0, 0);
+        });
         cliente_->setAutoFillBackground(true);
         setAutoFillBackground(true);
         setAttribute(Qt::WA_DeleteOnClose, false);
@@ -55,6 +80,7 @@ public:
         }
         ColocarHijos(tam);
     }
+    void PonerAreaDesplazable(int ancho, int alto) override { cliente_->setMinimumSize(ancho, alto); }
     void PonerBotonesMarco(bool minimizar, bool maximizar, bool menuSistema) override {
         Qt::WindowFlags fl = windowFlags();
         fl |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -108,14 +134,18 @@ protected:
         auto* f = static_cast<TForm*>(control);
         Despachar([f] { f->CierreDelSistema(); });
     }
+    // El área visible (lo que dejan las barras) pasa a la ventana de la capa, que dispone sus hijos.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == desplazador_->viewport() && e->type() == QEvent::Resize && control) {
+            auto* f = static_cast<TForm*>(control);
+            const QSize visible = static_cast<QResizeEvent*>(e)->size();
+            Despachar([f, visible] { f->TamanoDelSistema(visible.width(), visible.height()); });
+        }
+        return WidgetVcl<QWidget>::eventFilter(o, e);
+    }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         ColocarHijos(size());
-        // El área cliente que deja el sistema pasa a la ventana de la capa, que dispone sus hijos.
-        if (!control) return;
-        auto* f = static_cast<TForm*>(control);
-        const QSize cliente = cliente_->size();
-        Despachar([f, cliente] { f->TamanoDelSistema(cliente.width(), cliente.height()); });
     }
 
 private:
@@ -127,9 +157,16 @@ private:
             barra_->setGeometry(0, 0, tam.width(), h);
             y = h;
         }
-        cliente_->setGeometry(borde_, y + borde_, tam.width() - 2 * borde_, tam.height() - y - 2 * borde_);
+        desplazador_->setGeometry(borde_, y + borde_, tam.width() - 2 * borde_, tam.height() - y - 2 * borde_);
+        // Sin mostrar, el cambio de tamaño no llega como evento hasta que se muestre: el marco coloca ya su vista y
+        // su contenido.
+        if (!desplazador_->isVisible()) {
+            QResizeEvent cambio(desplazador_->size(), QSize());
+            QCoreApplication::sendEvent(desplazador_, &cambio);
+        }
     }
     QMenuBar* barra_ = nullptr;
+    DesplazadorQt* desplazador_ = nullptr;
     QWidget* cliente_ = nullptr;
     int borde_ = 0;
     bool cerrandoDesdeCodigo_ = false;
