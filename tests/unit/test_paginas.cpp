@@ -762,9 +762,24 @@ PdfLeido LeerPdf(const QString& pdf) {
     return leido;
 }
 
+// Las imágenes de un PDF (pdfimages -list, sin sus máscaras): "ANCHOxALTO a PPIxPPI".
+QStringList ImagenesDelPdf(const QString& pdf) {
+    QProcess lista;
+    lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    lista.waitForFinished();
+    QStringList imagenes;
+    for (const QString& linea : QString::fromUtf8(lista.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList c = linea.simplified().split(QLatin1Char(' '));
+        if (c.size() < 14 || c[2] != QLatin1String("image")) continue;
+        imagenes << QStringLiteral("%1x%2 a %3x%4").arg(c[3], c[4], c[12], c[13]);
+    }
+    return imagenes;
+}
+
 bool HayPoppler() {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+    for (const char* programa : {"pdftotext", "pdftoppm", "pdfimages"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty()) return false;
+    return true;
 }
 
 // Desde la ventana abierta, con la costura real: pulsa imprimir y, en el diálogo de Qt, imprime en un archivo PDF.
@@ -784,12 +799,15 @@ QString Rgb(QRgb c) { return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(c)).arg(
 // Impresas como las imprime un navegador: el texto en las proporciones de la pantalla (el de 13 píxeles, a unos 10
 // puntos), sobre papel blanco (sin el gris de la página) y la tabla con su blanco y su borde azul.
 TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
-    if (!HayPoppler()) GTEST_SKIP() << "faltan pdftotext y pdftoppm (poppler-utils, tools/instalar-dependencias.sh)";
+    if (!HayPoppler())
+        GTEST_SKIP() << "faltan pdftotext, pdftoppm y pdfimages (poppler-utils, tools/instalar-dependencias.sh)";
     struct Caso {
         const char* pagina;
-        const char* palabra;  // una palabra del texto normal, de 13 píxeles
+        const char* palabra;   // una palabra del texto normal, de 13 píxeles
+        QStringList imagenes;  // cada imagen: sus píxeles y a cuántos por pulgada se imprime (los de la pantalla)
     };
-    const Caso casos[] = {{"personalizar", "Esta"}, {"donaciones", "gratuito."}};
+    const Caso casos[] = {{"personalizar", "Esta", {}},
+                          {"donaciones", "gratuito.", {QStringLiteral("128x47 a 96x96")}}};
     CrearPrincipal();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pagina);
@@ -839,6 +857,7 @@ TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
             if (hoja.pixel(i, y) != qRgb(255, 255, 255)) otros << Rgb(hoja.pixel(i, y));
         EXPECT_EQ(otros, QStringList());
         EXPECT_GT(int(texto) - 1 - blanco, 20);
+        EXPECT_EQ(ImagenesDelPdf(pdf), c.imagenes);
     }
     SinRestos();
 }
@@ -846,7 +865,8 @@ TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
 // Una página más larga que una hoja sigue en otras, cada línea una sola vez, del mismo tamaño y dentro de los
 // márgenes de la hoja.
 TEST_F(PaginasWeb, ImprimirEnPdfUnaPaginaLargaOcupaLasHojasQueNecesita) {
-    if (!HayPoppler()) GTEST_SKIP() << "faltan pdftotext y pdftoppm (poppler-utils, tools/instalar-dependencias.sh)";
+    if (!HayPoppler())
+        GTEST_SKIP() << "faltan pdftotext, pdftoppm y pdfimages (poppler-utils, tools/instalar-dependencias.sh)";
     QByteArray html = "<html><head><title>Larga</title></head><body bgcolor=\"#F8F6F7\">";
     for (int i = 1; i <= 150; ++i)
         html += "<p><font face=\"Arial\" size=\"2\">L\xEDnea" + QByteArray::number(i) + "</font></p>";
@@ -879,21 +899,27 @@ TEST_F(PaginasWeb, ImprimirEnPdfUnaPaginaLargaOcupaLasHojasQueNecesita) {
     for (const QImage& hoja : leido.imagenes) EXPECT_EQ(Rgb(hoja.pixel(2, 2)), "rgb(255, 255, 255)");
 }
 
-// "Guardar como" por el diálogo real: un nombre tecleado sin extensión se guarda con la de página web.
+// "Guardar como" por el diálogo real, que se abre en la carpeta personal: un nombre tecleado sin extensión se guarda
+// con la de página web.
 TEST_F(PaginasWeb, GuardarComoPruebaEscribePruebaHtml) {
     CrearPrincipal();
+    const QByteArray casa = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(tmp.path()));
+    QString abierto;
     Observar([&](TFormPersonalizar* p) {
         SO().Instalar(CrearArchivosQt());
         QTimer::singleShot(0, qApp, [&] {
             auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialogo) return;
-            dialogo->setDirectory(carpeta);
+            abierto = dialogo->directory().path();
             TeclearEnDialogoGuardar(dialogo, QStringLiteral("prueba"));
             if (QApplication::activeModalWidget() == dialogo) dialogo->reject();
         });
         ClicPersona(p->SpeedButton1);
     });
     principal->Cmopersonalizar1->Click();
+    qputenv("HOME", casa);
+    EXPECT_EQ(abierto, tmp.path());
     EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + carpeta + QStringLiteral("temp___3.html")});
     EXPECT_EQ(LeerEntero(carpeta + QStringLiteral("prueba.html")),
               LeerEntero(carpeta + QStringLiteral("temp___3.html")));
