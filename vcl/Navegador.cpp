@@ -321,9 +321,9 @@ void TWebBrowser::GuardarComo() {
     QString destino;
     {
         GuardaEmergente g;
-        destino = SO().Archivos().DialogoGuardar(FormaPadre(), QStringLiteral("Guardar como"),
-                                                 QStringLiteral("Página web (*.html;*.htm)|*.html;*.htm"),
-                                                 QDir::home().filePath(QFileInfo(ruta_).fileName()));
+        destino = SO().Archivos().DialogoGuardar(
+            FormaPadre(), QStringLiteral("Guardar como"), QStringLiteral("Página web (*.html;*.htm)|*.html;*.htm"),
+            QDir::home().filePath(QFileInfo(ruta_).fileName()), QStringLiteral("html"));
     }
     if (destino.isEmpty()) return;
     EscribirArchivo(destino, bytes_);

@@ -34,6 +34,23 @@ SistemaRegional& Sistema::Regional() {
     return *regional_;
 }
 
+QList<FiltroArchivos> LeerFiltro(const QString& filtro) {
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QList<FiltroArchivos> filtros;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2)
+        filtros.append({partes[i], partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)});
+    return filtros;
+}
+
+QString ExtensionAlGuardar(const FiltroArchivos& elegido, const QString& extensionPorOmision) {
+    if (extensionPorOmision.isEmpty()) return QString();
+    const QString primero = elegido.patrones.value(0).trimmed();
+    const QString extension = primero.startsWith(QLatin1String("*.")) ? primero.mid(2) : QString();
+    if (extension.isEmpty() || extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return extensionPorOmision;
+    return extension;
+}
+
 Sistema& SO() {
     static Sistema s;
     return s;

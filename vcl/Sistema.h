@@ -39,15 +39,27 @@ struct PaginaImprimible {
     QString ruta;
 };
 
+// Un par del filtro de los diálogos de archivo ("descripción|patrón;patrón|..."): lo que se lee y los patrones.
+struct FiltroArchivos {
+    QString descripcion;
+    QStringList patrones;
+};
+QList<FiltroArchivos> LeerFiltro(const QString& filtro);
+// Extensión que el diálogo de guardar añade a un nombre tecleado sin ninguna: la del primer patrón del filtro elegido
+// ("*.html" da "html") o, si ese patrón no nombra una ("*.*"), la extensión por omisión. Sin extensión por omisión,
+// ninguna.
+QString ExtensionAlGuardar(const FiltroArchivos& elegido, const QString& extensionPorOmision);
+
 // Archivos, diálogos de guardar e imprimir, y la carpeta temporal.
 class SistemaArchivos {
 public:
     virtual ~SistemaArchivos() = default;
     // Carpeta temporal privada de la persona, terminada en separador (ver CarpetaPrivada.h).
     virtual QString CarpetaTemporal() = 0;
-    // Diálogo de guardar: devuelve la ruta elegida o vacío si se cancela.
+    // Diálogo de guardar: devuelve la ruta elegida o vacío si se cancela. A un nombre tecleado sin extensión le
+    // añade la del filtro elegido (ExtensionAlGuardar), antes de preguntar si se sobrescribe.
     virtual QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro,
-                                   const QString& nombreInicial) = 0;
+                                   const QString& nombreInicial, const QString& extensionPorOmision) = 0;
     // Diálogo de impresión: true si la persona acepta imprimir.
     virtual bool DialogoImprimir(TForm* dueno) = 0;
     // Imprime la página en la impresora del último diálogo aceptado.

@@ -99,10 +99,8 @@ bool TSaveDialog::Execute() {
     auto* dueno = dynamic_cast<TForm*>(Owner());
     QString inicial = FileName;
     if (!InitialDir.isEmpty() && !inicial.isEmpty()) inicial = InitialDir + QLatin1Char('/') + inicial;
-    const QString r = SO().Archivos().DialogoGuardar(dueno, Title, Filter, inicial);
+    const QString r = SO().Archivos().DialogoGuardar(dueno, Title, Filter, inicial, DefaultExt);
     if (r.isEmpty()) return false;
     FileName = r;
-    if (!DefaultExt.isEmpty() && !FileName.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')))
-        FileName += QLatin1Char('.') + DefaultExt;
     return true;
 }

@@ -18,6 +18,12 @@ const char* NombreIcono(IconoCaja i) {
     default: return "ninguno";
     }
 }
+
+// Lo que hace el diálogo de Qt con su extensión por omisión: ponerla si el nombre no tiene punto.
+QString NombreConExtension(const QString& ruta, const QString& extension) {
+    if (extension.isEmpty() || ruta.section(QLatin1Char('/'), -1).contains(QLatin1Char('.'))) return ruta;
+    return ruta + QLatin1Char('.') + extension;
+}
 }  // namespace
 
 SistemaRegistro* InstalarRegistro(std::unique_ptr<SistemaRegistro> r) {
@@ -83,10 +89,11 @@ QString RegistroArchivos::CarpetaTemporal() {
     return carpetaTemporal.isEmpty() ? CarpetaTemporalPrivada() : carpetaTemporal;
 }
 
-QString RegistroArchivos::DialogoGuardar(TForm*, const QString&, const QString&, const QString&) {
+QString RegistroArchivos::DialogoGuardar(TForm*, const QString&, const QString& filtro, const QString&,
+                                         const QString& extensionPorOmision) {
     const QString r = SiguienteRespuesta();
     if (r == QLatin1String("Cancelar")) return QString();
-    return r;
+    return NombreConExtension(r, ExtensionAlGuardar(LeerFiltro(filtro).value(0), extensionPorOmision));
 }
 
 bool RegistroArchivos::DialogoImprimir(TForm*) {

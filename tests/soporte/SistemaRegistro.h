@@ -34,8 +34,9 @@ public:
     QString carpetaTemporal;                  // vacía: la carpeta privada de la persona
     QList<PaginaImprimible> paginasImpresas;  // lo mandado a la impresora
     QString CarpetaTemporal() override;
-    QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro,
-                           const QString& nombreInicial) override;
+    // Responde como el diálogo: a una ruta sin extensión le pone la del primer filtro.
+    QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro, const QString& nombreInicial,
+                           const QString& extensionPorOmision) override;
     bool DialogoImprimir(TForm* dueno) override;
     void ImprimirPagina(const PaginaImprimible& pagina) override { paginasImpresas << pagina; }
     void ArchivoEscrito(const QString& ruta) override;

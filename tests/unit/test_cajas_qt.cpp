@@ -1,8 +1,9 @@
 // Las cajas de mensaje reales de la costura (Qt, sin pantalla): un texto enorme se muestra entero, ajustado y
 // desplazable, en una caja que no pasa de la pantalla; uno corto, en la caja estándar. Con la traducción de Qt
 // instalada, sus botones hablan español. El diálogo de guardar real filtra por cada patrón del filtro de la
-// biblioteca.
+// biblioteca y pone la extensión del filtro elegido a un nombre tecleado sin ella.
 #include "Arranque.h"
+#include "DialogosQt.h"
 #include "Entorno.h"
 #include "Sistema.h"
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -114,11 +116,90 @@ TEST(CajasQt, ElDialogoDeGuardarFiltraPorCadaPatronDelFiltro) {
             dialogo->reject();
         });
         EXPECT_EQ(archivos->DialogoGuardar(nullptr, QStringLiteral("Guardar como"), QString::fromUtf8(c.filtro),
-                                           QStringLiteral("/tmp/pagina.html")),
+                                           QStringLiteral("/tmp/pagina.html"), QString()),
                   QString());
         EXPECT_EQ(vistos, c.vistos);
         EXPECT_EQ(patrones, c.patrones);
     }
+}
+
+// Un nombre tecleado sin extensión se guarda con la del filtro elegido (o la de omisión si el filtro no nombra una);
+// uno con extensión, tal cual; sin extensión de omisión, no se añade nada.
+TEST(CajasQt, ElDialogoDeGuardarPoneLaExtensionDelFiltroElegido) {
+    struct Caso {
+        const char* filtro;
+        const char* porOmision;
+        const char* elegido;  // filtro que elige la persona (nulo: el primero)
+        const char* tecleado;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {"Bitmaps (*.bmp)|*.bmp", "", nullptr, "dibujo", "dibujo"},
+        {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "prueba", "prueba.html"},
+        {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "prueba.htm", "prueba.htm"},
+        {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "notas.txt", "notas.txt"},
+        {"Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt", "html", "Texto (*.txt)", "prueba", "prueba.txt"},
+        {"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "dibujo", "dibujo.bmp"},
+        {"Todos (*.*)|*.*", "txt", nullptr, "dibujo", "dibujo.txt"},
+    };
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const auto archivos = CrearArchivosQt();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            if (c.elegido) {
+                // La persona elige el filtro en su lista, con la flecha abajo.
+                auto* tipos = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                if (!tipos) return;
+                tipos->setFocus();
+                while (tipos->currentText() != QString::fromUtf8(c.elegido) &&
+                       tipos->currentIndex() + 1 < tipos->count())
+                    QTest::keyClick(tipos, Qt::Key_Down);
+            }
+            TeclearEnDialogoGuardar(dialogo, QString::fromUtf8(c.tecleado));
+            if (QApplication::activeModalWidget() == dialogo) dialogo->reject();
+        });
+        EXPECT_EQ(
+            archivos->DialogoGuardar(nullptr, QStringLiteral("Guardar como"), QString::fromUtf8(c.filtro),
+                                     carpeta.filePath(QStringLiteral("pagina.html")), QString::fromUtf8(c.porOmision)),
+            carpeta.filePath(QString::fromUtf8(c.guardado)));
+    }
+}
+
+// La pregunta de sobrescribir llega con la extensión ya puesta: "prueba" nombra prueba.html, que ya existe.
+TEST(CajasQt, ElDialogoDeGuardarPreguntaPorElArchivoConSuExtension) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    QFile existente(carpeta.filePath(QStringLiteral("prueba.html")));
+    ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    existente.close();
+    QString pregunta;
+    // La caja de la pregunta se abre dentro del Intro: en cuanto está, se lee y se contesta que no.
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, qApp, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja) return;
+        vigia.stop();
+        pregunta = caja->text();
+        caja->button(QMessageBox::No)->click();
+    });
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) return;
+        vigia.start();
+        TeclearEnDialogoGuardar(dialogo, QStringLiteral("prueba"));
+        vigia.stop();
+        dialogo->reject();
+    });
+    EXPECT_EQ(CrearArchivosQt()->DialogoGuardar(
+                  nullptr, QStringLiteral("Guardar como"), QStringLiteral("Página web (*.html;*.htm)|*.html;*.htm"),
+                  carpeta.filePath(QStringLiteral("pagina.html")), QStringLiteral("html")),
+              QString());
+    EXPECT_EQ(pregunta, QStringLiteral("prueba.html already exists.\nDo you want to replace it?"));
 }
 
 }  // namespace

@@ -4,14 +4,21 @@
 #include "Navegador.h"
 #include "Windows.h"
 #include "ArchivosPrueba.h"
+#include "DialogosQt.h"
 #include "Entorno.h"
 #include "shell/UnidadPersonalizar.h"
 #include "shell/UnidadPresentacion.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -697,6 +704,226 @@ TEST_F(PaginasWeb, ImprimirAbreElDialogoEImprimeLaPagina) {
     EXPECT_EQ(S(impresa.titulo), "Cómo personalizar Tolvan");
     EXPECT_EQ(impresa.ruta, carpeta + QStringLiteral("temp___3.html"));
     EXPECT_EQ(CodificarWindows1252(impresa.html), LeerEntero(impresa.ruta));
+    SinRestos();
+}
+
+// ---- Guardar e imprimir por los diálogos reales ----
+
+// Una palabra de un PDF impreso, con su caja en puntos (pdftotext -bbox).
+struct PalabraImpresa {
+    int hoja = 0;  // desde 1
+    QString texto;
+    QRectF caja;
+};
+
+// Lo leído de un PDF con las herramientas de poppler: sus palabras, el tamaño de sus hojas en puntos y cada hoja
+// dibujada a 72 puntos por pulgada, sin suavizado (un píxel por punto, con sus colores exactos).
+struct PdfLeido {
+    QList<PalabraImpresa> palabras;
+    QList<QSizeF> hojas;
+    QList<QImage> imagenes;
+
+    QList<PalabraImpresa> Buscar(const QString& texto) const {
+        QList<PalabraImpresa> r;
+        for (const PalabraImpresa& p : palabras)
+            if (p.texto == texto) r << p;
+        return r;
+    }
+};
+
+PdfLeido LeerPdf(const QString& pdf) {
+    PdfLeido leido;
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    texto.waitForFinished();
+    const QString html = QString::fromUtf8(texto.readAllStandardOutput());
+    static const QRegularExpression marca(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = marca.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength(1)) {
+            leido.hojas << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        const QPointF a(m.captured(3).toDouble(), m.captured(4).toDouble());
+        const QPointF b(m.captured(5).toDouble(), m.captured(6).toDouble());
+        leido.palabras.append({int(leido.hojas.size()), m.captured(7), QRectF(a, b)});
+    }
+    const QString base = pdf + QStringLiteral("-hoja");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-aa"), QStringLiteral("no"),
+                       QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"), pdf, base});
+    for (int i = 1; i <= leido.hojas.size(); ++i) {
+        QImage hoja(QStringLiteral("%1-%2.png").arg(base).arg(i));
+        if (hoja.isNull()) hoja = QImage(QStringLiteral("%1-%2.png").arg(base).arg(i, 2, 10, QLatin1Char('0')));
+        leido.imagenes << hoja;
+    }
+    return leido;
+}
+
+// Las imágenes de un PDF (pdfimages -list, sin sus máscaras): "ANCHOxALTO a PPIxPPI".
+QStringList ImagenesDelPdf(const QString& pdf) {
+    QProcess lista;
+    lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    lista.waitForFinished();
+    QStringList imagenes;
+    for (const QString& linea : QString::fromUtf8(lista.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList c = linea.simplified().split(QLatin1Char(' '));
+        if (c.size() < 14 || c[2] != QLatin1String("image")) continue;
+        imagenes << QStringLiteral("%1x%2 a %3x%4").arg(c[3], c[4], c[12], c[13]);
+    }
+    return imagenes;
+}
+
+bool HayPoppler() {
+    for (const char* programa : {"pdftotext", "pdftoppm", "pdfimages"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty()) return false;
+    return true;
+}
+
+// Desde la ventana abierta, con la costura real: pulsa imprimir y, en el diálogo de Qt, imprime en un archivo PDF.
+void ImprimirEnPdf(TFormPersonalizar* p, const QString& pdf) {
+    SO().Instalar(CrearArchivosQt());
+    bool visto = false;
+    QTimer::singleShot(0, qApp, [&] {
+        if (auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            visto = ImprimirEnArchivoPdf(dialogo, pdf);
+    });
+    ClicPersona(p->SpeedButton2);
+    EXPECT_TRUE(visto);
+}
+
+QString Rgb(QRgb c) { return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
+
+// Impresas como las imprime un navegador: el texto en las proporciones de la pantalla (el de 13 píxeles, a unos 10
+// puntos), sobre papel blanco (sin el gris de la página) y la tabla con su blanco y su borde azul.
+TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
+    if (!HayPoppler())
+        GTEST_SKIP() << "faltan pdftotext, pdftoppm y pdfimages (poppler-utils, tools/instalar-dependencias.sh)";
+    struct Caso {
+        const char* pagina;
+        const char* palabra;   // una palabra del texto normal, de 13 píxeles
+        QStringList imagenes;  // cada imagen: sus píxeles y a cuántos por pulgada se imprime (los de la pantalla)
+    };
+    const Caso casos[] = {{"personalizar", "Esta", {}},
+                          {"donaciones", "gratuito.", {QStringLiteral("128x47 a 96x96")}}};
+    CrearPrincipal();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        const QString pdf = carpeta + QString::fromUtf8(c.pagina) + QStringLiteral(".pdf");
+        Observar([&](TFormPersonalizar* p) { ImprimirEnPdf(p, pdf); });
+        if (QByteArray(c.pagina) == "personalizar")
+            principal->Cmopersonalizar1->Click();
+        else
+            principal->Donaciones1->Click();
+        // De vuelta a la costura de pruebas.
+        r->Tomar();
+        EntornoPruebas::Reiniciar();
+        r = EntornoPruebas::registro;
+        r->carpetaTemporal = carpeta;
+        const PdfLeido leido = LeerPdf(pdf);
+        ASSERT_EQ(leido.hojas.size(), 1);
+        ASSERT_FALSE(leido.imagenes[0].isNull());
+        const QList<PalabraImpresa> palabra = leido.Buscar(QString::fromUtf8(c.palabra));
+        ASSERT_EQ(palabra.size(), 1);
+        const QRectF caja = palabra[0].caja;
+        EXPECT_GE(caja.height(), 8.0);
+        EXPECT_LE(caja.height(), 12.0);
+        // Ninguna palabra queda en motas.
+        for (const PalabraImpresa& p : leido.palabras) EXPECT_GE(p.caja.height(), 8.0) << S(p.texto);
+        const QImage& hoja = leido.imagenes[0];
+        EXPECT_EQ(Rgb(hoja.pixel(2, 2)), "rgb(255, 255, 255)");
+        EXPECT_EQ(Rgb(hoja.pixel(hoja.width() - 3, hoja.height() - 3)), "rgb(255, 255, 255)");
+        // En la línea de la palabra, de izquierda a derecha: papel blanco, el borde azul de la tabla, su blanco
+        // hasta el texto. La tabla mide sus 650 píxeles: 487,5 puntos.
+        const int y = int(caja.center().y());
+        int x = 0;
+        while (x < hoja.width() && hoja.pixel(x, y) == qRgb(255, 255, 255)) ++x;
+        ASSERT_LT(x, int(caja.left()));
+        EXPECT_EQ(Rgb(hoja.pixel(x, y)), "rgb(0, 102, 255)");
+        int derecha = hoja.width() - 1;
+        while (derecha > 0 && hoja.pixel(derecha, y) == qRgb(255, 255, 255)) --derecha;
+        EXPECT_EQ(Rgb(hoja.pixel(derecha, y)), "rgb(0, 102, 255)");
+        EXPECT_NEAR(derecha + 1 - x, 487.5, 3.0);
+        // Desde dentro del borde hasta la primera palabra de la línea, sólo blanco.
+        qreal texto = caja.left();
+        for (const PalabraImpresa& p : leido.palabras)
+            if (qAbs(p.caja.top() - caja.top()) < 0.5) texto = qMin(texto, p.caja.left());
+        int blanco = x;
+        while (blanco < hoja.width() && hoja.pixel(blanco, y) == qRgb(0, 102, 255)) ++blanco;
+        QStringList otros;
+        for (int i = blanco; i < int(texto) - 1; ++i)
+            if (hoja.pixel(i, y) != qRgb(255, 255, 255)) otros << Rgb(hoja.pixel(i, y));
+        EXPECT_EQ(otros, QStringList());
+        EXPECT_GT(int(texto) - 1 - blanco, 20);
+        EXPECT_EQ(ImagenesDelPdf(pdf), c.imagenes);
+    }
+    SinRestos();
+}
+
+// Una página más larga que una hoja sigue en otras, cada línea una sola vez, del mismo tamaño y dentro de los
+// márgenes de la hoja.
+TEST_F(PaginasWeb, ImprimirEnPdfUnaPaginaLargaOcupaLasHojasQueNecesita) {
+    if (!HayPoppler())
+        GTEST_SKIP() << "faltan pdftotext, pdftoppm y pdfimages (poppler-utils, tools/instalar-dependencias.sh)";
+    QByteArray html = "<html><head><title>Larga</title></head><body bgcolor=\"#F8F6F7\">";
+    for (int i = 1; i <= 150; ++i)
+        html += "<p><font face=\"Arial\" size=\"2\">L\xEDnea" + QByteArray::number(i) + "</font></p>";
+    html += "</body></html>\r\n";
+    const QString ruta = carpeta + QStringLiteral("larga.html");
+    EscribirEntero(ruta, html);
+    const QString pdf = carpeta + QStringLiteral("larga.pdf");
+    {
+        TFormPersonalizar ventana(nullptr);
+        ventana.CppWebBrowser1->Navigate(ruta);
+        ImprimirEnPdf(&ventana, pdf);
+    }
+    const PdfLeido leido = LeerPdf(pdf);
+    ASSERT_GE(leido.hojas.size(), 2);
+    for (int i = 1; i <= 150; ++i) {
+        const QString linea = QStringLiteral("Línea%1").arg(i);
+        const QList<PalabraImpresa> vistas = leido.Buscar(linea);
+        ASSERT_EQ(vistas.size(), 1) << S(linea);
+        const PalabraImpresa& p = vistas[0];
+        EXPECT_GE(p.caja.height(), 8.0) << S(linea);
+        EXPECT_LE(p.caja.height(), 12.0) << S(linea);
+        // Márgenes de 10 puntos, los del PDF de Qt.
+        const QSizeF hoja = leido.hojas[p.hoja - 1];
+        EXPECT_GE(p.caja.top(), 10.0) << S(linea);
+        EXPECT_LE(p.caja.bottom(), hoja.height() - 10.0) << S(linea);
+        EXPECT_GE(p.caja.left(), 10.0) << S(linea);
+    }
+    EXPECT_EQ(leido.Buscar(QStringLiteral("Línea1"))[0].hoja, 1);
+    EXPECT_EQ(leido.Buscar(QStringLiteral("Línea150"))[0].hoja, int(leido.hojas.size()));
+    for (const QImage& hoja : leido.imagenes) EXPECT_EQ(Rgb(hoja.pixel(2, 2)), "rgb(255, 255, 255)");
+}
+
+// "Guardar como" por el diálogo real, que se abre en la carpeta personal: un nombre tecleado sin extensión se guarda
+// con la de página web.
+TEST_F(PaginasWeb, GuardarComoPruebaEscribePruebaHtml) {
+    CrearPrincipal();
+    const QByteArray casa = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(tmp.path()));
+    QString abierto;
+    Observar([&](TFormPersonalizar* p) {
+        SO().Instalar(CrearArchivosQt());
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            abierto = dialogo->directory().path();
+            TeclearEnDialogoGuardar(dialogo, QStringLiteral("prueba"));
+            if (QApplication::activeModalWidget() == dialogo) dialogo->reject();
+        });
+        ClicPersona(p->SpeedButton1);
+    });
+    principal->Cmopersonalizar1->Click();
+    qputenv("HOME", casa);
+    EXPECT_EQ(abierto, tmp.path());
+    EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + carpeta + QStringLiteral("temp___3.html")});
+    EXPECT_EQ(LeerEntero(carpeta + QStringLiteral("prueba.html")),
+              LeerEntero(carpeta + QStringLiteral("temp___3.html")));
+    EXPECT_FALSE(QFileInfo::exists(carpeta + QStringLiteral("prueba")));
     SinRestos();
 }
 

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QThread>
 #include <QUrl>
 #include <cstdlib>
@@ -170,22 +171,33 @@ private:
 class ArchivosQt : public SistemaArchivos {
 public:
     QString CarpetaTemporal() override { return CarpetaTemporalPrivada(); }
-    QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro,
-                           const QString& nombreInicial) override {
-        // Filtro de la biblioteca: pares "descripción|patrones" separados por ';'. Qt filtra por los patrones que van
-        // entre paréntesis al final, separados por espacios: se ponen ahí los del par, también si la descripción ya
-        // los mostraba con ';' ("Página web (*.html;*.htm)" sería un solo patrón que no casa con nada).
-        const QStringList partes = filtro.split(QLatin1Char('|'));
+    QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro, const QString& nombreInicial,
+                           const QString& extensionPorOmision) override {
+        // Qt filtra por los patrones que van entre paréntesis al final, separados por espacios: se ponen ahí los del
+        // par, también si la descripción ya los mostraba con ';' ("Página web (*.html;*.htm)" sería un solo patrón
+        // que no casa con nada).
+        const QList<FiltroArchivos> pares = LeerFiltro(filtro);
         QStringList filtros;
-        for (int i = 0; i + 1 < partes.size(); i += 2) {
-            const QString patrones = QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-            const qsizetype parentesis = partes[i].lastIndexOf(QLatin1Char('('));
-            const QString descripcion = parentesis < 0 ? partes[i] : partes[i].left(parentesis).trimmed();
-            filtros << descripcion + QStringLiteral(" (%1)").arg(patrones);
+        for (const FiltroArchivos& par : pares) {
+            const qsizetype parentesis = par.descripcion.lastIndexOf(QLatin1Char('('));
+            const QString descripcion = parentesis < 0 ? par.descripcion : par.descripcion.left(parentesis).trimmed();
+            filtros << descripcion + QStringLiteral(" (%1)").arg(par.patrones.join(QLatin1Char(' ')));
         }
-        // El diálogo pregunta antes de sobrescribir y no admite una carpeta que no existe.
-        return QFileDialog::getSaveFileName(VentanaQt(dueno), titulo, nombreInicial,
-                                            filtros.join(QStringLiteral(";;")));
+        // El diálogo de Qt (el propio, no el del escritorio) pregunta antes de sobrescribir, con la extensión ya
+        // puesta, y no admite una carpeta que no existe.
+        QFileDialog dialogo(VentanaQt(dueno), titulo, nombreInicial, filtros.join(QStringLiteral(";;")));
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setFileMode(QFileDialog::AnyFile);
+        dialogo.setWindowModality(Qt::ApplicationModal);
+        const auto extension = [&](const QString& elegido) {
+            const qsizetype i = filtros.indexOf(elegido);
+            dialogo.setDefaultSuffix(ExtensionAlGuardar(i < 0 ? FiltroArchivos{} : pares[i], extensionPorOmision));
+        };
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, extension);
+        extension(dialogo.selectedNameFilter());
+        if (dialogo.exec() != QDialog::Accepted) return QString();
+        return dialogo.selectedFiles().value(0);
     }
     bool DialogoImprimir(TForm* dueno) override {
         if (!impresora_) impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -198,6 +210,14 @@ public:
         QTextDocument documento;
         documento.setBaseUrl(QUrl::fromLocalFile(pagina.ruta));
         CargarPagina(documento, pagina.html);
+        // Sobre papel blanco, como un navegador: sin el fondo de la página; el de las tablas y celdas se queda.
+        QTextFrameFormat raiz = documento.rootFrame()->frameFormat();
+        raiz.clearBackground();
+        documento.rootFrame()->setFrameFormat(raiz);
+        // Maquetada en píxeles de pantalla (96 por pulgada) sobre la hoja dentro de sus márgenes: al imprimir, Qt
+        // escala esa página a la resolución de la impresora y la reparte en tantas hojas como haga falta.
+        const QRectF area = impresora_->pageLayout().paintRect(QPageLayout::Inch);
+        documento.setPageSize(area.size() * 96);
         impresora_->setDocName(pagina.titulo);
         documento.print(impresora_.get());
     }
