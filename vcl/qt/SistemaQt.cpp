@@ -3,6 +3,7 @@
 #include "../Forms.h"
 #include "../Menus.h"
 #include "../Navegador.h"
+#include "BarraDeTareas.h"
 #include "Puente.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,6 +60,7 @@ private:
         caja.setWindowModality(Qt::ApplicationModal);
         caja.setIcon(IconoQt(icono));
         caja.setStandardButtons(BotonesQt(botones));
+        PonerSinEntradaEnLaBarra(&caja, true);
         return Respuesta(caja.exec());
     }
 
@@ -162,6 +164,7 @@ private:
             respuesta = Respuesta(int(caja_botones->standardButton(b)));
             caja.accept();
         });
+        PonerSinEntradaEnLaBarra(&caja, true);
         caja.exec();
         return respuesta;
     }
