@@ -5,6 +5,7 @@
 #include "Arranque.h"
 #include "Entorno.h"
 #include "Sistema.h"
+#include "qt/BarraDeTareas.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,38 @@ TEST(CajasQt, ElDialogoDeGuardarFiltraPorCadaPatronDelFiltro) {
                   QString());
         EXPECT_EQ(vistos, c.vistos);
         EXPECT_EQ(patrones, c.patrones);
+    }
+}
+
+// Ninguna caja tiene entrada propia en la barra de tareas, ni la estándar ni la del texto que no cabe, venga de una
+// ventana o de ninguna.
+TEST(CajasQt, NingunaCajaTieneEntradaEnLaBarraDeTareas) {
+    const auto cajas = CrearCajasQt();
+    const QString enorme = QString(100000, QLatin1Char('7'));
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"corta",
+         [&] { cajas->CajaMensaje(nullptr, QStringLiteral("abc"), QStringLiteral("Error"), IconoCaja::Error, 0); }},
+        {"enorme", [&] { cajas->CajaMensaje(nullptr, enorme, QStringLiteral("Error"), IconoCaja::Error, 0); }},
+        {"mensaje", [&] { cajas->MostrarMensaje(QStringLiteral("Tolvan"), QStringLiteral("Hola")); }},
+        {"excepción", [&] { cajas->MostrarExcepcion(QStringLiteral("Tolvan"), QStringLiteral("Error.")); }},
+    };
+    for (const auto& [nombre, abrir] : casos) {
+        SCOPED_TRACE(nombre);
+        bool vista = false, sinEntrada = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* caja = QApplication::activeModalWidget();
+            if (!caja) return;
+            vista = true;
+            sinEntrada = SinEntradaEnLaBarra(caja);
+            for (QAbstractButton* b : caja->findChildren<QAbstractButton*>())
+                if (b->isVisible() && !b->text().isEmpty()) {
+                    b->click();
+                    break;
+                }
+        });
+        abrir();
+        EXPECT_TRUE(vista);
+        EXPECT_TRUE(sinEntrada);
     }
 }
 
