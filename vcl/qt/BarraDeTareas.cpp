@@ -54,9 +54,13 @@ void PonerPistaX11(QWidget* ventana, bool sin) {
 
 void PonerSinEntradaEnLaBarra(QWidget* ventana, bool sin) {
     if (!ventana || !ventana->isWindow()) return;
+    // Una ventana que nunca la pidió no tiene nada que quitar: la principal arranca sin ir al servidor.
+    const bool antes = SinEntradaEnLaBarra(ventana);
     ventana->setProperty(kPropiedad, sin);
 #ifdef TOLVAN_X11
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) PonerPistaX11(ventana, sin);
+    if ((sin || antes) && QGuiApplication::platformName() == QLatin1String("xcb")) PonerPistaX11(ventana, sin);
+#else
+    (void)antes;
 #endif
 }
 
