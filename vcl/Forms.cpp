@@ -227,7 +227,11 @@ void TForm::Show() {
         mostrada_ = true;
         visible_ = true;
         Colocar();
-        if (Widget()) ventana_->Mostrar();
+        if (Widget()) {
+            // Sólo la ventana principal tiene entrada en la barra de tareas.
+            ventana_->PonerEnBarraDeTareas(Application->MainForm() == this);
+            ventana_->Mostrar();
+        }
         if (OnShow) OnShow(this);
         Application->Activar(this);
         FocoInicial();
@@ -329,6 +333,40 @@ void TForm::CierreDelSistema() {
     Close();
 }
 
+void TForm::MinimizadaPorElSistema(bool minimizada) {
+    if (minimizada == minimizada_) return;
+    minimizada_ = minimizada;
+    if (!Application) return;
+    const std::vector<TForm*> cadena = Application->CadenaModal();
+    if (std::find(cadena.begin(), cadena.end(), this) == cadena.end()) return;
+    // Al restaurar, de abajo arriba: la modal de encima queda delante y activa.
+    const auto mover = [minimizada](TForm* f) {
+        if (f->minimizada_ == minimizada || !f->mostrada_ || !f->Widget()) return;
+        f->minimizada_ = minimizada;
+        if (minimizada)
+            f->ventana_->Minimizar();
+        else
+            f->ventana_->Restaurar();
+    };
+    if (minimizada)
+        std::for_each(cadena.begin(), cadena.end(), mover);
+    else
+        std::for_each(cadena.rbegin(), cadena.rend(), mover);
+}
+
+void TForm::ActivadaPorElSistema() {
+    if (!Application || !Application->BloqueadaPorModal(this)) return;
+    TForm* modal = Application->FormaActiva();
+    if (!modal->mostrada_ || !modal->Widget()) return;
+    if (modal->minimizada_) {
+        // Vuelven sus dueñas y, encima, ella.
+        modal->MinimizadaPorElSistema(false);
+        modal->ventana_->Restaurar();
+    } else {
+        modal->ventana_->Activar();
+    }
+}
+
 void TForm::CambiarFoco(TWinControl* nuevo, bool seleccionar) {
     if (nuevo == foco_) return;
     TWinControl* viejo = foco_;
@@ -418,6 +456,14 @@ bool TForm::ProcesarAtajo(WORD vk, TShiftState shift) {
         bool hecho = false;
         OnShortCut(m, hecho);
         if (hecho) return true;
+    }
+    // Las teclas de la barra de menú: Alt y la letra subrayada de un ítem, y F10 (Mayús+F10 es el menú contextual).
+    if (!menu_) return false;
+    const bool alt = shift.Contains(ssAlt) && !shift.Contains(ssCtrl);
+    if (alt && vk != VK_MENU && menu_->TeclaSubrayada(vk)) return true;
+    if (vk == VK_F1 + 9 && !alt && !shift.Contains(ssShift) && !shift.Contains(ssCtrl)) {
+        menu_->ActivarConTeclado();
+        return true;
     }
     return false;
 }
@@ -561,6 +607,14 @@ void TApplication::DesapilarModal(TForm* f) {
 }
 
 bool TApplication::BloqueadaPorModal(const TForm* f) const { return !modales_.empty() && f != modales_.back(); }
+
+std::vector<TForm*> TApplication::CadenaModal() const {
+    std::vector<TForm*> cadena;
+    for (auto m = modales_.rbegin(); m != modales_.rend(); ++m)
+        for (TForm* f = *m; f; f = dynamic_cast<TForm*>(f->Owner()))
+            if (std::find(cadena.begin(), cadena.end(), f) == cadena.end()) cadena.push_back(f);
+    return cadena;
+}
 
 void TApplication::OlvidarForma(TForm* f) {
     if (activa_ == f) activa_ = nullptr;

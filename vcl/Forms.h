@@ -115,6 +115,12 @@ public:
     // El sistema (el marco que arrastra la persona, maximizar, restaurar) dejó el área cliente en ancho x alto:
     // la ventana la toma, vuelve a disponer sus hijos y corre OnResize. Una de borde fijo no cambia.
     void TamanoDelSistema(int ancho, int alto);
+    // El sistema (el botón de minimizar, la barra de tareas) minimizó o restauró la ventana. Mientras hay una
+    // ventana modal, ella y sus dueñas se minimizan y se restauran juntas.
+    void MinimizadaPorElSistema(bool minimizada);
+    bool Minimizada() const { return minimizada_; }
+    // El sistema activó la ventana; si una modal la bloquea, es la modal la que pasa al frente.
+    void ActivadaPorElSistema();
     void AplicarEstilo() override;
     void Loaded() override;
 
@@ -155,6 +161,7 @@ private:
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool mostrada_ = false;
+    bool minimizada_ = false;
 };
 
 // El hint que se mostraría ahora para un control: su texto corto (lo que va antes de '|'), el color y las
@@ -212,6 +219,9 @@ public:
     void ApilarModal(TForm* f);
     void DesapilarModal(TForm* f);
     bool BloqueadaPorModal(const TForm* f) const;
+    // Las ventanas modales abiertas, de la de encima abajo, seguidas de sus dueñas: van juntas a la barra de
+    // tareas y vuelven juntas de ella. Vacía sin ventana modal.
+    std::vector<TForm*> CadenaModal() const;
     void OlvidarForma(TForm* f);
     // Bucle de una ventana modal; las pruebas lo sustituyen para seguir su guion dentro.
     std::function<void(TForm*)> BucleModal;

@@ -88,6 +88,35 @@ TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
 TMainMenu::~TMainMenu() = default;
 
+namespace {
+// La tecla de la letra subrayada de un texto ("&&" es un "&" escrito); 0 si no tiene.
+WORD TeclaDeTexto(const UnicodeString& texto) {
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i) != QLatin1Char('&')) continue;
+        if (texto.at(i + 1) != QLatin1Char('&')) return WORD(texto.at(i + 1).toUpper().unicode());
+        ++i;
+    }
+    return 0;
+}
+}  // namespace
+
+bool TMainMenu::TeclaSubrayada(WORD vk) {
+    for (int i = 0; i < raiz_->Count(); ++i) {
+        TMenuItem* item = raiz_->Items(i);
+        if (!item->Visible() || !item->Enabled() || TeclaDeTexto(item->Caption()) != vk) continue;
+        if (item->Count() == 0)
+            item->Click();
+        else if (vista_)
+            vista_->AbrirDesplegable(item);
+        return true;
+    }
+    return false;
+}
+
+void TMainMenu::ActivarConTeclado() {
+    if (vista_) vista_->ActivarBarra();
+}
+
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
 TPopupMenu::~TPopupMenu() = default;

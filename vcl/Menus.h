@@ -14,6 +14,10 @@ public:
     virtual void Reconstruir(TMenuItem* raiz) = 0;
     // Abre el menú en coordenadas de pantalla y espera a que se cierre (sólo los emergentes).
     virtual void Abrir(int x, int y) = 0;
+    // Abre el desplegable de un ítem de la barra con su primer ítem elegido (sólo la barra).
+    virtual void AbrirDesplegable(TMenuItem* item) = 0;
+    // La barra pasa a manejarse con el teclado, con su primer ítem resaltado (sólo la barra).
+    virtual void ActivarBarra() = 0;
 };
 // Fábrica de vistas de menús emergentes (vcl/qt).
 std::unique_ptr<VistaMenu> CrearVistaMenuEmergente();
@@ -86,6 +90,11 @@ public:
         vista_ = std::move(barra);
         Reconstruir();
     }
+    // Alt y una letra: el ítem visible y habilitado de la barra que la lleva subrayada abre su desplegable (o,
+    // sin él, corre su orden); false si ninguno la lleva.
+    bool TeclaSubrayada(WORD vk);
+    // F10: la barra pasa a manejarse con el teclado.
+    void ActivarConTeclado();
 };
 
 class TPopupMenu : public TMenu {

@@ -38,6 +38,9 @@ public:
     virtual void PonerModal(bool modal) = 0;
     // A la vista en su tamaño normal (ni minimizada ni maximizada), delante y activa.
     virtual void Restaurar() = 0;
+    virtual void Minimizar() = 0;
+    // Con entrada propia en la barra de tareas o sin ella; vale desde que se muestra.
+    virtual void PonerEnBarraDeTareas(bool en) = 0;
 };
 
 // Muestra el hint de un control junto al puntero: texto plano sobre 'color', oculto al pasar 'plazo' ms.

@@ -11,6 +11,9 @@
 #include <QDBusError>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <clocale>
 #include <csignal>
@@ -101,6 +104,9 @@ TEST(Arranque, LaLecturaAdelantadaNoSeQuedaConElHiloPrincipal) {
         ASSERT_NE(imagen, nullptr);
         EXPECT_EQ(imagen->Picture()->Imagen.size(), QSize(454, 330));  // el JPEG de la portada
         EXPECT_EQ(principal->Icon()->Imagen.size(), QSize(32, 32));
+        // El icono del programa, que llevan todas sus ventanas y cajas, es el de la ventana principal.
+        EXPECT_EQ(QGuiApplication::windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+                  principal->Icon()->Imagen.convertToFormat(QImage::Format_ARGB32));
         delete Application;
         Application = nullptr;
     }

@@ -6,6 +6,7 @@
 #include "DialogosQt.h"
 #include "Entorno.h"
 #include "Sistema.h"
+#include "qt/BarraDeTareas.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,6 +202,38 @@ TEST(CajasQt, ElDialogoDeGuardarPreguntaPorElArchivoConSuExtension) {
                   carpeta.filePath(QStringLiteral("pagina.html")), QStringLiteral("html")),
               QString());
     EXPECT_EQ(pregunta, QStringLiteral("prueba.html already exists.\nDo you want to replace it?"));
+}
+
+// Ninguna caja tiene entrada propia en la barra de tareas, ni la estándar ni la del texto que no cabe, venga de una
+// ventana o de ninguna.
+TEST(CajasQt, NingunaCajaTieneEntradaEnLaBarraDeTareas) {
+    const auto cajas = CrearCajasQt();
+    const QString enorme = QString(100000, QLatin1Char('7'));
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"corta",
+         [&] { cajas->CajaMensaje(nullptr, QStringLiteral("abc"), QStringLiteral("Error"), IconoCaja::Error, 0); }},
+        {"enorme", [&] { cajas->CajaMensaje(nullptr, enorme, QStringLiteral("Error"), IconoCaja::Error, 0); }},
+        {"mensaje", [&] { cajas->MostrarMensaje(QStringLiteral("Tolvan"), QStringLiteral("Hola")); }},
+        {"excepción", [&] { cajas->MostrarExcepcion(QStringLiteral("Tolvan"), QStringLiteral("Error.")); }},
+    };
+    for (const auto& [nombre, abrir] : casos) {
+        SCOPED_TRACE(nombre);
+        bool vista = false, sinEntrada = false;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* caja = QApplication::activeModalWidget();
+            if (!caja) return;
+            vista = true;
+            sinEntrada = SinEntradaEnLaBarra(caja);
+            for (QAbstractButton* b : caja->findChildren<QAbstractButton*>())
+                if (b->isVisible() && !b->text().isEmpty()) {
+                    b->click();
+                    break;
+                }
+        });
+        abrir();
+        EXPECT_TRUE(vista);
+        EXPECT_TRUE(sinEntrada);
+    }
 }
 
 }  // namespace

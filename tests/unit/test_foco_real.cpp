@@ -12,6 +12,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
@@ -409,6 +411,56 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
     // La principal no enfoca nada al abrirse; la de cables no tiene nada que tome el foco (sólo paneles y
     // etiquetas).
     EXPECT_EQ(sinFocoAlAbrir, (QStringList{QStringLiteral("TFormCables"), QStringLiteral("TFormPrincipal")}));
+}
+
+// La barra de menú de la principal, con el teclado desde la primera tecla tras abrirla: Alt y la letra subrayada
+// abren su desplegable con el primer ítem elegido; Alt solo y F10 pasan la barra al teclado, con su primer ítem
+// resaltado y ningún desplegable abierto. Las teclas entran por la ventana, como las del sistema.
+TEST_F(FocoReal, LaBarraDeLaPrincipalRespondeAlTecladoDesdeLaPrimeraTecla) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> teclas;  // pulsar y soltar, una tras otra
+        const char* desplegable;                                        // título del desplegable abierto ("" ninguno)
+        const char* elegido;  // su ítem elegido, o el resaltado de la barra si no hay desplegable
+    };
+    const Caso casos[] = {
+        {"Alt+A", {{Qt::Key_A, Qt::AltModifier}}, "&Archivo", "Donaciones"},
+        {"Alt+a con Mayús", {{Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier}}, "&Archivo", "Donaciones"},
+        {"F10", {{Qt::Key_F10, Qt::NoModifier}}, "", "&Archivo"},
+        {"Alt solo", {{Qt::Key_Alt, Qt::AltModifier}}, "", "&Archivo"},
+        {"Alt solo y flecha derecha",
+         {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Right, Qt::NoModifier}},
+         "",
+         "Unidades de medida"},
+        {"F10 y flecha abajo",
+         {{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}},
+         "&Archivo",
+         "Donaciones"},
+        {"Alt+U: sin letra subrayada", {{Qt::Key_U, Qt::AltModifier}}, "", ""},
+        {"Mayús+F10", {{Qt::Key_F10, Qt::ShiftModifier}}, "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AbrirActiva(QStringLiteral("TFormPrincipal"));
+        auto* barra = WidgetQt(f)->findChild<QMenuBar*>();
+        ASSERT_NE(barra, nullptr);
+        for (const auto& [k, m] : c.teclas) {
+            // Lo que el sistema manda al soltar Alt: la tecla suelta ya sin el modificador.
+            QTest::keyPress(Ventana(), k, m);
+            QTest::keyRelease(Ventana(), k, k == Qt::Key_Alt ? Qt::NoModifier : m);
+            AtenderEventos();
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(menu ? menu->title() : QString(), QString::fromUtf8(c.desplegable));
+        if (menu) {
+            EXPECT_EQ(menu->activeAction() ? menu->activeAction()->text() : QString(), QString::fromUtf8(c.elegido));
+        } else {
+            EXPECT_EQ(barra->activeAction() ? barra->activeAction()->text() : QString(), QString::fromUtf8(c.elegido));
+            EXPECT_EQ(barra->hasFocus(), *c.elegido != 0);
+        }
+        for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i) QApplication::activePopupWidget()->close();
+        EXPECT_EQ(Registro(), QStringList());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QDBusConnection>
 #include <QFile>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -123,6 +125,9 @@ ArranqueQt::ArranqueQt(int& argc, char** argv) {
     // y la primera ventana la necesita: se lee en paralelo mientras se abre la conexión con el servidor gráfico.
     std::thread fuentes([] { FcInit(); });
     app_ = std::make_unique<QApplication>(argc, argv);
+    // El icono del programa, el de su ventana principal: lo llevan todas sus ventanas y cajas.
+    if (QFile icono(QStringLiteral(":/forms/UnidadPresentacion_Icono.ico")); icono.open(QIODevice::ReadOnly))
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LeerIco(icono.readAll()))));
     InstalarTraduccionQt();
     InstalarTextosQtQueFaltan();
     fuentes.join();

@@ -2,6 +2,7 @@
 #include "../Forms.h"
 #include "../Menus.h"
 #include "../VistasForms.h"
+#include "BarraDeTareas.h"
 #include "MenusQt.h"
 #include "Puente.h"
 #include "SuperficieQt.h"
@@ -106,7 +107,10 @@ public:
     }
     void Mover(int x, int y) override { move(x, y); }
     QRect Marco() const override { return frameGeometry(); }
-    void Mostrar() override { show(); }
+    void Mostrar() override {
+        PonerSinEntradaEnLaBarra(this, !enBarra_);
+        show();
+    }
     void Ocultar() override {
         cerrandoDesdeCodigo_ = true;
         hide();
@@ -123,6 +127,8 @@ public:
         raise();
         activateWindow();
     }
+    void Minimizar() override { setWindowState(windowState() | Qt::WindowMinimized); }
+    void PonerEnBarraDeTareas(bool en) override { enBarra_ = en; }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
@@ -142,6 +148,18 @@ protected:
             Despachar([f, visible] { f->TamanoDelSistema(visible.width(), visible.height()); });
         }
         return WidgetVcl<QWidget>::eventFilter(o, e);
+    }
+    // Lo que hace el sistema con la ventana (minimizarla, restaurarla, activarla) se le cuenta a la ventana.
+    void changeEvent(QEvent* e) override {
+        WidgetVcl<QWidget>::changeEvent(e);
+        auto* f = static_cast<TForm*>(control);
+        if (!f) return;
+        if (e->type() == QEvent::WindowStateChange) {
+            const bool minimizada = isMinimized();
+            Despachar([f, minimizada] { f->MinimizadaPorElSistema(minimizada); });
+        } else if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+            Despachar([f] { f->ActivadaPorElSistema(); });
+        }
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
@@ -170,6 +188,7 @@ private:
     QWidget* cliente_ = nullptr;
     int borde_ = 0;
     bool cerrandoDesdeCodigo_ = false;
+    bool enBarra_ = true;
 };
 
 class MostradorHintsQt : public MostradorHints {

@@ -31,6 +31,11 @@ QFont LetraMenuQt() {
 class EstiloBarraQt : public QProxyStyle {
 public:
     static constexpr int kEspacio = 4;
+    // La barra se maneja con el teclado (Alt solo, F10, flechas, Intro) en cualquier estilo.
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        if (h == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
     QSize sizeFromContents(ContentsType tipo, const QStyleOption* o, const QSize& tam,
                            const QWidget* w) const override {
         const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
@@ -41,9 +46,17 @@ public:
         return QProxyStyle::sizeFromContents(tipo, o, junto, w);
     }
     void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
-        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
-        if (e != CE_MenuBarItem || !mi || mi->icon.isNull() || mi->text.isEmpty()) {
+        const auto* original = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+        if (e != CE_MenuBarItem || !original) {
             QProxyStyle::drawControl(e, o, p, w);
+            return;
+        }
+        // Con la barra en modo de teclado (tiene el foco), su ítem elegido se resalta como el de un menú abierto.
+        QStyleOptionMenuItem item = *original;
+        if ((item.state & State_Selected) && w && w->hasFocus()) item.state |= State_Sunken;
+        const QStyleOptionMenuItem* mi = &item;
+        if (mi->icon.isNull() || mi->text.isEmpty()) {
+            QProxyStyle::drawControl(e, mi, p, w);
             return;
         }
         // El fondo (y el resaltado) del estilo, sin imagen ni texto; luego los dos juntos, centrados.
@@ -430,12 +443,37 @@ public:
             if (hijo->Count() > 0) {
                 menus_.emplace_back(CrearSubmenu(barra_, hijo));
                 barra_->addMenu(menus_.back());
+                items_.emplace_back(hijo, menus_.back()->menuAction());
             } else {
                 barra_->addAction(CrearAccion(barra_, hijo));
             }
         }
     }
     void Abrir(int, int) override {}
+    void AbrirDesplegable(TMenuItem* item) override {
+        if (!barra_ || !barra_->isVisible()) return;
+        for (const auto& [i, accion] : items_) {
+            if (i != item || !accion) continue;
+            barra_->setActiveAction(accion);
+            // El desplegable se llenó al abrirse: su primer ítem elegible queda elegido.
+            if (QMenu* m = accion->menu(); m && m->isVisible())
+                for (QAction* a : m->actions())
+                    if (!a->isSeparator() && a->isEnabled() && a->isVisible() && !qobject_cast<QWidgetAction*>(a)) {
+                        m->setActiveAction(a);
+                        break;
+                    }
+            return;
+        }
+    }
+    void ActivarBarra() override {
+        if (!barra_ || !barra_->isVisible()) return;
+        // El modo de teclado de la barra es el que Qt le da al soltar Alt solo: se le hace ver esa pulsación (la
+        // de Alt lleva sus modificadores de antes de pulsarla, como las del sistema).
+        QKeyEvent alt(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(barra_->window(), &alt);
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(barra_, &suelta);
+    }
 
 private:
     // Los menús de la barra se borran al volver a la cola de eventos: uno de ellos puede estar emitiendo la señal
@@ -445,9 +483,11 @@ private:
         for (const auto& m : menus_)
             if (m) m->deleteLater();
         menus_.clear();
+        items_.clear();
     }
     QPointer<QMenuBar> barra_;
     std::vector<QPointer<QMenu>> menus_;
+    std::vector<std::pair<TMenuItem*, QPointer<QAction>>> items_;  // los ítems de la barra con desplegable
 };
 
 // El menú emergente se llena al abrirse, tras el último cambio de sus ítems.
@@ -467,6 +507,8 @@ public:
         raiz_ = nullptr;
         menu_.exec(QPoint(x, y));
     }
+    void AbrirDesplegable(TMenuItem*) override {}
+    void ActivarBarra() override {}
 
 private:
     QMenu menu_;

@@ -170,6 +170,8 @@ bool EventoComun(QWidget* w, VistaQt* p, QEvent* e, bool& consumido) {
     if (wc) wc = wc->Anfitrion();
     switch (e->type()) {
     case QEvent::ShortcutOverride:
+        // Alt solo sigue hasta la ventana: su barra de menú lo espera ahí para pasar al modo de teclado.
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Alt) return false;
         // Ningún atajo propio de Qt: toda tecla sigue el camino de la biblioteca.
         e->accept();
         consumido = true;

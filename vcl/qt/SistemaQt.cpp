@@ -3,6 +3,7 @@
 #include "../Forms.h"
 #include "../Menus.h"
 #include "../Navegador.h"
+#include "BarraDeTareas.h"
 #include "Puente.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,6 +61,7 @@ private:
         caja.setWindowModality(Qt::ApplicationModal);
         caja.setIcon(IconoQt(icono));
         caja.setStandardButtons(BotonesQt(botones));
+        PonerSinEntradaEnLaBarra(&caja, true);
         return Respuesta(caja.exec());
     }
 
@@ -163,6 +165,7 @@ private:
             respuesta = Respuesta(int(caja_botones->standardButton(b)));
             caja.accept();
         });
+        PonerSinEntradaEnLaBarra(&caja, true);
         caja.exec();
         return respuesta;
     }
