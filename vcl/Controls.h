@@ -58,6 +58,7 @@ enum : WORD {
     VK_DECIMAL = 0x6E,
     VK_DIVIDE = 0x6F,
     VK_F1 = 0x70,
+    VK_F10 = 0x79,
     VK_OEM_PLUS = 0xBB,
     VK_OEM_COMMA = 0xBC,
     VK_OEM_MINUS = 0xBD,

@@ -461,7 +461,7 @@ bool TForm::ProcesarAtajo(WORD vk, TShiftState shift) {
     if (!menu_) return false;
     const bool alt = shift.Contains(ssAlt) && !shift.Contains(ssCtrl);
     if (alt && vk != VK_MENU && menu_->TeclaSubrayada(vk)) return true;
-    if (vk == VK_F1 + 9 && !alt && !shift.Contains(ssShift) && !shift.Contains(ssCtrl)) {
+    if (vk == VK_F10 && !alt && !shift.Contains(ssShift) && !shift.Contains(ssCtrl)) {
         menu_->ActivarConTeclado();
         return true;
     }
