@@ -1,6 +1,7 @@
 // Ventana principal: el menú emergente repite el de "Unidades de medida" y cada entrada abre la misma ventana.
 #include "Entorno.h"
 #include "Menus.h"
+#include "PruebaPrincipal.h"
 #include "qt/MenusQt.h"
 #include "shell/UnidadPresentacion.h"
 #include <QAction>
@@ -12,23 +13,15 @@
 
 namespace {
 
-class Principal : public ::testing::Test {
+class Principal : public PruebaPrincipal {
 protected:
     void SetUp() override {
-        EntornoPruebas::Reiniciar();
-        principal = std::make_unique<TFormPrincipal>(Application);
-        Application->SetMainForm(principal.get());
-        principal->Show();
+        PruebaPrincipal::SetUp();
         // Cada ventana modal se anota y se cierra en el acto.
         Application->BucleModal = [this](TForm* f) {
             abiertas << f->Name;
             f->SetModalResult(mrCancel);
         };
-    }
-    void TearDown() override {
-        Application->BucleModal = nullptr;
-        principal.reset();
-        Application->SetMainForm(nullptr);
     }
     // Lo que abre un ítem: el nombre de la ventana mostrada o el error presentado.
     QString Abre(TMenuItem* item) {
@@ -40,7 +33,6 @@ protected:
             if (l.startsWith(QLatin1String("excepcion"))) r << l;
         return r.join(QLatin1Char(';'));
     }
-    std::unique_ptr<TFormPrincipal> principal;
     QStringList abiertas;
 };
 

@@ -5,6 +5,7 @@
 #include "Entorno.h"
 #include "Formularios.h"
 #include "Menus.h"
+#include "PruebaPrincipal.h"
 #include "qt/BarraDeTareas.h"
 #include "qt/Puente.h"
 #include "shell/UnidadPresentacion.h"
@@ -16,20 +17,12 @@
 
 namespace {
 
-class VentanasSistema : public ::testing::Test {
+class VentanasSistema : public PruebaPrincipal {
 protected:
     void SetUp() override {
-        EntornoPruebas::Reiniciar();
-        principal = std::make_unique<TFormPrincipal>(Application);
-        Application->SetMainForm(principal.get());
-        principal->Show();
+        PruebaPrincipal::SetUp();
         WidgetQt(principal.get())->activateWindow();
         AtenderEventos();
-    }
-    void TearDown() override {
-        Application->BucleModal = nullptr;
-        principal.reset();
-        Application->SetMainForm(nullptr);
     }
     // Abre el índice de masa corporal desde su ítem del menú y, con ella abierta encima, corre 'dentro'.
     void ConLaModalAbierta(const std::function<void(TForm*)>& dentro) {
@@ -52,8 +45,6 @@ protected:
         w->windowHandle()->setWindowStates(estado);
         AtenderEventos();
     }
-
-    std::unique_ptr<TFormPrincipal> principal;
 };
 
 TEST_F(VentanasSistema, MinimizarLaModalSeLlevaALaPrincipalYRestaurarCualquieraTraeLasDos) {
