@@ -579,8 +579,25 @@ QByteArray Patron() {
 // Un archivo disperso: "VIEJO" y un hueco hasta el millón de bytes.
 const QByteArray kDisperso = QByteArray("VIEJO") + QByteArray(1000000 - 5, '\0');
 
-// El inodo del archivo de la fila de la ACL antes de guardar.
+// El inodo del archivo de las filas de atributos antes de guardar.
 ino_t inodoAnterior = 0;
+
+// Las filas de atributos guardan sobre "eq.bmp" con "VIEJO", al que 'marcar' pone lo que ha de conservarse.
+QString EqConAtributos(const QString& c, void (*marcar)(const QString& ruta)) {
+    const QString ruta = c + QStringLiteral("/eq.bmp");
+    EscribirEntero(ruta, "VIEJO");
+    marcar(ruta);
+    inodoAnterior = Inodo(ruta);
+    return ruta;
+}
+
+// Después: "eq.bmp" tiene lo nuevo y está sola en la carpeta; devuelve su ruta para lo que mira cada fila.
+QString EqGuardada(const QString& c) {
+    const QString ruta = c + QStringLiteral("/eq.bmp");
+    EXPECT_EQ(LeerEntero(ruta), kNuevo);
+    EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("eq.bmp")});
+    return ruta;
+}
 
 // La función de guardar, con quien corre las pruebas. Cada caso prepara la carpeta y da la ruta que se guarda;
 // 'error' es el mensaje esperado (%1, la ruta) o vacío si se guarda; 'comprobar' mira la carpeta después.
@@ -644,39 +661,31 @@ const CasoGuardado kCasosGuardado[] = {
      "Error writing file \"%1\". File too large", [](const QString& c) { LosDosNombresCon(c, QByteArray(100, 'a')); }},
     {"ACL y atributo de la persona al reemplazar",
      [](const QString& c) {
-         const QString ruta = c + QStringLiteral("/eq.bmp");
-         EscribirEntero(ruta, "VIEJO");
-         EXPECT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0640), 0);
-         PonerAclYAtributo(ruta);
-         inodoAnterior = Inodo(ruta);
-         return ruta;
+         return EqConAtributos(c, [](const QString& ruta) {
+             EXPECT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0640), 0);
+             PonerAclYAtributo(ruta);
+         });
      },
      0, "",
      [](const QString& c) {
-         const QString ruta = c + QStringLiteral("/eq.bmp");
-         EXPECT_EQ(LeerEntero(ruta), kNuevo);
+         const QString ruta = EqGuardada(c);
          EXPECT_NE(Inodo(ruta), inodoAnterior);  // lo reemplazó el temporal
          EXPECT_EQ(Acl(ruta), QString::fromUtf8(kAclDelCaso));
          EXPECT_EQ(Atributo(ruta, "user.origen"), QByteArray("x"));
          EXPECT_EQ(EstadoDe(ruta).modo, mode_t(S_IFREG | 0660));
-         EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("eq.bmp")});
      },
      Requisito::AclYAtributos},
     {"atributo que no se puede copiar: en su sitio",
      [](const QString& c) {
-         const QString ruta = c + QStringLiteral("/eq.bmp");
-         EscribirEntero(ruta, "VIEJO");
-         EXPECT_EQ(::lsetxattr(QFile::encodeName(ruta).constData(), "trusted.origen", "x", 1, 0), 0);
-         inodoAnterior = Inodo(ruta);
-         return ruta;
+         return EqConAtributos(c, [](const QString& ruta) {
+             EXPECT_EQ(::lsetxattr(QFile::encodeName(ruta).constData(), "trusted.origen", "x", 1, 0), 0);
+         });
      },
      0, "",
      [](const QString& c) {
-         const QString ruta = c + QStringLiteral("/eq.bmp");
-         EXPECT_EQ(LeerEntero(ruta), kNuevo);
-         EXPECT_EQ(Inodo(ruta), inodoAnterior);
+         const QString ruta = EqGuardada(c);
+         EXPECT_EQ(Inodo(ruta), inodoAnterior);  // escrito en su sitio
          EXPECT_EQ(Atributo(ruta, "trusted.origen"), QByteArray("x"));
-         EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("eq.bmp")});
      },
      Requisito::AtributoDeConfianza},
     {"disperso con dos nombres en un sistema de archivos sin fallocate",
@@ -763,6 +772,17 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
     if (!saltadas.filas.isEmpty()) GTEST_SKIP() << "filas saltadas: " << saltadas.Texto();
 }
 
+// Guarda por un camino en 'ruta', que la costura anota sin error, y devuelve lo escrito en 'escrita' (el archivo
+// que resuelve el núcleo): la página o un dibujo BMP.
+QByteArray GuardarPor(const Camino& c, SistemaRegistro* r, const QString& pagina, const QString& ruta,
+                      const QString& escrita) {
+    c.guardar(pagina, ruta);
+    EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
+    const QByteArray escrito = LeerEntero(escrita);
+    EXPECT_TRUE(escrito == kNuevo || escrito.startsWith("BM")) << escrito.left(20).toStdString();
+    return escrito;
+}
+
 TEST_F(Guardados, GuardarLaPaginaYElDibujoPorUnaCarpetaEnlazadaEscribeElArchivoQueResuelveElNucleo) {
     const QString pagina = carpeta + QStringLiteral("pagina.html");
     EscribirEntero(pagina, kNuevo);
@@ -771,11 +791,7 @@ TEST_F(Guardados, GuardarLaPaginaYElDibujoPorUnaCarpetaEnlazadaEscribeElArchivoQ
         QTemporaryDir destino;
         CarpetaEnlazada e{destino.path(), destino.path() + QStringLiteral("/real")};
         e.Preparar();
-        c.guardar(pagina, e.Ruta());
-        EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + e.Ruta()});
-        const QByteArray escrito = LeerEntero(e.real + QStringLiteral("/z.bmp"));
-        EXPECT_TRUE(escrito == kNuevo || escrito.startsWith("BM")) << escrito.left(20).toStdString();
-        e.Comprobar(escrito);
+        e.Comprobar(GuardarPor(c, r, pagina, e.Ruta(), e.real + QStringLiteral("/z.bmp")));
     }
 }
 
@@ -794,10 +810,7 @@ TEST_F(Guardados, GuardarLaPaginaYElDibujoConservaLaAclYLosAtributosDelArchivo) 
         ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0640), 0);
         PonerAclYAtributo(ruta);
         ASSERT_EQ(EstadoDe(ruta).modo, mode_t(S_IFREG | 0660));
-        c.guardar(pagina, ruta);
-        EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
-        const QByteArray escrito = LeerEntero(ruta);
-        EXPECT_TRUE(escrito == kNuevo || escrito.startsWith("BM")) << escrito.left(20).toStdString();
+        GuardarPor(c, r, pagina, ruta, ruta);
         EXPECT_EQ(Acl(ruta), QString::fromUtf8(kAclDelCaso));
         EXPECT_EQ(Atributo(ruta, "user.origen"), QByteArray("x"));
         EXPECT_EQ(EstadoDe(ruta).modo, mode_t(S_IFREG | 0660));

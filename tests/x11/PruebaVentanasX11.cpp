@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -34,35 +35,36 @@ xcb_atom_t Atomo(const char* nombre) {
     return a;
 }
 
+// Los primeros 'largo' valores de 32 bits de una propiedad de la ventana (menos si no tiene tantos).
+std::vector<uint32_t> PropiedadX11(QWidget* w, const char* nombre, xcb_atom_t tipo, uint32_t largo) {
+    xcb_connection_t* c = Conexion();
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(w->winId()), Atomo(nombre), tipo, 0, largo), nullptr);
+    std::vector<uint32_t> valores;
+    if (r) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        valores.assign(v, v + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return valores;
+}
+
 // Los nombres de los átomos de _NET_WM_STATE de la ventana, en su orden.
 QStringList EstadoX11(QWidget* w) {
     xcb_connection_t* c = Conexion();
     QStringList nombres;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb_window_t(w->winId()), Atomo("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024), nullptr);
-    if (!r) return nombres;
-    const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-    for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i) {
-        xcb_get_atom_name_reply_t* n = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, v[i]), nullptr);
+    for (const uint32_t atomo : PropiedadX11(w, "_NET_WM_STATE", XCB_ATOM_ATOM, 1024)) {
+        xcb_get_atom_name_reply_t* n = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atomo), nullptr);
         if (n) nombres << QString::fromLatin1(xcb_get_atom_name_name(n), xcb_get_atom_name_name_length(n));
         std::free(n);
     }
-    std::free(r);
     return nombres;
 }
 
 // El tamaño de la primera imagen de _NET_WM_ICON (0 x 0 si no tiene icono).
 QSize IconoX11(QWidget* w) {
-    xcb_connection_t* c = Conexion();
-    QSize tam;
-    xcb_get_property_reply_t* r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb_window_t(w->winId()), Atomo("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 2), nullptr);
-    if (r && xcb_get_property_value_length(r) >= 8) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
-        tam = QSize(int(v[0]), int(v[1]));
-    }
-    std::free(r);
-    return tam;
+    const std::vector<uint32_t> v = PropiedadX11(w, "_NET_WM_ICON", XCB_ATOM_CARDINAL, 2);
+    return v.size() >= 2 ? QSize(int(v[0]), int(v[1])) : QSize();
 }
 
 void Atender() {
