@@ -51,6 +51,12 @@ QString ExtensionAlGuardar(const FiltroArchivos& elegido, const QString& extensi
     return extension;
 }
 
+QString NombreAlGuardar(const QString& tecleado, const QString& extension) {
+    const QString nombre = tecleado.section(QLatin1Char('/'), -1);
+    if (extension.isEmpty() || nombre.isEmpty() || nombre.contains(QLatin1Char('.'))) return tecleado;
+    return tecleado + QLatin1Char('.') + extension;
+}
+
 Sistema& SO() {
     static Sistema s;
     return s;

@@ -49,6 +49,9 @@ QList<FiltroArchivos> LeerFiltro(const QString& filtro);
 // ("*.html" da "html") o, si ese patrón no nombra una ("*.*"), la extensión por omisión. Sin extensión por omisión,
 // ninguna.
 QString ExtensionAlGuardar(const FiltroArchivos& elegido, const QString& extensionPorOmision);
+// Nombre que guarda el diálogo: el tecleado y, si su último componente no tiene punto, la extensión. Un nombre sin
+// último componente (vacío o acabado en '/') queda tal cual: no se le inventa un archivo oculto.
+QString NombreAlGuardar(const QString& tecleado, const QString& extension);
 
 // Archivos, diálogos de guardar e imprimir, y la carpeta temporal.
 class SistemaArchivos {

@@ -19,11 +19,6 @@ const char* NombreIcono(IconoCaja i) {
     }
 }
 
-// Lo que hace el diálogo de Qt con su extensión por omisión: ponerla si el nombre no tiene punto.
-QString NombreConExtension(const QString& ruta, const QString& extension) {
-    if (extension.isEmpty() || ruta.section(QLatin1Char('/'), -1).contains(QLatin1Char('.'))) return ruta;
-    return ruta + QLatin1Char('.') + extension;
-}
 }  // namespace
 
 SistemaRegistro* InstalarRegistro(std::unique_ptr<SistemaRegistro> r) {
@@ -93,7 +88,7 @@ QString RegistroArchivos::DialogoGuardar(TForm*, const QString&, const QString& 
                                          const QString& extensionPorOmision) {
     const QString r = SiguienteRespuesta();
     if (r == QLatin1String("Cancelar")) return QString();
-    return NombreConExtension(r, ExtensionAlGuardar(LeerFiltro(filtro).value(0), extensionPorOmision));
+    return NombreAlGuardar(r, ExtensionAlGuardar(LeerFiltro(filtro).value(0), extensionPorOmision));
 }
 
 bool RegistroArchivos::DialogoImprimir(TForm*) {

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,29 +126,52 @@ TEST(CajasQt, ElDialogoDeGuardarFiltraPorCadaPatronDelFiltro) {
     }
 }
 
-// Un nombre tecleado sin extensión se guarda con la del filtro elegido (o la de omisión si el filtro no nombra una);
-// uno con extensión, tal cual; sin extensión de omisión, no se añade nada.
+// La extensión al guardar: un nombre tecleado sin extensión se guarda con la del filtro elegido (o la de omisión si
+// el filtro no nombra una); uno con extensión, tal cual; sin extensión de omisión, no se añade nada.
+struct CasoExtension {
+    const char* filtro;
+    const char* porOmision;
+    const char* elegido;  // filtro que elige la persona (nulo: el primero)
+    const char* tecleado;
+    const char* guardado;
+};
+const CasoExtension kCasosExtension[] = {
+    {"Bitmaps (*.bmp)|*.bmp", "", nullptr, "dibujo", "dibujo"},
+    {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "prueba", "prueba.html"},
+    {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "prueba.htm", "prueba.htm"},
+    {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "notas.txt", "notas.txt"},
+    {"Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt", "html", "Texto (*.txt)", "prueba", "prueba.txt"},
+    {"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "dibujo", "dibujo.bmp"},
+    {"Todos (*.*)|*.*", "txt", nullptr, "dibujo", "dibujo.txt"},
+};
+
+// La regla de la capa, la que usa el doble de las pruebas, con los mismos casos que el diálogo de Qt y los nombres
+// que sólo un guion puede dar: sin último componente no se añade nada (ni "carpeta/.html" ni ".bmp", ocultos); el
+// punto que cuenta es el del último componente.
+TEST(CajasQt, LaReglaDeLaExtensionNoHaceArchivosOcultos) {
+    std::vector<CasoExtension> casos(std::begin(kCasosExtension), std::end(kCasosExtension));
+    casos.push_back({"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "carpeta/", "carpeta/"});
+    casos.push_back({"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "", ""});
+    casos.push_back({"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "/tmp/", "/tmp/"});
+    casos.push_back({"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "/tmp/v1.2/dibujo", "/tmp/v1.2/dibujo.bmp"});
+    casos.push_back({"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, ".oculto", ".oculto"});
+    for (const CasoExtension& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        FiltroArchivos elegido = LeerFiltro(QString::fromUtf8(c.filtro)).value(0);
+        for (const FiltroArchivos& par : LeerFiltro(QString::fromUtf8(c.filtro)))
+            if (c.elegido && par.descripcion == QString::fromUtf8(c.elegido)) elegido = par;
+        EXPECT_EQ(NombreAlGuardar(QString::fromUtf8(c.tecleado),
+                                  ExtensionAlGuardar(elegido, QString::fromUtf8(c.porOmision))),
+                  QString::fromUtf8(c.guardado));
+    }
+}
+
+// El diálogo de guardar de Qt, tecleando cada nombre de la tabla.
 TEST(CajasQt, ElDialogoDeGuardarPoneLaExtensionDelFiltroElegido) {
-    struct Caso {
-        const char* filtro;
-        const char* porOmision;
-        const char* elegido;  // filtro que elige la persona (nulo: el primero)
-        const char* tecleado;
-        const char* guardado;
-    };
-    const Caso casos[] = {
-        {"Bitmaps (*.bmp)|*.bmp", "", nullptr, "dibujo", "dibujo"},
-        {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "prueba", "prueba.html"},
-        {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "prueba.htm", "prueba.htm"},
-        {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "notas.txt", "notas.txt"},
-        {"Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt", "html", "Texto (*.txt)", "prueba", "prueba.txt"},
-        {"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "dibujo", "dibujo.bmp"},
-        {"Todos (*.*)|*.*", "txt", nullptr, "dibujo", "dibujo.txt"},
-    };
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     const auto archivos = CrearArchivosQt();
-    for (const Caso& c : casos) {
+    for (const CasoExtension& c : kCasosExtension) {
         SCOPED_TRACE(c.tecleado);
         QTimer::singleShot(0, qApp, [&] {
             auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

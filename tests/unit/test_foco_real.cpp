@@ -413,6 +413,38 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
     EXPECT_EQ(sinFocoAlAbrir, (QStringList{QStringLiteral("TFormCables"), QStringLiteral("TFormPrincipal")}));
 }
 
+// Los botones de radio y las casillas muestran la señal de foco del estilo mientras tienen el foco, llegado con Tab:
+// el control enfocado no se ve como el mismo sin foco (el estado marcado no cambia al tabular).
+TEST_F(FocoReal, LasCasillasYLosBotonesDeRadioMuestranLaSenalDeFoco) {
+    struct Caso {
+        const char* clase;
+        const char* control;
+        int boton;  // de un grupo de radio, el botón; si no, -1
+    };
+    const Caso casos[] = {
+        {"TForm_resistencias", "RadioButton1", -1},
+        {"TForm1", "RadioButton7", -1},
+        {"TCoordenadas", "RadioGroup1", 0},
+        {"TForm_Trigonometricas", "CheckBox1", -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clase);
+        AbrirActiva(QString::fromUtf8(c.clase));
+        TComponent* componente = f->FindComponent(QString::fromUtf8(c.control));
+        if (auto* grupo = dynamic_cast<TRadioGroup*>(componente)) componente = grupo->Boton(c.boton);
+        auto* control = dynamic_cast<TWinControl*>(componente);
+        ASSERT_NE(control, nullptr);
+        for (int i = 0; i < 40 && f->Foco() != control; ++i) TeclaReal(Qt::Key_Tab);
+        ASSERT_EQ(f->Foco(), control);
+        const QImage conFoco = WidgetQt(control)->grab().toImage();
+        TeclaReal(Qt::Key_Tab);
+        ASSERT_NE(f->Foco(), control);
+        const QImage sinFoco = WidgetQt(control)->grab().toImage();
+        EXPECT_TRUE(conFoco != sinFoco) << "con foco se ve igual que sin él";
+        EXPECT_EQ(Registro(), QStringList());
+    }
+}
+
 // La barra de menú de la principal, con el teclado desde la primera tecla tras abrirla: Alt y la letra subrayada
 // abren su desplegable con el primer ítem elegido; Alt solo y F10 pasan la barra al teclado, con su primer ítem
 // resaltado y ningún desplegable abierto. Las teclas entran por la ventana, como las del sistema.

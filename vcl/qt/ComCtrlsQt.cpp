@@ -58,11 +58,7 @@ protected:
         initStyleOption(&o);
         o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
         if (tickPosition() != NoTicks) o.subControls |= QStyle::SC_SliderTickmarks;
-        auto* tb = static_cast<TTrackBar*>(control);
-        if (tb && tb->Focused())
-            o.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-        else
-            o.state &= ~QStyle::State_HasFocus;
+        EstadoFocoDeCapa(o, control);
         p.drawComplexControl(QStyle::CC_Slider, o);
     }
     // La rueda sólo mueve la barra que tiene el foco de su ventana.

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStyleOption>
 #include <QWheelEvent>
 
 namespace {
@@ -132,6 +133,16 @@ TMouseButton BotonRaton(Qt::MouseButton b) {
 }
 
 VistaQt* VistaDe(QWidget* w) { return dynamic_cast<VistaQt*>(w); }
+
+bool EstadoFocoDeCapa(QStyleOption& o, const TControl* c) {
+    auto* wc = dynamic_cast<const TWinControl*>(c);
+    const bool foco = wc && wc->Focused();
+    if (foco)
+        o.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    else
+        o.state &= ~QStyle::State_HasFocus;
+    return foco;
+}
 
 // Un giro de la rueda va primero a OnMouseWheel de la ventana y, si no lo atiende, al control enfocado
 // (no al que está bajo el puntero).

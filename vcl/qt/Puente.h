@@ -71,6 +71,11 @@ void MostrarLineaQt(QLineEdit* l, const QString& texto, int ancla, int cursor);
 // La selección que la persona hace con el ratón en el QLineEdit pasa a la línea (salvo mientras 'ignorar').
 void SeguirSeleccionQt(QLineEdit* l, LineaEditable* linea, std::function<bool()> ignorar);
 
+class QStyleOption;
+// La señal de foco que dibuja el estilo sigue al foco de la capa, llegue éste por el teclado o no: pone o quita en
+// la opción el estado de foco (true si el control lo tiene).
+bool EstadoFocoDeCapa(QStyleOption& o, const TControl* c);
+
 // Eventos comunes de todos los widgets de la capa.
 bool EventoComun(QWidget* w, VistaQt* p, QEvent* e, bool& consumido);
 

@@ -23,6 +23,7 @@
 #include <QStylePainter>
 #include <QToolButton>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -230,12 +231,6 @@ QImage GlifoEstandarQt(TBitBtnKind clase) {
     return im;
 }
 
-// Si el control tiene el foco de su ventana (la señal de foco sigue al foco de la capa).
-bool ConFocoDeCapa(const TControl* c) {
-    auto* wc = dynamic_cast<const TWinControl*>(c);
-    return wc && wc->Focused();
-}
-
 // Glifo y texto de un botón, como un grupo dentro de 'cliente'.
 void PintarGlifoYTexto(QPainter& p, const QWidget* w, const QRect& cliente, const QString& texto, const GlifoBoton& g) {
     const QImage glifo = g.imagen.isNull() ? GlifoEstandarQt(g.clase) : g.imagen;
@@ -304,11 +299,7 @@ protected:
         initStyleOption(&o);
         o.text.clear();
         o.icon = QIcon();
-        const bool foco = ConFocoDeCapa(control);
-        if (foco)
-            o.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-        else
-            o.state &= ~QStyle::State_HasFocus;
+        const bool foco = EstadoFocoDeCapa(o, control);
         p.drawControl(QStyle::CE_PushButtonBevel, o);
         QRect cliente = rect().adjusted(2, 2, -2, -2);
         if (isDown()) cliente.translate(1, 1);
@@ -350,6 +341,16 @@ public:
     void PonerMarcada(bool marcada) override {
         QSignalBlocker b(this);
         this->setChecked(marcada);
+    }
+
+protected:
+    // Como la de Qt, con la señal de foco del foco de la capa.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton o;
+        this->initStyleOption(&o);
+        EstadoFocoDeCapa(o, this->control);
+        p.drawControl(std::is_same_v<B, QRadioButton> ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, o);
     }
 };
 
