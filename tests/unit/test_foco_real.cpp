@@ -526,7 +526,7 @@ TEST_F(AndaluzaPequena, ElFocoEnUnControlMayorQueLaVistaLaDesplazaASuEsquina) {
 }
 
 // Más baja que una rejilla, la ventana sigue a su celda actual mientras Tab la lleva celda a celda hasta la última
-// y las flechas la devuelven arriba.
+// y las flechas la devuelven arriba y abajo; y la muestra cuando la rejilla vuelve a tomar el foco.
 TEST_F(AndaluzaPequena, LaCeldaActualDeLaRejillaEnfocadaSeDesplazaALaVista) {
     AbrirDe(400, 160);
     auto* metro = De("Edit1");
@@ -554,6 +554,16 @@ TEST_F(AndaluzaPequena, LaCeldaActualDeLaRejillaEnfocadaSeDesplazaALaVista) {
     }
     EXPECT_EQ(rejilla->Row(), 8);
     EXPECT_GT(valorMayor, 0);
+    // Fuera de la rejilla y de vuelta con Tab: la ventana muestra su celda actual, no sólo su esquina.
+    Horizontal()->setValue(0);
+    Vertical()->setValue(0);
+    ClicReal(WidgetQt(metro), QPoint(10, 5));
+    FocoEn(metro);
+    TeclaReal(Qt::Key_Tab);
+    ASSERT_EQ(f->Foco(), rejilla);
+    EXPECT_EQ(rejilla->Row(), 8);
+    const QRect celda = CeldaEnLaVista(rejilla);
+    EXPECT_TRUE(Vista().contains(celda)) << celda.x() << "," << celda.y();
     EXPECT_EQ(Registro(), QStringList());
 }
 
