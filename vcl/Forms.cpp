@@ -138,6 +138,30 @@ void TForm::ActualizarDesplazamiento() {
     AjustarAlineado();
 }
 
+int PosicionParaVer(int posicion, int visible, int inicio, int fin) {
+    if (inicio < posicion) return inicio;
+    if (fin > posicion + visible) return fin - inicio > visible ? inicio : fin - visible;
+    return posicion;
+}
+
+void TForm::ScrollInView(TControl* AControl) {
+    if (AControl) ScrollInView(AControl, TRect{0, 0, AControl->Width(), AControl->Height()});
+}
+
+void TForm::ScrollInView(TControl* AControl, const TRect& zona) {
+    if (AControl && AControl->Widget() && Widget() && GetParentForm(AControl) == this)
+        ventana_->MostrarZona(AControl->Widget(), zona);
+}
+
+bool TForm::DesplazarConRueda(TShiftState Shift, TPoint giro) {
+    const bool horizontal = Shift.Contains(ssShift) || (giro.Y == 0 && giro.X != 0);
+    const int paso = giro.Y != 0 ? giro.Y : giro.X;
+    const bool conBarra = horizontal ? rangoH_ > clientW_ : rangoV_ > clientH_;
+    if (!conBarra || paso == 0 || !Widget()) return false;
+    ventana_->DesplazarPorGiro(horizontal, paso);
+    return true;
+}
+
 void TForm::TamanoDelSistema(int ancho, int alto) {
     ancho = qMax(0, ancho);
     alto = qMax(0, alto);
@@ -376,6 +400,7 @@ void TForm::CambiarFoco(TWinControl* nuevo, bool seleccionar) {
         if (viejo->OnExit) viejo->OnExit(viejo);
     }
     if (nuevo && foco_ == nuevo) {
+        ScrollInView(nuevo);
         nuevo->AlEntrar(seleccionar);
         if (nuevo->Widget()) nuevo->Widget()->TomarFoco();
         if (nuevo->OnEnter) nuevo->OnEnter(nuevo);

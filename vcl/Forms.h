@@ -78,6 +78,13 @@ public:
     // Lo que ocupan los hijos, ancho y alto (0 en la ventana que no se desplaza).
     int RangoHorizontal() const { return rangoH_; }
     int RangoVertical() const { return rangoV_; }
+    // Desplaza la ventana hasta ver el control, o una zona suya (en sus coordenadas): lo mínimo si cabe en lo
+    // visible; si es mayor, hasta su esquina superior izquierda.
+    void ScrollInView(TControl* AControl);
+    void ScrollInView(TControl* AControl, const TRect& zona);
+    // Un giro de la rueda que ningún control usó ('giro': horizontal y vertical, 120 por paso): la ventana con
+    // barra en ese eje se desplaza (en vertical; con Mayúsculas o un giro de lado, en horizontal). true si lo hizo.
+    bool DesplazarConRueda(TShiftState Shift, TPoint giro);
 
     TNotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy, OnResize, OnPaint;
     TCloseEvent OnClose;

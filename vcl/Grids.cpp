@@ -221,7 +221,16 @@ bool TStringGrid::MoverA(int c, int r) {
     Desplazar(c, r);
     RepintarSeleccion();
     if (EditorActivo()) MostrarEditor();
+    MostrarCeldaActual();
     return true;
+}
+
+void TStringGrid::MostrarCeldaActual() {
+    TForm* f = GetParentForm(this);
+    if (!f || f->Foco() != this) return;
+    const TRect celda = CellRect(col_, row_);
+    f->ScrollInView(this,
+                    TRect{celda.Left + Borde(), celda.Top + Borde(), celda.Right + Borde(), celda.Bottom + Borde()});
 }
 
 void TStringGrid::Desplazar(int c, int r) {
@@ -597,14 +606,17 @@ void TStringGrid::Navegar(WORD vk, TShiftState shift) {
     MoverA(c, r);
 }
 
-void TStringGrid::Rueda(int pasos) {
-    if (pasos == 0) return;
+bool TStringGrid::Rueda(int pasos) {
+    if (pasos == 0) return false;
     const int r = qBound(fixedRows_, row_ - pasos, rowCount_ - 1);
-    if (r != row_) MoverA(col_, r);
+    if (r == row_) return false;
+    MoverA(col_, r);
+    return true;
 }
 
 void TStringGrid::AlEntrar(bool seleccionar) {
     (void)seleccionar;
+    MostrarCeldaActual();
     if (EditorActivo()) editor_->SelectAll();
     RepintarSeleccion();
 }

@@ -257,7 +257,8 @@ public:
     void RatonAbajo(TMouseButton b, TShiftState s, int x, int y) override;
     void RatonArriba(TMouseButton b, TShiftState s, int x, int y) override;
     void RatonMovido(TShiftState s, int x, int y) override;
-    void Rueda(int pasos);
+    // Un giro de la rueda mueve la fila actual; false si ya no podía moverse (la rueda sigue hacia la ventana).
+    bool Rueda(int pasos);
     // La vista se vio en pantalla por primera vez o cambió de tamaño.
     void VistaMostrada();
     void SetBounds(int l, int t, int w, int h) override;
@@ -277,6 +278,8 @@ private:
     void Desplazar(int c, int r);
     // La primera fila o columna desplazada cambió: vista y editor.
     void Desplazada();
+    // Con el foco, la ventana sigue a la celda actual: la desplaza hasta verla.
+    void MostrarCeldaActual();
     void RepintarCelda(int c, int r);
     void RepintarSeleccion();
     void ColocarEditor();

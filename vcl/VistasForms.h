@@ -22,6 +22,12 @@ public:
     // Lo que ocupan los hijos: si el área visible es menor, se desplaza con barras, y el área visible que dejan
     // las barras se le cuenta a la ventana (TForm::TamanoDelSistema).
     virtual void PonerAreaDesplazable(int ancho, int alto) = 0;
+    // Desplaza el área cliente hasta ver 'zona', en coordenadas del control de 'vista' (PosicionParaVer en
+    // cada eje); nada si el control no está a la vista dentro de la ventana.
+    virtual void MostrarZona(VistaNativa* vista, const TRect& zona) = 0;
+    // Desplaza el área cliente en un eje por un giro de la rueda (120 por paso, positivo hacia arriba o la
+    // izquierda), las líneas por paso del sistema.
+    virtual void DesplazarPorGiro(bool horizontal, int giro) = 0;
     virtual void PonerBotonesMarco(bool minimizar, bool maximizar, bool menuSistema) = 0;
     // Muestra la barra de menú de 'menu' (nullptr: sin barra).
     virtual void PonerMenu(TMainMenu* menu) = 0;
@@ -54,6 +60,10 @@ public:
     // El hint sigue a la vista (la persona no lo cerró y su control vive).
     virtual bool AlaVista() const = 0;
 };
+
+// Posición de la barra de un eje que deja ver de 'inicio' a 'fin' (en el área desplazable) con 'visible'
+// píxeles desde 'posicion': la misma si ya se ve; si no, lo mínimo, o 'inicio' si no cabe entero.
+int PosicionParaVer(int posicion, int visible, int inicio, int fin);
 
 // Fábrica (vcl/qt). La ventana de una ventana dueña es un diálogo sobre ella.
 VistaVentana* CrearVistaVentana(TForm* forma, VistaNativa* duena);

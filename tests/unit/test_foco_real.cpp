@@ -12,6 +12,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -493,6 +495,173 @@ TEST_F(FocoReal, LaBarraDeLaPrincipalRespondeAlTecladoDesdeLaPrimeraTecla) {
         for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i) QApplication::activePopupWidget()->close();
         EXPECT_EQ(Registro(), QStringList());
     }
+}
+
+// ---- La andaluza más pequeña que su diseño: el foco y la rueda la desplazan ----
+
+class AndaluzaPequena : public FocoReal {
+protected:
+    // La abre activa con el tamaño que le da el sistema, como el marco que arrastra la persona.
+    void AbrirDe(int ancho, int alto) {
+        AbrirActiva(QStringLiteral("TFormAndalucia"));
+        WidgetQt(f)->resize(ancho, alto);
+        AtenderEventos();
+        marco = WidgetQt(f)->findChild<QScrollArea*>();
+        ASSERT_NE(marco, nullptr);
+    }
+    template <class T = TWinControl>
+    T* De(const char* nombre) const {
+        auto* c = dynamic_cast<T*>(f->FindComponent(QLatin1String(nombre)));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    // Un rectángulo de un control, en lo visible de la ventana.
+    QRect EnLaVista(const TControl* c, const QRect& r) const {
+        return QRect(WidgetQt(c)->mapTo(marco->viewport(), r.topLeft()), r.size());
+    }
+    QRect Vista() const { return QRect(QPoint(0, 0), marco->viewport()->size()); }
+    // La celda actual de una rejilla, en lo visible de la ventana.
+    QRect CeldaEnLaVista(const TStringGrid* g) const {
+        const TRect c = g->CellRect(g->Col(), g->Row());
+        return EnLaVista(g, QRect(c.Left + g->Borde(), c.Top + g->Borde(), c.Width(), c.Height()));
+    }
+    // Un giro de la rueda en un punto de un control, espontáneo como los del sistema: Qt lo lleva al widget que
+    // está bajo el puntero.
+    void GiroReal(const TControl* c, QPoint p, int delta, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        const QPoint enVentana = WidgetQt(c)->mapTo(WidgetQt(f), p);
+        QWheelEvent giro(QPointF(enVentana), QPointF(WidgetQt(f)->mapToGlobal(enVentana)), QPoint(), QPoint(0, delta),
+                         Qt::NoButton, m, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&giro);
+        qApp->notify(Ventana(), &giro);
+        AtenderEventos();
+    }
+    QScrollBar* Horizontal() const { return marco->horizontalScrollBar(); }
+    QScrollBar* Vertical() const { return marco->verticalScrollBar(); }
+    QScrollArea* marco = nullptr;
+};
+
+// En 400 x 250, Mayús+Tab desde el metro lleva el foco a las páginas de dentro, mayores que lo visible: la ventana
+// las muestra por su esquina de arriba a la izquierda, con su fila de pestañas.
+TEST_F(AndaluzaPequena, ElFocoEnUnControlMayorQueLaVistaLaDesplazaASuEsquina) {
+    AbrirDe(400, 250);
+    auto* metro = De("Edit1");
+    ClicReal(WidgetQt(metro), QPoint(10, 10));
+    FocoEn(metro);
+    QTest::keyClick(Ventana(), Qt::Key_Backtab, Qt::ShiftModifier);
+    AtenderEventos();
+    auto* paginas = De("PageControl2");
+    FocoEn(paginas);
+    EXPECT_EQ(EnLaVista(paginas, QRect(0, 0, 1, 1)).topLeft(), QPoint(0, 0));
+    EXPECT_GT(Vertical()->value(), 0);
+    EXPECT_GT(Horizontal()->value(), 0);
+    EXPECT_EQ(Registro(), QStringList());
+}
+
+// Más baja que una rejilla, la ventana sigue a su celda actual mientras Tab la lleva celda a celda hasta la última
+// y las flechas la devuelven arriba y abajo; y la muestra cuando la rejilla vuelve a tomar el foco.
+TEST_F(AndaluzaPequena, LaCeldaActualDeLaRejillaEnfocadaSeDesplazaALaVista) {
+    AbrirDe(400, 160);
+    auto* metro = De("Edit1");
+    ClicReal(WidgetQt(metro), QPoint(10, 5));
+    FocoEn(metro);
+    TeclaReal(Qt::Key_Tab);
+    auto* rejilla = De<TStringGrid>("StringGrid1");
+    ASSERT_EQ(f->Foco(), rejilla);
+    ASSERT_LT(Vista().height(), WidgetQt(rejilla)->height());
+    const struct {
+        Qt::Key tecla;
+        int veces;
+    } pasos[] = {{Qt::Key_Tab, 15}, {Qt::Key_Up, 7}, {Qt::Key_Down, 7}};
+    int valorMayor = 0;
+    for (const auto& p : pasos) {
+        for (int i = 0; i < p.veces; ++i) {
+            SCOPED_TRACE(std::to_string(rejilla->Col()) + "," + std::to_string(rejilla->Row()));
+            TeclaReal(p.tecla);
+            ASSERT_EQ(f->Foco(), rejilla);
+            const QRect celda = CeldaEnLaVista(rejilla);
+            EXPECT_TRUE(Vista().contains(celda))
+                << celda.x() << "," << celda.y() << " fuera de " << Vista().width() << "x" << Vista().height();
+            valorMayor = std::max(valorMayor, Vertical()->value());
+        }
+    }
+    EXPECT_EQ(rejilla->Row(), 8);
+    EXPECT_GT(valorMayor, 0);
+    // Fuera de la rejilla y de vuelta con Tab: la ventana muestra su celda actual, no sólo su esquina.
+    Horizontal()->setValue(0);
+    Vertical()->setValue(0);
+    ClicReal(WidgetQt(metro), QPoint(10, 5));
+    FocoEn(metro);
+    TeclaReal(Qt::Key_Tab);
+    ASSERT_EQ(f->Foco(), rejilla);
+    EXPECT_EQ(rejilla->Row(), 8);
+    const QRect celda = CeldaEnLaVista(rejilla);
+    EXPECT_TRUE(Vista().contains(celda)) << celda.x() << "," << celda.y();
+    EXPECT_EQ(Registro(), QStringList());
+}
+
+// La rueda desplaza la ventana sobre lo que no la usa: el fondo de una hoja, un panel, una etiqueta, una rejilla
+// sin el foco y el edit enfocado; hacia abajo en vertical y, con Mayúsculas, hacia la derecha. El giro contrario la
+// devuelve. El foco y los textos no cambian.
+TEST_F(AndaluzaPequena, LaRuedaDesplazaLaVentanaSobreLoQueNoLaUsa) {
+    AbrirDe(400, 250);
+    auto* metro = De("Edit1");
+    ClicReal(WidgetQt(metro), QPoint(10, 10));
+    FocoEn(metro);
+    const struct {
+        const char* nombre;
+        QPoint punto;
+    } sitios[] = {
+        {"TabSheet1", QPoint(190, 30)},   {"Panel1", QPoint(20, 16)}, {"Label3", QPoint(5, 5)},
+        {"StringGrid1", QPoint(100, 40)}, {"Edit1", QPoint(60, 10)},
+    };
+    for (const auto& s : sitios) {
+        for (bool deLado : {false, true}) {
+            SCOPED_TRACE(std::string(s.nombre) + (deLado ? " con Mayúsculas" : ""));
+            auto* c = dynamic_cast<TControl*>(f->FindComponent(QLatin1String(s.nombre)));
+            ASSERT_NE(c, nullptr);
+            Horizontal()->setValue(0);
+            Vertical()->setValue(0);
+            ASSERT_TRUE(Vista().contains(EnLaVista(c, QRect(s.punto, QSize(1, 1)))));
+            const Qt::KeyboardModifiers m = deLado ? Qt::ShiftModifier : Qt::NoModifier;
+            GiroReal(c, s.punto, -120, m);
+            QScrollBar* movida = deLado ? Horizontal() : Vertical();
+            QScrollBar* quieta = deLado ? Vertical() : Horizontal();
+            EXPECT_GT(movida->value(), 0);
+            EXPECT_EQ(quieta->value(), 0);
+            const QPoint donde = WidgetQt(f)->mapFromGlobal(WidgetQt(c)->mapToGlobal(s.punto));
+            GiroReal(f, donde, 120, m);
+            EXPECT_EQ(movida->value(), 0);
+            EXPECT_EQ(quieta->value(), 0);
+            FocoEn(metro);
+        }
+    }
+    EXPECT_EQ(metro->Text(), QStringLiteral("1"));
+    EXPECT_EQ(Registro(), QStringList());
+}
+
+// La rejilla enfocada que aún puede mover su fila se queda con la rueda y la ventana no se mueve; en su última fila
+// el giro pasa a la ventana.
+TEST_F(AndaluzaPequena, LaRejillaEnfocadaSeQuedaLaRuedaMientrasPuedeMoverse) {
+    AbrirDe(720, 380);
+    auto* rejilla = De<TStringGrid>("StringGrid1");
+    const TRect primera = rejilla->CellRect(1, 1);
+    const QPoint enCelda(primera.Left + rejilla->Borde() + 5, primera.Top + rejilla->Borde() + 5);
+    ClicReal(WidgetQt(rejilla), enCelda);
+    ASSERT_EQ(f->Foco(), rejilla);
+    EXPECT_EQ(ControlConFocoQt(f), rejilla);
+    ASSERT_EQ(rejilla->Row(), 1);
+    ASSERT_TRUE(Vista().contains(EnLaVista(rejilla, WidgetQt(rejilla)->rect())));
+    ASSERT_EQ(Vertical()->value(), 0);
+    for (int fila = 2; fila <= 8; ++fila) {
+        GiroReal(rejilla, enCelda, -120);
+        EXPECT_EQ(rejilla->Row(), fila);
+        EXPECT_EQ(Vertical()->value(), 0);
+    }
+    GiroReal(rejilla, enCelda, -120);
+    EXPECT_EQ(rejilla->Row(), 8);
+    EXPECT_GT(Vertical()->value(), 0);
+    EXPECT_EQ(Horizontal()->value(), 0);
+    EXPECT_EQ(Registro(), QStringList());
 }
 
 }  // namespace

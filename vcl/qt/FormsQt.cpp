@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -31,8 +32,9 @@ private:
     TForm* f_;
 };
 
-// Marco que desplaza el área cliente cuando ésta es mayor que lo visible. Las teclas y la rueda no lo mueven:
-// siguen su camino hacia la ventana; lo mueven sus barras y el foco que entra en un control oculto.
+// Marco que desplaza el área cliente cuando ésta es mayor que lo visible. Las teclas y la rueda no lo mueven por
+// su cuenta: siguen su camino hacia la ventana, que decide (TForm::ScrollInView, TForm::DesplazarConRueda); lo
+// mueven también sus barras.
 class DesplazadorQt : public QScrollArea {
 public:
     explicit DesplazadorQt(QWidget* padre) : QScrollArea(padre) {
@@ -55,10 +57,6 @@ public:
         cliente_ = new ClienteQt(nullptr, f);
         desplazador_->setWidget(cliente_);
         desplazador_->viewport()->installEventFilter(this);
-        // El control que recibe el foco se desplaza a la vista.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-            if (ahora && cliente_->isAncestorOf(ahora)) desplazador_->ensureWidgetVisible(ahora, 0, 0);
-        });
         cliente_->setAutoFillBackground(true);
         setAutoFillBackground(true);
         setAttribute(Qt::WA_DeleteOnClose, false);
@@ -82,6 +80,20 @@ public:
         ColocarHijos(tam);
     }
     void PonerAreaDesplazable(int ancho, int alto) override { cliente_->setMinimumSize(ancho, alto); }
+    void MostrarZona(VistaNativa* vista, const TRect& zona) override {
+        QWidget* w = ::WidgetQt(vista);
+        if (!w || !cliente_->isAncestorOf(w) || !w->isVisibleTo(cliente_)) return;
+        const QPoint origen = w->mapTo(cliente_, QPoint(zona.Left, zona.Top));
+        const QSize visible = desplazador_->viewport()->size();
+        QScrollBar* h = desplazador_->horizontalScrollBar();
+        QScrollBar* v = desplazador_->verticalScrollBar();
+        h->setValue(PosicionParaVer(h->value(), visible.width(), origen.x(), origen.x() + zona.Width()));
+        v->setValue(PosicionParaVer(v->value(), visible.height(), origen.y(), origen.y() + zona.Height()));
+    }
+    void DesplazarPorGiro(bool horizontal, int giro) override {
+        QScrollBar* barra = horizontal ? desplazador_->horizontalScrollBar() : desplazador_->verticalScrollBar();
+        barra->setValue(barra->value() - giro * QApplication::wheelScrollLines() * barra->singleStep() / 120);
+    }
     void PonerBotonesMarco(bool minimizar, bool maximizar, bool menuSistema) override {
         Qt::WindowFlags fl = windowFlags();
         fl |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

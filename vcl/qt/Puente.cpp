@@ -145,7 +145,8 @@ bool EstadoFocoDeCapa(QStyleOption& o, const TControl* c) {
 }
 
 // Un giro de la rueda va primero a OnMouseWheel de la ventana y, si no lo atiende, al control enfocado
-// (no al que está bajo el puntero).
+// (no al que está bajo el puntero). En una ventana que se desplaza, el giro sobre otro control que el enfocado, o
+// el que el enfocado no usa, desplaza la ventana.
 bool RuedaEnVentana(QWidget* w, TControl* c, QWheelEvent* we, bool& consumido) {
     static bool reenviando = false;
     if (reenviando) return false;
@@ -157,12 +158,19 @@ bool RuedaEnVentana(QWidget* w, TControl* c, QWheelEvent* we, bool& consumido) {
     QPointer<QWidget> vivo(w);
     bool atendido = false;
     const QPoint g = we->globalPosition().toPoint();
-    Despachar([&] {
-        atendido =
-            f->RuedaRaton(EstadoRaton(we->modifiers(), we->buttons()), we->angleDelta().y(), TPoint{g.x(), g.y()});
-    });
+    const TShiftState shift = EstadoRaton(we->modifiers(), we->buttons());
+    Despachar([&] { atendido = f->RuedaRaton(shift, we->angleDelta().y(), TPoint{g.x(), g.y()}); });
     if (atendido || !vivo) return true;
     TWinControl* foco = f->Foco();
+    auto* bajo = dynamic_cast<TWinControl*>(c);
+    if (bajo) bajo = bajo->Anfitrion();
+    const TPoint giro{we->angleDelta().x(), we->angleDelta().y()};
+    const bool sobreElFoco = foco && bajo == foco;
+    if (!sobreElFoco) {
+        bool desplazada = false;
+        Despachar([&] { desplazada = f->DesplazarConRueda(shift, giro); });
+        if (desplazada) return true;
+    }
     QWidget* destino = foco ? WidgetQt(foco) : nullptr;
     if (!destino) return true;
     QWheelEvent copia(destino->mapFromGlobal(we->globalPosition()), we->globalPosition(), we->pixelDelta(),
@@ -170,6 +178,7 @@ bool RuedaEnVentana(QWidget* w, TControl* c, QWheelEvent* we, bool& consumido) {
     reenviando = true;
     QCoreApplication::sendEvent(destino, &copia);
     reenviando = false;
+    if (sobreElFoco && !copia.isAccepted() && vivo) Despachar([&] { f->DesplazarConRueda(shift, giro); });
     return true;
 }
 

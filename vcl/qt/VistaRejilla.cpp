@@ -91,10 +91,12 @@ protected:
         if (error) QTimer::singleShot(0, qApp, [m = *error] { Despachar([&] { throw Exception(m); }); });
     }
 
+    // La rueda mueve la fila actual; la que ya no puede moverla deja el giro a la ventana.
     void wheelEvent(QWheelEvent* e) override {
         const int pasos = e->angleDelta().y() / 120;
-        e->accept();
-        if (pasos != 0) Despachar([this, pasos] { g_->Rueda(pasos); });
+        bool movida = false;
+        if (pasos != 0) Despachar([this, pasos, &movida] { movida = g_->Rueda(pasos); });
+        e->setAccepted(movida);
     }
     void showEvent(QShowEvent* e) override {
         QWidget::showEvent(e);
