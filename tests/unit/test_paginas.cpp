@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,6 +23,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QMap>
+#include <QPageSize>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -37,6 +40,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -782,13 +786,75 @@ bool HayPoppler() {
     return true;
 }
 
-// Desde la ventana abierta, con la costura real: pulsa imprimir y, en el diálogo de Qt, imprime en un archivo PDF.
-void ImprimirEnPdf(TFormPersonalizar* p, const QString& pdf) {
+// La hoja que una persona elige en "Propiedades" del diálogo de imprimir: su tamaño y, si se dan, los márgenes de
+// los lados en milímetros (los de arriba y abajo quedan como estaban).
+struct HojaElegida {
+    QPageSize::PageSizeId tamano = QPageSize::A4;
+    double ladosMm = -1;
+};
+
+// En "Propiedades" del diálogo de imprimir (con la impresora ya elegida), con el teclado: el tamaño de la hoja, los
+// milímetros como unidad y los márgenes de los lados; luego Aceptar. Devuelve si encontró lo que una persona ve.
+bool ElegirHojaEnPropiedades(QPrintDialog* dialogo, const HojaElegida& hoja) {
+    auto* propiedades = dialogo->findChild<QPushButton*>(QStringLiteral("properties"));
+    if (!propiedades || !propiedades->isEnabled()) return false;
+    bool elegida = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* ventana = QApplication::activeModalWidget();
+        if (!ventana || ventana == dialogo) return;
+        auto* tamano = ventana->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        auto* unidad = ventana->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        auto* izquierdo = ventana->findChild<QDoubleSpinBox*>(QStringLiteral("leftMargin"));
+        auto* derecho = ventana->findChild<QDoubleSpinBox*>(QStringLiteral("rightMargin"));
+        auto* botones = ventana->findChild<QDialogButtonBox*>();
+        if (tamano && unidad && izquierdo && derecho && botones && botones->button(QDialogButtonBox::Ok)) {
+            // Si no es ya la elegida, el nombre de la hoja tecleado sobre la lista de tamaños, que salta al siguiente
+            // que empieza así.
+            if (tamano->currentData().value<QPageSize>().id() != hoja.tamano) {
+                tamano->setFocus();
+                QTest::keyClicks(tamano, QPageSize::name(hoja.tamano));
+            }
+            elegida = tamano->currentData().value<QPageSize>().id() == hoja.tamano;
+            if (hoja.ladosMm >= 0) {
+                // Los milímetros van los primeros en la lista de unidades.
+                unidad->setFocus();
+                QTest::keyClick(unidad, Qt::Key_Home);
+                for (QDoubleSpinBox* margen : {izquierdo, derecho}) {
+                    margen->setFocus();
+                    margen->selectAll();
+                    QTest::keyClicks(margen, QString::number(hoja.ladosMm));
+                    QTest::keyClick(margen, Qt::Key_Tab);
+                    elegida = elegida && margen->value() == hoja.ladosMm;
+                }
+            }
+            botones->button(QDialogButtonBox::Ok)->click();
+        }
+        if (QApplication::activeModalWidget() == ventana) ventana->close();
+    });
+    propiedades->click();
+    return elegida;
+}
+
+// Desde la ventana abierta, con la costura real: pulsa imprimir y, en el diálogo de Qt, imprime en un archivo PDF;
+// si se da una hoja, la elige antes en "Propiedades".
+void ImprimirEnPdf(TFormPersonalizar* p, const QString& pdf, std::optional<HojaElegida> hoja = std::nullopt) {
     SO().Instalar(CrearArchivosQt());
     bool visto = false;
     QTimer::singleShot(0, qApp, [&] {
-        if (auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
-            visto = ImprimirEnArchivoPdf(dialogo, pdf);
+        auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) return;
+        if (hoja) {
+            // La impresora de archivo PDF (la última) antes que sus propiedades: cambiar de impresora las repone.
+            auto* impresoras = dialogo->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (!impresoras) return;
+            impresoras->setFocus();
+            while (impresoras->currentIndex() + 1 < impresoras->count()) QTest::keyClick(impresoras, Qt::Key_Down);
+            if (!ElegirHojaEnPropiedades(dialogo, *hoja)) {
+                dialogo->reject();
+                return;
+            }
+        }
+        visto = ImprimirEnArchivoPdf(dialogo, pdf);
     });
     ClicPersona(p->SpeedButton2);
     EXPECT_TRUE(visto);
@@ -797,22 +863,44 @@ void ImprimirEnPdf(TFormPersonalizar* p, const QString& pdf) {
 QString Rgb(QRgb c) { return QStringLiteral("rgb(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
 
 // Impresas como las imprime un navegador: el texto en las proporciones de la pantalla (el de 13 píxeles, a unos 10
-// puntos), sobre papel blanco (sin el gris de la página) y la tabla con su blanco y su borde azul.
+// puntos), sobre papel blanco (sin el gris de la página) y la tabla con su blanco y su borde azul. En una hoja cuyo
+// ancho imprimible no llega a los 658 píxeles que pide la página (su tabla de 650 y el margen de 4 a cada lado), la
+// página entera se reduce hasta caber: el texto y la tabla por igual, las mismas palabras en las mismas líneas y
+// ninguna fuera de la hoja.
 TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
     if (!HayPoppler())
         GTEST_SKIP() << "faltan pdftotext, pdftoppm y pdfimages (poppler-utils, tools/instalar-dependencias.sh)";
     struct Caso {
         const char* pagina;
-        const char* palabra;   // una palabra del texto normal, de 13 píxeles
-        QStringList imagenes;  // cada imagen: sus píxeles y a cuántos por pulgada se imprime (los de la pantalla)
+        const char* hoja;
+        std::optional<HojaElegida> elegida;  // sin ella, la hoja que trae el diálogo: A4 con márgenes de 10 puntos
+        double escala;                       // de la página a 96 píxeles por pulgada a la impresa
+        double anchoHoja;                    // puntos enteros, como el PDF da la hoja
+        double margenLado;                   // puntos
+        const char* palabra;                 // una palabra del texto normal, de 13 píxeles
+        QStringList imagenes;                // los píxeles de cada imagen, que se imprime a 96 / escala por pulgada
     };
-    const Caso casos[] = {{"personalizar", "Esta", {}},
-                          {"donaciones", "gratuito.", {QStringLiteral("128x47 a 96x96")}}};
+    // A5 con márgenes de 10 puntos: (148 mm = 419,53 pt - 20 pt) = 399,53 pt = 532,70 px; 532,70 / 658 = 0,8096.
+    // A4 con 35 mm a los lados: 140 mm = 529,13 px; 529,13 / 658 = 0,8042.
+    const HojaElegida a5{QPageSize::A5};
+    const HojaElegida a4Lados35{QPageSize::A4, 35};
+    const Caso casos[] = {
+        {"personalizar", "A4", std::nullopt, 1.0, 595, 10.0, "Esta", {}},
+        {"personalizar", "A5", a5, 0.8096, 420, 10.0, "Esta", {}},
+        {"personalizar", "A4, 35 mm a los lados", a4Lados35, 0.8042, 595, 99.21, "Esta", {}},
+        {"donaciones", "A4", std::nullopt, 1.0, 595, 10.0, "gratuito.", {QStringLiteral("128x47")}},
+        {"donaciones", "A5", a5, 0.8096, 420, 10.0, "gratuito.", {QStringLiteral("128x47")}},
+        {"donaciones", "A4, 35 mm a los lados", a4Lados35, 0.8042, 595, 99.21, "gratuito.", {QStringLiteral("128x47")}},
+    };
+    // De cada página impresa a 96 píxeles por pulgada: la altura de su palabra y sus palabras en orden.
+    QMap<QByteArray, qreal> alturaA96;
+    QMap<QByteArray, QStringList> palabrasA96;
     CrearPrincipal();
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.pagina);
-        const QString pdf = carpeta + QString::fromUtf8(c.pagina) + QStringLiteral(".pdf");
-        Observar([&](TFormPersonalizar* p) { ImprimirEnPdf(p, pdf); });
+        SCOPED_TRACE(std::string(c.pagina) + ", " + c.hoja);
+        const QString pdf =
+            carpeta + QString::fromUtf8(c.pagina) + QString::number(&c - casos) + QStringLiteral(".pdf");
+        Observar([&](TFormPersonalizar* p) { ImprimirEnPdf(p, pdf, c.elegida); });
         if (QByteArray(c.pagina) == "personalizar")
             principal->Cmopersonalizar1->Click();
         else
@@ -825,18 +913,34 @@ TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
         const PdfLeido leido = LeerPdf(pdf);
         ASSERT_EQ(leido.hojas.size(), 1);
         ASSERT_FALSE(leido.imagenes[0].isNull());
+        EXPECT_NEAR(leido.hojas[0].width(), c.anchoHoja, 0.5);
         const QList<PalabraImpresa> palabra = leido.Buscar(QString::fromUtf8(c.palabra));
         ASSERT_EQ(palabra.size(), 1);
         const QRectF caja = palabra[0].caja;
-        EXPECT_GE(caja.height(), 8.0);
-        EXPECT_LE(caja.height(), 12.0);
-        // Ninguna palabra queda en motas.
-        for (const PalabraImpresa& p : leido.palabras) EXPECT_GE(p.caja.height(), 8.0) << S(p.texto);
+        QStringList palabras;
+        for (const PalabraImpresa& p : leido.palabras) palabras << p.texto;
+        if (c.escala == 1.0) {
+            EXPECT_GE(caja.height(), 8.0);
+            EXPECT_LE(caja.height(), 12.0);
+            alturaA96[c.pagina] = caja.height();
+            palabrasA96[c.pagina] = palabras;
+        } else {
+            // El texto, reducido como la tabla; y partido en las mismas líneas que a 96 píxeles por pulgada.
+            ASSERT_TRUE(alturaA96.contains(c.pagina));
+            EXPECT_NEAR(caja.height() / alturaA96[c.pagina], c.escala, 0.01);
+            EXPECT_EQ(palabras, palabrasA96[c.pagina]);
+        }
+        // Ninguna palabra queda en motas ni fuera de la hoja dentro de sus márgenes.
+        for (const PalabraImpresa& p : leido.palabras) {
+            EXPECT_GE(p.caja.height(), 8.0 * c.escala) << S(p.texto);
+            EXPECT_GE(p.caja.left(), c.margenLado - 0.5) << S(p.texto);
+            EXPECT_LE(p.caja.right(), c.anchoHoja - c.margenLado + 0.5) << S(p.texto);
+        }
         const QImage& hoja = leido.imagenes[0];
         EXPECT_EQ(Rgb(hoja.pixel(2, 2)), "rgb(255, 255, 255)");
         EXPECT_EQ(Rgb(hoja.pixel(hoja.width() - 3, hoja.height() - 3)), "rgb(255, 255, 255)");
         // En la línea de la palabra, de izquierda a derecha: papel blanco, el borde azul de la tabla, su blanco
-        // hasta el texto. La tabla mide sus 650 píxeles: 487,5 puntos.
+        // hasta el texto. La tabla mide sus 650 píxeles: 487,5 puntos a 96 por pulgada.
         const int y = int(caja.center().y());
         int x = 0;
         while (x < hoja.width() && hoja.pixel(x, y) == qRgb(255, 255, 255)) ++x;
@@ -845,7 +949,9 @@ TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
         int derecha = hoja.width() - 1;
         while (derecha > 0 && hoja.pixel(derecha, y) == qRgb(255, 255, 255)) --derecha;
         EXPECT_EQ(Rgb(hoja.pixel(derecha, y)), "rgb(0, 102, 255)");
-        EXPECT_NEAR(derecha + 1 - x, 487.5, 3.0);
+        EXPECT_NEAR(derecha + 1 - x, 487.5 * c.escala, 3.0);
+        EXPECT_GE(x, int(c.margenLado));
+        EXPECT_LE(derecha + 1, c.anchoHoja - c.margenLado + 1.0);
         // Desde dentro del borde hasta la primera palabra de la línea, sólo blanco.
         qreal texto = caja.left();
         for (const PalabraImpresa& p : leido.palabras)
@@ -856,8 +962,17 @@ TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
         for (int i = blanco; i < int(texto) - 1; ++i)
             if (hoja.pixel(i, y) != qRgb(255, 255, 255)) otros << Rgb(hoja.pixel(i, y));
         EXPECT_EQ(otros, QStringList());
-        EXPECT_GT(int(texto) - 1 - blanco, 20);
-        EXPECT_EQ(ImagenesDelPdf(pdf), c.imagenes);
+        EXPECT_GT(int(texto) - 1 - blanco, 20 * c.escala);
+        // pdfimages da los píxeles por pulgada en números enteros: a 96, justos; reducida, los más cercanos.
+        QStringList imagenes;
+        for (const QString& imagen : ImagenesDelPdf(pdf)) {
+            const QStringList partes = imagen.split(QStringLiteral(" a "));
+            ASSERT_EQ(partes.size(), 2) << S(imagen);
+            imagenes << partes[0];
+            for (const QString& ppp : partes[1].split(QLatin1Char('x')))
+                EXPECT_NEAR(ppp.toDouble(), 96.0 / c.escala, 0.6) << S(imagen);
+        }
+        EXPECT_EQ(imagenes, c.imagenes);
     }
     SinRestos();
 }

@@ -219,8 +219,12 @@ public:
         documento.rootFrame()->setFrameFormat(raiz);
         // Maquetada en píxeles de pantalla (96 por pulgada) sobre la hoja dentro de sus márgenes: al imprimir, Qt
         // escala esa página a la resolución de la impresora y la reparte en tantas hojas como haga falta.
-        const QRectF area = impresora_->pageLayout().paintRect(QPageLayout::Inch);
-        documento.setPageSize(area.size() * 96);
+        const QSizeF area = impresora_->pageLayout().paintRect(QPageLayout::Inch).size() * 96;
+        documento.setPageSize(area);
+        // Una página más ancha que la hoja se maqueta a su ancho y se reduce entera, como hace un navegador, hasta
+        // caber en el de la hoja: la página de cada hoja guarda sus proporciones y Qt la escala por igual.
+        const qreal ancho = documento.idealWidth();
+        if (ancho > area.width()) documento.setPageSize(QSizeF(ancho, area.height() * ancho / area.width()));
         impresora_->setDocName(pagina.titulo);
         documento.print(impresora_.get());
     }
