@@ -56,8 +56,8 @@ void PonerPistaX11(QWidget* ventana, bool sin) {
 }
 #endif
 
-// Las ventanas de la aplicación se ven aquí al mostrarse: Qt manda el Show antes de crear la ventana en el servidor,
-// cuando aún se puede pedir al gestor que no le dé entrada. El que manda el sistema al restaurar una ventana ya
+// Las ventanas de la aplicación se ven aquí al mostrarse: Qt manda el Show antes de mapear la ventana en el servidor,
+// cuando el gestor aún no la ha visto y la pista llega a tiempo. El que manda el sistema al restaurar una ventana ya
 // mostrada no se atiende.
 class VigiaVentanas : public QObject {
 public:
@@ -72,7 +72,8 @@ protected:
         const Qt::WindowType tipo = w->windowType();
         if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
         PonerSinEntradaEnLaBarra(w, !w->property(kPedida).toBool());
-        // Las ventanas de la capa llevan el suyo; un diálogo de Qt heredaría el de su dueña.
+        // Las ventanas de la capa llevan el de su definición o el del programa; un diálogo de Qt llevaría el de su
+        // dueña.
         const QIcon programa = QApplication::windowIcon();
         if (!VistaDe(w) && !programa.isNull() && w->windowIcon().cacheKey() != programa.cacheKey())
             w->setWindowIcon(programa);
