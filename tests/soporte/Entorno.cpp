@@ -1,5 +1,6 @@
 // Arranque común de las pruebas unitarias: aplicación Qt sin pantalla y costura de registro.
 #include "Entorno.h"
+#include "qt/BarraDeTareas.h"
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstalarSustitucionesDeFuentes();
+    InstalarVentanasSinEntradaEnLaBarra();
     EntornoPruebas::Reiniciar();
     Application = new TApplication;
     Application->Title = QStringLiteral("Tolvan - conversor de unidades");

@@ -1,7 +1,8 @@
 // Las cajas de mensaje reales de la costura (Qt, sin pantalla): un texto enorme se muestra entero, ajustado y
 // desplazable, en una caja que no pasa de la pantalla; uno corto, en la caja estándar. Con la traducción de Qt
 // instalada, sus botones hablan español. El diálogo de guardar real filtra por cada patrón del filtro de la
-// biblioteca y pone la extensión del filtro elegido a un nombre tecleado sin ella.
+// biblioteca y pone la extensión del filtro elegido a un nombre tecleado sin ella. Ninguna caja ni diálogo tiene
+// entrada propia en la barra de tareas.
 #include "Arranque.h"
 #include "DialogosQt.h"
 #include "Entorno.h"
@@ -228,10 +229,11 @@ TEST(CajasQt, ElDialogoDeGuardarPreguntaPorElArchivoConSuExtension) {
     EXPECT_EQ(pregunta, QStringLiteral("prueba.html already exists.\nDo you want to replace it?"));
 }
 
-// Ninguna caja tiene entrada propia en la barra de tareas, ni la estándar ni la del texto que no cabe, venga de una
-// ventana o de ninguna.
-TEST(CajasQt, NingunaCajaTieneEntradaEnLaBarraDeTareas) {
+// Ninguna caja ni diálogo de la costura tiene entrada propia en la barra de tareas: ni la caja estándar ni la del
+// texto que no cabe, venga de una ventana o de ninguna, ni los diálogos de guardar e imprimir.
+TEST(CajasQt, NingunaCajaNiDialogoTieneEntradaEnLaBarraDeTareas) {
     const auto cajas = CrearCajasQt();
+    const auto archivos = CrearArchivosQt();
     const QString enorme = QString(100000, QLatin1Char('7'));
     const std::pair<const char*, std::function<void()>> casos[] = {
         {"corta",
@@ -239,6 +241,13 @@ TEST(CajasQt, NingunaCajaTieneEntradaEnLaBarraDeTareas) {
         {"enorme", [&] { cajas->CajaMensaje(nullptr, enorme, QStringLiteral("Error"), IconoCaja::Error, 0); }},
         {"mensaje", [&] { cajas->MostrarMensaje(QStringLiteral("Tolvan"), QStringLiteral("Hola")); }},
         {"excepción", [&] { cajas->MostrarExcepcion(QStringLiteral("Tolvan"), QStringLiteral("Error.")); }},
+        {"guardar",
+         [&] {
+             archivos->DialogoGuardar(nullptr, QStringLiteral("Guardar como"),
+                                      QStringLiteral("Página web (*.html;*.htm)|*.html;*.htm"), QString(),
+                                      QStringLiteral("html"));
+         }},
+        {"imprimir", [&] { archivos->DialogoImprimir(nullptr); }},
     };
     for (const auto& [nombre, abrir] : casos) {
         SCOPED_TRACE(nombre);
@@ -248,6 +257,10 @@ TEST(CajasQt, NingunaCajaTieneEntradaEnLaBarraDeTareas) {
             if (!caja) return;
             vista = true;
             sinEntrada = SinEntradaEnLaBarra(caja);
+            if (qobject_cast<QFileDialog*>(caja) || qobject_cast<QPrintDialog*>(caja)) {
+                static_cast<QDialog*>(caja)->reject();
+                return;
+            }
             for (QAbstractButton* b : caja->findChildren<QAbstractButton*>())
                 if (b->isVisible() && !b->text().isEmpty()) {
                     b->click();

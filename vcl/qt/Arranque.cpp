@@ -2,6 +2,7 @@
 #include "../Graphics.h"
 #include "../Numeros.h"
 #include "../Sistema.h"
+#include "BarraDeTareas.h"
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFile>
@@ -128,6 +129,8 @@ ArranqueQt::ArranqueQt(int& argc, char** argv) {
     // El icono del programa, el de su ventana principal: lo llevan todas sus ventanas y cajas.
     if (QFile icono(QStringLiteral(":/forms/UnidadPresentacion_Icono.ico")); icono.open(QIODevice::ReadOnly))
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(LeerIco(icono.readAll()))));
+    // Sólo la principal tiene entrada en la barra de tareas: ni las demás ventanas ni los diálogos ni las cajas.
+    InstalarVentanasSinEntradaEnLaBarra();
     InstalarTraduccionQt();
     InstalarTextosQtQueFaltan();
     fuentes.join();

@@ -1,6 +1,10 @@
 #include "BarraDeTareas.h"
-#include <QGuiApplication>
+#include "Puente.h"
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #ifdef TOLVAN_X11
@@ -12,6 +16,7 @@
 
 namespace {
 constexpr char kPropiedad[] = "tolvanSinEntradaEnLaBarra";
+constexpr char kPedida[] = "tolvanConEntradaEnLaBarra";
 
 #ifdef TOLVAN_X11
 xcb_atom_t Atomo(xcb_connection_t* c, const char* nombre) {
@@ -50,6 +55,31 @@ void PonerPistaX11(QWidget* ventana, bool sin) {
     xcb_flush(c);
 }
 #endif
+
+// Las ventanas de la aplicación se ven aquí al mostrarse: Qt manda el Show antes de mapear la ventana en el servidor,
+// cuando el gestor aún no la ha visto y la pista llega a tiempo. El que manda el sistema al restaurar una ventana ya
+// mostrada no se atiende.
+class VigiaVentanas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow()) return false;
+        // Los menús, las listas desplegables y las ayudas no van nunca en la barra.
+        const Qt::WindowType tipo = w->windowType();
+        if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) return false;
+        PonerSinEntradaEnLaBarra(w, !w->property(kPedida).toBool());
+        // Las ventanas de la capa llevan el de su definición o el del programa; un diálogo de Qt llevaría el de su
+        // dueña.
+        const QIcon programa = QApplication::windowIcon();
+        if (!VistaDe(w) && !programa.isNull() && w->windowIcon().cacheKey() != programa.cacheKey())
+            w->setWindowIcon(programa);
+        return false;
+    }
+};
 }  // namespace
 
 void PonerSinEntradaEnLaBarra(QWidget* ventana, bool sin) {
@@ -65,3 +95,14 @@ void PonerSinEntradaEnLaBarra(QWidget* ventana, bool sin) {
 }
 
 bool SinEntradaEnLaBarra(const QWidget* ventana) { return ventana && ventana->property(kPropiedad).toBool(); }
+
+void PedirEntradaEnLaBarra(QWidget* ventana, bool con) {
+    if (ventana) ventana->setProperty(kPedida, con);
+}
+
+void InstalarVentanasSinEntradaEnLaBarra() {
+    static QPointer<VigiaVentanas> vigia;
+    if (vigia || !qApp) return;
+    vigia = new VigiaVentanas(qApp);
+    qApp->installEventFilter(vigia);
+}

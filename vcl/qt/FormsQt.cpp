@@ -119,10 +119,7 @@ public:
     }
     void Mover(int x, int y) override { move(x, y); }
     QRect Marco() const override { return frameGeometry(); }
-    void Mostrar() override {
-        PonerSinEntradaEnLaBarra(this, !enBarra_);
-        show();
-    }
+    void Mostrar() override { show(); }
     void Ocultar() override {
         cerrandoDesdeCodigo_ = true;
         hide();
@@ -140,7 +137,7 @@ public:
         activateWindow();
     }
     void Minimizar() override { setWindowState(windowState() | Qt::WindowMinimized); }
-    void PonerEnBarraDeTareas(bool en) override { enBarra_ = en; }
+    void PonerEnBarraDeTareas(bool en) override { PedirEntradaEnLaBarra(this, en); }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
@@ -200,7 +197,6 @@ private:
     QWidget* cliente_ = nullptr;
     int borde_ = 0;
     bool cerrandoDesdeCodigo_ = false;
-    bool enBarra_ = true;
 };
 
 class MostradorHintsQt : public MostradorHints {

@@ -3,7 +3,6 @@
 #include "../Forms.h"
 #include "../Menus.h"
 #include "../Navegador.h"
-#include "BarraDeTareas.h"
 #include "Puente.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,7 +60,6 @@ private:
         caja.setWindowModality(Qt::ApplicationModal);
         caja.setIcon(IconoQt(icono));
         caja.setStandardButtons(BotonesQt(botones));
-        PonerSinEntradaEnLaBarra(&caja, true);
         return Respuesta(caja.exec());
     }
 
@@ -165,7 +163,6 @@ private:
             respuesta = Respuesta(int(caja_botones->standardButton(b)));
             caja.accept();
         });
-        PonerSinEntradaEnLaBarra(&caja, true);
         caja.exec();
         return respuesta;
     }
