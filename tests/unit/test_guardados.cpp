@@ -366,7 +366,8 @@ enum class Requisito {
     TmpfsLleno,             // un tmpfs pequeño, lleno después de preparar la fila
     BtrfsSinSitio,          // una imagen btrfs montada por loop, con unos 300 KB libres después de preparar la fila
     BtrfsConSitio,          // la misma, con 1 MB libre
-    BtrfsMezcladoLleno,     // btrfs con datos y metadatos en los mismos bloques, lleno después de preparar la fila
+    BtrfsMezcladoSinSitio,  // btrfs con datos y metadatos en los mismos bloques (mixed), con 2,4 MB libres según
+                            // statfs, que cuenta también la reserva de los metadatos
     BtrfsMezcladoConSitio,  // el mismo, con 4 MB libres según statfs
     Montado,                // "fuera.bmp" montado sobre "b.bmp"
 };
@@ -402,10 +403,10 @@ public:
             MontarImagen(base, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"});
             libre_ = q == Requisito::BtrfsSinSitio ? 300000 : 1000000;
             break;
-        case Requisito::BtrfsMezcladoLleno:
+        case Requisito::BtrfsMezcladoSinSitio:
         case Requisito::BtrfsMezcladoConSitio:
             MontarImagen(base, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f", "--mixed"});
-            libre_ = q == Requisito::BtrfsMezcladoLleno ? 0 : 4 << 20;
+            libre_ = q == Requisito::BtrfsMezcladoSinSitio ? 2400000 : 4 << 20;
             break;
         case Requisito::Montado: MontarArchivo(base); break;
         }
@@ -775,9 +776,9 @@ const CasoGuardado kCasosGuardado[] = {
      Requisito::BtrfsSinSitio, 876602},
     {"dos nombres en btrfs con sitio para reescribirlos", [](const QString& c) { return DosNombresCon(c, kAzar); }, 0,
      "", [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); }, Requisito::BtrfsConSitio, 876602},
-    {"dos nombres en btrfs mixed lleno, que statfs cuenta con sitio",
+    {"dos nombres en btrfs mixed sin sitio, que statfs cuenta con sitio",
      [](const QString& c) { return DosNombresCon(c, kAzar); }, 0, "Error writing file \"%1\". No space left on device",
-     [](const QString& c) { LosDosNombresCon(c, kAzar); }, Requisito::BtrfsMezcladoLleno, 876602},
+     [](const QString& c) { LosDosNombresCon(c, kAzar); }, Requisito::BtrfsMezcladoSinSitio, 876602},
     {"dos nombres en btrfs mixed con sitio", [](const QString& c) { return DosNombresCon(c, kAzar); }, 0, "",
      [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); }, Requisito::BtrfsMezcladoConSitio, 876602},
     {"enlace a un nombre que no es UTF-8",
