@@ -2,7 +2,8 @@
 // camino que escribe un archivo (guardar la página, guardar el dibujo trigonométrico y las páginas generadas). Ni se
 // anota como escrito lo que no se escribió, ni se pierde el archivo anterior, ni se bloquea el programa. Y los que
 // conservan el archivo de la persona: el que nombra la ruta según el núcleo, con su dueño, grupo, permisos, ACL,
-// atributos y nombres, también con los permisos de una persona sin privilegios.
+// atributos y nombres, también con los permisos de una persona sin privilegios y sin sitio en un sistema de archivos
+// que copia al escribir; y un nombre nuevo, con lo que su carpeta da a cualquier archivo.
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "Formularios.h"
@@ -636,13 +637,15 @@ QByteArray Patron() {
 }
 
 // Un millón de bytes al azar, siempre los mismos.
-QByteArray Azar() {
-    std::mt19937 g(39);
-    QByteArray b(1000000, Qt::Uninitialized);
-    for (char& c : b) c = char(g());
+const QByteArray& Azar() {
+    static const QByteArray b = [] {
+        std::mt19937 g(39);
+        QByteArray a(1000000, Qt::Uninitialized);
+        for (char& c : a) c = char(g());
+        return a;
+    }();
     return b;
 }
-const QByteArray kAzar = Azar();
 
 // Un archivo disperso: "VIEJO" y un hueco hasta el millón de bytes.
 const QByteArray kDisperso = QByteArray("VIEJO") + QByteArray(1000000 - 5, '\0');
@@ -771,15 +774,15 @@ const CasoGuardado kCasosGuardado[] = {
      [](const QString& c) { return DosNombresCon(c, "VIEJO", 1000000); }, 0,
      "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, kDisperso); },
      Requisito::TmpfsLleno, 10000},
-    {"dos nombres en btrfs sin sitio para reescribirlos", [](const QString& c) { return DosNombresCon(c, kAzar); }, 0,
-     "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, kAzar); },
+    {"dos nombres en btrfs sin sitio para reescribirlos", [](const QString& c) { return DosNombresCon(c, Azar()); }, 0,
+     "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, Azar()); },
      Requisito::BtrfsSinSitio, 876602},
-    {"dos nombres en btrfs con sitio para reescribirlos", [](const QString& c) { return DosNombresCon(c, kAzar); }, 0,
+    {"dos nombres en btrfs con sitio para reescribirlos", [](const QString& c) { return DosNombresCon(c, Azar()); }, 0,
      "", [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); }, Requisito::BtrfsConSitio, 876602},
     {"dos nombres en btrfs mixed sin sitio, que statfs cuenta con sitio",
-     [](const QString& c) { return DosNombresCon(c, kAzar); }, 0, "Error writing file \"%1\". No space left on device",
-     [](const QString& c) { LosDosNombresCon(c, kAzar); }, Requisito::BtrfsMezcladoSinSitio, 876602},
-    {"dos nombres en btrfs mixed con sitio", [](const QString& c) { return DosNombresCon(c, kAzar); }, 0, "",
+     [](const QString& c) { return DosNombresCon(c, Azar()); }, 0, "Error writing file \"%1\". No space left on device",
+     [](const QString& c) { LosDosNombresCon(c, Azar()); }, Requisito::BtrfsMezcladoSinSitio, 876602},
+    {"dos nombres en btrfs mixed con sitio", [](const QString& c) { return DosNombresCon(c, Azar()); }, 0, "",
      [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); }, Requisito::BtrfsMezcladoConSitio, 876602},
     {"enlace a un nombre que no es UTF-8",
      [](const QString& c) {
