@@ -361,8 +361,7 @@ int Reservar(int fd, const struct stat& st, off_t n) {
 
 // Escribe sobre el mismo archivo comprobado, sin seguir enlaces ni esperar: antes de tocar un byte se comprueba el
 // límite de tamaño y se reserva el largo nuevo entero, huecos y bloques compartidos incluidos (sin sitio, el archivo
-// queda como estaba);
-// después se escribe, se corta al largo nuevo y se lleva al disco.
+// queda como estaba); después se escribe, se corta al largo nuevo y se lleva al disco.
 void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& datos) {
     ComprobarLimite(datos.size(), ruta);
     const int fd = ::open(d.archivo.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
