@@ -2,13 +2,20 @@
 #include "Sistema.h"
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/btrfs.h>
+#include <linux/btrfs_tree.h>
+#include <linux/falloc.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
@@ -140,16 +147,31 @@ struct Anterior {
     std::vector<Atributo> atributos;
 };
 
-// Archivo nuevo en 'carpeta' (O_EXCL, sin seguir enlaces): se escribe entero, se lleva al disco y sólo entonces se
-// renombra sobre 'final', y se lleva al disco la carpeta. Un fallo borra el temporal y deja el archivo anterior como
-// estaba. 'modo': los permisos que tendrá. Con 'anterior' (el archivo que se reemplaza), el temporal toma su dueño,
-// su grupo y sus atributos; si no puede, o la carpeta no deja crear o renombrar el temporal, devuelve false sin
-// dejar nada.
+// Crea en 'carpeta' un temporal nuevo con 'modo' (O_EXCL, sin seguir enlaces) y deja su nombre en 'nombre'. El
+// núcleo le aplica la máscara o la ACL por defecto de la carpeta, como a cualquier archivo que se crea allí.
+int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre) {
+    static constexpr char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int intento = 0; intento < 100; ++intento) {
+        nombre = carpeta + "/.tolvan-";
+        for (int i = 0; i < 6; ++i) nombre += kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)];
+        const int fd = ::open(nombre.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Archivo nuevo en 'carpeta': se escribe entero, se lleva al disco y sólo entonces se renombra sobre 'final', y se
+// lleva al disco la carpeta. Un fallo borra el temporal y deja el archivo anterior como estaba. 'modo': los permisos
+// que tendrá; si no es 'exacto', el temporal se crea con él y se queda con lo que el núcleo le dé (así un nombre
+// nuevo tiene lo mismo que cualquier archivo creado en su carpeta). Con 'anterior' (el archivo que se reemplaza), el
+// temporal toma su dueño, su grupo y sus atributos; si no puede, o la carpeta no deja crear o renombrar el temporal,
+// devuelve false sin dejar nada.
 bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const QByteArray& final,
-                         const QByteArray& datos, mode_t modo, const Anterior* anterior) {
+                         const QByteArray& datos, mode_t modo, bool exacto, const Anterior* anterior) {
     ComprobarLimite(datos.size(), ruta);
-    QByteArray plantilla = carpeta + "/.tolvan-XXXXXX";
-    const int fd = ::mkostemp(plantilla.data(), O_CLOEXEC);
+    QByteArray plantilla;
+    const int fd = CrearTemporal(carpeta, exacto ? 0600 : modo, plantilla);
     if (fd < 0) {
         if (anterior && SoloEnSuSitio(errno)) return false;
         ErrorCrear(ruta, errno);
@@ -179,7 +201,7 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
         ErrorEscribir(ruta, codigo);
     };
     // Después de fchown, que quita los bits de usuario y grupo efectivos.
-    if (::fchmod(fd, modo) != 0) fallo(errno, true);
+    if (exacto && ::fchmod(fd, modo) != 0) fallo(errno, true);
     if (!EscribirTodo(fd, datos) || ::fsync(fd) != 0) fallo(errno, false);
     if (::close(fd) != 0) {
         const int codigo = errno;
@@ -195,20 +217,6 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
     }
     CarpetaAlDisco(carpeta, ruta);
     return true;
-}
-
-// Máscara de creación del proceso, sin cambiarla (Linux la da en /proc desde 4.7).
-mode_t MascaraDelProceso() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (f.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& linea : f.readAll().split('\n')) {
-            if (!linea.startsWith("Umask:")) continue;
-            bool ok = false;
-            const uint m = linea.mid(6).trimmed().toUInt(&ok, 8);
-            if (ok) return mode_t(m);
-        }
-    }
-    return 022;
 }
 
 // El archivo que nombra una ruta tal como lo resuelve el núcleo: su carpeta real (realpath) y su último nombre; un
@@ -267,11 +275,62 @@ Destino Resolver(const QString& ruta) {
     ErrorCrear(ruta, ELOOP);
 }
 
-// Reserva en el disco los bytes [0, n) sin cambiar ninguno de los que ya tiene el archivo: fallocate y, donde el
-// sistema de archivos no lo tiene, un cero en cada bloque de cada hueco y del tramo nuevo (un hueco se lee como
-// ceros; no hace falta leer el archivo, que puede no dejarse leer). 0 o el error.
+// Sistemas de archivos que copian siempre al escribir: reescribir un bloque con datos pide uno nuevo, y fallocate
+// sobre bloques que ya tienen datos no reserva ninguno.
+bool CopiaAlEscribir(const struct statfs& sf) {
+    constexpr unsigned long kZfs = 0x2fc12fc1, kBcachefs = 0xca451a4e;
+    const auto tipo = static_cast<unsigned long>(sf.f_type);
+    return tipo == BTRFS_SUPER_MAGIC || tipo == kZfs || tipo == kBcachefs;
+}
+
+// En un btrfs con datos y metadatos en los mismos bloques (mixed), f_bavail cuenta también la reserva global de los
+// metadatos y lo que reservan los de la escritura misma (sumas de comprobación, árboles): lo que hay que añadir al
+// largo para escribir 'n' bytes. 0 en los demás.
+unsigned long long MetadatosMezclados(int fd, const struct statfs& sf, off_t n) {
+    if (static_cast<unsigned long>(sf.f_type) != BTRFS_SUPER_MAGIC) return 0;
+    btrfs_ioctl_space_args cuantos{};
+    if (::ioctl(fd, BTRFS_IOC_SPACE_INFO, &cuantos) != 0 || cuantos.total_spaces == 0) return 0;
+    const size_t palabras =
+        (sizeof(btrfs_ioctl_space_args) + cuantos.total_spaces * sizeof(btrfs_ioctl_space_info) + sizeof(__u64) - 1) /
+        sizeof(__u64);
+    std::vector<__u64> memoria(palabras);
+    auto* args = reinterpret_cast<btrfs_ioctl_space_args*>(memoria.data());
+    args->space_slots = cuantos.total_spaces;
+    if (::ioctl(fd, BTRFS_IOC_SPACE_INFO, args) != 0) return 0;
+    bool mezclados = false;
+    unsigned long long reserva = 0;
+    for (__u64 i = 0; i < std::min(args->total_spaces, args->space_slots); ++i) {
+        const __u64 f = args->spaces[i].flags;
+        if ((f & BTRFS_BLOCK_GROUP_DATA) && (f & BTRFS_BLOCK_GROUP_METADATA)) mezclados = true;
+        if (f & BTRFS_SPACE_INFO_GLOBAL_RSV) reserva = args->spaces[i].total_bytes;
+    }
+    // Holgado: las sumas de comprobación de 'n' bytes y sus hojas piden menos de n/64, y el resto, menos de 1 MB.
+    return mezclados ? reserva + (1ull << 20) + static_cast<unsigned long long>(n) / 64 : 0;
+}
+
+// Reserva en el disco los bytes [0, n) sin cambiar ninguno de los que ya tiene el archivo. Donde los bloques pueden
+// ser compartidos (una copia por reflink), se dejan de compartir (FALLOC_FL_UNSHARE_RANGE, que también reserva); en
+// un sistema que copia siempre al escribir, el sitio libre ha de dar para el largo nuevo entero, que se escribe en
+// bloques nuevos (los viejos sólo se liberan después). Si no, fallocate y, donde el sistema de archivos no lo tiene,
+// un cero en cada bloque de cada hueco y del tramo nuevo (un hueco se lee como ceros; no hace falta leer el archivo,
+// que puede no dejarse leer). 0 o el error.
 int Reservar(int fd, const struct stat& st, off_t n) {
-    if (n == 0 || ::fallocate(fd, 0, 0, n) == 0) return 0;
+    if (n == 0) return 0;
+    struct statfs sf {};
+    if (::fstatfs(fd, &sf) != 0) return errno;
+    if (CopiaAlEscribir(sf)) {
+        // Ninguno de ellos guarda bloques para root: f_bavail vale para todos (en btrfs, f_bfree cuenta también el
+        // sitio de los metadatos, que los datos no pueden usar).
+        const auto bloque = static_cast<unsigned long long>(std::max<long>(sf.f_bsize, 1));
+        if (static_cast<unsigned long long>(sf.f_bavail) * bloque <
+            (static_cast<unsigned long long>(n) + bloque - 1) / bloque * bloque + MetadatosMezclados(fd, sf, n))
+            return ENOSPC;
+    } else if (::fallocate(fd, FALLOC_FL_UNSHARE_RANGE, 0, n) == 0) {
+        return 0;
+    } else if (errno != EOPNOTSUPP && errno != EINVAL) {
+        return errno;
+    }
+    if (::fallocate(fd, 0, 0, n) == 0) return 0;
     if (errno != EOPNOTSUPP) return errno;
     // El bloque de escritura preferido, que en red puede ser mayor que el del disco: como mucho 4096.
     const off_t bloque = std::clamp<off_t>(st.st_blksize, 512, 4096);
@@ -301,8 +360,8 @@ int Reservar(int fd, const struct stat& st, off_t n) {
 }
 
 // Escribe sobre el mismo archivo comprobado, sin seguir enlaces ni esperar: antes de tocar un byte se comprueba el
-// límite de tamaño y se reserva el largo nuevo entero, huecos incluidos (sin sitio, el archivo queda como estaba);
-// después se escribe, se corta al largo nuevo y se lleva al disco.
+// límite de tamaño y se reserva el largo nuevo entero, huecos y bloques compartidos incluidos (sin sitio, el archivo
+// queda como estaba); después se escribe, se corta al largo nuevo y se lleva al disco.
 void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& datos) {
     ComprobarLimite(datos.size(), ruta);
     const int fd = ::open(d.archivo.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -319,8 +378,11 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". No es el archivo comprobado").arg(ruta));
     }
     if (const int codigo = Reservar(fd, st, off_t(datos.size()))) {
-        // Lo que la reserva alargó se devuelve; el error que se da es el de la reserva.
-        [[maybe_unused]] const int devuelto = ::ftruncate(fd, st.st_size);
+        // Lo que la reserva alargó se devuelve (sólo si pudo alargar: ftruncate cambia la fecha del archivo); el
+        // error que se da es el de la reserva.
+        if (off_t(datos.size()) > st.st_size) {
+            [[maybe_unused]] const int devuelto = ::ftruncate(fd, st.st_size);
+        }
         fallo(codigo, false);
     }
     // Sin O_APPEND y en la posición 0: se escribe desde el principio.
@@ -340,7 +402,7 @@ void EscribirFuera(const QString& ruta, const QByteArray& datos) {
     if (!d.existe) {
         // U+FFFD es lo que queda de un nombre que no era UTF-8 (el diálogo lo da así): crearlo sería otro archivo.
         if (ruta.contains(QChar::ReplacementCharacter)) NombreInexacto(ruta);
-        EscribirRenombrando(d.carpeta, ruta, d.archivo, datos, 0666 & ~MascaraDelProceso(), nullptr);
+        EscribirRenombrando(d.carpeta, ruta, d.archivo, datos, 0666, false, nullptr);
         return;
     }
     if (S_ISDIR(d.st.st_mode)) ErrorCrear(ruta, EISDIR);
@@ -349,7 +411,7 @@ void EscribirFuera(const QString& ruta, const QByteArray& datos) {
     if (::faccessat(AT_FDCWD, d.archivo.constData(), W_OK, AT_EACCESS) != 0) ErrorCrear(ruta, errno);
     Anterior anterior{d.st, {}};
     if (d.st.st_nlink > 1 || !LeerAtributos(d.archivo, anterior.atributos) ||
-        !EscribirRenombrando(d.carpeta, ruta, d.archivo, datos, d.st.st_mode & 07777, &anterior))
+        !EscribirRenombrando(d.carpeta, ruta, d.archivo, datos, d.st.st_mode & 07777, true, &anterior))
         EscribirEnSuSitio(d, ruta, datos);
 }
 }  // namespace
@@ -392,7 +454,7 @@ void EscribirArchivo(const QString& ruta, const QByteArray& datos) {
     if (enTemporal) {
         AsegurarCarpetaPrivada(carpeta, ruta);
         EscribirRenombrando(QFile::encodeName(SinSeparadorFinal(carpeta)), ruta, QFile::encodeName(ruta), datos, 0600,
-                            nullptr);
+                            true, nullptr);
     } else {
         EscribirFuera(ruta, datos);
     }

@@ -31,7 +31,9 @@ void AsegurarCarpetaPrivada(const QString& carpeta, const QString& archivo);
 // según el núcleo (los enlaces seguidos desde su carpeta real, en bytes): rechaza lo que no sea un archivo normal o
 // un nombre nuevo (una tubería, un dispositivo, una carpeta), lo que la persona no puede escribir y un nombre que no
 // se puede escribir tal cual; reemplaza por un temporal renombrado si conserva dueño, grupo, permisos, ACL,
-// atributos y nombres, y si no escribe en su sitio, reservando antes el largo nuevo. Un fallo antes de escribir
+// atributos y nombres, y si no escribe en su sitio, reservando antes el largo nuevo (en un sistema de archivos que
+// copia al escribir, comprobando que cabe entero). Un nombre nuevo tiene los permisos y la ACL que el núcleo da a un
+// archivo creado con 0666 en su carpeta (la máscara o la ACL por defecto). Un fallo antes de escribir
 // (también el límite de tamaño o la falta de sitio) deja el archivo anterior. Avisa a la costura del archivo escrito.
 // Errores: EFCreateError o EWriteError con el nombre del archivo.
 void EscribirArchivo(const QString& ruta, const QByteArray& datos);

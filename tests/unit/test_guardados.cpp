@@ -2,7 +2,8 @@
 // camino que escribe un archivo (guardar la página, guardar el dibujo trigonométrico y las páginas generadas). Ni se
 // anota como escrito lo que no se escribió, ni se pierde el archivo anterior, ni se bloquea el programa. Y los que
 // conservan el archivo de la persona: el que nombra la ruta según el núcleo, con su dueño, grupo, permisos, ACL,
-// atributos y nombres, también con los permisos de una persona sin privilegios.
+// atributos y nombres, también con los permisos de una persona sin privilegios y sin sitio en un sistema de archivos
+// que copia al escribir; y un nombre nuevo, con lo que su carpeta da a cualquier archivo.
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "Formularios.h"
@@ -23,11 +24,13 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/mount.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -357,12 +360,17 @@ QString SinAclNiAtributos(const QString& carpeta) {
 // Lo que una fila necesita de la máquina además de una carpeta.
 enum class Requisito {
     Ninguno,
-    AclYAtributos,        // ACL y atributos user.* en la carpeta
-    AtributoDeConfianza,  // un atributo trusted.*, que sólo root pone
-    Ext3,                 // un sistema de archivos sin fallocate: una imagen ext3 montada por loop
-    Ext3Lleno,            // el mismo, lleno después de preparar la fila
-    TmpfsLleno,           // un tmpfs pequeño, lleno después de preparar la fila
-    Montado,              // "fuera.bmp" montado sobre "b.bmp"
+    AclYAtributos,          // ACL y atributos user.* en la carpeta
+    AtributoDeConfianza,    // un atributo trusted.*, que sólo root pone
+    Ext3,                   // un sistema de archivos sin fallocate: una imagen ext3 montada por loop
+    Ext3Lleno,              // el mismo, lleno después de preparar la fila
+    TmpfsLleno,             // un tmpfs pequeño, lleno después de preparar la fila
+    BtrfsSinSitio,          // una imagen btrfs montada por loop, con unos 300 KB libres después de preparar la fila
+    BtrfsConSitio,          // la misma, con 1 MB libre
+    BtrfsMezcladoSinSitio,  // btrfs con datos y metadatos en los mismos bloques (mixed), con 2,4 MB libres según
+                            // statfs, que cuenta también la reserva de los metadatos
+    BtrfsMezcladoConSitio,  // el mismo, con 4 MB libres según statfs
+    Montado,                // "fuera.bmp" montado sobre "b.bmp"
 };
 
 // La carpeta de una fila con su requisito. Montar pide root (y dispositivos loop para la imagen); si no se puede,
@@ -382,9 +390,25 @@ public:
             QFile::remove(sonda);
             break;
         }
-        case Requisito::Ext3:
-        case Requisito::Ext3Lleno: MontarImagen(base); break;
-        case Requisito::TmpfsLleno: MontarTmpfs(base); break;
+        case Requisito::Ext3: MontarExt3(base); break;
+        case Requisito::Ext3Lleno:
+            MontarExt3(base);
+            libre_ = 0;
+            break;
+        case Requisito::TmpfsLleno:
+            MontarTmpfs(base);
+            libre_ = 0;
+            break;
+        case Requisito::BtrfsSinSitio:
+        case Requisito::BtrfsConSitio:
+            MontarImagen(base, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"});
+            libre_ = q == Requisito::BtrfsSinSitio ? 300000 : 1000000;
+            break;
+        case Requisito::BtrfsMezcladoSinSitio:
+        case Requisito::BtrfsMezcladoConSitio:
+            MontarImagen(base, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f", "--mixed"});
+            libre_ = q == Requisito::BtrfsMezcladoSinSitio ? 2400000 : 4 << 20;
+            break;
         case Requisito::Montado: MontarArchivo(base); break;
         }
     }
@@ -394,10 +418,22 @@ public:
     CarpetaDeFila(const CarpetaDeFila&) = delete;
     CarpetaDeFila& operator=(const CarpetaDeFila&) = delete;
 
-    // Ocupa todo el sitio que queda en el sistema de archivos montado.
+    // En las filas que lo piden, ocupa el sitio que queda en el sistema de archivos montado: todo o hasta dejar los
+    // bytes libres de la fila.
     void Llenar() const {
+        if (libre_ < 0) return;
         const int fd = ::open((montado_ + "/relleno").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
+        if (libre_ > 0) {
+            DejarLibre(fd);
+            ::close(fd);
+            return;
+        }
+        // Sin escribir la imagen donde hay fallocate; el resto, escribiendo.
+        off_t largo = 0;
+        for (off_t paso = 1 << 20; paso >= 4096; paso /= 4)
+            while (::fallocate(fd, 0, largo, paso) == 0) largo += paso;
+        ASSERT_EQ(::lseek(fd, largo, SEEK_SET), largo);
         const QByteArray bloque(4096, 'R');
         while (::write(fd, bloque.constData(), size_t(bloque.size())) > 0) {}
         const int codigo = errno;
@@ -409,6 +445,24 @@ public:
     QString motivo;   // por qué se salta; vacío si no
 
 private:
+    // Lo que dice statfs que puede escribir quien no es root.
+    static long long Libre(int fd) {
+        struct statfs sf {};
+        return ::fstatfs(fd, &sf) == 0 ? static_cast<long long>(sf.f_bavail) * sf.f_bsize : -1;
+    }
+    // Reserva con fallocate (sin escribir la imagen) lo que sobra, hasta que quedan libres los bytes de la fila.
+    void DejarLibre(int fd) const {
+        ::syncfs(fd);  // lo escrito al preparar la fila, que statfs aún no cuenta
+        off_t largo = 0;
+        for (int paso = 0; paso < 8 && std::llabs(Libre(fd) - libre_) > 8192; ++paso) {
+            const long long sobra = Libre(fd) - libre_;
+            const int r = sobra > 0 ? ::fallocate(fd, 0, largo, off_t(sobra)) : ::ftruncate(fd, largo + off_t(sobra));
+            ASSERT_EQ(r, 0) << std::strerror(errno);
+            largo += off_t(sobra);
+            ::syncfs(fd);
+        }
+        ASSERT_LE(std::llabs(Libre(fd) - libre_), 8192) << "libres: " << Libre(fd);
+    }
     bool PuedeMontar() {
         if (::geteuid() == 0) return true;
         motivo = QStringLiteral("montar un sistema de archivos pide root");
@@ -420,7 +474,8 @@ private:
         carpeta = punto + QStringLiteral("/d");
         if (!QDir().mkdir(carpeta)) motivo = QStringLiteral("no se pudo crear ") + carpeta;
     }
-    void MontarImagen(const QString& base) {
+    // Una imagen de 'tamano' bytes con el sistema de archivos de 'mkfs', montada por loop.
+    void MontarImagen(const QString& base, qint64 tamano, const QString& mkfs, const QStringList& opciones) {
         if (!PuedeMontar()) return;
         if (!QFileInfo::exists(QStringLiteral("/dev/loop-control"))) {
             motivo = QStringLiteral("no hay dispositivos loop (/dev/loop-control)");
@@ -430,13 +485,13 @@ private:
         const QString imagen = base + QStringLiteral("/.imagen");
         const QString punto = base + QStringLiteral("/m");
         QFile f(imagen);
-        if (!f.open(QIODevice::WriteOnly) || !f.resize(4 << 20) || !QDir().mkdir(punto)) {
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(tamano) || !QDir().mkdir(punto)) {
             motivo = QStringLiteral("no se pudo preparar la imagen en ") + base;
             return;
         }
         f.close();
         for (const auto& [programa, argumentos] :
-             {std::pair{QStringLiteral("mke2fs"), QStringList{"-t", "ext3", "-m", "0", "-q", "-F", imagen}},
+             {std::pair{mkfs, opciones + QStringList{imagen}},
               std::pair{QStringLiteral("mount"), QStringList{"-o", "loop", imagen, punto}}}) {
             if (const Salida s = Ejecutar(programa, argumentos); !s.ok) {
                 motivo = s.texto;
@@ -444,6 +499,10 @@ private:
             }
         }
         Dentro(punto);
+    }
+    void MontarExt3(const QString& base) {
+        MontarImagen(base, 4 << 20, QStringLiteral("mke2fs"), {"-t", "ext3", "-m", "0", "-q", "-F"});
+        if (!motivo.isEmpty()) return;
         // La fila sólo prueba algo si aquí no hay fallocate.
         const int fd = ::open(QFile::encodeName(carpeta + QStringLiteral("/.sonda")).constData(),
                               O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -478,6 +537,7 @@ private:
     }
 
     QByteArray montado_;
+    long long libre_ = -1;  // lo que Llenar deja libre: 0, nada; -1, la fila no se llena
 };
 
 // Las filas saltadas de una tabla: cada una lo dice al saltarse, y la prueba entera, al final.
@@ -573,6 +633,17 @@ void LosDosNombresCon(const QString& c, const QByteArray& contenido) {
 QByteArray Patron() {
     QByteArray b(300000, Qt::Uninitialized);
     for (qsizetype i = 0; i < b.size(); ++i) b[i] = char('a' + i % 23);
+    return b;
+}
+
+// Un millón de bytes al azar, siempre los mismos.
+const QByteArray& Azar() {
+    static const QByteArray b = [] {
+        std::mt19937 g(39);
+        QByteArray a(1000000, Qt::Uninitialized);
+        for (char& c : a) c = char(g());
+        return a;
+    }();
     return b;
 }
 
@@ -703,6 +774,16 @@ const CasoGuardado kCasosGuardado[] = {
      [](const QString& c) { return DosNombresCon(c, "VIEJO", 1000000); }, 0,
      "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, kDisperso); },
      Requisito::TmpfsLleno, 10000},
+    {"dos nombres en btrfs sin sitio para reescribirlos", [](const QString& c) { return DosNombresCon(c, Azar()); }, 0,
+     "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     Requisito::BtrfsSinSitio, 876602},
+    {"dos nombres en btrfs con sitio para reescribirlos", [](const QString& c) { return DosNombresCon(c, Azar()); }, 0,
+     "", [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); }, Requisito::BtrfsConSitio, 876602},
+    {"dos nombres en btrfs mixed sin sitio, que statfs cuenta con sitio",
+     [](const QString& c) { return DosNombresCon(c, Azar()); }, 0, "Error writing file \"%1\". No space left on device",
+     [](const QString& c) { LosDosNombresCon(c, Azar()); }, Requisito::BtrfsMezcladoSinSitio, 876602},
+    {"dos nombres en btrfs mixed con sitio", [](const QString& c) { return DosNombresCon(c, Azar()); }, 0, "",
+     [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); }, Requisito::BtrfsMezcladoConSitio, 876602},
     {"enlace a un nombre que no es UTF-8",
      [](const QString& c) {
          EscribirBytes(QFile::encodeName(c) + "/\xff.bmp", "VIEJO");
@@ -753,7 +834,7 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             continue;
         }
         const QString ruta = caso.preparar(fila.carpeta);
-        if (caso.requisito == Requisito::Ext3Lleno || caso.requisito == Requisito::TmpfsLleno) fila.Llenar();
+        fila.Llenar();
         const QByteArray datos = caso.largo ? QByteArray(caso.largo, 'D') : kNuevo;
         QString error;
         {
@@ -873,9 +954,10 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos) {
     return QString::fromUtf8(respuesta);
 }
 
-// Cada caso: la carpeta 'c' con su dueño, grupo y permisos, y en ella "f.html" (contenido "anterior"); se guarda
-// "f.html" como nobody. 'error': el mensaje esperado (%1, la ruta) o vacío; 'despues': dueño, grupo y permisos que
-// ha de tener "f.html" (su contenido, el nuevo si se guardó y el anterior si no). Nada más queda en la carpeta.
+// Cada caso: la carpeta 'c' con su dueño, grupo y permisos, y en ella "f.html" (contenido "anterior"; o ninguno, si
+// es un nombre nuevo); se guarda "f.html" como nobody. 'error': el mensaje esperado (%1, la ruta) o vacío; dueño,
+// grupo y permisos que ha de tener "f.html" después (su contenido, el nuevo si se guardó y el anterior si no). Nada
+// más queda en la carpeta.
 struct CasoPermiso {
     const char* nombre;
     bool carpetaDeNadie;  // si no, de root
@@ -885,7 +967,9 @@ struct CasoPermiso {
     gid_t grupoArchivo;
     mode_t modoArchivo;
     const char* error;
-    bool conAcl = false;  // el archivo lleva la ACL y el atributo de PonerAclYAtributo, y ha de conservarlos
+    bool conAcl = false;         // el archivo lleva la ACL y el atributo de PonerAclYAtributo, y ha de conservarlos
+    bool aclPorDefecto = false;  // la carpeta lleva después la ACL por defecto de PonerAclPorDefecto
+    bool nombreNuevo = false;    // "f.html" no existe antes de guardar
 };
 
 const CasoPermiso kCasosPermiso[] = {
@@ -897,7 +981,33 @@ const CasoPermiso kCasosPermiso[] = {
     {"archivo propio de un grupo comun", true, 0, 0755, true, kGrupoComun, 0660, ""},
     {"archivo ajeno de un grupo comun en su carpeta", false, kGrupoComun, 0775, false, kGrupoComun, 0664, ""},
     {"archivo propio de un grupo comun con ACL y atributo", true, 0, 0755, true, kGrupoComun, 0660, "", true},
+    // Lo que da la ACL por defecto a cualquier archivo creado con 0666: la máscara y los demás de ella, sin la
+    // máscara de creación del proceso.
+    {"nombre nuevo en una carpeta con ACL por defecto", true, 0, 0755, true, 0, 0660, "", false, true, true},
+    {"archivo propio sin ACL en una carpeta con ACL por defecto", true, 0, 0755, true, 0, 0644, "", false, true},
 };
+
+// La ACL por defecto de una carpeta: el usuario 4243 lee y escribe, el grupo lee, los demás nada.
+void PonerAclPorDefecto(const QString& carpeta) {
+    const Salida s = Ejecutar(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"),
+                                                          QStringLiteral("u:4243:rw,g::r,o::-"), carpeta});
+    ASSERT_TRUE(s.ok) << s.texto.toStdString();
+}
+
+// Un archivo creado como lo crea cualquier programa, open(..., O_CREAT | O_EXCL, 0666); su ACL y su modo.
+struct Referencia {
+    QString acl;
+    mode_t modo = 0;
+};
+
+Referencia CreadoCon0666(const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    EXPECT_GE(fd, 0) << std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    const Referencia r{Acl(ruta), EstadoDe(ruta).modo};
+    QFile::remove(ruta);
+    return r;
+}
 
 TEST_F(Guardados, ComoPersonaSinPrivilegiosSeRechazaLoQueNoPuedeEscribirYSeConservaDuenoYGrupo) {
     if (::geteuid() != 0)
@@ -911,7 +1021,7 @@ TEST_F(Guardados, ComoPersonaSinPrivilegiosSeRechazaLoQueNoPuedeEscribirYSeConse
     Saltadas saltadas;
     for (const CasoPermiso& caso : kCasosPermiso) {
         SCOPED_TRACE(caso.nombre);
-        if (caso.conAcl) {
+        if (caso.conAcl || caso.aclPorDefecto) {
             if (const QString motivo = SinAclNiAtributos(base.path()); !motivo.isEmpty()) {
                 saltadas.Anotar(caso.nombre, motivo);
                 continue;
@@ -920,14 +1030,15 @@ TEST_F(Guardados, ComoPersonaSinPrivilegiosSeRechazaLoQueNoPuedeEscribirYSeConse
         const QString c = base.path() + QStringLiteral("/c%1").arg(++n);
         ASSERT_TRUE(QDir().mkdir(c));
         const QString ruta = c + QStringLiteral("/f.html");
-        EscribirEntero(ruta, "anterior");
+        if (!caso.nombreNuevo) EscribirEntero(ruta, "anterior");
         const uid_t duenoCarpeta = caso.carpetaDeNadie ? ids.nadie : 0;
         const gid_t grupoCarpeta = caso.grupoCarpeta ? caso.grupoCarpeta : caso.carpetaDeNadie ? ids.grupoNadie : 0;
         Propietario(c, duenoCarpeta, grupoCarpeta, caso.modoCarpeta);
         const uid_t dueno = caso.archivoDeNadie ? ids.nadie : 0;
         const gid_t grupo = caso.grupoArchivo ? caso.grupoArchivo : caso.archivoDeNadie ? ids.grupoNadie : 0;
-        Propietario(ruta, dueno, grupo, caso.modoArchivo);
+        if (!caso.nombreNuevo) Propietario(ruta, dueno, grupo, caso.modoArchivo);
         if (caso.conAcl) PonerAclYAtributo(ruta);
+        if (caso.aclPorDefecto) PonerAclPorDefecto(c);
 
         EXPECT_EQ(GuardarComoNadie(ruta, kNuevo), Esperado(caso.error, ruta));
         const Estado esperado{*caso.error ? QByteArray("anterior") : kNuevo, dueno, grupo,
@@ -936,6 +1047,16 @@ TEST_F(Guardados, ComoPersonaSinPrivilegiosSeRechazaLoQueNoPuedeEscribirYSeConse
         if (caso.conAcl) {
             EXPECT_EQ(Acl(ruta), QString::fromUtf8(kAclDelCaso));
             EXPECT_EQ(Atributo(ruta, "user.origen"), QByteArray("x"));
+        }
+        if (caso.nombreNuevo) {
+            // Lo mismo que un archivo creado con 0666 en la carpeta, que es la ACL del caso.
+            const Referencia ref = CreadoCon0666(c + QStringLiteral("/referencia"));
+            EXPECT_EQ(ref.acl, QString::fromUtf8(kAclDelCaso));
+            EXPECT_EQ(Acl(ruta), ref.acl);
+            EXPECT_EQ(EstadoDe(ruta).modo, ref.modo);
+        } else if (caso.aclPorDefecto) {
+            // La ACL que la carpeta da a sus archivos nuevos no es la del archivo, que no tenía.
+            EXPECT_EQ(Atributo(ruta, "system.posix_acl_access"), QByteArray("<sin atributo>"));
         }
         EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("f.html")});
     }
