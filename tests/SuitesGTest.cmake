@@ -2,7 +2,10 @@
 # la fixture ya aísla cada caso, y arrancar el ejecutable (saneadores y aplicación) una vez por caso costaba más
 # que los casos. La lista de suites sale del propio ejecutable cuando ctest lee las pruebas, así que una suite
 # nueva entra sin tocar CMake y ninguna puede quedarse fuera por un nombre mal copiado.
+# Un ejecutable en el que nada falla y algún caso no pudo correr (GTEST_SKIP) sale con SALIDA_SALTADA
+# (soporte/SalidaPruebas.h), y ctest muestra su entrada como saltada.
 #   registrar_suites_gtest(objetivo [ENTORNO VAR=valor...])
+set(SALIDA_SALTADA 77)
 function(registrar_suites_gtest objetivo)
   cmake_parse_arguments(PARSE_ARGV 1 A "" "" "ENTORNO")
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${objetivo}")
@@ -11,6 +14,7 @@ function(registrar_suites_gtest objetivo)
 set(EJECUTABLE [==[$<TARGET_FILE:${objetivo}>]==])
 set(PREFIJO [==[${objetivo}]==])
 set(ENTORNO [==[${A_ENTORNO}]==])
+set(SALTADA [==[${SALIDA_SALTADA}]==])
 set(LISTA [==[${base}_suites.cmake]==])
 include([==[${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SuitesGTestCtest.cmake]==])
 ")

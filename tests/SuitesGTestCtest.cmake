@@ -49,7 +49,9 @@ endif()
 include("${LISTA}")
 while(SUITES_GTEST)
   list(POP_FRONT SUITES_GTEST s casos)
-  # Una suite que no pase ningún caso (filtro que no coincide) falla aunque el proceso salga con 0.
+  # Una suite que no pase ningún caso (filtro que no coincide) falla aunque el proceso salga con 0. La que sale con
+  # SALTADA (ningún fallo y algún caso que no pudo correr) se muestra saltada, aunque sus otros casos pasaran.
   add_test("${PREFIJO}.${s}" "${EJECUTABLE}" "--gtest_filter=${s}.*")
-  set_tests_properties("${PREFIJO}.${s}" PROPERTIES ENVIRONMENT "${ENTORNO}" FAIL_REGULAR_EXPRESSION "Running 0 tests")
+  set_tests_properties("${PREFIJO}.${s}" PROPERTIES ENVIRONMENT "${ENTORNO}" FAIL_REGULAR_EXPRESSION "Running 0 tests"
+                       SKIP_RETURN_CODE "${SALTADA}")
 endwhile()

@@ -9,4 +9,5 @@ cmake --build build -j"$(nproc)"
 # Las opciones de los saneadores (fugas incluidas) las pone cada prueba de ctest.
 unset ASAN_OPTIONS LSAN_OPTIONS
 cd build
-ctest --output-on-failure -j"$(nproc)"
+# Lo que no pudo correr sale como saltado; el informe JUnit guarda su motivo (tools/listar-saltadas.sh).
+ctest --output-on-failure -j"$(nproc)" --output-junit Testing/resultados.xml

@@ -1,5 +1,6 @@
 // Arranque común de las pruebas unitarias: aplicación Qt sin pantalla y costura de registro.
 #include "Entorno.h"
+#include "SalidaPruebas.h"
 #include "qt/BarraDeTareas.h"
 #include <QApplication>
 #include <QWidget>
@@ -59,5 +60,5 @@ int main(int argc, char** argv) {
     const int r = RUN_ALL_TESTS();
     delete Application;
     Application = nullptr;
-    return r;
+    return SalidaDePruebas(r);
 }
