@@ -535,6 +535,13 @@ protected:
         qApp->notify(Ventana(), &giro);
         AtenderEventos();
     }
+    // Un clic en el edit del metro (arriba, a 10 píxeles de su borde izquierdo) le da el foco.
+    TWinControl* ClicEnElMetro(int y) {
+        auto* metro = De("Edit1");
+        ClicReal(WidgetQt(metro), QPoint(10, y));
+        FocoEn(metro);
+        return metro;
+    }
     QScrollBar* Horizontal() const { return marco->horizontalScrollBar(); }
     QScrollBar* Vertical() const { return marco->verticalScrollBar(); }
     QScrollArea* marco = nullptr;
@@ -544,9 +551,7 @@ protected:
 // las muestra por su esquina de arriba a la izquierda, con su fila de pestañas.
 TEST_F(AndaluzaPequena, ElFocoEnUnControlMayorQueLaVistaLaDesplazaASuEsquina) {
     AbrirDe(400, 250);
-    auto* metro = De("Edit1");
-    ClicReal(WidgetQt(metro), QPoint(10, 10));
-    FocoEn(metro);
+    ClicEnElMetro(10);
     QTest::keyClick(Ventana(), Qt::Key_Backtab, Qt::ShiftModifier);
     AtenderEventos();
     auto* paginas = De("PageControl2");
@@ -561,9 +566,7 @@ TEST_F(AndaluzaPequena, ElFocoEnUnControlMayorQueLaVistaLaDesplazaASuEsquina) {
 // y las flechas la devuelven arriba y abajo; y la muestra cuando la rejilla vuelve a tomar el foco.
 TEST_F(AndaluzaPequena, LaCeldaActualDeLaRejillaEnfocadaSeDesplazaALaVista) {
     AbrirDe(400, 160);
-    auto* metro = De("Edit1");
-    ClicReal(WidgetQt(metro), QPoint(10, 5));
-    FocoEn(metro);
+    ClicEnElMetro(5);
     TeclaReal(Qt::Key_Tab);
     auto* rejilla = De<TStringGrid>("StringGrid1");
     ASSERT_EQ(f->Foco(), rejilla);
@@ -589,8 +592,7 @@ TEST_F(AndaluzaPequena, LaCeldaActualDeLaRejillaEnfocadaSeDesplazaALaVista) {
     // Fuera de la rejilla y de vuelta con Tab: la ventana muestra su celda actual, no sólo su esquina.
     Horizontal()->setValue(0);
     Vertical()->setValue(0);
-    ClicReal(WidgetQt(metro), QPoint(10, 5));
-    FocoEn(metro);
+    ClicEnElMetro(5);
     TeclaReal(Qt::Key_Tab);
     ASSERT_EQ(f->Foco(), rejilla);
     EXPECT_EQ(rejilla->Row(), 8);
@@ -604,9 +606,7 @@ TEST_F(AndaluzaPequena, LaCeldaActualDeLaRejillaEnfocadaSeDesplazaALaVista) {
 // devuelve. El foco y los textos no cambian.
 TEST_F(AndaluzaPequena, LaRuedaDesplazaLaVentanaSobreLoQueNoLaUsa) {
     AbrirDe(400, 250);
-    auto* metro = De("Edit1");
-    ClicReal(WidgetQt(metro), QPoint(10, 10));
-    FocoEn(metro);
+    auto* metro = ClicEnElMetro(10);
     const struct {
         const char* nombre;
         QPoint punto;

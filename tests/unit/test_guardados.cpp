@@ -864,29 +864,36 @@ QByteArray GuardarPor(const Camino& c, SistemaRegistro* r, const QString& pagina
     return escrito;
 }
 
-TEST_F(Guardados, GuardarLaPaginaYElDibujoPorUnaCarpetaEnlazadaEscribeElArchivoQueResuelveElNucleo) {
+// Cada camino, con la página "pagina.html" escrita en 'carpeta' y una carpeta de destino nueva.
+void PorCadaCamino(const QString& carpeta,
+                   const std::function<void(const Camino& c, const QString& pagina, const QString& destino)>& probar) {
     const QString pagina = carpeta + QStringLiteral("pagina.html");
     EscribirEntero(pagina, kNuevo);
     for (const Camino& c : kCaminos) {
         SCOPED_TRACE(c.nombre);
         QTemporaryDir destino;
-        CarpetaEnlazada e{destino.path(), destino.path() + QStringLiteral("/real")};
+        probar(c, pagina, destino.path());
+    }
+}
+
+TEST_F(Guardados, GuardarLaPaginaYElDibujoPorUnaCarpetaEnlazadaEscribeElArchivoQueResuelveElNucleo) {
+    PorCadaCamino(carpeta, [&](const Camino& c, const QString& pagina, const QString& destino) {
+        CarpetaEnlazada e{destino, destino + QStringLiteral("/real")};
         e.Preparar();
         e.Comprobar(GuardarPor(c, r, pagina, e.Ruta(), e.real + QStringLiteral("/z.bmp")));
-    }
+    });
 }
 
 // Guardar por las ventanas sobre un archivo con ACL (el grupo sólo lee; la máscara, en los bits de grupo del modo,
 // deja leer y escribir) y un atributo de la persona: el archivo nuevo los conserva, y el grupo no gana nada.
 TEST_F(Guardados, GuardarLaPaginaYElDibujoConservaLaAclYLosAtributosDelArchivo) {
-    const QString pagina = carpeta + QStringLiteral("pagina.html");
-    EscribirEntero(pagina, kNuevo);
-    for (const Camino& c : kCaminos) {
-        SCOPED_TRACE(c.nombre);
-        QTemporaryDir destino;
-        const QString motivo = SinAclNiAtributos(destino.path());
+    {
+        QTemporaryDir prueba;
+        const QString motivo = SinAclNiAtributos(prueba.path());
         if (!motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString();
-        const QString ruta = destino.path() + QStringLiteral("/eq.bmp");
+    }
+    PorCadaCamino(carpeta, [&](const Camino& c, const QString& pagina, const QString& destino) {
+        const QString ruta = destino + QStringLiteral("/eq.bmp");
         EscribirEntero(ruta, "VIEJO");
         ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0640), 0);
         PonerAclYAtributo(ruta);
@@ -895,8 +902,8 @@ TEST_F(Guardados, GuardarLaPaginaYElDibujoConservaLaAclYLosAtributosDelArchivo) 
         EXPECT_EQ(Acl(ruta), QString::fromUtf8(kAclDelCaso));
         EXPECT_EQ(Atributo(ruta, "user.origen"), QByteArray("x"));
         EXPECT_EQ(EstadoDe(ruta).modo, mode_t(S_IFREG | 0660));
-        EXPECT_EQ(Contenido(destino.path()), QStringList{QStringLiteral("eq.bmp")});
-    }
+        EXPECT_EQ(Contenido(destino), QStringList{QStringLiteral("eq.bmp")});
+    });
 }
 
 // Los permisos sólo valen para quien no es root: el guardado se hace en un proceso hijo que deja de serlo (nobody,
