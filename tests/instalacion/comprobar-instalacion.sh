@@ -2,7 +2,7 @@
 # Instala una compilación en prefijos de usar y tirar (cmake --install --prefix) y comprueba lo que pone: el
 # programa, su entrada del menú del escritorio, línea a línea, y su icono. Con desktop-file-validate, la entrada pasa
 # su validación; sin él, todo lo demás se comprueba y la prueba sale saltada ($SALIDA_SALTADA) diciéndolo.
-#   comprobar-instalacion.sh CARPETA_DE_COMPILACION
+#   [CMAKE=cmake] comprobar-instalacion.sh CARPETA_DE_COMPILACION
 set -uo pipefail
 B=$1
 T=$(mktemp -d)
@@ -25,7 +25,7 @@ for fila in "${CASOS[@]}"; do
   exec_esperado=${fila#*|}
   exec_esperado=${exec_esperado//\$T/$T}
   P="$T/$caso"
-  if ! salida=$(cmake --install "$B" --prefix "$P" 2>&1); then
+  if ! salida=$("${CMAKE:-cmake}" --install "$B" --prefix "$P" 2>&1); then
     fallo "cmake --install falló:"
     echo "$salida"
     continue
