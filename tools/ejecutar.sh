@@ -2,5 +2,5 @@
 # Compila Tolvan en modo release y lo arranca.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/compilar-release.sh -DTOLVAN_AVISOS_SON_ERRORES=OFF
+bash tools/compilar-release.sh
 exec ./build-release/tolvan

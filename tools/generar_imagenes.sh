@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Genera las imágenes propias de Tolvan (dibujadas con ImageMagick) en forms/.
-# Uso: tools/generar_imagenes.sh [carpeta_destino]
+# Genera las imágenes propias de Tolvan (dibujadas con ImageMagick) en forms/, y el icono del menú del escritorio en
+# escritorio/.
+# Uso: tools/generar_imagenes.sh [carpeta_destino [carpeta_del_icono_del_escritorio]]
 set -euo pipefail
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DESTINO="${1:-$RAIZ/forms}"
-mkdir -p "$DESTINO"
+ESCRITORIO="${2:-$RAIZ/escritorio}"
+mkdir -p "$DESTINO" "$ESCRITORIO"
 
 CONVERT="$(command -v convert || true)"
 [ -n "$CONVERT" ] || { echo "Falta ImageMagick (convert)" >&2; exit 1; }
@@ -181,6 +183,8 @@ for x in 8 11 14 17 20 23 26 29; do MARCAS+="line $x,7 $x,9 "; done
 "$CONVERT" "$TMP/icono.png" -type PaletteAlpha "${LIMPIO[@]}" \
   "ICO:$DESTINO/UnidadPresentacion_Icono.ico"
 cp "$DESTINO/UnidadPresentacion_Icono.ico" "$DESTINO/UnidadAbout_Image1.ico"
+# El mismo icono en PNG para el menú del escritorio: fuera de forms/, que se embebe entero.
+"$CONVERT" "ICO:$DESTINO/UnidadPresentacion_Icono.ico" "${LIMPIO[@]}" PNG32:"$ESCRITORIO/tolvan.png"
 
 # ---------------------------------------------------------------------------
 # Ventana de medidas de Valencia: icono 32 x 32 (vara graduada sobre un cántaro),

@@ -1,27 +1,54 @@
 #!/usr/bin/env bash
-# Instala en Debian 12 lo que falte para compilar, ejecutar y probar Tolvan.
+# Instala en Debian 12 lo que falte para compilar y ejecutar Tolvan; con «pruebas», también lo que sólo usan las
+# pruebas, el formato y la prueba de humo (tools/probar.sh, .ci/run).
+#   instalar-dependencias.sh [pruebas]
+# Instalar pide ser root: si no lo es y no hay sudo, dice qué falta y cómo instalarlo, y sale con error.
 set -euo pipefail
 paquetes=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins
-          libjpeg62-turbo-dev libpng-dev zlib1g-dev libfontconfig-dev libgtest-dev fonts-liberation fonts-dejavu-core
-          fonts-comic-neue libx11-dev xvfb xauth locales clang-format qt6-translations-l10n util-linux acl attr
-          e2fsprogs btrfs-progs mount poppler-utils)
+          libjpeg62-turbo-dev libpng-dev zlib1g-dev libfontconfig-dev libx11-dev qt6-translations-l10n
+          fonts-liberation fonts-dejavu-core fonts-comic-neue)
+pruebas=(libgtest-dev xvfb xauth locales clang-format util-linux mount acl attr e2fsprogs btrfs-progs xfsprogs
+         poppler-utils desktop-file-utils)
+case "${1:-}" in
+  "") ;;
+  pruebas) paquetes+=("${pruebas[@]}") ;;
+  *) echo "Uso: $0 [pruebas]" >&2; exit 2 ;;
+esac
+
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
 done
-if [ ${#faltan[@]} -gt 0 ]; then
-  echo "Instalando: ${faltan[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+# Un locale con coma decimal para las pruebas que comprueban que las conversiones no dependen del de C.
+falta_locale=0
+if [ "${1:-}" = pruebas ] && ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+  falta_locale=1
+fi
+[ ${#faltan[@]} -gt 0 ] || [ "$falta_locale" -eq 1 ] || exit 0
+
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    {
+      echo "instalar-dependencias: instalar lo que falta pide ser root, y no lo eres ni hay sudo."
+      [ ${#faltan[@]} -eq 0 ] || echo "  Faltan estos paquetes de Debian: ${faltan[*]}"
+      [ "$falta_locale" -eq 0 ] || echo "  Falta el locale es_ES.UTF-8 (de /etc/locale.gen, con locale-gen)."
+      echo "  Instálalo como root y vuelve a lanzar la orden:"
+      echo "    su -c 'bash $(cd "$(dirname "$0")" && pwd)/instalar-dependencias.sh${1:+ $1}'"
+    } >&2
+    exit 1
+  fi
+  SUDO=(sudo)
 fi
 
-# Un locale con coma decimal para las pruebas que comprueban que las conversiones no dependen del de C.
-if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen
-  grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen > /dev/null
-  $SUDO locale-gen > /dev/null
+if [ ${#faltan[@]} -gt 0 ]; then
+  echo "Instalando: ${faltan[*]}"
+  "${SUDO[@]}" apt-get update -qq
+  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
+if [ "$falta_locale" -eq 1 ]; then
+  "${SUDO[@]}" sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'es_ES.UTF-8 UTF-8' | "${SUDO[@]}" tee -a /etc/locale.gen > /dev/null
+  "${SUDO[@]}" locale-gen > /dev/null
 fi

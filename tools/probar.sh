@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer) y pasa todas las pruebas sin pantalla.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/instalar-dependencias.sh
+bash tools/instalar-dependencias.sh pruebas
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DTOLVAN_PRUEBAS=ON -DTOLVAN_SANEADORES=ON -DTOLVAN_AVISOS_SON_ERRORES=ON
 cmake --build build -j"$(nproc)"
 # Las opciones de los saneadores (fugas incluidas) las pone cada prueba de ctest.

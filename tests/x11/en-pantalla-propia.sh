@@ -8,6 +8,6 @@ saltar() {
   exit "$SALIDA_SALTADA"
 }
 [ "$1" = --saltar ] && saltar "$2"
-command -v Xvfb > /dev/null || saltar "falta Xvfb en PATH (xvfb, tools/instalar-dependencias.sh)"
+command -v Xvfb > /dev/null || saltar "falta Xvfb en PATH (xvfb, tools/instalar-dependencias.sh pruebas)"
 source "$(dirname "$0")/../../tools/pantalla-propia.sh"
 "$@"
