@@ -76,6 +76,9 @@ public:
     void Elegir(int indicePagina);
 
     bool AccionTecla(WORD vk, TShiftState shift) override;
+    // La señal de foco aparece y se va con el foco.
+    void AlEntrar(bool) override { Repaint(); }
+    void AlSalir() override { Repaint(); }
     void AjustarAlineado() override;
     void Loaded() override;
     void AplicarEstilo() override;

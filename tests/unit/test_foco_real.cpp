@@ -4,6 +4,7 @@
 #include "Combos.h"
 #include "Grids.h"
 #include "GrupoRadio.h"
+#include "Paginas.h"
 #include "numeracion/UnidadBase.h"
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -32,6 +34,11 @@ TWinControl* ControlConFocoQt(TForm* f) {
         if (VistaQt* v = VistaDe(w); v && v->control)
             if (auto* wc = dynamic_cast<TWinControl*>(v->control)) return wc->Anfitrion();
     return nullptr;
+}
+
+// La fila de pestañas de un control de páginas (no la de uno de dentro).
+QTabBar* FilaDePestanas(const TPageControl* pc) {
+    return WidgetQt(pc)->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 class FocoReal : public PruebaVentana {
@@ -59,6 +66,16 @@ protected:
         const QPoint enVentana = w->mapTo(WidgetQt(f), p);
         QTest::mousePress(Ventana(), Qt::LeftButton, Qt::NoModifier, enVentana);
         QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, enVentana);
+        AtenderEventos();
+    }
+    // Un giro de la rueda en un punto de un control, espontáneo como los del sistema: Qt lo lleva al widget que
+    // está bajo el puntero.
+    void GiroReal(const TControl* c, QPoint p, int delta, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        const QPoint enVentana = WidgetQt(c)->mapTo(WidgetQt(f), p);
+        QWheelEvent giro(QPointF(enVentana), QPointF(WidgetQt(f)->mapToGlobal(enVentana)), QPoint(), QPoint(0, delta),
+                         Qt::NoButton, m, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&giro);
+        qApp->notify(Ventana(), &giro);
         AtenderEventos();
     }
     // La ventana activa y su widget enfocado son los del control enfocado de la ventana.
@@ -415,19 +432,20 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
     EXPECT_EQ(sinFocoAlAbrir, (QStringList{QStringLiteral("TFormCables"), QStringLiteral("TFormPrincipal")}));
 }
 
-// Los botones de radio y las casillas muestran la señal de foco del estilo mientras tienen el foco, llegado con Tab:
-// el control enfocado no se ve como el mismo sin foco (el estado marcado no cambia al tabular).
-TEST_F(FocoReal, LasCasillasYLosBotonesDeRadioMuestranLaSenalDeFoco) {
+// Los botones de radio, las casillas y los controles de páginas muestran la señal de foco del estilo mientras
+// tienen el foco, llegado con Tab: el control enfocado no se ve como el mismo sin foco (el estado marcado no cambia
+// al tabular); en un control de páginas, en su pestaña actual.
+TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFoco) {
     struct Caso {
         const char* clase;
         const char* control;
         int boton;  // de un grupo de radio, el botón; si no, -1
     };
     const Caso casos[] = {
-        {"TForm_resistencias", "RadioButton1", -1},
-        {"TForm1", "RadioButton7", -1},
-        {"TCoordenadas", "RadioGroup1", 0},
-        {"TForm_Trigonometricas", "CheckBox1", -1},
+        {"TForm_resistencias", "RadioButton1", -1}, {"TForm1", "RadioButton7", -1},
+        {"TCoordenadas", "RadioGroup1", 0},         {"TForm_Trigonometricas", "CheckBox1", -1},
+        {"TFormAndalucia", "PageControl1", -1},     {"TFormAndalucia", "PageControl2", -1},
+        {"TFormValencia", "PageControl1", -1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.clase);
@@ -438,12 +456,60 @@ TEST_F(FocoReal, LasCasillasYLosBotonesDeRadioMuestranLaSenalDeFoco) {
         ASSERT_NE(control, nullptr);
         for (int i = 0; i < 40 && f->Foco() != control; ++i) TeclaReal(Qt::Key_Tab);
         ASSERT_EQ(f->Foco(), control);
-        const QImage conFoco = WidgetQt(control)->grab().toImage();
+        QRect zona = WidgetQt(control)->rect();
+        if (auto* pc = dynamic_cast<TPageControl*>(control)) {
+            QTabBar* fila = FilaDePestanas(pc);
+            const QRect pestana = fila->tabRect(fila->currentIndex());
+            zona = QRect(fila->mapTo(WidgetQt(pc), pestana.topLeft()), pestana.size());
+        }
+        const QImage conFoco = WidgetQt(control)->grab(zona).toImage();
         TeclaReal(Qt::Key_Tab);
         ASSERT_NE(f->Foco(), control);
-        const QImage sinFoco = WidgetQt(control)->grab().toImage();
+        const QImage sinFoco = WidgetQt(control)->grab(zona).toImage();
         EXPECT_TRUE(conFoco != sinFoco) << "con foco se ve igual que sin él";
         EXPECT_EQ(Registro(), QStringList());
+    }
+}
+
+// La rueda sobre una fila de pestañas no elige pestaña: girada sobre la segunda, hacia abajo y hacia arriba, la
+// pestaña elegida y la hoja que se ve siguen siendo las del principio, tenga el foco el control de páginas (por un
+// clic en su pestaña elegida) o no. En su tamaño de diseño la ventana no se desplaza.
+TEST_F(FocoReal, LaRuedaSobreUnaFilaDePestanasNoCambiaLaPagina) {
+    const struct {
+        const char* clase;
+        const char* paginas;
+        const char* hoja;  // título de la hoja que se ve
+    } casos[] = {
+        {"TFormAndalucia", "PageControl1", "Principales"},
+        {"TFormAndalucia", "PageControl2", "Longitud - Peso - Capacidad"},
+        {"TFormValencia", "PageControl1", "Longitud"},
+    };
+    for (const auto& c : casos) {
+        for (bool enfocado : {false, true}) {
+            SCOPED_TRACE(std::string(c.clase) + " " + c.paginas + (enfocado ? " con el foco" : ""));
+            AbrirActiva(QString::fromUtf8(c.clase));
+            auto* pc = dynamic_cast<TPageControl*>(f->FindComponent(QLatin1String(c.paginas)));
+            ASSERT_NE(pc, nullptr);
+            QTabBar* fila = FilaDePestanas(pc);
+            ASSERT_NE(fila, nullptr);
+            if (enfocado) {
+                ClicReal(fila, fila->tabRect(fila->currentIndex()).center());
+                FocoEn(pc);
+            }
+            TWinControl* foco = f->Foco();
+            const QPoint segunda = fila->mapTo(WidgetQt(pc), fila->tabRect(1).center());
+            for (int delta : {-120, -120, 120, 120, 120}) {
+                SCOPED_TRACE(delta);
+                GiroReal(pc, segunda, delta);
+                EXPECT_EQ(S(pc->ActivePage()->Caption()), c.hoja);
+                EXPECT_EQ(S(fila->tabText(fila->currentIndex())), c.hoja);
+                for (int i = 0; i < pc->PageCount(); ++i)
+                    EXPECT_EQ(WidgetQt(pc->Pages(i))->isVisible(), pc->Pages(i) == pc->ActivePage())
+                        << S(pc->Pages(i)->Caption());
+                EXPECT_EQ(f->Foco(), foco);
+            }
+            EXPECT_EQ(Registro(), QStringList());
+        }
     }
 }
 
@@ -525,16 +591,6 @@ protected:
         const TRect c = g->CellRect(g->Col(), g->Row());
         return EnLaVista(g, QRect(c.Left + g->Borde(), c.Top + g->Borde(), c.Width(), c.Height()));
     }
-    // Un giro de la rueda en un punto de un control, espontáneo como los del sistema: Qt lo lleva al widget que
-    // está bajo el puntero.
-    void GiroReal(const TControl* c, QPoint p, int delta, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        const QPoint enVentana = WidgetQt(c)->mapTo(WidgetQt(f), p);
-        QWheelEvent giro(QPointF(enVentana), QPointF(WidgetQt(f)->mapToGlobal(enVentana)), QPoint(), QPoint(0, delta),
-                         Qt::NoButton, m, Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&giro);
-        qApp->notify(Ventana(), &giro);
-        AtenderEventos();
-    }
     // Un clic en el edit del metro (arriba, a 10 píxeles de su borde izquierdo) le da el foco.
     TWinControl* ClicEnElMetro(int y) {
         auto* metro = De("Edit1");
@@ -602,8 +658,9 @@ TEST_F(AndaluzaPequena, LaCeldaActualDeLaRejillaEnfocadaSeDesplazaALaVista) {
 }
 
 // La rueda desplaza la ventana sobre lo que no la usa: el fondo de una hoja, un panel, una etiqueta, una rejilla
-// sin el foco y el edit enfocado; hacia abajo en vertical y, con Mayúsculas, hacia la derecha. El giro contrario la
-// devuelve. El foco y los textos no cambian.
+// sin el foco, el edit enfocado y las filas de pestañas de fuera y de dentro (sobre su segunda pestaña); hacia
+// abajo en vertical y, con Mayúsculas, hacia la derecha. El giro contrario la devuelve. El foco, los textos y las
+// hojas que se ven no cambian.
 TEST_F(AndaluzaPequena, LaRuedaDesplazaLaVentanaSobreLoQueNoLaUsa) {
     AbrirDe(400, 250);
     auto* metro = ClicEnElMetro(10);
@@ -611,8 +668,9 @@ TEST_F(AndaluzaPequena, LaRuedaDesplazaLaVentanaSobreLoQueNoLaUsa) {
         const char* nombre;
         QPoint punto;
     } sitios[] = {
-        {"TabSheet1", QPoint(190, 30)},   {"Panel1", QPoint(20, 16)}, {"Label3", QPoint(5, 5)},
-        {"StringGrid1", QPoint(100, 40)}, {"Edit1", QPoint(60, 10)},
+        {"TabSheet1", QPoint(190, 30)},    {"Panel1", QPoint(20, 16)}, {"Label3", QPoint(5, 5)},
+        {"StringGrid1", QPoint(100, 40)},  {"Edit1", QPoint(60, 10)},  {"PageControl1", QPoint(150, 10)},
+        {"PageControl2", QPoint(250, 10)},
     };
     for (const auto& s : sitios) {
         for (bool deLado : {false, true}) {
@@ -633,6 +691,8 @@ TEST_F(AndaluzaPequena, LaRuedaDesplazaLaVentanaSobreLoQueNoLaUsa) {
             EXPECT_EQ(movida->value(), 0);
             EXPECT_EQ(quieta->value(), 0);
             FocoEn(metro);
+            EXPECT_EQ(S(De<TPageControl>("PageControl1")->ActivePage()->Caption()), "Principales");
+            EXPECT_EQ(S(De<TPageControl>("PageControl2")->ActivePage()->Caption()), "Longitud - Peso - Capacidad");
         }
     }
     EXPECT_EQ(metro->Text(), QStringLiteral("1"));

@@ -4,7 +4,9 @@
 #include "Puente.h"
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionTab>
 #include <QTabBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -27,7 +29,8 @@ protected:
     }
 };
 
-// Barra de pestañas: con un ancho fijo, todas de ese ancho.
+// Barra de pestañas: con un ancho fijo, todas de ese ancho. La pestaña actual lleva la señal de foco del control
+// de páginas, y la rueda no elige pestaña: sigue su camino, como sobre una etiqueta.
 class BarraQt : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -39,6 +42,12 @@ protected:
         if (ancho > 0) s.setWidth(ancho);
         return s;
     }
+    void initStyleOption(QStyleOptionTab* o, int i) const override {
+        QTabBar::initStyleOption(o, i);
+        const VistaQt* v = VistaDe(parentWidget());
+        if (i == currentIndex() && v) EstadoFocoDeCapa(*o, v->control);
+    }
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
 };
 
 class PaginasQt : public WidgetVcl<QWidget>, public VistaPaginas {
