@@ -4,7 +4,7 @@ set -euo pipefail
 paquetes=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins
           libjpeg62-turbo-dev libpng-dev zlib1g-dev libfontconfig-dev libgtest-dev fonts-liberation fonts-dejavu-core
           fonts-comic-neue libx11-dev xvfb xauth locales clang-format qt6-translations-l10n util-linux acl attr
-          e2fsprogs btrfs-progs mount poppler-utils)
+          e2fsprogs btrfs-progs xfsprogs mount poppler-utils)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
