@@ -11,6 +11,7 @@
 #include <linux/btrfs.h>
 #include <linux/btrfs_tree.h>
 #include <linux/falloc.h>
+#include <linux/fs.h>
 #include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -84,10 +85,21 @@ bool SoloEnSuSitio(int codigo) {
 
 // El límite de tamaño de archivo del proceso: pasarlo escribiendo lo cortaría a medias (y mataría el proceso con
 // SIGXFSZ), así que se comprueba antes de tocar nada.
-void ComprobarLimite(qsizetype largo, const QString& ruta) {
+bool CabeEnElLimite(qsizetype largo) {
     rlimit limite{};
-    if (::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY && rlim_t(largo) > limite.rlim_cur)
-        ErrorEscribir(ruta, EFBIG);
+    return ::getrlimit(RLIMIT_FSIZE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY ||
+           rlim_t(largo) <= limite.rlim_cur;
+}
+
+void ComprobarLimite(qsizetype largo, const QString& ruta) {
+    if (!CabeEnElLimite(largo)) ErrorEscribir(ruta, EFBIG);
+}
+
+// Un guardado rechazado deja la fecha de modificación que tenía el archivo: fallocate y ftruncate la cambian aunque
+// no cambien un byte. El núcleo sólo deja ponerla a su dueño (y a root); a los demás les queda la nueva.
+void DevolverFecha(int fd, const struct stat& st) {
+    const timespec fechas[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    [[maybe_unused]] const int r = ::futimens(fd, fechas);
 }
 
 // Un atributo extendido: nombre y valor.
@@ -149,12 +161,12 @@ struct Anterior {
 
 // Crea en 'carpeta' un temporal nuevo con 'modo' (O_EXCL, sin seguir enlaces) y deja su nombre en 'nombre'. El
 // núcleo le aplica la máscara o la ACL por defecto de la carpeta, como a cualquier archivo que se crea allí.
-int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre) {
+int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso = O_WRONLY) {
     static constexpr char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int intento = 0; intento < 100; ++intento) {
         nombre = carpeta + "/.tolvan-";
         for (int i = 0; i < 6; ++i) nombre += kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)];
-        const int fd = ::open(nombre.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+        const int fd = ::open(nombre.constData(), acceso | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -308,23 +320,27 @@ unsigned long long MetadatosMezclados(int fd, const struct statfs& sf, off_t n) 
     return mezclados ? reserva + (1ull << 20) + static_cast<unsigned long long>(n) / 64 : 0;
 }
 
+// En un sistema que copia siempre al escribir, el largo nuevo entero se escribe en bloques nuevos (los viejos sólo
+// se liberan después): ENOSPC si el sitio libre no da para él, 0 si da. Ninguno de ellos guarda bloques para root:
+// f_bavail vale para todos (en btrfs, f_bfree cuenta también el sitio de los metadatos, que los datos no pueden
+// usar). No ve las cuotas.
+int SitioParaCopia(int fd, const struct statfs& sf, off_t n) {
+    const auto bloque = static_cast<unsigned long long>(std::max<long>(sf.f_bsize, 1));
+    return static_cast<unsigned long long>(sf.f_bavail) * bloque <
+                   (static_cast<unsigned long long>(n) + bloque - 1) / bloque * bloque + MetadatosMezclados(fd, sf, n)
+               ? ENOSPC
+               : 0;
+}
+
 // Reserva en el disco los bytes [0, n) sin cambiar ninguno de los que ya tiene el archivo. Donde los bloques pueden
 // ser compartidos (una copia por reflink), se dejan de compartir (FALLOC_FL_UNSHARE_RANGE, que también reserva); en
-// un sistema que copia siempre al escribir, el sitio libre ha de dar para el largo nuevo entero, que se escribe en
-// bloques nuevos (los viejos sólo se liberan después). Si no, fallocate y, donde el sistema de archivos no lo tiene,
-// un cero en cada bloque de cada hueco y del tramo nuevo (un hueco se lee como ceros; no hace falta leer el archivo,
-// que puede no dejarse leer). 0 o el error.
-int Reservar(int fd, const struct stat& st, off_t n) {
+// un sistema que copia siempre al escribir, el sitio libre ha de dar para el largo nuevo entero. Si no, fallocate y,
+// donde el sistema de archivos no lo tiene, un cero en cada bloque de cada hueco y del tramo nuevo (un hueco se lee
+// como ceros; no hace falta leer el archivo, que puede no dejarse leer). 0 o el error.
+int Reservar(int fd, const struct stat& st, const struct statfs& sf, off_t n) {
     if (n == 0) return 0;
-    struct statfs sf {};
-    if (::fstatfs(fd, &sf) != 0) return errno;
     if (CopiaAlEscribir(sf)) {
-        // Ninguno de ellos guarda bloques para root: f_bavail vale para todos (en btrfs, f_bfree cuenta también el
-        // sitio de los metadatos, que los datos no pueden usar).
-        const auto bloque = static_cast<unsigned long long>(std::max<long>(sf.f_bsize, 1));
-        if (static_cast<unsigned long long>(sf.f_bavail) * bloque <
-            (static_cast<unsigned long long>(n) + bloque - 1) / bloque * bloque + MetadatosMezclados(fd, sf, n))
-            return ENOSPC;
+        if (const int codigo = SitioParaCopia(fd, sf, n)) return codigo;
     } else if (::fallocate(fd, FALLOC_FL_UNSHARE_RANGE, 0, n) == 0) {
         return 0;
     } else if (errno != EOPNOTSUPP && errno != EINVAL) {
@@ -359,9 +375,54 @@ int Reservar(int fd, const struct stat& st, off_t n) {
     return ::lseek(fd, 0, SEEK_SET) == 0 ? 0 : errno;
 }
 
+constexpr int kSinClon = -1;
+
+// En un sistema que copia al escribir, reescribir el archivo pide bloques nuevos, y una cuota (que statfs no ve) puede
+// cortar la escritura a medias. Así que lo nuevo se escribe antes en un temporal de la carpeta, donde da el error de
+// sitio o de cuota sin tocar el archivo, y pasa al archivo (de 'st', abierto en 'fd') clonando sus bloques
+// (FICLONERANGE). El clon no acorta: a un archivo más largo se le clona el temporal alargado con un hueco hasta su
+// largo (un clon que acaba en medio de un bloque sólo se admite al final de los dos archivos), y después se corta.
+// Hasta el clon el archivo está como estaba; después tiene lo nuevo (y ceros hasta su largo anterior mientras no se
+// corta). 0 si lo puso; kSinClon si aquí no se puede (la carpeta no deja crear el temporal, no hay clon entre ellos,
+// el límite de tamaño no deja alargar el temporal), sin tocar el archivo; si no, el error, y 'tocado' dice si el
+// archivo ya tiene lo nuevo.
+int PonerPorClon(const QByteArray& carpeta, int fd, const struct stat& st, const QByteArray& datos, bool& tocado) {
+    tocado = false;
+    const off_t n = off_t(datos.size());
+    const off_t largo = std::max(n, st.st_size);
+    if (n == 0 || !CabeEnElLimite(largo)) return kSinClon;
+    QByteArray nombre;
+    const int t = CrearTemporal(carpeta, 0600, nombre, O_RDWR);  // el clon lee del temporal
+    if (t < 0) return SoloEnSuSitio(errno) ? kSinClon : errno;
+    int codigo = 0;
+    if (!EscribirTodo(t, datos) || (largo > n && ::ftruncate(t, largo) != 0) || ::fsync(t) != 0) {
+        codigo = errno;
+    } else {
+        file_clone_range clon{};
+        clon.src_fd = t;
+        clon.src_length = __u64(largo);
+        if (::ioctl(fd, FICLONERANGE, &clon) != 0) {
+            codigo = errno;
+            if (codigo == EOPNOTSUPP || codigo == ENOTTY || codigo == EXDEV || codigo == EINVAL) codigo = kSinClon;
+        } else {
+            tocado = true;
+            // Un corte que no cabe en la cuota cabe tras confirmar la transacción, que libera los bloques viejos.
+            if (largo > n && ::ftruncate(fd, n) != 0) {
+                ::syncfs(fd);
+                if (::ftruncate(fd, n) != 0) codigo = errno;
+            }
+            if (codigo == 0 && ::fsync(fd) != 0) codigo = errno;
+        }
+    }
+    ::close(t);
+    ::unlink(nombre.constData());
+    return codigo;
+}
+
 // Escribe sobre el mismo archivo comprobado, sin seguir enlaces ni esperar: antes de tocar un byte se comprueba el
 // límite de tamaño y se reserva el largo nuevo entero, huecos y bloques compartidos incluidos (sin sitio, el archivo
-// queda como estaba); después se escribe, se corta al largo nuevo y se lleva al disco.
+// queda como estaba); después se escribe, se corta al largo nuevo y se lleva al disco. Donde se copia al escribir, se
+// pone por un clon si se puede.
 void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& datos) {
     ComprobarLimite(datos.size(), ruta);
     const int fd = ::open(d.archivo.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -377,17 +438,37 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
         ::close(fd);
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". No es el archivo comprobado").arg(ruta));
     }
-    if (const int codigo = Reservar(fd, st, off_t(datos.size()))) {
-        // Lo que la reserva alargó se devuelve (sólo si pudo alargar: ftruncate cambia la fecha del archivo); el
-        // error que se da es el de la reserva.
-        if (off_t(datos.size()) > st.st_size) {
+    const off_t n = off_t(datos.size());
+    // Rechazado con el archivo como estaba: también con su fecha.
+    const auto rechazo = [&](int codigo) {
+        DevolverFecha(fd, st);
+        fallo(codigo, false);
+    };
+    struct statfs sf {};
+    if (::fstatfs(fd, &sf) != 0) fallo(errno, false);
+    if (CopiaAlEscribir(sf) && n > 0) {
+        if (const int codigo = SitioParaCopia(fd, sf, n)) rechazo(codigo);
+        bool tocado = false;
+        const int codigo = PonerPorClon(d.carpeta, fd, st, datos, tocado);
+        if (codigo == 0) {
+            if (::close(fd) != 0) ErrorEscribir(ruta, errno);
+            return;
+        }
+        if (codigo != kSinClon) {
+            if (tocado) fallo(codigo, false);
+            rechazo(codigo);
+        }
+    }
+    if (const int codigo = Reservar(fd, st, sf, n)) {
+        // Lo que la reserva alargó se devuelve; el error que se da es el de la reserva.
+        if (n > st.st_size) {
             [[maybe_unused]] const int devuelto = ::ftruncate(fd, st.st_size);
         }
-        fallo(codigo, false);
+        rechazo(codigo);
     }
     // Sin O_APPEND y en la posición 0: se escribe desde el principio.
     if (!EscribirTodo(fd, datos)) fallo(errno, false);
-    if (::ftruncate(fd, off_t(datos.size())) != 0 || ::fsync(fd) != 0) fallo(errno, false);
+    if (::ftruncate(fd, n) != 0 || ::fsync(fd) != 0) fallo(errno, false);
     if (::close(fd) != 0) ErrorEscribir(ruta, errno);
 }
 

@@ -32,8 +32,10 @@ void AsegurarCarpetaPrivada(const QString& carpeta, const QString& archivo);
 // un nombre nuevo (una tubería, un dispositivo, una carpeta), lo que la persona no puede escribir y un nombre que no
 // se puede escribir tal cual; reemplaza por un temporal renombrado si conserva dueño, grupo, permisos, ACL,
 // atributos y nombres, y si no escribe en su sitio, reservando antes el largo nuevo (en un sistema de archivos que
-// copia al escribir, comprobando que cabe entero). Un nombre nuevo tiene los permisos y la ACL que el núcleo da a un
-// archivo creado con 0666 en su carpeta (la máscara o la ACL por defecto). Un fallo antes de escribir
-// (también el límite de tamaño o la falta de sitio) deja el archivo anterior. Avisa a la costura del archivo escrito.
+// copia al escribir, comprobando que cabe entero y, si la carpeta deja, escribiendo antes un temporal en ella cuyos
+// bloques se clonan en el archivo, así una cuota lo corta sin tocarlo). Un nombre nuevo tiene los permisos y la ACL
+// que el núcleo da a un archivo creado con 0666 en su carpeta (la máscara o la ACL por defecto). Un fallo antes de
+// escribir (también el límite de tamaño, la falta de sitio o la cuota) deja el archivo anterior, con su fecha de
+// modificación si es su dueño quien guarda. Avisa a la costura del archivo escrito.
 // Errores: EFCreateError o EWriteError con el nombre del archivo.
 void EscribirArchivo(const QString& ruta, const QByteArray& datos);

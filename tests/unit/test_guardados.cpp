@@ -2,8 +2,9 @@
 // camino que escribe un archivo (guardar la página, guardar el dibujo trigonométrico y las páginas generadas). Ni se
 // anota como escrito lo que no se escribió, ni se pierde el archivo anterior, ni se bloquea el programa. Y los que
 // conservan el archivo de la persona: el que nombra la ruta según el núcleo, con su dueño, grupo, permisos, ACL,
-// atributos y nombres, también con los permisos de una persona sin privilegios y sin sitio en un sistema de archivos
-// que copia al escribir; y un nombre nuevo, con lo que su carpeta da a cualquier archivo.
+// atributos y nombres, también con los permisos de una persona sin privilegios y sin sitio o sin cuota en un sistema
+// de archivos que copia al escribir, y con su fecha de modificación si el guardado se rechaza; y un nombre nuevo, con
+// lo que su carpeta da a cualquier archivo.
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "Formularios.h"
@@ -302,6 +303,61 @@ ino_t Inodo(const QString& ruta) {
     return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// Los permisos sólo valen para quien no es root: el guardado se hace en un proceso hijo que deja de serlo (nobody,
+// con un grupo suplementario común a los archivos del caso), sobre carpetas que root prepara para él.
+constexpr gid_t kGrupoComun = 4242;
+
+struct Ids {
+    uid_t nadie = 65534;
+    gid_t grupoNadie = 65534;
+};
+
+Ids IdsDeNadie() {
+    Ids ids;
+    if (const passwd* p = ::getpwnam("nobody")) {
+        ids.nadie = p->pw_uid;
+        ids.grupoNadie = p->pw_gid;
+    }
+    return ids;
+}
+
+// Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó.
+QString GuardarComoNadie(const QString& ruta, const QByteArray& datos) {
+    const Ids ids = IdsDeNadie();
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0) return QStringLiteral("<sin tubo>");
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        QByteArray respuesta;
+        if (::setgroups(1, &kGrupoComun) != 0 || ::setgid(ids.grupoNadie) != 0 || ::setuid(ids.nadie) != 0 ||
+            ::geteuid() == 0) {
+            respuesta = "<sigue siendo root>";
+        } else {
+            try {
+                EscribirArchivo(ruta, datos);
+            } catch (const Exception& e) {
+                respuesta = e.Message.toUtf8();
+            }
+        }
+        [[maybe_unused]] const ssize_t n = ::write(tubo[1], respuesta.constData(), size_t(respuesta.size()));
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    QByteArray respuesta;
+    char b[512];
+    for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        respuesta.append(b, n);
+    }
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return QStringLiteral("<el hijo acabó mal: %1>").arg(estado);
+    return QString::fromUtf8(respuesta);
+}
+
 // Una herramienta del sistema (setfacl, getfacl, mke2fs, mount); su salida, o su error con su nombre delante.
 struct Salida {
     bool ok = false;
@@ -370,6 +426,11 @@ enum class Requisito {
     BtrfsMezcladoSinSitio,  // btrfs con datos y metadatos en los mismos bloques (mixed), con 2,4 MB libres según
                             // statfs, que cuenta también la reserva de los metadatos
     BtrfsMezcladoConSitio,  // el mismo, con 4 MB libres según statfs
+    BtrfsCuotaJusta,        // un subvolumen btrfs de nobody con una cuota de 100.000 bytes más de lo que usa después
+                            // de preparar la fila, y mucho sitio libre en el volumen
+    BtrfsCuotaAMedias,      // el mismo, con 500.000 bytes más
+    BtrfsCuotaHolgada,      // el mismo, con 3 MB más
+    XfsReflinkLleno,        // una imagen XFS con reflink montada por loop, llena después de preparar la fila
     Montado,                // "fuera.bmp" montado sobre "b.bmp"
 };
 
@@ -409,6 +470,16 @@ public:
             MontarImagen(base, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f", "--mixed"});
             libre_ = q == Requisito::BtrfsMezcladoSinSitio ? 2400000 : 4 << 20;
             break;
+        case Requisito::BtrfsCuotaJusta:
+        case Requisito::BtrfsCuotaAMedias:
+        case Requisito::BtrfsCuotaHolgada:
+            MontarImagen(base, 256 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"}, true);
+            cuota_ = q == Requisito::BtrfsCuotaJusta ? 100000 : q == Requisito::BtrfsCuotaAMedias ? 500000 : 3 << 20;
+            break;
+        case Requisito::XfsReflinkLleno:
+            MontarImagen(base, 300 << 20, QStringLiteral("mkfs.xfs"), {"-q", "-f", "-m", "reflink=1"});
+            libre_ = 0;
+            break;
         case Requisito::Montado: MontarArchivo(base); break;
         }
     }
@@ -419,8 +490,12 @@ public:
     CarpetaDeFila& operator=(const CarpetaDeFila&) = delete;
 
     // En las filas que lo piden, ocupa el sitio que queda en el sistema de archivos montado: todo o hasta dejar los
-    // bytes libres de la fila.
+    // bytes libres de la fila; o limita el subvolumen a lo que usa más los bytes de la fila.
     void Llenar() const {
+        if (cuota_ >= 0) {
+            Limitar();
+            return;
+        }
         if (libre_ < 0) return;
         const int fd = ::open((montado_ + "/relleno").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
@@ -474,8 +549,42 @@ private:
         carpeta = punto + QStringLiteral("/d");
         if (!QDir().mkdir(carpeta)) motivo = QStringLiteral("no se pudo crear ") + carpeta;
     }
+    // La carpeta de la fila es un subvolumen de nobody, el primero del volumen (su grupo de cuota es 0/256), con las
+    // cuotas activadas.
+    void DentroDeSubvolumen(const QString& punto) {
+        montado_ = QFile::encodeName(punto);
+        carpeta = punto + QStringLiteral("/d");
+        for (const QStringList& orden :
+             {QStringList{"quota", "enable", punto}, QStringList{"subvolume", "create", carpeta}})
+            if (const Salida s = Ejecutar(QStringLiteral("btrfs"), orden); !s.ok) {
+                motivo = s.texto;
+                return;
+            }
+        const Ids ids = IdsDeNadie();
+        if (::chown(QFile::encodeName(carpeta).constData(), ids.nadie, ids.grupoNadie) != 0)
+            motivo = QStringLiteral("no se pudo dar a nobody ") + carpeta;
+    }
+    // Limita el subvolumen a lo que usa, contado de nuevo con lo escrito al preparar la fila, más 'cuota_'.
+    void Limitar() const {
+        ::sync();
+        const QString punto = QFile::decodeName(montado_);
+        const Salida cuenta = Ejecutar(QStringLiteral("btrfs"), {"quota", "rescan", "-w", punto});
+        ASSERT_TRUE(cuenta.ok) << cuenta.texto.toStdString();
+        const Salida grupos = Ejecutar(QStringLiteral("btrfs"), {"qgroup", "show", "--raw", punto});
+        ASSERT_TRUE(grupos.ok) << grupos.texto.toStdString();
+        qint64 usa = -1;
+        for (const QString& linea : grupos.texto.split(QLatin1Char('\n'))) {
+            const QStringList campos = linea.simplified().split(QLatin1Char(' '));
+            if (campos.size() > 1 && campos[0] == QStringLiteral("0/256")) usa = campos[1].toLongLong();
+        }
+        ASSERT_GT(usa, 0) << grupos.texto.toStdString();
+        const Salida limite =
+            Ejecutar(QStringLiteral("btrfs"), {"qgroup", "limit", QString::number(usa + cuota_), carpeta});
+        ASSERT_TRUE(limite.ok) << limite.texto.toStdString();
+    }
     // Una imagen de 'tamano' bytes con el sistema de archivos de 'mkfs', montada por loop.
-    void MontarImagen(const QString& base, qint64 tamano, const QString& mkfs, const QStringList& opciones) {
+    void MontarImagen(const QString& base, qint64 tamano, const QString& mkfs, const QStringList& opciones,
+                      bool subvolumen = false) {
         if (!PuedeMontar()) return;
         if (!QFileInfo::exists(QStringLiteral("/dev/loop-control"))) {
             motivo = QStringLiteral("no hay dispositivos loop (/dev/loop-control)");
@@ -498,7 +607,10 @@ private:
                 return;
             }
         }
-        Dentro(punto);
+        if (subvolumen)
+            DentroDeSubvolumen(punto);
+        else
+            Dentro(punto);
     }
     void MontarExt3(const QString& base) {
         MontarImagen(base, 4 << 20, QStringLiteral("mke2fs"), {"-t", "ext3", "-m", "0", "-q", "-F"});
@@ -538,6 +650,7 @@ private:
 
     QByteArray montado_;
     long long libre_ = -1;  // lo que Llenar deja libre: 0, nada; -1, la fila no se llena
+    long long cuota_ = -1;  // lo que Llenar deja al subvolumen por encima de lo que usa; -1, sin cuota
 };
 
 // Las filas saltadas de una tabla: cada una lo dice al saltarse, y la prueba entera, al final.
@@ -650,6 +763,33 @@ const QByteArray& Azar() {
 // Un archivo disperso: "VIEJO" y un hueco hasta el millón de bytes.
 const QByteArray kDisperso = QByteArray("VIEJO") + QByteArray(1000000 - 5, '\0');
 
+// Los dos nombres al azar, de nobody, que es quien guarda en las filas de cuota.
+QString DosNombresDeNadie(const QString& c) {
+    const QString ruta = DosNombresCon(c, Azar());
+    const Ids ids = IdsDeNadie();
+    EXPECT_EQ(::chown(QFile::encodeName(ruta).constData(), ids.nadie, ids.grupoNadie), 0);
+    return ruta;
+}
+
+// Los dos nombres al azar y, fuera de su carpeta, una copia por reflink que comparte sus bloques.
+QString DosNombresCompartidos(const QString& c) {
+    const QString ruta = DosNombresCon(c, Azar());
+    const Salida s = Ejecutar(QStringLiteral("cp"),
+                              {QStringLiteral("--reflink=always"), ruta, c + QStringLiteral("/../compartida")});
+    EXPECT_TRUE(s.ok) << s.texto.toStdString();
+    return ruta;
+}
+
+// La fecha de modificación de un archivo (siguiendo enlaces): segundos y nanosegundos.
+std::pair<time_t, long> Fecha(const QString& ruta) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0) return {-1, -1};
+    return {st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// La que se pone al archivo antes de guardar, para ver si un guardado rechazado la cambia.
+constexpr timespec kFechaAnterior{1000000000, 0};
+
 // El inodo del archivo de las filas de atributos antes de guardar.
 ino_t inodoAnterior = 0;
 
@@ -679,7 +819,8 @@ struct CasoGuardado {
     const char* error;
     std::function<void(const QString& carpeta)> comprobar;
     Requisito requisito = Requisito::Ninguno;
-    qsizetype largo = 0;  // lo guardado: 'largo' letras D, o kNuevo si es 0
+    qsizetype largo = 0;     // lo guardado: 'largo' letras D, o kNuevo si es 0
+    bool comoNadie = false;  // guarda nobody, en un proceso hijo (la costura del hijo no se ve)
 };
 
 const CasoGuardado kCasosGuardado[] = {
@@ -784,6 +925,21 @@ const CasoGuardado kCasosGuardado[] = {
      [](const QString& c) { LosDosNombresCon(c, Azar()); }, Requisito::BtrfsMezcladoSinSitio, 876602},
     {"dos nombres en btrfs mixed con sitio", [](const QString& c) { return DosNombresCon(c, Azar()); }, 0, "",
      [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); }, Requisito::BtrfsMezcladoConSitio, 876602},
+    {"dos nombres compartidos por reflink en XFS sin sitio para dejar de compartirlos", DosNombresCompartidos, 0,
+     "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     Requisito::XfsReflinkLleno, 876602},
+    {"dos nombres en un subvolumen btrfs con la cuota justa", DosNombresDeNadie, 0,
+     "Error writing file \"%1\". Disk quota exceeded", [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     Requisito::BtrfsCuotaJusta, 876602, true},
+    {"dos nombres en un subvolumen btrfs con cuota para la mitad de lo nuevo, mas largo", DosNombresDeNadie, 0,
+     "Error writing file \"%1\". Disk quota exceeded", [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     Requisito::BtrfsCuotaAMedias, 1200000, true},
+    {"dos nombres en un subvolumen btrfs con cuota holgada", DosNombresDeNadie, 0, "",
+     [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); }, Requisito::BtrfsCuotaHolgada, 876602,
+     true},
+    {"dos nombres en un subvolumen btrfs con cuota holgada, mas largo", DosNombresDeNadie, 0, "",
+     [](const QString& c) { LosDosNombresCon(c, QByteArray(1200000, 'D')); }, Requisito::BtrfsCuotaHolgada, 1200000,
+     true},
     {"enlace a un nombre que no es UTF-8",
      [](const QString& c) {
          EscribirBytes(QFile::encodeName(c) + "/\xff.bmp", "VIEJO");
@@ -827,7 +983,14 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
     Saltadas saltadas;
     for (const CasoGuardado& caso : kCasosGuardado) {
         SCOPED_TRACE(caso.nombre);
-        QTemporaryDir destino;
+        // Lo que guarda nobody, en /tmp, que puede atravesar, sea cual sea la carpeta temporal de quien corre las
+        // pruebas.
+        const QTemporaryDir destino(caso.comoNadie ? QStringLiteral("/tmp/tolvan-guardado-XXXXXX")
+                                                   : QDir::tempPath() + QStringLiteral("/tolvan-guardado-XXXXXX"));
+        ASSERT_TRUE(destino.isValid());
+        if (caso.comoNadie) {
+            ASSERT_EQ(::chmod(QFile::encodeName(destino.path()).constData(), 0755), 0);
+        }
         const CarpetaDeFila fila(caso.requisito, destino.path());
         if (!fila.motivo.isEmpty()) {
             saltadas.Anotar(caso.nombre, fila.motivo);
@@ -836,8 +999,17 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
         const QString ruta = caso.preparar(fila.carpeta);
         fila.Llenar();
         const QByteArray datos = caso.largo ? QByteArray(caso.largo, 'D') : kNuevo;
+        // Un archivo que había conserva su fecha de modificación si el guardado se rechaza.
+        struct stat antes {};
+        const bool habia = ::stat(QFile::encodeName(ruta).constData(), &antes) == 0 && S_ISREG(antes.st_mode);
+        const timespec fechas[2] = {{0, UTIME_OMIT}, kFechaAnterior};
+        if (habia) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ruta).constData(), fechas, 0), 0);
+        }
         QString error;
-        {
+        if (caso.comoNadie) {
+            error = GuardarComoNadie(ruta, datos);
+        } else {
             std::unique_ptr<DiscoLleno> lleno;
             if (caso.limite) lleno = std::make_unique<DiscoLleno>(caso.limite);
             try {
@@ -847,7 +1019,11 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             }
         }
         EXPECT_EQ(error, Esperado(caso.error, ruta));
-        EXPECT_EQ(r->Tomar(), *caso.error ? QStringList() : QStringList{QStringLiteral("archivo | ") + ruta});
+        EXPECT_EQ(r->Tomar(),
+                  *caso.error || caso.comoNadie ? QStringList() : QStringList{QStringLiteral("archivo | ") + ruta});
+        if (*caso.error && habia) {
+            EXPECT_EQ(Fecha(ruta), (std::pair<time_t, long>{1000000000, 0}));
+        }
         caso.comprobar(fila.carpeta);
     }
     if (!saltadas.filas.isEmpty()) GTEST_SKIP() << "filas saltadas: " << saltadas.Texto();
@@ -904,61 +1080,6 @@ TEST_F(Guardados, GuardarLaPaginaYElDibujoConservaLaAclYLosAtributosDelArchivo) 
         EXPECT_EQ(EstadoDe(ruta).modo, mode_t(S_IFREG | 0660));
         EXPECT_EQ(Contenido(destino), QStringList{QStringLiteral("eq.bmp")});
     });
-}
-
-// Los permisos sólo valen para quien no es root: el guardado se hace en un proceso hijo que deja de serlo (nobody,
-// con un grupo suplementario común a los archivos del caso), sobre carpetas que root prepara para él.
-constexpr gid_t kGrupoComun = 4242;
-
-struct Ids {
-    uid_t nadie = 65534;
-    gid_t grupoNadie = 65534;
-};
-
-Ids IdsDeNadie() {
-    Ids ids;
-    if (const passwd* p = ::getpwnam("nobody")) {
-        ids.nadie = p->pw_uid;
-        ids.grupoNadie = p->pw_gid;
-    }
-    return ids;
-}
-
-// Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó.
-QString GuardarComoNadie(const QString& ruta, const QByteArray& datos) {
-    const Ids ids = IdsDeNadie();
-    int tubo[2];
-    if (::pipe2(tubo, O_CLOEXEC) != 0) return QStringLiteral("<sin tubo>");
-    const pid_t hijo = ::fork();
-    if (hijo == 0) {
-        ::close(tubo[0]);
-        QByteArray respuesta;
-        if (::setgroups(1, &kGrupoComun) != 0 || ::setgid(ids.grupoNadie) != 0 || ::setuid(ids.nadie) != 0 ||
-            ::geteuid() == 0) {
-            respuesta = "<sigue siendo root>";
-        } else {
-            try {
-                EscribirArchivo(ruta, datos);
-            } catch (const Exception& e) {
-                respuesta = e.Message.toUtf8();
-            }
-        }
-        [[maybe_unused]] const ssize_t n = ::write(tubo[1], respuesta.constData(), size_t(respuesta.size()));
-        ::_exit(0);
-    }
-    ::close(tubo[1]);
-    QByteArray respuesta;
-    char b[512];
-    for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        respuesta.append(b, n);
-    }
-    ::close(tubo[0]);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
-    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return QStringLiteral("<el hijo acabó mal: %1>").arg(estado);
-    return QString::fromUtf8(respuesta);
 }
 
 // Cada caso: la carpeta 'c' con su dueño, grupo y permisos, y en ella "f.html" (contenido "anterior"; o ninguno, si
