@@ -153,6 +153,19 @@ void TForm::ScrollInView(TControl* AControl, const TRect& zona) {
         ventana_->MostrarZona(AControl->Widget(), zona);
 }
 
+void TForm::ScrollInView(TControl* AControl, const TRect& zona, const TRect& conMargen) {
+    TRect z = zona;
+    if (conMargen.Width() <= clientW_) {
+        z.Left = conMargen.Left;
+        z.Right = conMargen.Right;
+    }
+    if (conMargen.Height() <= clientH_) {
+        z.Top = conMargen.Top;
+        z.Bottom = conMargen.Bottom;
+    }
+    ScrollInView(AControl, z);
+}
+
 bool TForm::DesplazarConRueda(TShiftState Shift, TPoint giro) {
     const bool horizontal = Shift.Contains(ssShift) || (giro.Y == 0 && giro.X != 0);
     const int paso = giro.Y != 0 ? giro.Y : giro.X;

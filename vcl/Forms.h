@@ -82,6 +82,8 @@ public:
     // visible; si es mayor, hasta su esquina superior izquierda.
     void ScrollInView(TControl* AControl);
     void ScrollInView(TControl* AControl, const TRect& zona);
+    // Igual, y en cada eje en que 'conMargen' (que contiene a 'zona') cabe en lo visible, la muestra entera.
+    void ScrollInView(TControl* AControl, const TRect& zona, const TRect& conMargen);
     // Un giro de la rueda que ningún control usó ('giro': horizontal y vertical, 120 por paso): la ventana con
     // barra en ese eje se desplaza (en vertical; con Mayúsculas o un giro de lado, en horizontal). true si lo hizo.
     bool DesplazarConRueda(TShiftState Shift, TPoint giro);

@@ -228,9 +228,12 @@ bool TStringGrid::MoverA(int c, int r) {
 void TStringGrid::MostrarCeldaActual() {
     TForm* f = GetParentForm(this);
     if (!f || f->Foco() != this) return;
-    const TRect celda = CellRect(col_, row_);
-    f->ScrollInView(this,
-                    TRect{celda.Left + Borde(), celda.Top + Borde(), celda.Right + Borde(), celda.Bottom + Borde()});
+    const TRect c = CellRect(col_, row_);
+    const int b = Borde();
+    // Con su columna y su fila fijas, que no se desplazan dentro de la rejilla, donde quepan con ella.
+    const int izquierda = fixedCols_ > 0 ? 0 : c.Left, arriba = fixedRows_ > 0 ? 0 : c.Top;
+    f->ScrollInView(this, TRect{c.Left + b, c.Top + b, c.Right + b, c.Bottom + b},
+                    TRect{izquierda + b, arriba + b, c.Right + b, c.Bottom + b});
 }
 
 void TStringGrid::Desplazar(int c, int r) {

@@ -278,7 +278,8 @@ private:
     void Desplazar(int c, int r);
     // La primera fila o columna desplazada cambió: vista y editor.
     void Desplazada();
-    // Con el foco, la ventana sigue a la celda actual: la desplaza hasta verla.
+    // Con el foco, la ventana sigue a la celda actual: la desplaza hasta verla, con su columna y su fila fijas
+    // donde quepan.
     void MostrarCeldaActual();
     void RepintarCelda(int c, int r);
     void RepintarSeleccion();

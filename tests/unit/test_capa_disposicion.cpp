@@ -5,6 +5,7 @@
 #include "Entorno.h"
 #include "ExtCtrls.h"
 #include "Formularios.h"
+#include "Grids.h"
 #include "Navegador.h"
 #include "PruebaVentana.h"
 #include "shell/UnidadPersonalizar.h"
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <memory>
@@ -245,6 +247,60 @@ end
     EXPECT_EQ(S(De("Todo")), "0,0,300,200");
     EXPECT_EQ(WidgetQt(f.get())->size(), QSize(300, 200));
     EXPECT_EQ(avisos, 0);
+}
+
+// Una rejilla que corre sus columnas por dentro, en una ventana más estrecha que ella llevada al final de su barra:
+// un clic en la primera celda y la flecha a la derecha hasta la última columna. La ventana lleva a la vista cada
+// celda actual con la columna fija, que no corre dentro de la rejilla, mientras la rejilla corre las demás.
+TEST_F(CapaDisposicion, LaRejillaQueCorrePorDentroLlevaALaVistaSuColumnaFija) {
+    Cargar(QStringLiteral(R"(object FormDisposicion: TFormDisposicion
+  ClientHeight = 200
+  ClientWidth = 320
+  object Rejilla: TStringGrid
+    Left = 8
+    Top = 8
+    Width = 300
+    Height = 100
+    ColCount = 12
+    RowCount = 3
+    DefaultColWidth = 60
+    DefaultRowHeight = 20
+    FixedCols = 1
+    FixedRows = 1
+    ScrollBars = ssHorizontal
+    TabOrder = 0
+  end
+end)"));
+    WidgetQt(f.get())->activateWindow();
+    Redimensionar(f.get(), 260, 200);
+    auto* marco = WidgetQt(f.get())->findChild<QScrollArea*>();
+    ASSERT_NE(marco, nullptr);
+    auto* rejilla = dynamic_cast<TStringGrid*>(f->FindComponent(QStringLiteral("Rejilla")));
+    ASSERT_NE(rejilla, nullptr);
+    const QRect vista(QPoint(0, 0), marco->viewport()->size());
+    auto enLaVista = [&](int col, int fila) {
+        const TRect c = rejilla->CellRect(col, fila);
+        const QPoint p = WidgetQt(rejilla)->mapTo(marco->viewport(), QPoint(c.Left + 2, c.Top + 2));
+        return QRect(p, QSize(c.Width(), c.Height()));
+    };
+    QWindow* ventana = WidgetQt(f.get())->windowHandle();
+    QTest::mouseClick(ventana, Qt::LeftButton, Qt::NoModifier,
+                      WidgetQt(rejilla)->mapTo(WidgetQt(f.get()), QPoint(2 + 61 + 30, 2 + 21 + 10)));
+    AtenderEventos();
+    ASSERT_EQ(f->Foco(), rejilla);
+    ASSERT_EQ(rejilla->Col(), 1);
+    // La persona arrastra la barra de la ventana hasta el final: la columna fija queda fuera.
+    marco->horizontalScrollBar()->setValue(marco->horizontalScrollBar()->maximum());
+    ASSERT_FALSE(vista.contains(enLaVista(0, 1)));
+    for (int i = 0; i < 20 && rejilla->Col() < 11; ++i) {
+        SCOPED_TRACE(rejilla->Col());
+        QTest::keyClick(ventana, Qt::Key_Right);
+        AtenderEventos();
+        EXPECT_TRUE(vista.contains(enLaVista(rejilla->Col(), 1)));
+        EXPECT_TRUE(vista.contains(enLaVista(0, 1)));
+        EXPECT_TRUE(vista.contains(enLaVista(rejilla->Col(), 0)));
+    }
+    EXPECT_EQ(rejilla->LeftCol(), 9);
 }
 
 // ---- Las ventanas redimensionables del programa ----

@@ -586,17 +586,26 @@ protected:
         return QRect(WidgetQt(c)->mapTo(marco->viewport(), r.topLeft()), r.size());
     }
     QRect Vista() const { return QRect(QPoint(0, 0), marco->viewport()->size()); }
-    // La celda actual de una rejilla, en lo visible de la ventana.
-    QRect CeldaEnLaVista(const TStringGrid* g) const {
-        const TRect c = g->CellRect(g->Col(), g->Row());
+    // Una celda de una rejilla (la actual si no se dice), en lo visible de la ventana.
+    QRect CeldaEnLaVista(const TStringGrid* g, int col, int fila) const {
+        const TRect c = g->CellRect(col, fila);
         return EnLaVista(g, QRect(c.Left + g->Borde(), c.Top + g->Borde(), c.Width(), c.Height()));
     }
+    QRect CeldaEnLaVista(const TStringGrid* g) const { return CeldaEnLaVista(g, g->Col(), g->Row()); }
     // Un clic en el edit del metro (arriba, a 10 píxeles de su borde izquierdo) le da el foco.
     TWinControl* ClicEnElMetro(int y) {
         auto* metro = De("Edit1");
         ClicReal(WidgetQt(metro), QPoint(10, y));
         FocoEn(metro);
         return metro;
+    }
+    // Un clic en la pestaña de un control de páginas.
+    void ClicEnPestana(const char* paginas, const char* texto) {
+        auto* barra = WidgetQt(De(paginas))->findChild<QTabBar*>();
+        ASSERT_NE(barra, nullptr);
+        for (int i = 0; i < barra->count(); ++i)
+            if (barra->tabText(i) == QString::fromUtf8(texto)) return ClicReal(barra, barra->tabRect(i).center());
+        FAIL() << "sin pestaña " << texto;
     }
     QScrollBar* Horizontal() const { return marco->horizontalScrollBar(); }
     QScrollBar* Vertical() const { return marco->verticalScrollBar(); }
@@ -655,6 +664,82 @@ TEST_F(AndaluzaPequena, LaCeldaActualDeLaRejillaEnfocadaSeDesplazaALaVista) {
     const QRect celda = CeldaEnLaVista(rejilla);
     EXPECT_TRUE(Vista().contains(celda)) << celda.x() << "," << celda.y();
     EXPECT_EQ(Registro(), QStringList());
+}
+
+// Con la celda actual llegan a la vista su nombre de fila (la columna fija) y su encabezado (la fila fija) donde
+// caben con ella; donde no caben, la celda sola. En la página «Peso» de la ventana a 400 x 250, un clic en la
+// primera celda; luego, con la ventana de cada tamaño, a la derecha hasta «Grano», abajo hasta la última fila y Tab,
+// que vuelve a la primera celda; después, las flechas.
+TEST_F(AndaluzaPequena, LaRejillaEnfocadaLlevaALaVistaSuNombreDeFilaYSuEncabezado) {
+    struct Paso {
+        Qt::Key tecla;        // se pulsa una vez y luego hasta llegar a la celda
+        const char* columna;  // encabezado de la celda a la que se llega
+        const char* fila;     // su nombre de fila
+        bool nombreVisto, encabezadoVisto;
+    };
+    const struct Caso {
+        int ancho, alto;
+        std::vector<Paso> pasos;
+    } casos[] = {
+        {400,
+         250,
+         {{Qt::Key_Right, "Grano", "Almería", false, true},
+          {Qt::Key_Down, "Grano", "Sevilla", false, true},
+          {Qt::Key_Tab, "Tonelada", "Almería", true, true},
+          {Qt::Key_Left, "Tonelada", "Almería", true, true},
+          {Qt::Key_Up, "Tonelada", "Almería", true, true},
+          {Qt::Key_Right, "Arroba", "Almería", true, true},
+          {Qt::Key_Left, "Tonelada", "Almería", true, true},
+          {Qt::Key_Down, "Tonelada", "Sevilla", true, true},
+          {Qt::Key_Up, "Tonelada", "Almería", true, true}}},
+        // Más estrecha que el nombre y la celda juntos: la celda sola en lo ancho.
+        {120,
+         250,
+         {{Qt::Key_Right, "Grano", "Almería", false, true},
+          {Qt::Key_Down, "Grano", "Sevilla", false, true},
+          {Qt::Key_Tab, "Tonelada", "Almería", false, true},
+          {Qt::Key_Up, "Tonelada", "Almería", false, true}}},
+        // Más baja que la rejilla: abajo del todo, la celda sola en lo alto.
+        {400,
+         150,
+         {{Qt::Key_Right, "Grano", "Almería", false, true},
+          {Qt::Key_Down, "Grano", "Sevilla", false, false},
+          {Qt::Key_Tab, "Tonelada", "Almería", true, true},
+          {Qt::Key_Down, "Tonelada", "Sevilla", true, false},
+          {Qt::Key_Up, "Tonelada", "Almería", true, true}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.ancho) + "x" + std::to_string(c.alto));
+        AbrirDe(400, 250);
+        ClicEnPestana("PageControl1", "Peso");
+        auto* rejilla = De<TStringGrid>("StringGrid7");
+        ASSERT_TRUE(Vista().contains(CeldaEnLaVista(rejilla, 1, 1)));
+        ClicReal(WidgetQt(rejilla), CeldaEnLaVista(rejilla, 1, 1).center() - EnLaVista(rejilla, QRect()).topLeft());
+        ASSERT_EQ(f->Foco(), rejilla);
+        WidgetQt(f)->resize(c.ancho, c.alto);
+        AtenderEventos();
+        auto texto = [rejilla](int col, int fila) { return QString(rejilla->Cells[col][fila]); };
+        for (const Paso& p : c.pasos) {
+            SCOPED_TRACE(std::string(p.columna) + ", " + p.fila);
+            for (int i = 0; i < 20; ++i) {
+                const QPoint antes(rejilla->Col(), rejilla->Row());
+                TeclaReal(p.tecla);
+                ASSERT_EQ(f->Foco(), rejilla);
+                // La que mueve la celda la lleva a la vista; la que mueve el cursor del editor no desplaza.
+                if (QPoint(rejilla->Col(), rejilla->Row()) != antes) {
+                    EXPECT_TRUE(Vista().contains(CeldaEnLaVista(rejilla)));
+                }
+                if (texto(rejilla->Col(), 0) == QString::fromUtf8(p.columna) &&
+                    texto(0, rejilla->Row()) == QString::fromUtf8(p.fila))
+                    break;
+            }
+            EXPECT_EQ(texto(rejilla->Col(), 0), QString::fromUtf8(p.columna));
+            EXPECT_EQ(texto(0, rejilla->Row()), QString::fromUtf8(p.fila));
+            EXPECT_EQ(Vista().contains(CeldaEnLaVista(rejilla, 0, rejilla->Row())), p.nombreVisto);
+            EXPECT_EQ(Vista().contains(CeldaEnLaVista(rejilla, rejilla->Col(), 0)), p.encabezadoVisto);
+        }
+        EXPECT_EQ(Registro(), QStringList());
+    }
 }
 
 // La rueda desplaza la ventana sobre lo que no la usa: el fondo de una hoja, un panel, una etiqueta, una rejilla
