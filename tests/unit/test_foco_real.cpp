@@ -601,7 +601,7 @@ protected:
     }
     // Un clic en la pestaña de un control de páginas.
     void ClicEnPestana(const char* paginas, const char* texto) {
-        auto* barra = WidgetQt(De(paginas))->findChild<QTabBar*>();
+        auto* barra = FilaDePestanas(De<TPageControl>(paginas));
         ASSERT_NE(barra, nullptr);
         for (int i = 0; i < barra->count(); ++i)
             if (barra->tabText(i) == QString::fromUtf8(texto)) return ClicReal(barra, barra->tabRect(i).center());
