@@ -3,11 +3,12 @@
 
 REGISTRAR_VENTANA(TFormBase);
 
+// Un texto cuyo valor no cabe en 64 bits lee 0, como uno que no es un número de la base.
 std::uint64_t TextoEnBaseAEntero(const UnicodeString& texto, int base) {
     std::uint64_t resultado = 0;
-    std::uint64_t posicion = 1;
-    for (qsizetype i = texto.size(); i-- > 0;) {
-        const char16_t c = texto[i].unicode();
+    bool cabe = true;
+    for (const QChar letra : texto) {
+        const char16_t c = letra.unicode();
         int cifra = 0;
         if (c >= u'0' && c <= u'9')
             cifra = c - u'0';
@@ -16,10 +17,10 @@ std::uint64_t TextoEnBaseAEntero(const UnicodeString& texto, int base) {
         else
             return 0;
         if (cifra >= base) return 0;
-        resultado += std::uint64_t(cifra) * posicion;
-        posicion *= std::uint64_t(std::int64_t(base));
+        cabe = cabe && !__builtin_mul_overflow(resultado, std::uint64_t(base), &resultado) &&
+               !__builtin_add_overflow(resultado, std::uint64_t(cifra), &resultado);
     }
-    return resultado;
+    return cabe ? resultado : 0;
 }
 
 UnicodeString EnteroEnBase(std::uint64_t valor, int base) {

@@ -1,4 +1,6 @@
 #include "Sistema.h"
+#include <QMimeDatabase>
+#include <QRegularExpression>
 
 namespace {
 int gEmergentes = 0;
@@ -51,9 +53,18 @@ QString ExtensionAlGuardar(const FiltroArchivos& elegido, const QString& extensi
     return extension;
 }
 
-QString NombreAlGuardar(const QString& tecleado, const QString& extension) {
+QString NombreAlGuardar(const QString& tecleado, const FiltroArchivos& elegido, const QString& extensionPorOmision) {
+    const QString extension = ExtensionAlGuardar(elegido, extensionPorOmision);
     const QString nombre = tecleado.section(QLatin1Char('/'), -1);
-    if (extension.isEmpty() || nombre.isEmpty() || nombre.contains(QLatin1Char('.'))) return tecleado;
+    const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
+    if (extension.isEmpty() || nombre.isEmpty() || punto == 0) return tecleado;
+    if (punto > 0) {
+        for (const QString& patron : elegido.patrones)
+            if (QRegularExpression::fromWildcard(patron.trimmed(), Qt::CaseInsensitive).match(nombre).hasMatch())
+                return tecleado;
+        // Una extensión de un tipo de archivo que el escritorio conoce ("notas.txt") la eligió la persona.
+        if (!QMimeDatabase().suffixForFileName(nombre).isEmpty()) return tecleado;
+    }
     return tecleado + QLatin1Char('.') + extension;
 }
 

@@ -45,13 +45,15 @@ struct FiltroArchivos {
     QStringList patrones;
 };
 QList<FiltroArchivos> LeerFiltro(const QString& filtro);
-// Extensión que el diálogo de guardar añade a un nombre tecleado sin ninguna: la del primer patrón del filtro elegido
-// ("*.html" da "html") o, si ese patrón no nombra una ("*.*"), la extensión por omisión. Sin extensión por omisión,
-// ninguna.
+// Extensión que el diálogo de guardar añade a un nombre tecleado: la del primer patrón del filtro elegido ("*.html" da
+// "html") o, si ese patrón no nombra una ("*.*"), la extensión por omisión. Sin extensión por omisión, ninguna.
 QString ExtensionAlGuardar(const FiltroArchivos& elegido, const QString& extensionPorOmision);
-// Nombre que guarda el diálogo: el tecleado y, si su último componente no tiene punto, la extensión. Un nombre sin
-// último componente (vacío o acabado en '/') queda tal cual: no se le inventa un archivo oculto.
-QString NombreAlGuardar(const QString& tecleado, const QString& extension);
+// Nombre que guarda el diálogo con el filtro elegido: el tecleado y, si su último componente no tiene extensión o la
+// que tiene no casa con ningún patrón del filtro ni es de un tipo de archivo que el escritorio conoce, la extensión de
+// ExtensionAlGuardar: "v1.2" da "v1.2.html"; "prueba.htm" y "notas.txt" quedan. Los patrones casan sin distinguir
+// mayúsculas, como los aplica la lista del diálogo. Un nombre sin nombre base (vacío, acabado en '/' o que empieza por
+// su único punto) queda tal cual: no se le inventa un archivo oculto.
+QString NombreAlGuardar(const QString& tecleado, const FiltroArchivos& elegido, const QString& extensionPorOmision);
 
 // Archivos, diálogos de guardar e imprimir, y la carpeta temporal.
 class SistemaArchivos {
@@ -59,8 +61,8 @@ public:
     virtual ~SistemaArchivos() = default;
     // Carpeta temporal privada de la persona, terminada en separador (ver CarpetaPrivada.h).
     virtual QString CarpetaTemporal() = 0;
-    // Diálogo de guardar: devuelve la ruta elegida o vacío si se cancela. A un nombre tecleado sin extensión le
-    // añade la del filtro elegido (ExtensionAlGuardar), antes de preguntar si se sobrescribe.
+    // Diálogo de guardar: devuelve la ruta elegida o vacío si se cancela. El nombre tecleado pasa por NombreAlGuardar
+    // con el filtro elegido antes de preguntar si se sobrescribe.
     virtual QString DialogoGuardar(TForm* dueno, const QString& titulo, const QString& filtro,
                                    const QString& nombreInicial, const QString& extensionPorOmision) = 0;
     // Diálogo de impresión: true si la persona acepta imprimir.

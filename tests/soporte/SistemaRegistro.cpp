@@ -88,7 +88,7 @@ QString RegistroArchivos::DialogoGuardar(TForm*, const QString&, const QString& 
                                          const QString& extensionPorOmision) {
     const QString r = SiguienteRespuesta();
     if (r == QLatin1String("Cancelar")) return QString();
-    return NombreAlGuardar(r, ExtensionAlGuardar(LeerFiltro(filtro).value(0), extensionPorOmision));
+    return NombreAlGuardar(r, LeerFiltro(filtro).value(0), extensionPorOmision);
 }
 
 bool RegistroArchivos::DialogoImprimir(TForm*) {

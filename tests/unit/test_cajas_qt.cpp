@@ -127,8 +127,11 @@ TEST(CajasQt, ElDialogoDeGuardarFiltraPorCadaPatronDelFiltro) {
     }
 }
 
-// La extensión al guardar: un nombre tecleado sin extensión se guarda con la del filtro elegido (o la de omisión si
-// el filtro no nombra una); uno con extensión, tal cual; sin extensión de omisión, no se añade nada.
+// La extensión al guardar: un nombre tecleado sin extensión, o con una que no casa con ningún patrón del filtro
+// elegido ni es de un tipo de archivo conocido ("v1.2", "dibujo.v2"), se guarda con la del filtro (o la de omisión si
+// el filtro no nombra una); uno que casa, sin distinguir mayúsculas, o de un tipo conocido, tal cual; sin extensión de
+// omisión, no se añade nada. Con los filtros de los dos diálogos de guardar del programa: el de la página y el de
+// "Guardar imagen".
 struct CasoExtension {
     const char* filtro;
     const char* porOmision;
@@ -136,33 +139,55 @@ struct CasoExtension {
     const char* tecleado;
     const char* guardado;
 };
+const char* const kPagina = "Página web (*.html;*.htm)|*.html;*.htm";
+const char* const kImagen = "Bitmaps (*.bmp)|*.bmp";
 const CasoExtension kCasosExtension[] = {
-    {"Bitmaps (*.bmp)|*.bmp", "", nullptr, "dibujo", "dibujo"},
-    {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "prueba", "prueba.html"},
-    {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "prueba.htm", "prueba.htm"},
-    {"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "notas.txt", "notas.txt"},
+    {kImagen, "", nullptr, "dibujo", "dibujo"},
+    {kImagen, "", nullptr, "dibujo.v2", "dibujo.v2"},
+    {kPagina, "html", nullptr, "prueba", "prueba.html"},
+    {kPagina, "html", nullptr, "prueba.htm", "prueba.htm"},
+    {kPagina, "html", nullptr, "prueba.html", "prueba.html"},
+    {kPagina, "html", nullptr, "PRUEBA.HTM", "PRUEBA.HTM"},
+    {kPagina, "html", nullptr, "Prueba.Html", "Prueba.Html"},
+    {kPagina, "html", nullptr, "v1.2", "v1.2.html"},
+    {kPagina, "html", nullptr, "v1.2.htm", "v1.2.htm"},
+    {kPagina, "html", nullptr, "prueba.html.v2", "prueba.html.v2.html"},
+    {kPagina, "html", nullptr, "notas.txt", "notas.txt"},
+    {kPagina, "html", nullptr, "README.v2", "README.v2.html"},
     {"Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt", "html", "Texto (*.txt)", "prueba", "prueba.txt"},
-    {"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "dibujo", "dibujo.bmp"},
+    {"Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt", "html", "Texto (*.txt)", "notas.txt", "notas.txt"},
+    {"Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt", "html", "Texto (*.txt)", "v1.2", "v1.2.txt"},
+    {kImagen, "bmp", nullptr, "dibujo", "dibujo.bmp"},
+    {kImagen, "bmp", nullptr, "dibujo.v2", "dibujo.v2.bmp"},
+    {kImagen, "bmp", nullptr, "dibujo.bmp", "dibujo.bmp"},
+    {kImagen, "bmp", nullptr, "DIBUJO.BMP", "DIBUJO.BMP"},
+    {kImagen, "bmp", nullptr, "circulo.png", "circulo.png"},
+    {kImagen, "bmp", nullptr, "dibujo.1.5", "dibujo.1.5.bmp"},
+    {"Datos (*.tlv)|*.tlv", "tlv", nullptr, "datos.TLV", "datos.TLV"},
+    {"Datos (*.tlv)|*.tlv", "tlv", nullptr, "datos.v2", "datos.v2.tlv"},
     {"Todos (*.*)|*.*", "txt", nullptr, "dibujo", "dibujo.txt"},
+    {"Todos (*.*)|*.*", "txt", nullptr, "v1.2", "v1.2"},
+    {"Todos (*)|*", "txt", nullptr, "v1.2", "v1.2"},
 };
 
 // La regla de la capa, la que usa el doble de las pruebas, con los mismos casos que el diálogo de Qt y los nombres
-// que sólo un guion puede dar: sin último componente no se añade nada (ni "carpeta/.html" ni ".bmp", ocultos); el
-// punto que cuenta es el del último componente.
+// que sólo un guion puede dar: sin nombre base no se añade nada (ni "carpeta/.html" ni ".bmp", ocultos); el punto que
+// cuenta es el del último componente.
 TEST(CajasQt, LaReglaDeLaExtensionNoHaceArchivosOcultos) {
     std::vector<CasoExtension> casos(std::begin(kCasosExtension), std::end(kCasosExtension));
-    casos.push_back({"Página web (*.html;*.htm)|*.html;*.htm", "html", nullptr, "carpeta/", "carpeta/"});
-    casos.push_back({"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "", ""});
-    casos.push_back({"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "/tmp/", "/tmp/"});
-    casos.push_back({"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, "/tmp/v1.2/dibujo", "/tmp/v1.2/dibujo.bmp"});
-    casos.push_back({"Bitmaps (*.bmp)|*.bmp", "bmp", nullptr, ".oculto", ".oculto"});
+    casos.push_back({kPagina, "html", nullptr, "carpeta/", "carpeta/"});
+    casos.push_back({kImagen, "bmp", nullptr, "", ""});
+    casos.push_back({kImagen, "bmp", nullptr, "/tmp/", "/tmp/"});
+    casos.push_back({kImagen, "bmp", nullptr, "/tmp/v1.2/dibujo", "/tmp/v1.2/dibujo.bmp"});
+    casos.push_back({kImagen, "bmp", nullptr, "/tmp/dibujo.bmp/v1.2", "/tmp/dibujo.bmp/v1.2.bmp"});
+    casos.push_back({kImagen, "bmp", nullptr, ".oculto", ".oculto"});
+    casos.push_back({kPagina, "html", nullptr, "carpeta/.htm", "carpeta/.htm"});
     for (const CasoExtension& c : casos) {
         SCOPED_TRACE(c.tecleado);
         FiltroArchivos elegido = LeerFiltro(QString::fromUtf8(c.filtro)).value(0);
         for (const FiltroArchivos& par : LeerFiltro(QString::fromUtf8(c.filtro)))
             if (c.elegido && par.descripcion == QString::fromUtf8(c.elegido)) elegido = par;
-        EXPECT_EQ(NombreAlGuardar(QString::fromUtf8(c.tecleado),
-                                  ExtensionAlGuardar(elegido, QString::fromUtf8(c.porOmision))),
+        EXPECT_EQ(NombreAlGuardar(QString::fromUtf8(c.tecleado), elegido, QString::fromUtf8(c.porOmision)),
                   QString::fromUtf8(c.guardado));
     }
 }

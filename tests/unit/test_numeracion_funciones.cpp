@@ -283,8 +283,22 @@ TEST(Bases, LecturaYEscritura) {
         {"10", 37, 37},
         {"1", 1, 0},
         {"5", -5, 0},
-        {"18446744073709551615", 10, UINT64_MAX},
-        {"18446744073709551616", 10, 0},  // módulo 2^64
+        // El mayor valor que cabe en 64 bits; uno más, o más cifras, no cabe y lee 0 (no su resto módulo 2^64).
+        {"18446744073709551615", 10, 18446744073709551615ULL},
+        {"FFFFFFFFFFFFFFFF", 16, 18446744073709551615ULL},
+        {"3W5E11264SGSF", 36, 18446744073709551615ULL},
+        {"PU0DIE9T8TUF", 42, 18446744073709551615ULL},
+        {"18446744073709551616", 10, 0},
+        {"18446744073709551617", 10, 0},
+        {"10000000000000001", 16, 0},
+        {"3W5E11264SGSH", 36, 0},
+        {"99999999999999999999", 10, 0},
+        {"ZZZZZZZZZZZZ", 99, 0},
+        {"PU0DIE9T8TUH", 42, 0},
+        // Los ceros a la izquierda no cuentan: el valor cabe.
+        {"0000000000000000000000000000001", 10, 1},
+        {"000000000000000000000000000000000000000000000000000000000000000000000000000000001", 2, 1},
+        {"ZZZZZZZZZ", 99, 326256159815586035ULL},
     };
     for (const Caso& c : casos) EXPECT_EQ(TextoEnBaseAEntero(QLatin1String(c.texto), c.base), c.valor) << c.texto;
 

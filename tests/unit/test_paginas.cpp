@@ -35,6 +35,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <cfenv>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -780,6 +781,32 @@ QStringList ImagenesDelPdf(const QString& pdf) {
     return imagenes;
 }
 
+// Las líneas de cada hoja, de arriba abajo: una palabra va en la línea en curso si su centro vertical cae dentro de
+// la altura de la primera de ella; cada línea, sus palabras de izquierda a derecha separadas por un blanco.
+QStringList LineasImpresas(const QList<PalabraImpresa>& palabras) {
+    QList<PalabraImpresa> orden = palabras;
+    std::stable_sort(orden.begin(), orden.end(), [](const PalabraImpresa& a, const PalabraImpresa& b) {
+        return a.hoja != b.hoja ? a.hoja < b.hoja : a.caja.center().y() < b.caja.center().y();
+    });
+    QList<QList<PalabraImpresa>> lineas;
+    for (const PalabraImpresa& p : orden) {
+        const bool misma = !lineas.isEmpty() && lineas.back().front().hoja == p.hoja &&
+                           p.caja.center().y() <= lineas.back().front().caja.bottom();
+        if (!misma) lineas.append(QList<PalabraImpresa>());
+        lineas.back().append(p);
+    }
+    QStringList r;
+    for (QList<PalabraImpresa>& linea : lineas) {
+        std::stable_sort(linea.begin(), linea.end(), [](const PalabraImpresa& a, const PalabraImpresa& b) {
+            return a.caja.left() < b.caja.left();
+        });
+        QStringList textos;
+        for (const PalabraImpresa& p : linea) textos << p.texto;
+        r << textos.join(QLatin1Char(' '));
+    }
+    return r;
+}
+
 bool HayPoppler() {
     for (const char* programa : {"pdftotext", "pdftoppm", "pdfimages"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty()) return false;
@@ -892,9 +919,9 @@ TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
         {"donaciones", "A5", a5, 0.8096, 420, 10.0, "gratuito.", {QStringLiteral("128x47")}},
         {"donaciones", "A4, 35 mm a los lados", a4Lados35, 0.8042, 595, 99.21, "gratuito.", {QStringLiteral("128x47")}},
     };
-    // De cada página impresa a 96 píxeles por pulgada: la altura de su palabra y sus palabras en orden.
+    // De cada página impresa a 96 píxeles por pulgada: la altura de su palabra, sus palabras en orden y sus líneas.
     QMap<QByteArray, qreal> alturaA96;
-    QMap<QByteArray, QStringList> palabrasA96;
+    QMap<QByteArray, QStringList> palabrasA96, lineasA96;
     CrearPrincipal();
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.pagina) + ", " + c.hoja);
@@ -919,16 +946,20 @@ TEST_F(PaginasWeb, ImprimirEnPdfComoEnPantallaSobrePapelBlanco) {
         const QRectF caja = palabra[0].caja;
         QStringList palabras;
         for (const PalabraImpresa& p : leido.palabras) palabras << p.texto;
+        const QStringList lineas = LineasImpresas(leido.palabras);
         if (c.escala == 1.0) {
             EXPECT_GE(caja.height(), 8.0);
             EXPECT_LE(caja.height(), 12.0);
             alturaA96[c.pagina] = caja.height();
             palabrasA96[c.pagina] = palabras;
+            lineasA96[c.pagina] = lineas;
         } else {
-            // El texto, reducido como la tabla; y partido en las mismas líneas que a 96 píxeles por pulgada.
+            // El texto, reducido como la tabla; y partido en las mismas líneas que a 96 píxeles por pulgada: las
+            // mismas palabras en cada una.
             ASSERT_TRUE(alturaA96.contains(c.pagina));
             EXPECT_NEAR(caja.height() / alturaA96[c.pagina], c.escala, 0.01);
             EXPECT_EQ(palabras, palabrasA96[c.pagina]);
+            EXPECT_EQ(lineas, lineasA96[c.pagina]);
         }
         // Ninguna palabra queda en motas ni fuera de la hoja dentro de sus márgenes.
         for (const PalabraImpresa& p : leido.palabras) {

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -168,6 +169,27 @@ private:
     }
 };
 
+// El de Qt sólo pone su extensión a un nombre sin punto: al aceptar, el nombre tecleado pasa antes por la regla de la
+// capa, y Qt pregunta si se sobrescribe con el nombre ya completo. Un nombre que lleva a una carpeta la abre, como en
+// Qt.
+class DialogoGuardarQt : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    FiltroArchivos elegido;
+    QString extensionPorOmision;
+
+    void accept() override {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString camino = selectedFiles().value(0);
+        if (edit && !camino.isEmpty() && !QFileInfo(camino).isDir()) {
+            const QString tecleado = edit->text();
+            const QString nombre = NombreAlGuardar(tecleado, elegido, extensionPorOmision);
+            if (nombre != tecleado) edit->setText(nombre);
+        }
+        QFileDialog::accept();
+    }
+};
+
 class ArchivosQt : public SistemaArchivos {
 public:
     QString CarpetaTemporal() override { return CarpetaTemporalPrivada(); }
@@ -185,17 +207,18 @@ public:
         }
         // El diálogo de Qt (el propio, no el del escritorio) pregunta antes de sobrescribir, con la extensión ya
         // puesta, y no admite una carpeta que no existe.
-        QFileDialog dialogo(VentanaQt(dueno), titulo, nombreInicial, filtros.join(QStringLiteral(";;")));
+        DialogoGuardarQt dialogo(VentanaQt(dueno), titulo, nombreInicial, filtros.join(QStringLiteral(";;")));
         dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setFileMode(QFileDialog::AnyFile);
         dialogo.setWindowModality(Qt::ApplicationModal);
-        const auto extension = [&](const QString& elegido) {
+        dialogo.extensionPorOmision = extensionPorOmision;
+        const auto elegir = [&](const QString& elegido) {
             const qsizetype i = filtros.indexOf(elegido);
-            dialogo.setDefaultSuffix(ExtensionAlGuardar(i < 0 ? FiltroArchivos{} : pares[i], extensionPorOmision));
+            dialogo.elegido = i < 0 ? FiltroArchivos{} : pares[i];
         };
-        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, extension);
-        extension(dialogo.selectedNameFilter());
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, elegir);
+        elegir(dialogo.selectedNameFilter());
         if (dialogo.exec() != QDialog::Accepted) return QString();
         return dialogo.selectedFiles().value(0);
     }
