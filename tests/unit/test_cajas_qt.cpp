@@ -141,6 +141,7 @@ struct CasoExtension {
 };
 const char* const kPagina = "Página web (*.html;*.htm)|*.html;*.htm";
 const char* const kImagen = "Bitmaps (*.bmp)|*.bmp";
+const char* const kPaginaYTexto = "Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt";
 const CasoExtension kCasosExtension[] = {
     {kImagen, "", nullptr, "dibujo", "dibujo"},
     {kImagen, "", nullptr, "dibujo.v2", "dibujo.v2"},
@@ -154,9 +155,9 @@ const CasoExtension kCasosExtension[] = {
     {kPagina, "html", nullptr, "prueba.html.v2", "prueba.html.v2.html"},
     {kPagina, "html", nullptr, "notas.txt", "notas.txt"},
     {kPagina, "html", nullptr, "README.v2", "README.v2.html"},
-    {"Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt", "html", "Texto (*.txt)", "prueba", "prueba.txt"},
-    {"Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt", "html", "Texto (*.txt)", "notas.txt", "notas.txt"},
-    {"Página web (*.html;*.htm)|*.html;*.htm|Texto (*.txt)|*.txt", "html", "Texto (*.txt)", "v1.2", "v1.2.txt"},
+    {kPaginaYTexto, "html", "Texto (*.txt)", "prueba", "prueba.txt"},
+    {kPaginaYTexto, "html", "Texto (*.txt)", "notas.txt", "notas.txt"},
+    {kPaginaYTexto, "html", "Texto (*.txt)", "v1.2", "v1.2.txt"},
     {kImagen, "bmp", nullptr, "dibujo", "dibujo.bmp"},
     {kImagen, "bmp", nullptr, "dibujo.v2", "dibujo.v2.bmp"},
     {kImagen, "bmp", nullptr, "dibujo.bmp", "dibujo.bmp"},
