@@ -4,9 +4,15 @@
 #   instalar-dependencias.sh [pruebas]
 # Instalar pide ser root: si no lo es y no hay sudo, dice qué falta y cómo instalarlo, y sale con error.
 set -euo pipefail
+# «su -c» de Debian deja el PATH del usuario, sin las carpetas sbin donde están locale-gen y lo que llama dpkg.
+case ":$PATH:" in
+  *:/usr/sbin:*) ;;
+  *) PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin" ;;
+esac
+# libxkbcommon-dev: sin ella, configurar avisa «Could NOT find XKB» (Qt la busca; Tolvan no la usa).
 paquetes=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-qpa-plugins
-          libjpeg62-turbo-dev libpng-dev zlib1g-dev libfontconfig-dev libx11-dev qt6-translations-l10n
-          fonts-liberation fonts-dejavu-core fonts-comic-neue)
+          libjpeg62-turbo-dev libpng-dev zlib1g-dev libfontconfig-dev libx11-dev libxkbcommon-dev
+          qt6-translations-l10n fonts-liberation fonts-dejavu-core fonts-comic-neue)
 pruebas=(libgtest-dev xvfb xauth locales clang-format util-linux mount acl attr e2fsprogs btrfs-progs xfsprogs
          poppler-utils desktop-file-utils)
 case "${1:-}" in
@@ -26,6 +32,15 @@ if [ "${1:-}" = pruebas ] && ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8
 fi
 [ ${#faltan[@]} -gt 0 ] || [ "$falta_locale" -eq 1 ] || exit 0
 
+# Entre comillas simples para la shell, si hace falta.
+citar() {
+  if [[ $1 =~ ^[A-Za-z0-9_./:=+-]+$ ]]; then
+    printf '%s' "$1"
+  else
+    printf "'%s'" "${1//\'/\'\\\'\'}"
+  fi
+}
+
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo > /dev/null; then
@@ -34,7 +49,8 @@ if [ "$(id -u)" -ne 0 ]; then
       [ ${#faltan[@]} -eq 0 ] || echo "  Faltan estos paquetes de Debian: ${faltan[*]}"
       [ "$falta_locale" -eq 0 ] || echo "  Falta el locale es_ES.UTF-8 (de /etc/locale.gen, con locale-gen)."
       echo "  Instálalo como root y vuelve a lanzar la orden:"
-      echo "    su -c 'bash $(cd "$(dirname "$0")" && pwd)/instalar-dependencias.sh${1:+ $1}'"
+      orden="bash $(citar "$(cd "$(dirname "$0")" && pwd)/instalar-dependencias.sh")${1:+ $1}"
+      echo "    su -c $(citar "$orden")"
     } >&2
     exit 1
   fi
