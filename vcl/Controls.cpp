@@ -419,9 +419,14 @@ void TWinControl::EntradaTecla(TeclaVcl t) {
         t.shift = TShiftState{ssCtrl};
         t.caracter = pegar ? 22 : 24;
     }
+    // Tab y las flechas mueven el foco con el teclado: desde ahí la ventana muestra las señales de foco.
+    if (f && (t.vk == VK_TAB || t.vk == VK_LEFT || t.vk == VK_RIGHT || t.vk == VK_UP || t.vk == VK_DOWN))
+        f->MostrarSenalesDeTeclado();
     // Un manejador puede destruir el control: se sigue sólo si sigue vivo.
     const std::weak_ptr<void> vivo = Testigo();
     if (f && f->ProcesarAtajo(t.vk, t.shift)) return;
+    for (TWinControl* c = this; c && c != f; c = c->Parent())
+        if (c->TeclaDelContenedor(t.vk, t.shift)) return;
     if (f && f != this && f->KeyPreview && f->OnKeyDown) {
         f->OnKeyDown(f, t.vk, t.shift);
         if (t.vk == 0) return;

@@ -257,6 +257,13 @@ public:
     void TeclaSoltada(TeclaVcl t);
     // Teclas de navegación o edición sin carácter (Supr, flechas...). Devuelve true si la usó.
     virtual bool AccionTecla(WORD vk, TShiftState shift);
+    // Una tecla que el contenedor decide por los controles de dentro (Ctrl+Tab en unas páginas): la toma el más
+    // cercano al foco, antes que el control enfocado. Devuelve true si la usó.
+    virtual bool TeclaDelContenedor(WORD vk, TShiftState shift) {
+        (void)vk;
+        (void)shift;
+        return false;
+    }
     // Un carácter que pasó OnKeyPress.
     virtual void AccionCaracter(WideChar c);
     // Si el control quiere para sí Intro, Esc o Tab (un memo que acepta Intro, p. ej.).

@@ -420,6 +420,12 @@ void TForm::CambiarFoco(TWinControl* nuevo, bool seleccionar) {
     }
 }
 
+void TForm::MostrarSenalesDeTeclado() {
+    if (senalesDeTeclado_) return;
+    senalesDeTeclado_ = true;
+    if (foco_) foco_->Repaint();
+}
+
 namespace {
 void RecogerOrdenTab(const TWinControl* w, std::vector<TWinControl*>& lista) {
     for (TWinControl* c : w->HijosEnOrdenTab()) {

@@ -106,6 +106,11 @@ public:
     TWinControl* Foco() const { return foco_; }
     // Cambia el control enfocado; 'seleccionar': seleccionar todo un edit (Tab o SetFocus, no un clic).
     void CambiarFoco(TWinControl* nuevo, bool seleccionar);
+    // Señales de foco (el marco de foco de botones, casillas, barras y pestañas): ocultas al abrir la ventana, se
+    // muestran desde que el teclado mueve el foco en ella (Tab, flechas, cambio de página) y ya no se ocultan.
+    // Un clic solo no las muestra.
+    bool SenalesDeTeclado() const { return senalesDeTeclado_; }
+    void MostrarSenalesDeTeclado();
     // Teclas de diálogo (Intro, Esc, Tab); true si la ventana las consumió.
     bool TeclaDialogo(WORD vk, TShiftState shift, TWinControl* origen);
     // Atajos de la ventana (OnShortCut y menús); true si se consumió.
@@ -171,6 +176,7 @@ private:
     bool modal_ = false;
     bool mostrada_ = false;
     bool minimizada_ = false;
+    bool senalesDeTeclado_ = false;
 };
 
 // El hint que se mostraría ahora para un control: su texto corto (lo que va antes de '|'), el color y las

@@ -236,6 +236,10 @@ void TPageControl::Elegir(int indicePagina) {
         ActualizarPestanias();
         return;
     }
+    CambiarSiSePermite(nueva);
+}
+
+void TPageControl::CambiarSiSePermite(TTabSheet* nueva) {
     bool permitir = true;
     if (OnChanging) OnChanging(this, permitir);
     if (!permitir) {
@@ -247,7 +251,23 @@ void TPageControl::Elegir(int indicePagina) {
 }
 
 void TPageControl::SelectNextPage(bool adelante, bool soloVisibles) {
-    if (TTabSheet* h = FindNextPage(activa_, adelante, soloVisibles)) Elegir(h->PageIndex());
+    TTabSheet* h = FindNextPage(activa_, adelante, soloVisibles);
+    if (h && h != activa_) CambiarSiSePermite(h);
+}
+
+bool TPageControl::TeclaDelContenedor(WORD vk, TShiftState shift) {
+    if (!shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return false;
+    bool adelante = true;
+    if (vk == VK_TAB)
+        adelante = !shift.Contains(ssShift);
+    else if ((vk == VK_NEXT || vk == VK_PRIOR) && !shift.Contains(ssShift))
+        adelante = vk == VK_NEXT;
+    else
+        return false;
+    // Cambiar de página con el teclado es mover el foco con él.
+    if (TForm* f = GetParentForm(this)) f->MostrarSenalesDeTeclado();
+    SelectNextPage(adelante);
+    return true;
 }
 
 bool TPageControl::AccionTecla(WORD vk, TShiftState shift) {

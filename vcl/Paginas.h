@@ -60,6 +60,8 @@ public:
     int TabIndex() const;
     void SetTabIndex(int i) { SetActivePageIndex(i); }
     TTabSheet* FindNextPage(TTabSheet* actual, bool adelante, bool soloVisibles) const;
+    // La página siguiente o la anterior, en vuelta, por los eventos de una elección (OnChanging puede negarla); el
+    // foco sólo se mueve si estaba en la hoja que se oculta.
     void SelectNextPage(bool adelante, bool soloVisibles = true);
 
     bool MultiLine = false;
@@ -76,6 +78,9 @@ public:
     void Elegir(int indicePagina);
 
     bool AccionTecla(WORD vk, TShiftState shift) override;
+    // Con el foco aquí o en una de sus hojas: Ctrl+Tab y Ctrl+AvPág, la página siguiente; Ctrl+Mayús+Tab y
+    // Ctrl+RePág, la anterior.
+    bool TeclaDelContenedor(WORD vk, TShiftState shift) override;
     // La señal de foco aparece y se va con el foco.
     void AlEntrar(bool) override { Repaint(); }
     void AlSalir() override { Repaint(); }
@@ -90,6 +95,8 @@ private:
     void InsertarHoja(TTabSheet* h);
     void QuitarHoja(TTabSheet* h);
     void CambiarPagina(TTabSheet* nueva);
+    // OnChanging y, si lo permite, el cambio y OnChange.
+    void CambiarSiSePermite(TTabSheet* nueva);
     static void MostrarHojasInteriores(TWinControl* w);
     void ActualizarPestanias();
     void ColocarHojas();

@@ -174,8 +174,9 @@ TEST_F(AspectoVentanas, LeameSinPanelPegadoAlBordeYElMemoDentroDelBordeDelPanel)
     EXPECT_EQ(WidgetQt(f.get())->size(), QSize(649, 463));
 }
 
-// Todas las ventanas: un botón de la clase OK sin glifo propio muestra la marca de aceptar; con foco, un botón
-// muestra la señal de foco, que se va con el foco y vuelve con él.
+// Todas las ventanas: un botón de la clase OK sin glifo propio muestra la marca de aceptar; el botón enfocado al
+// abrir no muestra la señal de foco hasta que el teclado mueve el foco (Mayús+Tab y Tab lo devuelven a él); desde
+// ahí la muestra, se va con el foco y vuelve con él.
 TEST_F(AspectoVentanas, BotonesOkConMarcaYSenalDeFoco) {
     Recuento r;
     for (const QString& clase : VentanasRegistradas()) {
@@ -201,10 +202,18 @@ TEST_F(AspectoVentanas, BotonesOkConMarcaYSenalDeFoco) {
         if (auto* b = dynamic_cast<TButton*>(f->Foco())) {
             r.volverConFoco << f->Name;
             ASSERT_TRUE(b->Focused());
-            const QImage conFoco = Pintado(b);
+            const QImage alAbrir = Pintado(b);
             f->CambiarFoco(nullptr, false);
             const QImage sinFoco = Pintado(b);
+            EXPECT_EQ(alAbrir, sinFoco) << "señal de foco antes de una tecla";
+            b->SetFocus();
+            b->EntradaTecla(TeclaVcl{VK_TAB, TShiftState{ssShift}});
+            f->Foco()->EntradaTecla(TeclaVcl{VK_TAB, TShiftState{}});
+            ASSERT_EQ(f->Foco(), b);
+            const QImage conFoco = Pintado(b);
             EXPECT_NE(conFoco, sinFoco) << "sin señal de foco";
+            f->CambiarFoco(nullptr, false);
+            EXPECT_EQ(Pintado(b), sinFoco);
             b->SetFocus();
             EXPECT_EQ(Pintado(b), conFoco);
         }
@@ -226,9 +235,16 @@ TEST_F(AspectoVentanas, LaBarraTrigonometricaMuestraElFoco) {
     ASSERT_TRUE(barra);
     f->Show();
     f->CambiarFoco(nullptr, false);
+    // La primera pintura del estilo da otro color a las marcas de la escala: se compara desde la segunda.
+    Pintado(barra);
     const QImage sinFoco = Pintado(barra);
+    // Enfocada sin tecla, sin señal; tras Mayús+Tab y Tab, que la devuelven a ella, con la señal.
     barra->SetFocus();
     ASSERT_TRUE(barra->Focused());
+    EXPECT_EQ(Pintado(barra), sinFoco);
+    barra->EntradaTecla(TeclaVcl{VK_TAB, TShiftState{ssShift}});
+    f->Foco()->EntradaTecla(TeclaVcl{VK_TAB, TShiftState{}});
+    ASSERT_EQ(f->Foco(), barra);
     EXPECT_NE(Pintado(barra), sinFoco);
     f->Hide();
 }

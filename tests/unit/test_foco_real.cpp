@@ -53,8 +53,8 @@ protected:
     }
     QWindow* Ventana() const { return WidgetQt(f)->windowHandle(); }
     // Una tecla como las del teclado: entra por la ventana enfocada y Qt la da a su widget enfocado.
-    void TeclaReal(Qt::Key k) {
-        QTest::keyClick(Ventana(), k);
+    void TeclaReal(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(Ventana(), k, m);
         AtenderEventos();
     }
     void TeclearReal(const char* s) {
@@ -433,40 +433,254 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
 }
 
 // Los botones de radio, las casillas y los controles de páginas muestran la señal de foco del estilo mientras
-// tienen el foco, llegado con Tab: el control enfocado no se ve como el mismo sin foco (el estado marcado no cambia
-// al tabular); en un control de páginas, en su pestaña actual.
-TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFoco) {
+// tienen el foco, una vez que el teclado lo ha movido en su ventana: al abrir (el control de páginas enfocado de las
+// ventanas de pestañas) y tras un clic en el control se ven como sin foco (tras un clic en otro); llegado con
+// Mayús+Tab, el control enfocado no se ve como sin foco (el estado marcado no cambia al tabular) y vuelve a verse así
+// al salir el foco con Tab. En un control de páginas, en su pestaña actual.
+TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFocoTrasElTeclado) {
     struct Caso {
         const char* clase;
         const char* control;
-        int boton;  // de un grupo de radio, el botón; si no, -1
+        int boton;         // de un grupo de radio, el botón; si no, -1
+        const char* otro;  // un control que toma el foco con un clic sin tocar al primero
     };
     const Caso casos[] = {
-        {"TForm_resistencias", "RadioButton1", -1}, {"TForm1", "RadioButton7", -1},
-        {"TCoordenadas", "RadioGroup1", 0},         {"TForm_Trigonometricas", "CheckBox1", -1},
-        {"TFormAndalucia", "PageControl1", -1},     {"TFormAndalucia", "PageControl2", -1},
-        {"TFormValencia", "PageControl1", -1},
+        {"TForm_resistencias", "RadioButton1", -1, "Edit1"}, {"TForm1", "RadioButton7", -1, "Edit1"},
+        {"TCoordenadas", "RadioGroup1", 0, "Edit1"},         {"TForm_Trigonometricas", "CheckBox1", -1, "Edit1"},
+        {"TFormAndalucia", "PageControl1", -1, "Edit1"},     {"TFormAndalucia", "PageControl2", -1, "Edit1"},
+        {"TFormValencia", "PageControl1", -1, "Edit1"},      {"TForm4", "PageControl1", -1, "Edit1"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.clase);
+        SCOPED_TRACE(std::string(c.clase) + " " + c.control);
         AbrirActiva(QString::fromUtf8(c.clase));
         TComponent* componente = f->FindComponent(QString::fromUtf8(c.control));
         if (auto* grupo = dynamic_cast<TRadioGroup*>(componente)) componente = grupo->Boton(c.boton);
         auto* control = dynamic_cast<TWinControl*>(componente);
+        auto* otro = dynamic_cast<TWinControl*>(f->FindComponent(QString::fromUtf8(c.otro)));
         ASSERT_NE(control, nullptr);
-        for (int i = 0; i < 40 && f->Foco() != control; ++i) TeclaReal(Qt::Key_Tab);
-        ASSERT_EQ(f->Foco(), control);
+        ASSERT_NE(otro, nullptr);
+        // Dónde se ve la señal y dónde se hace clic: la pestaña actual, o la marca de la casilla o el botón.
         QRect zona = WidgetQt(control)->rect();
+        QPoint clic(7, zona.height() / 2);
         if (auto* pc = dynamic_cast<TPageControl*>(control)) {
             QTabBar* fila = FilaDePestanas(pc);
             const QRect pestana = fila->tabRect(fila->currentIndex());
             zona = QRect(fila->mapTo(WidgetQt(pc), pestana.topLeft()), pestana.size());
+            clic = zona.center();
         }
-        const QImage conFoco = WidgetQt(control)->grab(zona).toImage();
+        const auto aspecto = [&] { return WidgetQt(control)->grab(zona).toImage(); };
+        const bool enfocadoAlAbrir = f->Foco() == control;
+        const QImage alAbrir = aspecto();
+        ClicReal(WidgetQt(control), clic);
+        FocoEn(control);
+        const QImage trasClic = aspecto();
+        ClicReal(WidgetQt(otro), QPoint(5, WidgetQt(otro)->height() / 2));
+        FocoEn(otro);
+        const QImage sinFoco = aspecto();
+        EXPECT_TRUE(trasClic == sinFoco) << "un clic muestra la señal de foco";
+        if (enfocadoAlAbrir) {
+            EXPECT_TRUE(alAbrir == sinFoco) << "la señal de foco se ve al abrir";
+        }
+
+        // Las rejillas de la andaluza se quedan el Tab: se llega hacia atrás.
+        for (int i = 0; i < 40 && f->Foco() != control; ++i) TeclaReal(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(f->Foco(), control);
+        const QImage conFoco = aspecto();
         TeclaReal(Qt::Key_Tab);
         ASSERT_NE(f->Foco(), control);
-        const QImage sinFoco = WidgetQt(control)->grab(zona).toImage();
         EXPECT_TRUE(conFoco != sinFoco) << "con foco se ve igual que sin él";
+        EXPECT_TRUE(aspecto() == sinFoco) << "la señal de foco se queda al salir el foco";
+        EXPECT_EQ(Registro(), QStringList());
+    }
+}
+
+// ---- Las teclas de páginas ----
+
+// Teclas con modificadores, como las da el sistema (Mayús+Tab llega como Backtab).
+struct TeclaConModificadores {
+    Qt::Key k;
+    Qt::KeyboardModifiers m;
+    const char* nombre;
+};
+const TeclaConModificadores kCtrlTab{Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"};
+const TeclaConModificadores kCtrlMayusTab{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Mayús+Tab"};
+const TeclaConModificadores kCtrlAvPag{Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+AvPág"};
+const TeclaConModificadores kCtrlRePag{Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+RePág"};
+
+class TeclasDePaginas : public FocoReal {
+protected:
+    template <class T = TWinControl>
+    T* De(const char* nombre) const {
+        auto* c = dynamic_cast<T*>(f->FindComponent(QLatin1String(nombre)));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    // Anota OnChanging y OnChange del control de páginas con el título de la página elegida en ese momento;
+    // OnChanging deja cambiar según 'permitir'. Ninguna ventana los usa.
+    void Anotar(TPageControl* pc) {
+        EXPECT_FALSE(pc->OnChanging);
+        EXPECT_FALSE(pc->OnChange);
+        pc->OnChanging = [this, pc](TObject* s, bool& permitir) {
+            EXPECT_EQ(s, pc);
+            eventos << QStringLiteral("OnChanging ") + pc->ActivePage()->Caption();
+            permitir = this->permitir;
+        };
+        pc->OnChange = [this, pc](TObject* s) {
+            EXPECT_EQ(s, pc);
+            eventos << QStringLiteral("OnChange ") + pc->ActivePage()->Caption();
+        };
+    }
+    void Pulsar(const TeclaConModificadores& t) { TeclaReal(t.k, t.m); }
+    void ClicEnPestana(TPageControl* pc, const char* texto) {
+        QTabBar* fila = FilaDePestanas(pc);
+        for (int i = 0; i < fila->count(); ++i)
+            if (fila->tabText(i) == QString::fromUtf8(texto)) return ClicReal(fila, fila->tabRect(i).center());
+        FAIL() << "sin pestaña " << texto;
+    }
+    void ClicEn(TWinControl* c) { ClicReal(WidgetQt(c), QPoint(5, WidgetQt(c)->height() / 2)); }
+    // La página elegida: la del control, la de su fila de pestañas y la única hoja a la vista.
+    void Elegida(TPageControl* pc, const char* titulo) {
+        EXPECT_EQ(S(pc->ActivePage()->Caption()), titulo);
+        QTabBar* fila = FilaDePestanas(pc);
+        EXPECT_EQ(S(fila->tabText(fila->currentIndex())), titulo);
+        for (int i = 0; i < pc->PageCount(); ++i)
+            EXPECT_EQ(WidgetQt(pc->Pages(i))->isVisible(), pc->Pages(i) == pc->ActivePage())
+                << S(pc->Pages(i)->Caption());
+    }
+    QStringList eventos;
+    bool permitir = true;
+};
+
+// Ctrl+Tab y Ctrl+AvPág eligen la página siguiente, Ctrl+Mayús+Tab y Ctrl+RePág la anterior, en vuelta (de la
+// primera a la última y de la última a la primera), con el foco en el control de páginas o en un control de una de
+// sus hojas; con páginas dentro de páginas, las más cercanas al foco, y las de fuera no cambian. Cada cambio pasa
+// por OnChanging y OnChange, como un clic; el foco que estaba en la hoja que se oculta pasa al control de páginas.
+TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVuelta) {
+    const TeclaConModificadores teclas[] = {kCtrlMayusTab, kCtrlTab, kCtrlAvPag, kCtrlTab, kCtrlRePag, kCtrlRePag};
+    struct Caso {
+        const char* clase;
+        const char* paginas;
+        const char* pestana;  // pestaña elegida antes con un clic ("" la de al abrir)
+        const char* foco;     // quien tiene el foco antes de la primera tecla (por un clic si no es el de páginas)
+        const char* fuera;    // control de páginas de fuera, que no cambia ("" ninguno)
+        std::vector<const char*> tras;  // la página elegida tras cada tecla
+    };
+    const std::vector<const char*> valencia{"Líquidos", "Longitud", "Agrarias", "Superficie", "Agrarias", "Longitud"};
+    const std::vector<const char*> principal{"Superficie - Volumen", "Longitud - Peso - Capacidad",
+                                             "Superficie - Volumen", "Longitud - Peso - Capacidad",
+                                             "Superficie - Volumen", "Longitud - Peso - Capacidad"};
+    const std::vector<const char*> sensacion{"Invierno", "Verano", "Invierno", "Verano", "Invierno", "Verano"};
+    const Caso casos[] = {
+        {"TFormValencia", "PageControl1", "", "PageControl1", "", valencia},
+        {"TFormValencia", "PageControl1", "", "Edit1", "", valencia},
+        {"TFormAndalucia",
+         "PageControl1",
+         "",
+         "PageControl1",
+         "",
+         {"Agrarias", "Principales", "Longitud", "Peso", "Longitud", "Principales"}},
+        {"TFormAndalucia",
+         "PageControl1",
+         "Longitud",
+         "Edit6",
+         "",
+         {"Principales", "Longitud", "Peso", "Vinos y Licores", "Peso", "Longitud"}},
+        {"TFormAndalucia", "PageControl2", "", "PageControl2", "PageControl1", principal},
+        {"TFormAndalucia", "PageControl2", "", "Edit1", "PageControl1", principal},
+        {"TForm4", "PageControl1", "", "PageControl1", "", sensacion},
+        {"TForm4", "PageControl1", "", "Edit1", "", sensacion},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.clase) + " " + c.paginas + ", foco en " + c.foco);
+        AbrirActiva(QString::fromUtf8(c.clase));
+        auto* pc = De<TPageControl>(c.paginas);
+        auto* foco = De(c.foco);
+        ASSERT_TRUE(pc && foco);
+        auto* fuera = *c.fuera ? De<TPageControl>(c.fuera) : nullptr;
+        TTabSheet* const hojaDeFuera = fuera ? fuera->ActivePage() : nullptr;
+        if (*c.pestana) ClicEnPestana(pc, c.pestana);
+        if (pc == foco)
+            ClicReal(FilaDePestanas(pc), FilaDePestanas(pc)->tabRect(FilaDePestanas(pc)->currentIndex()).center());
+        else
+            ClicEn(foco);
+        FocoEn(foco);
+        Anotar(pc);
+        for (size_t i = 0; i < c.tras.size(); ++i) {
+            SCOPED_TRACE(teclas[i].nombre);
+            const QString antes = pc->ActivePage()->Caption();
+            eventos.clear();
+            Pulsar(teclas[i]);
+            Elegida(pc, c.tras[i]);
+            EXPECT_EQ(eventos, (QStringList{QStringLiteral("OnChanging ") + antes,
+                                            QStringLiteral("OnChange ") + QString::fromUtf8(c.tras[i])}));
+            FocoEn(pc);
+            if (fuera) {
+                EXPECT_EQ(fuera->ActivePage(), hojaDeFuera);
+            }
+        }
+        pc->OnChanging = nullptr;
+        pc->OnChange = nullptr;
+        EXPECT_EQ(Registro(), QStringList());
+    }
+}
+
+// Una página que OnChanging niega no se elige con las teclas, como con un clic: ni cambia, ni corre su OnShow ni
+// OnChange, y el foco sigue donde estaba (el clic lo lleva al control de páginas). Permitida, la página bloqueada
+// "Longitud" de la andaluza se elige y corre su OnShow, que escribe sus encabezados, igual tras un clic que tras
+// las teclas.
+TEST_F(TeclasDePaginas, UnaPaginaNegadaPorOnChangingNoSeEligeConLasTeclasComoConUnClic) {
+    struct Caso {
+        const char* clase;
+        const char* foco;  // quien tiene el foco antes: el de páginas de fuera (al abrir) u otro (por un clic)
+        const char* via;   // "clic" en la pestaña "Longitud", o el nombre de la tecla
+        const char* queda;
+    };
+    const Caso casos[] = {
+        {"TFormAndalucia", "PageControl1", "clic", "Principales"},
+        {"TFormAndalucia", "PageControl1", "Ctrl+Tab", "Principales"},
+        {"TFormAndalucia", "PageControl1", "Ctrl+AvPág", "Principales"},
+        {"TFormValencia", "Edit1", "Ctrl+Tab", "Longitud"},
+        {"TFormValencia", "Edit1", "Ctrl+RePág", "Longitud"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.clase) + " " + c.via);
+        AbrirActiva(QString::fromUtf8(c.clase));
+        auto* pc = De<TPageControl>("PageControl1");
+        auto* foco = De(c.foco);
+        ASSERT_TRUE(pc && foco);
+        if (f->Foco() != foco) ClicEn(foco);
+        FocoEn(foco);
+        auto* rejilla = dynamic_cast<TStringGrid*>(f->FindComponent(QStringLiteral("StringGrid6")));
+        if (rejilla) rejilla->PonerCelda(1, 0, QString());
+        const auto elegir = [&] {
+            if (QLatin1String(c.via) == QLatin1String("clic")) return ClicEnPestana(pc, "Longitud");
+            for (const auto* t : {&kCtrlTab, &kCtrlAvPag, &kCtrlRePag})
+                if (QLatin1String(c.via) == QLatin1String(t->nombre)) return Pulsar(*t);
+            FAIL() << "vía desconocida";
+        };
+        const bool clic = QLatin1String(c.via) == QLatin1String("clic");
+        eventos.clear();
+        Anotar(pc);
+        permitir = false;
+        elegir();
+        Elegida(pc, c.queda);
+        EXPECT_EQ(eventos, QStringList{QStringLiteral("OnChanging ") + QString::fromUtf8(c.queda)});
+        FocoEn(clic ? pc : foco);
+        if (rejilla) {
+            EXPECT_EQ(rejilla->Celda(1, 0), QString()) << "corrió el OnShow de la página negada";
+        }
+
+        if (rejilla) {
+            permitir = true;
+            eventos.clear();
+            elegir();
+            Elegida(pc, "Longitud");
+            EXPECT_EQ(eventos,
+                      (QStringList{QStringLiteral("OnChanging Principales"), QStringLiteral("OnChange Longitud")}));
+            EXPECT_EQ(S(rejilla->Celda(1, 0)), "Toesa");
+        }
+        pc->OnChanging = nullptr;
+        pc->OnChange = nullptr;
         EXPECT_EQ(Registro(), QStringList());
     }
 }

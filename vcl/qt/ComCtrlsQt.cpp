@@ -51,7 +51,7 @@ public:
     }
 
 protected:
-    // La señal de foco sigue al foco de la capa, llegue éste por el teclado o no.
+    // Con la señal de foco de la capa (EstadoFocoDeCapa).
     void paintEvent(QPaintEvent*) override {
         QStylePainter p(this);
         QStyleOptionSlider o;

@@ -3,6 +3,7 @@
 #include "../VistasPaginas.h"
 #include "Puente.h"
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -30,11 +31,13 @@ protected:
 };
 
 // Barra de pestañas: con un ancho fijo, todas de ese ancho. La pestaña actual lleva la señal de foco del control
-// de páginas, y la rueda no elige pestaña: sigue su camino, como sobre una etiqueta.
+// de páginas, y la rueda no elige pestaña: sigue su camino, como sobre una etiqueta. La pestaña elegida es la que
+// pone la capa: la de un clic que OnChanging niega no queda elegida.
 class BarraQt : public QTabBar {
 public:
     using QTabBar::QTabBar;
     int ancho = 0;
+    int elegida = -1;
 
 protected:
     QSize tabSizeHint(int i) const override {
@@ -48,6 +51,14 @@ protected:
         if (i == currentIndex() && v) EstadoFocoDeCapa(*o, v->control);
     }
     void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+    void mousePressEvent(QMouseEvent* e) override {
+        QPointer<BarraQt> viva(this);
+        QTabBar::mousePressEvent(e);
+        if (viva && elegida >= 0 && currentIndex() != elegida) {
+            QSignalBlocker b(this);
+            setCurrentIndex(elegida);
+        }
+    }
 };
 
 class PaginasQt : public WidgetVcl<QWidget>, public VistaPaginas {
@@ -75,6 +86,7 @@ public:
             barra_->setTabData(t, p.pagina);
         }
         if (elegida >= 0) barra_->setCurrentIndex(elegida);
+        barra_->elegida = elegida;
     }
     void PonerZonaHojas(const TRect& zona, int ancho) override {
         zona_ = zona;

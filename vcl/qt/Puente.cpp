@@ -136,7 +136,8 @@ VistaQt* VistaDe(QWidget* w) { return dynamic_cast<VistaQt*>(w); }
 
 bool EstadoFocoDeCapa(QStyleOption& o, const TControl* c) {
     auto* wc = dynamic_cast<const TWinControl*>(c);
-    const bool foco = wc && wc->Focused();
+    const TForm* f = wc ? GetParentForm(wc) : nullptr;
+    const bool foco = wc && wc->Focused() && f && f->SenalesDeTeclado();
     if (foco)
         o.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
     else

@@ -72,8 +72,8 @@ void MostrarLineaQt(QLineEdit* l, const QString& texto, int ancla, int cursor);
 void SeguirSeleccionQt(QLineEdit* l, LineaEditable* linea, std::function<bool()> ignorar);
 
 class QStyleOption;
-// La señal de foco que dibuja el estilo sigue al foco de la capa, llegue éste por el teclado o no: pone o quita en
-// la opción el estado de foco (true si el control lo tiene).
+// La señal de foco que dibuja el estilo sigue al foco de la capa, una vez que la ventana muestra las señales de
+// teclado (TForm::SenalesDeTeclado): pone o quita en la opción el estado de foco (true si lo pone).
 bool EstadoFocoDeCapa(QStyleOption& o, const TControl* c);
 
 // Eventos comunes de todos los widgets de la capa.
