@@ -1350,6 +1350,10 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
         if (caso.comoNadie) {
             ASSERT_EQ(::chmod(QFile::encodeName(destino.path()).constData(), 0755), 0);
         }
+        if (caso.comoNadie && ::geteuid() != 0) {
+            saltadas.Anotar(caso.nombre, QStringLiteral("guardar como nobody pide root"));
+            continue;
+        }
         const CarpetaDeFila fila(caso.requisito, destino.path());
         if (!fila.motivo.isEmpty()) {
             saltadas.Anotar(caso.nombre, fila.motivo);
