@@ -3,19 +3,29 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QUuid>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/btrfs.h>
 #include <linux/btrfs_tree.h>
 #include <linux/falloc.h>
 #include <linux/fs.h>
 #include <linux/magic.h>
+#include <mutex>
+#include <optional>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -83,6 +93,53 @@ bool SoloEnSuSitio(int codigo) {
     return codigo == EACCES || codigo == EPERM || codigo == EROFS || codigo == EXDEV || codigo == EBUSY;
 }
 
+// Las señales que acaban el programa cuando la persona lo cierra (al salir de la sesión, Ctrl+C en la terminal).
+constexpr int kSenalesQueEsperan[] = {SIGTERM, SIGINT, SIGHUP};
+
+std::atomic<unsigned> senalesLlegadas{0};  // un bit por señal
+static_assert(std::atomic<unsigned>::is_always_lock_free, "el manejador sólo puede tocar un atómico sin cerrojo");
+
+extern "C" void AnotarSenal(int senal) { senalesLlegadas.fetch_or(1u << senal, std::memory_order_relaxed); }
+
+// Mientras vive, SIGTERM, SIGINT y SIGHUP no acaban el proceso, llegue a donde llegue (a cualquiera de sus hilos):
+// se anotan, y al final se devuelve a cada una lo que hacía y se levanta otra vez la que llegó. Así una escritura en
+// su sitio acaba entera aunque la persona cierre el programa en medio; sólo SIGKILL o un fallo la cortan.
+class SenalesEnEspera {
+public:
+    SenalesEnEspera() {
+        const std::lock_guard<std::mutex> cerrojo(mutex_);
+        if (dentro_++ > 0) return;
+        senalesLlegadas.store(0);
+        struct sigaction nueva {};
+        nueva.sa_handler = AnotarSenal;
+        nueva.sa_flags = SA_RESTART;
+        sigemptyset(&nueva.sa_mask);
+        for (size_t i = 0; i < std::size(kSenalesQueEsperan); ++i)
+            ::sigaction(kSenalesQueEsperan[i], &nueva, &anteriores_[i]);
+    }
+    ~SenalesEnEspera() {
+        unsigned llegadas = 0;
+        {
+            const std::lock_guard<std::mutex> cerrojo(mutex_);
+            if (--dentro_ > 0) return;
+            for (size_t i = 0; i < std::size(kSenalesQueEsperan); ++i)
+                ::sigaction(kSenalesQueEsperan[i], &anteriores_[i], nullptr);
+            llegadas = senalesLlegadas.exchange(0);
+        }
+        const int codigo = errno;
+        for (const int senal : kSenalesQueEsperan)
+            if (llegadas & (1u << senal)) ::raise(senal);
+        errno = codigo;
+    }
+    SenalesEnEspera(const SenalesEnEspera&) = delete;
+    SenalesEnEspera& operator=(const SenalesEnEspera&) = delete;
+
+private:
+    static inline std::mutex mutex_;
+    static inline int dentro_ = 0;  // guardados que las esperan a la vez (de varios hilos)
+    static inline struct sigaction anteriores_[std::size(kSenalesQueEsperan)]{};
+};
+
 // El límite de tamaño de archivo del proceso: pasarlo escribiendo lo cortaría a medias (y mataría el proceso con
 // SIGXFSZ), así que se comprueba antes de tocar nada.
 bool CabeEnElLimite(qsizetype largo) {
@@ -100,6 +157,15 @@ void ComprobarLimite(qsizetype largo, const QString& ruta) {
 void DevolverFecha(int fd, const struct stat& st) {
     const timespec fechas[2] = {{0, UTIME_OMIT}, st.st_mtim};
     [[maybe_unused]] const int r = ::futimens(fd, fechas);
+}
+
+// Si quien guarda puede devolver la fecha al archivo: su dueño o quien tiene CAP_FOWNER.
+bool PuedeDevolverFecha(const struct stat& st) {
+    if (::geteuid() == st.st_uid) return true;
+    __user_cap_header_struct cabecera{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capacidades[_LINUX_CAPABILITY_U32S_3]{};
+    return ::syscall(SYS_capget, &cabecera, capacidades) == 0 &&
+           (capacidades[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
 }
 
 // Un atributo extendido: nombre y valor.
@@ -159,18 +225,98 @@ struct Anterior {
     std::vector<Atributo> atributos;
 };
 
-// Crea en 'carpeta' un temporal nuevo con 'modo' (O_EXCL, sin seguir enlaces) y deja su nombre en 'nombre'. El
-// núcleo le aplica la máscara o la ACL por defecto de la carpeta, como a cualquier archivo que se crea allí.
-int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso = O_WRONLY) {
+// Los temporales con nombre se llaman ".tolvan-<pid>-XXXXXX" y su proceso los tiene bloqueados (flock) mientras
+// vive: así un guardado posterior sabe que el que dejó uno que se mató ya no está, y lo borra.
+constexpr char kPrefijoTemporal[] = ".tolvan-";
+constexpr int kLetrasTemporal = 6;
+
+QByteArray NombreDeTemporal(const QByteArray& carpeta) {
     static constexpr char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray nombre = carpeta + '/' + kPrefijoTemporal + QByteArray::number(qint64(::getpid())) + '-';
+    for (int i = 0; i < kLetrasTemporal; ++i)
+        nombre += kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)];
+    return nombre;
+}
+
+// El pid de un nombre de temporal; 0 si no es uno.
+pid_t PidDeTemporal(const char* nombre) {
+    const qsizetype prefijo = qsizetype(std::strlen(kPrefijoTemporal));
+    const QByteArray n(nombre);
+    if (!n.startsWith(kPrefijoTemporal)) return 0;
+    const qsizetype guion = n.indexOf('-', prefijo);
+    if (guion < 0 || n.size() - guion - 1 != kLetrasTemporal) return 0;
+    bool ok = false;
+    const qint64 pid = n.mid(prefijo, guion - prefijo).toLongLong(&ok);
+    return ok && pid > 0 && pid <= INT32_MAX ? pid_t(pid) : 0;
+}
+
+// Borra de 'carpeta' los temporales de guardados que acabaron sin borrarlos (matados): los de un proceso que ya no
+// existe, si nadie los tiene bloqueados (en otro espacio de pids el número no dice nada, el bloqueo sí). Lo que no
+// se puede abrir o borrar, de otra persona, se deja.
+void BorrarTemporalesHuerfanos(const QByteArray& carpeta) {
+    DIR* dir = ::opendir(carpeta.constData());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const pid_t pid = PidDeTemporal(e->d_name);
+        if (pid == 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        const int fd = ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat abierto {
+        }, nombrado{};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &abierto) == 0 && S_ISREG(abierto.st_mode) &&
+            ::fstatat(::dirfd(dir), e->d_name, &nombrado, AT_SYMLINK_NOFOLLOW) == 0 &&
+            nombrado.st_dev == abierto.st_dev && nombrado.st_ino == abierto.st_ino)
+            ::unlinkat(::dirfd(dir), e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Crea en 'carpeta' un temporal nuevo con 'modo' (O_EXCL, sin seguir enlaces), bloqueado, y deja su nombre en
+// 'nombre'. El núcleo le aplica la máscara o la ACL por defecto de la carpeta, como a cualquier archivo que se crea
+// allí.
+int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso = O_WRONLY) {
     for (int intento = 0; intento < 100; ++intento) {
-        nombre = carpeta + "/.tolvan-";
-        for (int i = 0; i < 6; ++i) nombre += kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)];
+        nombre = NombreDeTemporal(carpeta);
         const int fd = ::open(nombre.constData(), acceso | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+// Un temporal sin nombre en 'carpeta' (O_TMPFILE), que desaparece con el proceso pase lo que pase; con 'modo', la
+// máscara o la ACL por defecto como cualquier archivo creado allí. Si el sistema de archivos no los tiene, uno con
+// nombre (y 'nombre' no queda vacío).
+int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso = O_WRONLY) {
+    nombre.clear();
+    const int fd = ::open(carpeta.constData(), acceso | O_TMPFILE | O_CLOEXEC, modo);
+    if (fd >= 0) {
+        ::flock(fd, LOCK_EX | LOCK_NB);  // por si se le da nombre
+        return fd;
+    }
+    // EISDIR: un núcleo sin O_TMPFILE.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
+    return CrearTemporal(carpeta, modo, nombre, acceso);
+}
+
+// Da a un temporal sin nombre uno de temporal en su carpeta, justo antes de renombrarlo. 0 o el error.
+int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre) {
+    const QByteArray enProc = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int intento = 0; intento < 100; ++intento) {
+        nombre = NombreDeTemporal(carpeta);
+        if (::linkat(AT_FDCWD, enProc.constData(), AT_FDCWD, nombre.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
+        // Sin /proc, AT_EMPTY_PATH (que el núcleo puede reservar a quien tiene CAP_DAC_READ_SEARCH).
+        if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, nombre.constData(), AT_EMPTY_PATH) == 0) return 0;
+        if (errno != EEXIST) {
+            const int codigo = errno;
+            nombre.clear();
+            return codigo;
+        }
+    }
+    nombre.clear();
+    return EEXIST;
 }
 
 // Archivo nuevo en 'carpeta': se escribe entero, se lleva al disco y sólo entonces se renombra sobre 'final', y se
@@ -183,14 +329,14 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
                          const QByteArray& datos, mode_t modo, bool exacto, const Anterior* anterior) {
     ComprobarLimite(datos.size(), ruta);
     QByteArray plantilla;
-    const int fd = CrearTemporal(carpeta, exacto ? 0600 : modo, plantilla);
+    const int fd = CrearTemporalSinNombre(carpeta, exacto ? 0600 : modo, plantilla);
     if (fd < 0) {
         if (anterior && SoloEnSuSitio(errno)) return false;
         ErrorCrear(ruta, errno);
     }
     const auto descartar = [&] {
         ::close(fd);
-        ::unlink(plantilla.constData());
+        if (!plantilla.isEmpty()) ::unlink(plantilla.constData());
     };
     if (anterior) {
         struct stat st {};
@@ -215,6 +361,14 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
     // Después de fchown, que quita los bits de usuario y grupo efectivos.
     if (exacto && ::fchmod(fd, modo) != 0) fallo(errno, true);
     if (!EscribirTodo(fd, datos) || ::fsync(fd) != 0) fallo(errno, false);
+    // Un temporal sin nombre lo toma sólo ahora, entero, para renombrarlo.
+    if (plantilla.isEmpty()) {
+        if (const int codigo = NombrarTemporal(fd, carpeta, plantilla)) {
+            ::close(fd);
+            if (anterior && SoloEnSuSitio(codigo)) return false;
+            ErrorCrear(ruta, codigo);
+        }
+    }
     if (::close(fd) != 0) {
         const int codigo = errno;
         ::unlink(plantilla.constData());
@@ -375,54 +529,209 @@ int Reservar(int fd, const struct stat& st, const struct statfs& sf, off_t n) {
     return ::lseek(fd, 0, SEEK_SET) == 0 ? 0 : errno;
 }
 
+// Un número de un archivo de /sys; -1 si no se puede leer.
+long long NumeroDeSys(const QByteArray& ruta) {
+    const int fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    char texto[32] = {};
+    const ssize_t n = ::read(fd, texto, sizeof texto - 1);
+    ::close(fd);
+    bool ok = false;
+    const long long valor = n > 0 ? QByteArray(texto, n).trimmed().toLongLong(&ok) : -1;
+    return ok ? valor : -1;
+}
+
+// Lo que aún deja escribir la cuota del subvolumen del archivo abierto en 'fd' (btrfs), según su grupo de cuota en
+// /sys/fs/btrfs/<fsid>/qgroups/0_<subvolumen>/, que cualquiera puede leer: el límite menos lo que el subvolumen usa y
+// los datos que tiene reservados; -1 si no hay límite o no se puede saber. En 'nodo', el tamaño de sus nodos.
+long long LibreEnLaCuota(int fd, long long& nodo) {
+    btrfs_ioctl_fs_info_args sistema{};
+    btrfs_ioctl_ino_lookup_args subvolumen{};
+    subvolumen.objectid = BTRFS_FIRST_FREE_OBJECTID;  // sólo su subvolumen: no pide privilegios
+    if (::ioctl(fd, BTRFS_IOC_FS_INFO, &sistema) != 0 || ::ioctl(fd, BTRFS_IOC_INO_LOOKUP, &subvolumen) != 0) return -1;
+    nodo = sistema.nodesize;
+    const QByteArray grupo =
+        "/sys/fs/btrfs/" +
+        QUuid::fromRfc4122(QByteArrayView(sistema.fsid, BTRFS_FSID_SIZE)).toByteArray(QUuid::WithoutBraces) +
+        "/qgroups/0_" + QByteArray::number(quint64(subvolumen.treeid)) + '/';
+    const long long limites = NumeroDeSys(grupo + "limit_flags");
+    if (limites <= 0) return -1;
+    const long long reservado = std::max(NumeroDeSys(grupo + "rsv_data"), 0ll);
+    long long libre = -1;
+    const auto limitar = [&](const char* maximo, const char* usado) {
+        const long long m = NumeroDeSys(grupo + maximo), u = NumeroDeSys(grupo + usado);
+        if (m < 0 || u < 0) return;
+        const long long queda = std::max(m - u - reservado, 0ll);
+        libre = libre < 0 ? queda : std::min(libre, queda);
+    };
+    if (limites & BTRFS_QGROUP_LIMIT_MAX_RFER) limitar("max_referenced", "referenced");
+    if (limites & BTRFS_QGROUP_LIMIT_MAX_EXCL) limitar("max_exclusive", "exclusive");
+    return libre;
+}
+
+// Escribir en su sitio o en la cola del archivo donde se copia al escribir pide bloques nuevos para los 'n' bytes, y
+// mientras el archivo tiene aún los viejos, cortarlo o quitar la cola pide a la cuota sitio para metadatos: sin él,
+// un archivo a medias no se podría devolver ni cortar (medido: unos 50 KB con nodos de 16 KB; se piden cuatro
+// nodos). EDQUOT si la cuota del subvolumen no da para todo, contada otra vez tras confirmar la transacción (que
+// suelta lo reservado y lo liberado); si no, 0.
+int SitioEnLaCuota(int fd, const struct statfs& sf, off_t n) {
+    if (static_cast<unsigned long>(sf.f_type) != BTRFS_SUPER_MAGIC) return 0;
+    const long long bloque = std::max<long long>(sf.f_bsize, 1);
+    long long nodo = 0;
+    const auto cabe = [&] {
+        const long long libre = LibreEnLaCuota(fd, nodo);
+        return libre < 0 || libre >= (n + bloque - 1) / bloque * bloque + 4 * nodo;
+    };
+    if (cabe()) return 0;
+    ::syncfs(fd);
+    return cabe() ? 0 : EDQUOT;
+}
+
 constexpr int kSinClon = -1;
 
+// Escribe todo 'datos' en 'fd' desde 'desde', reintentando las interrupciones.
+bool EscribirTodoEn(int fd, const QByteArray& datos, off_t desde) {
+    const char* p = datos.constData();
+    qsizetype falta = datos.size();
+    while (falta > 0) {
+        const ssize_t n = ::pwrite(fd, p, size_t(falta), desde);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        desde += n;
+        falta -= n;
+    }
+    return true;
+}
+
+// Corta el archivo a 'n'. Donde se copia al escribir, cortar dentro de un bloque lo reescribe, y una cuota o la falta
+// de sitio puede impedirlo hasta que se confirma la transacción, que libera los bloques viejos: se reintenta después
+// de confirmarla. 0 o el error.
+int Cortar(int fd, off_t n) {
+    if (::ftruncate(fd, n) == 0) return 0;
+    ::syncfs(fd);
+    return ::ftruncate(fd, n) == 0 ? 0 : errno;
+}
+
+// Errores del clon que dicen que aquí no se puede clonar (otro sistema de archivos, un archivo sin copia al escribir
+// como uno con `chattr +C` frente a uno normal, un tramo que el núcleo no admite).
+bool SinClon(int codigo) { return codigo == EOPNOTSUPP || codigo == ENOTTY || codigo == EXDEV || codigo == EINVAL; }
+
+// Sin temporal en la carpeta, la cola del propio archivo (abierto en 'fd', de 'st') hace de temporal: lo nuevo,
+// con ceros hasta acabar en bloque, se escribe desde el largo mayor (el viejo o el nuevo) redondeado a bloques, donde
+// el clon lo admite sin solaparse, y se lleva al disco; una cuota o la falta de sitio sólo corta ahí lo añadido, que
+// se quita. Después se clona al principio y se corta al largo nuevo. Las señales de cerrar el programa esperan desde
+// el primer byte escrito tras el final hasta que el archivo está cortado. Lo que devuelve, como PonerPorClon.
+int PonerPorLaCola(int fd, const struct stat& st, const struct statfs& sf, const QByteArray& datos, bool& tocado) {
+    const off_t bloque = std::max<off_t>(sf.f_bsize, 1);
+    const auto redondeado = [bloque](off_t x) { return (x + bloque - 1) / bloque * bloque; };
+    const off_t n = off_t(datos.size());
+    const off_t desde = redondeado(std::max(n, st.st_size));
+    QByteArray cola = datos;
+    cola.resize(redondeado(n), '\0');
+    if (!CabeEnElLimite(desde + cola.size())) return kSinClon;
+    if (const int codigo = SitioEnLaCuota(fd, sf, n)) return codigo;
+    // El clon lee del origen: el mismo archivo, abierto otra vez para leer.
+    const QByteArray enProc = "/proc/self/fd/" + QByteArray::number(fd);
+    const int lector = ::open(enProc.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat leido {};
+    if (lector < 0) return kSinClon;
+    if (::fstat(lector, &leido) != 0 || leido.st_dev != st.st_dev || leido.st_ino != st.st_ino) {
+        ::close(lector);
+        return kSinClon;
+    }
+    int codigo = 0;
+    {
+        const SenalesEnEspera espera;
+        if (!EscribirTodoEn(fd, cola, desde) || ::fsync(fd) != 0) {
+            codigo = errno;
+        } else if (ClonarTramo(fd, lector, desde, cola.size(), 0) != 0) {
+            codigo = SinClon(errno) ? kSinClon : errno;
+        } else {
+            tocado = true;
+            codigo = Cortar(fd, n);
+            if (codigo == 0 && ::fsync(fd) != 0) codigo = errno;
+        }
+        if (!tocado) {
+            // Lo añadido se quita: el archivo vuelve a su largo, con sus bytes. Primero hasta el bloque, que sólo
+            // suelta bloques; después dentro de él.
+            if (Cortar(fd, redondeado(st.st_size)) == 0 && Cortar(fd, st.st_size) == 0) ::fsync(fd);
+        }
+    }
+    ::close(lector);
+    return codigo;
+}
+
 // En un sistema que copia al escribir, reescribir el archivo pide bloques nuevos, y una cuota (que statfs no ve) puede
-// cortar la escritura a medias. Así que lo nuevo se escribe antes en un temporal de la carpeta, donde da el error de
-// sitio o de cuota sin tocar el archivo, y pasa al archivo (de 'st', abierto en 'fd') clonando sus bloques
+// cortar la escritura a medias. Así que lo nuevo se escribe antes en un temporal sin nombre de la carpeta, donde da el
+// error de sitio o de cuota sin tocar el archivo, y pasa al archivo (de 'st', abierto en 'fd') clonando sus bloques
 // (FICLONERANGE). El clon no acorta: a un archivo más largo se le clona el temporal alargado con un hueco hasta su
 // largo (un clon que acaba en medio de un bloque sólo se admite al final de los dos archivos), y después se corta.
 // Hasta el clon el archivo está como estaba; después tiene lo nuevo (y ceros hasta su largo anterior mientras no se
-// corta). 0 si lo puso; kSinClon si aquí no se puede (la carpeta no deja crear el temporal, no hay clon entre ellos,
-// el límite de tamaño no deja alargar el temporal), sin tocar el archivo; si no, el error, y 'tocado' dice si el
-// archivo ya tiene lo nuevo.
-int PonerPorClon(const QByteArray& carpeta, int fd, const struct stat& st, const QByteArray& datos, bool& tocado) {
+// corta), y las señales de cerrar el programa esperan desde justo antes del clon hasta que está cortado. Si la carpeta
+// no deja crear el temporal, el temporal es la cola del archivo. 0 si lo puso; kSinClon si aquí no se puede (no hay
+// clon, el límite de tamaño no deja alargar el temporal), sin tocar el archivo; si no, el error, y 'tocado' dice si
+// el archivo ya tiene lo nuevo.
+int PonerPorClon(const QByteArray& carpeta, int fd, const struct stat& st, const struct statfs& sf,
+                 const QByteArray& datos, bool& tocado) {
     tocado = false;
     const off_t n = off_t(datos.size());
     const off_t largo = std::max(n, st.st_size);
     if (n == 0 || !CabeEnElLimite(largo)) return kSinClon;
     QByteArray nombre;
-    const int t = CrearTemporal(carpeta, 0600, nombre, O_RDWR);  // el clon lee del temporal
-    if (t < 0) return SoloEnSuSitio(errno) ? kSinClon : errno;
+    const int t = CrearTemporalSinNombre(carpeta, 0600, nombre, O_RDWR);  // el clon lee del temporal
+    if (t < 0) return SoloEnSuSitio(errno) ? PonerPorLaCola(fd, st, sf, datos, tocado) : errno;
+    // Un archivo sin copia al escribir (`chattr +C`) sólo admite el clon de otro igual: el temporal, aún vacío, lo es.
+    int atributos = 0, delTemporal = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0 && (atributos & FS_NOCOW_FL) &&
+        ::ioctl(t, FS_IOC_GETFLAGS, &delTemporal) == 0) {
+        delTemporal |= FS_NOCOW_FL;
+        ::ioctl(t, FS_IOC_SETFLAGS, &delTemporal);
+    }
     int codigo = 0;
+    std::optional<SenalesEnEspera> espera;
     if (!EscribirTodo(t, datos) || (largo > n && ::ftruncate(t, largo) != 0) || ::fsync(t) != 0) {
         codigo = errno;
     } else {
-        file_clone_range clon{};
-        clon.src_fd = t;
-        clon.src_length = __u64(largo);
-        if (::ioctl(fd, FICLONERANGE, &clon) != 0) {
-            codigo = errno;
-            if (codigo == EOPNOTSUPP || codigo == ENOTTY || codigo == EXDEV || codigo == EINVAL) codigo = kSinClon;
+        espera.emplace();
+        if (ClonarTramo(fd, t, 0, largo, 0) != 0) {
+            codigo = SinClon(errno) ? kSinClon : errno;
         } else {
             tocado = true;
-            // Un corte que no cabe en la cuota cabe tras confirmar la transacción, que libera los bloques viejos.
-            if (largo > n && ::ftruncate(fd, n) != 0) {
-                ::syncfs(fd);
-                if (::ftruncate(fd, n) != 0) codigo = errno;
-            }
+            if (largo > n) codigo = Cortar(fd, n);
             if (codigo == 0 && ::fsync(fd) != 0) codigo = errno;
         }
     }
     ::close(t);
-    ::unlink(nombre.constData());
+    if (!nombre.isEmpty()) ::unlink(nombre.constData());
     return codigo;
+}
+
+// Un archivo más largo que lo nuevo que ya lo tiene escrito pero no se pudo cortar: tras lo nuevo quedan bytes de
+// antes (o ceros), y el mensaje lo dice.
+[[noreturn]] void ErrorSinCortar(const QString& ruta, int codigo) {
+    throw EWriteError(
+        QStringLiteral("Error writing file \"%1\". Tiene ya el contenido nuevo, pero no se pudo acortar: %2")
+            .arg(ruta, ErrorDelSistema(codigo)));
+}
+
+// Quien no puede devolver la fecha al archivo no puede dejar que una reserva sin sitio la cambie: sin sitio libre
+// para lo que el largo nuevo pide además de lo que el archivo ya ocupa, ENOSPC antes de tocarlo; si no, 0.
+int SitioSinTocar(int fd, const struct stat& st, off_t n) {
+    struct statvfs sv {};
+    if (::fstatvfs(fd, &sv) != 0) return errno;
+    const auto bloque = static_cast<unsigned long long>(std::max<unsigned long>(sv.f_frsize, 1));
+    const unsigned long long pide = (static_cast<unsigned long long>(n) + bloque - 1) / bloque * bloque;
+    const unsigned long long ocupa = static_cast<unsigned long long>(st.st_blocks) * 512;
+    return pide > ocupa && static_cast<unsigned long long>(sv.f_bavail) * bloque < pide - ocupa ? ENOSPC : 0;
 }
 
 // Escribe sobre el mismo archivo comprobado, sin seguir enlaces ni esperar: antes de tocar un byte se comprueba el
 // límite de tamaño y se reserva el largo nuevo entero, huecos y bloques compartidos incluidos (sin sitio, el archivo
-// queda como estaba); después se escribe, se corta al largo nuevo y se lleva al disco. Donde se copia al escribir, se
-// pone por un clon si se puede.
+// queda como estaba); después se escribe, se corta al largo nuevo y se lleva al disco, con las señales de cerrar el
+// programa en espera. Donde se copia al escribir, se pone por un clon si se puede.
 void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& datos) {
     ComprobarLimite(datos.size(), ruta);
     const int fd = ::open(d.archivo.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -444,20 +753,32 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
         DevolverFecha(fd, st);
         fallo(codigo, false);
     };
+    // Tiene ya lo nuevo, pero quizá no el largo nuevo.
+    const auto sinCortar = [&](int codigo) {
+        struct stat ahora {};
+        const bool largo = ::fstat(fd, &ahora) == 0 && ahora.st_size > n;
+        ::close(fd);
+        if (largo) ErrorSinCortar(ruta, codigo);
+        ErrorEscribir(ruta, codigo);
+    };
     struct statfs sf {};
     if (::fstatfs(fd, &sf) != 0) fallo(errno, false);
     if (CopiaAlEscribir(sf) && n > 0) {
         if (const int codigo = SitioParaCopia(fd, sf, n)) rechazo(codigo);
         bool tocado = false;
-        const int codigo = PonerPorClon(d.carpeta, fd, st, datos, tocado);
+        const int codigo = PonerPorClon(d.carpeta, fd, st, sf, datos, tocado);
         if (codigo == 0) {
             if (::close(fd) != 0) ErrorEscribir(ruta, errno);
             return;
         }
         if (codigo != kSinClon) {
-            if (tocado) fallo(codigo, false);
+            if (tocado) sinCortar(codigo);
             rechazo(codigo);
         }
+        // Sin clon, en su sitio.
+        if (const int codigo = SitioEnLaCuota(fd, sf, n)) rechazo(codigo);
+    } else if (!PuedeDevolverFecha(st)) {
+        if (const int codigo = SitioSinTocar(fd, st, n)) fallo(codigo, false);
     }
     if (const int codigo = Reservar(fd, st, sf, n)) {
         // Lo que la reserva alargó se devuelve; el error que se da es el de la reserva.
@@ -466,9 +787,11 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
         }
         rechazo(codigo);
     }
+    const SenalesEnEspera espera;
     // Sin O_APPEND y en la posición 0: se escribe desde el principio.
     if (!EscribirTodo(fd, datos)) fallo(errno, false);
-    if (::ftruncate(fd, n) != 0 || ::fsync(fd) != 0) fallo(errno, false);
+    if (const int codigo = Cortar(fd, n)) sinCortar(codigo);
+    if (::fsync(fd) != 0) fallo(errno, false);
     if (::close(fd) != 0) ErrorEscribir(ruta, errno);
 }
 
@@ -480,6 +803,7 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
 // archivo montado sobre el nombre), se escribe en su sitio.
 void EscribirFuera(const QString& ruta, const QByteArray& datos) {
     const Destino d = Resolver(ruta);
+    BorrarTemporalesHuerfanos(d.carpeta);
     if (!d.existe) {
         // U+FFFD es lo que queda de un nombre que no era UTF-8 (el diálogo lo da así): crearlo sería otro archivo.
         if (ruta.contains(QChar::ReplacementCharacter)) NombreInexacto(ruta);
@@ -529,13 +853,25 @@ void AsegurarCarpetaPrivada(const QString& carpeta, const QString& archivo) {
         throw EInOutError(QStringLiteral("No se escribe nada en la carpeta temporal \"%1\": %2").arg(carpeta, motivo));
 }
 
+static int ClonarTramoDelNucleo(int destino, int origen, long long desde, long long largo, long long hacia) {
+    file_clone_range clon{};
+    clon.src_fd = origen;
+    clon.src_offset = __u64(desde);
+    clon.src_length = __u64(largo);
+    clon.dest_offset = __u64(hacia);
+    return ::ioctl(destino, FICLONERANGE, &clon);
+}
+
+FuncionClonarTramo ClonarTramo = ClonarTramoDelNucleo;
+
 void EscribirArchivo(const QString& ruta, const QByteArray& datos) {
     const QString carpeta = SO().Archivos().CarpetaTemporal();
     const bool enTemporal = ruta.startsWith(carpeta) && !ruta.mid(carpeta.size()).contains(QLatin1Char('/'));
     if (enTemporal) {
         AsegurarCarpetaPrivada(carpeta, ruta);
-        EscribirRenombrando(QFile::encodeName(SinSeparadorFinal(carpeta)), ruta, QFile::encodeName(ruta), datos, 0600,
-                            true, nullptr);
+        const QByteArray nativa = QFile::encodeName(SinSeparadorFinal(carpeta));
+        BorrarTemporalesHuerfanos(nativa);
+        EscribirRenombrando(nativa, ruta, QFile::encodeName(ruta), datos, 0600, true, nullptr);
     } else {
         EscribirFuera(ruta, datos);
     }

@@ -32,6 +32,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <thread>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -321,8 +325,9 @@ Ids IdsDeNadie() {
     return ids;
 }
 
-// Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó.
-QString GuardarComoNadie(const QString& ruta, const QByteArray& datos) {
+// Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó. Con
+// 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien).
+QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* senal = nullptr) {
     const Ids ids = IdsDeNadie();
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0) return QStringLiteral("<sin tubo>");
@@ -354,6 +359,8 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos) {
     ::close(tubo[0]);
     int estado = 0;
     ::waitpid(hijo, &estado, 0);
+    if (senal) *senal = WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
+    if (senal && WIFSIGNALED(estado)) return QString::fromUtf8(respuesta);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return QStringLiteral("<el hijo acabó mal: %1>").arg(estado);
     return QString::fromUtf8(respuesta);
 }
@@ -430,8 +437,18 @@ enum class Requisito {
                             // de preparar la fila, y mucho sitio libre en el volumen
     BtrfsCuotaAMedias,      // el mismo, con 500.000 bytes más
     BtrfsCuotaHolgada,      // el mismo, con 3 MB más
-    XfsReflinkLleno,        // una imagen XFS con reflink montada por loop, llena después de preparar la fila
-    Montado,                // "fuera.bmp" montado sobre "b.bmp"
+    BtrfsCuotaDe300000,     // el mismo, con 300.000 bytes más
+    BtrfsCuotaDe600000,     // el mismo, con 600.000 bytes más
+    // El subvolumen con una instantánea de solo lectura tomada después de preparar la fila, y el límite de la cuota
+    // a lo que usa más 897.024, 901.120, 905.216 y 909.312 bytes.
+    BtrfsInstantaneaYCuotaDe897024,
+    BtrfsInstantaneaYCuotaDe901120,
+    BtrfsInstantaneaYCuotaDe905216,
+    BtrfsInstantaneaYCuotaDe909312,
+    BtrfsDeNadie,     // una imagen btrfs montada por loop, con la carpeta de la fila de nobody y mucho sitio
+    Ext4CasiLleno,    // una imagen ext4 montada por loop, con 100.000 bytes libres después de preparar la fila
+    XfsReflinkLleno,  // una imagen XFS con reflink montada por loop, llena después de preparar la fila
+    Montado,          // "fuera.bmp" montado sobre "b.bmp"
 };
 
 // La carpeta de una fila con su requisito. Montar pide root (y dispositivos loop para la imagen); si no se puede,
@@ -473,8 +490,30 @@ public:
         case Requisito::BtrfsCuotaJusta:
         case Requisito::BtrfsCuotaAMedias:
         case Requisito::BtrfsCuotaHolgada:
+        case Requisito::BtrfsCuotaDe300000:
+        case Requisito::BtrfsCuotaDe600000:
             MontarImagen(base, 256 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"}, true);
-            cuota_ = q == Requisito::BtrfsCuotaJusta ? 100000 : q == Requisito::BtrfsCuotaAMedias ? 500000 : 3 << 20;
+            cuota_ = q == Requisito::BtrfsCuotaJusta      ? 100000
+                     : q == Requisito::BtrfsCuotaAMedias  ? 500000
+                     : q == Requisito::BtrfsCuotaDe300000 ? 300000
+                     : q == Requisito::BtrfsCuotaDe600000 ? 600000
+                                                          : 3 << 20;
+            break;
+        case Requisito::BtrfsInstantaneaYCuotaDe897024:
+        case Requisito::BtrfsInstantaneaYCuotaDe901120:
+        case Requisito::BtrfsInstantaneaYCuotaDe905216:
+        case Requisito::BtrfsInstantaneaYCuotaDe909312:
+            MontarImagen(base, 256 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"}, true);
+            instantanea_ = true;
+            cuota_ = 897024 + 4096 * (int(q) - int(Requisito::BtrfsInstantaneaYCuotaDe897024));
+            break;
+        case Requisito::BtrfsDeNadie:
+            MontarImagen(base, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"});
+            if (motivo.isEmpty()) DarANadie();
+            break;
+        case Requisito::Ext4CasiLleno:
+            MontarImagen(base, 16 << 20, QStringLiteral("mke2fs"), {"-t", "ext4", "-m", "0", "-q", "-F"});
+            libre_ = 100000;
             break;
         case Requisito::XfsReflinkLleno:
             MontarImagen(base, 300 << 20, QStringLiteral("mkfs.xfs"), {"-q", "-f", "-m", "reflink=1"});
@@ -492,6 +531,11 @@ public:
     // En las filas que lo piden, ocupa el sitio que queda en el sistema de archivos montado: todo o hasta dejar los
     // bytes libres de la fila; o limita el subvolumen a lo que usa más los bytes de la fila.
     void Llenar() const {
+        if (instantanea_) {
+            const Salida s = Ejecutar(QStringLiteral("btrfs"), {"subvolume", "snapshot", "-r", carpeta,
+                                                                QFile::decodeName(montado_) + "/instantanea"});
+            ASSERT_TRUE(s.ok) << s.texto.toStdString();
+        }
         if (cuota_ >= 0) {
             Limitar();
             return;
@@ -560,6 +604,9 @@ private:
                 motivo = s.texto;
                 return;
             }
+        DarANadie();
+    }
+    void DarANadie() {
         const Ids ids = IdsDeNadie();
         if (::chown(QFile::encodeName(carpeta).constData(), ids.nadie, ids.grupoNadie) != 0)
             motivo = QStringLiteral("no se pudo dar a nobody ") + carpeta;
@@ -649,8 +696,9 @@ private:
     }
 
     QByteArray montado_;
-    long long libre_ = -1;  // lo que Llenar deja libre: 0, nada; -1, la fila no se llena
-    long long cuota_ = -1;  // lo que Llenar deja al subvolumen por encima de lo que usa; -1, sin cuota
+    long long libre_ = -1;      // lo que Llenar deja libre: 0, nada; -1, la fila no se llena
+    long long cuota_ = -1;      // lo que Llenar deja al subvolumen por encima de lo que usa; -1, sin cuota
+    bool instantanea_ = false;  // Llenar toma antes una instantánea de solo lectura del subvolumen
 };
 
 // Las filas saltadas de una tabla: cada una lo dice al saltarse, y la prueba entera, al final.
@@ -771,6 +819,83 @@ QString DosNombresDeNadie(const QString& c) {
     return ruta;
 }
 
+// Una carpeta "r" de root (0755) en 'c', donde nobody no puede crear nada.
+QString CarpetaDeRoot(const QString& c) {
+    const QString r = c + QStringLiteral("/r");
+    EXPECT_TRUE(QDir().mkdir(r));
+    EXPECT_EQ(::chmod(QFile::encodeName(r).constData(), 0755), 0);
+    return r;
+}
+
+// Los dos nombres al azar, de nobody, en una carpeta de root: ningún temporal es posible junto a ellos.
+QString DosNombresDeNadieSinTemporal(const QString& c) { return DosNombresDeNadie(CarpetaDeRoot(c)); }
+
+// Tres millones de bytes al azar en los dos nombres, de nobody.
+QString TresMillonesDeNadie(const QString& c) {
+    const QString ruta = DosNombresCon(c, Azar().repeated(3));
+    const Ids ids = IdsDeNadie();
+    EXPECT_EQ(::chown(QFile::encodeName(ruta).constData(), ids.nadie, ids.grupoNadie), 0);
+    return ruta;
+}
+
+// Los dos nombres al azar, de nobody, en un archivo sin copia al escribir (`chattr +C`, puesto cuando aún está
+// vacío, que es cuando btrfs lo admite).
+QString DosNombresSinCopiaDeNadie(const QString& c) {
+    const QString ruta = c + QStringLiteral("/uno.html");
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    EXPECT_GE(fd, 0);
+    int atributos = 0;
+    EXPECT_EQ(::ioctl(fd, FS_IOC_GETFLAGS, &atributos), 0);
+    atributos |= FS_NOCOW_FL;
+    EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &atributos), 0) << std::strerror(errno);
+    ::close(fd);
+    EXPECT_EQ(DosNombresDeNadie(c), ruta);
+    return ruta;
+}
+
+// Los dos nombres con el patrón, de root y del grupo común, 0664: nobody los escribe por su grupo, pero no es el
+// dueño y no puede devolverles la fecha.
+QString DosNombresAjenosDelGrupo(const QString& c) {
+    const QString ruta = DosNombresCon(c, Patron());
+    Propietario(ruta, 0, kGrupoComun, 0664);
+    return ruta;
+}
+
+// Los temporales de la fila de guardados matados: el de un proceso que ya no existe (se borra) y los que no se
+// pueden dar por abandonados: el de un proceso vivo, el de uno que no existe pero que alguien tiene bloqueado (otro
+// espacio de pids) y uno con otra forma de nombre.
+struct TemporalesAjenos {
+    QString muerto, vivo, bloqueado;
+    int fdBloqueo = -1;
+};
+TemporalesAjenos temporalesAjenos;
+
+pid_t PidAcabado() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+QString TemporalesDeGuardadosMatados(const QString& c) {
+    const QString n = c + QStringLiteral("/n");
+    EXPECT_TRUE(QDir().mkdir(n));
+    const Ids ids = IdsDeNadie();
+    TemporalesAjenos& t = temporalesAjenos;
+    t.muerto = QStringLiteral(".tolvan-%1-AbCdEf").arg(PidAcabado());
+    t.vivo = QStringLiteral(".tolvan-%1-GhIjKl").arg(::getpid());
+    t.bloqueado = QStringLiteral(".tolvan-%1-MnOpQr").arg(PidAcabado());
+    for (const QString& nombre :
+         {t.muerto, t.vivo, t.bloqueado, QStringLiteral(".tolvan-StUvWx"), QStringLiteral("f.html")}) {
+        EscribirEntero(n + QLatin1Char('/') + nombre, "temporal");
+        Propietario(n + QLatin1Char('/') + nombre, ids.nadie, ids.grupoNadie, 0600);
+    }
+    t.fdBloqueo = ::open(QFile::encodeName(n + QLatin1Char('/') + t.bloqueado).constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(::flock(t.fdBloqueo, LOCK_EX), 0);
+    Propietario(n, ids.nadie, ids.grupoNadie, 0755);
+    return n + QStringLiteral("/f.html");
+}
+
 // Los dos nombres al azar y, fuera de su carpeta, una copia por reflink que comparte sus bloques.
 QString DosNombresCompartidos(const QString& c) {
     const QString ruta = DosNombresCon(c, Azar());
@@ -810,6 +935,66 @@ QString EqGuardada(const QString& c) {
     return ruta;
 }
 
+// Lo que hace el clon de los bloques durante un guardado (ClonarTramo).
+enum class Clon {
+    DelNucleo,
+    SenalAntes,    // manda la señal del caso justo antes de clonar
+    SenalDespues,  // clona y manda la señal desde otro hilo
+    SenalEnMedio,  // clona la primera mitad, manda la señal desde otro hilo y clona el resto
+    Falla,         // no clona nada: EIO
+};
+
+const FuncionClonarTramo kClonDelNucleo = ClonarTramo;
+int senalDelClon = 0;
+
+// Manda 'senal' al proceso desde otro hilo (como el hilo de Qt que la tomaría) y espera a que ese hilo acabe: si la
+// señal acaba el proceso, acaba ahí.
+void SenalDesdeOtroHilo() {
+    std::thread([] { ::raise(senalDelClon); }).join();
+}
+
+int ClonConSenalAntes(int destino, int origen, long long desde, long long largo, long long hacia) {
+    ::raise(senalDelClon);
+    return kClonDelNucleo(destino, origen, desde, largo, hacia);
+}
+
+int ClonConSenalDespues(int destino, int origen, long long desde, long long largo, long long hacia) {
+    const int r = kClonDelNucleo(destino, origen, desde, largo, hacia);
+    SenalDesdeOtroHilo();
+    return r;
+}
+
+// Como un clon que va extensión a extensión en un volumen con el sitio libre troceado.
+int ClonConSenalEnMedio(int destino, int origen, long long desde, long long largo, long long hacia) {
+    const long long mitad = largo / 2 / 4096 * 4096;
+    if (kClonDelNucleo(destino, origen, desde, mitad, hacia) != 0) return -1;
+    SenalDesdeOtroHilo();
+    return kClonDelNucleo(destino, origen, desde + mitad, largo - mitad, hacia + mitad);
+}
+
+int ClonQueFalla(int, int, long long, long long, long long) {
+    errno = EIO;
+    return -1;
+}
+
+// Mientras vive, los guardados clonan con el clon de 'clon'.
+class ClonDelCaso {
+public:
+    ClonDelCaso(Clon clon, int senal) {
+        senalDelClon = senal;
+        switch (clon) {
+        case Clon::DelNucleo: break;
+        case Clon::SenalAntes: ClonarTramo = ClonConSenalAntes; break;
+        case Clon::SenalDespues: ClonarTramo = ClonConSenalDespues; break;
+        case Clon::SenalEnMedio: ClonarTramo = ClonConSenalEnMedio; break;
+        case Clon::Falla: ClonarTramo = ClonQueFalla; break;
+        }
+    }
+    ~ClonDelCaso() { ClonarTramo = kClonDelNucleo; }
+    ClonDelCaso(const ClonDelCaso&) = delete;
+    ClonDelCaso& operator=(const ClonDelCaso&) = delete;
+};
+
 // La función de guardar, con quien corre las pruebas. Cada caso prepara la carpeta y da la ruta que se guarda;
 // 'error' es el mensaje esperado (%1, la ruta) o vacío si se guarda; 'comprobar' mira la carpeta después.
 struct CasoGuardado {
@@ -819,8 +1004,11 @@ struct CasoGuardado {
     const char* error;
     std::function<void(const QString& carpeta)> comprobar;
     Requisito requisito = Requisito::Ninguno;
-    qsizetype largo = 0;     // lo guardado: 'largo' letras D, o kNuevo si es 0
-    bool comoNadie = false;  // guarda nobody, en un proceso hijo (la costura del hijo no se ve)
+    qsizetype largo = 0;          // lo guardado: 'largo' letras D, o kNuevo si es 0
+    bool comoNadie = false;       // guarda nobody, en un proceso hijo (la costura del hijo no se ve)
+    Clon clon = Clon::DelNucleo;  // lo que hace el clon de los bloques (el del núcleo, o uno que falla o se interrumpe)
+    int senal = 0;                // la que manda ese clon y la que acaba después el proceso que guarda
+    bool otraVez = false;         // después, nobody guarda otra vez lo mismo, sin error
 };
 
 const CasoGuardado kCasosGuardado[] = {
@@ -940,6 +1128,177 @@ const CasoGuardado kCasosGuardado[] = {
     {"dos nombres en un subvolumen btrfs con cuota holgada, mas largo", DosNombresDeNadie, 0, "",
      [](const QString& c) { LosDosNombresCon(c, QByteArray(1200000, 'D')); }, Requisito::BtrfsCuotaHolgada, 1200000,
      true},
+    // Sin temporal posible en la carpeta, la cola del archivo hace de temporal.
+    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con la cuota justa",
+     .preparar = DosNombresDeNadieSinTemporal,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), Azar()); },
+     .requisito = Requisito::BtrfsCuotaJusta,
+     .largo = 876602,
+     .comoNadie = true},
+    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con 300.000 bytes de cuota",
+     .preparar = DosNombresDeNadieSinTemporal,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), Azar()); },
+     .requisito = Requisito::BtrfsCuotaDe300000,
+     .largo = 876602,
+     .comoNadie = true},
+    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con 600.000 bytes de cuota",
+     .preparar = DosNombresDeNadieSinTemporal,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), Azar()); },
+     .requisito = Requisito::BtrfsCuotaDe600000,
+     .largo = 876602,
+     .comoNadie = true},
+    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota para la mitad, mas largo",
+     .preparar = DosNombresDeNadieSinTemporal,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), Azar()); },
+     .requisito = Requisito::BtrfsCuotaAMedias,
+     .largo = 1200000,
+     .comoNadie = true},
+    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota holgada",
+     .preparar = DosNombresDeNadieSinTemporal,
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), QByteArray(876602, 'D')); },
+     .requisito = Requisito::BtrfsCuotaHolgada,
+     .largo = 876602,
+     .comoNadie = true},
+    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota holgada, mas largo",
+     .preparar = DosNombresDeNadieSinTemporal,
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), QByteArray(1200000, 'D')); },
+     .requisito = Requisito::BtrfsCuotaHolgada,
+     .largo = 1200000,
+     .comoNadie = true},
+    // Una señal de cerrar el programa en el clon espera a que el archivo esté cortado, y lo acaba después.
+    {.nombre = "SIGTERM justo despues del clon sobre tres millones de bytes con dos nombres en btrfs",
+     .preparar = TresMillonesDeNadie,
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); },
+     .requisito = Requisito::BtrfsDeNadie,
+     .largo = 876602,
+     .comoNadie = true,
+     .clon = Clon::SenalDespues,
+     .senal = SIGTERM},
+    {.nombre = "SIGHUP en medio del clon sobre tres millones de bytes con dos nombres en btrfs",
+     .preparar = TresMillonesDeNadie,
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); },
+     .requisito = Requisito::BtrfsDeNadie,
+     .largo = 876602,
+     .comoNadie = true,
+     .clon = Clon::SenalEnMedio,
+     .senal = SIGHUP},
+    {.nombre = "sin temporal posible, SIGINT en medio del clon de la cola",
+     .preparar = [](const QString& c) { return TresMillonesDeNadie(CarpetaDeRoot(c)); },
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), QByteArray(876602, 'D')); },
+     .requisito = Requisito::BtrfsDeNadie,
+     .largo = 876602,
+     .comoNadie = true,
+     .clon = Clon::SenalEnMedio,
+     .senal = SIGINT},
+    // Matado antes del clon no deja nada; el guardado siguiente, sólo los nombres de la persona.
+    {.nombre = "SIGKILL antes del clon y otro guardado en la carpeta",
+     .preparar = DosNombresDeNadie,
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); },
+     .requisito = Requisito::BtrfsDeNadie,
+     .largo = 876602,
+     .comoNadie = true,
+     .clon = Clon::SenalAntes,
+     .senal = SIGKILL,
+     .otraVez = true},
+    {.nombre = "temporales de guardados matados",
+     .preparar = TemporalesDeGuardadosMatados,
+     .limite = 0,
+     .error = "",
+     .comprobar =
+         [](const QString& c) {
+             const QString n = c + QStringLiteral("/n");
+             EXPECT_EQ(LeerEntero(n + QStringLiteral("/f.html")), kNuevo);
+             const TemporalesAjenos& t = temporalesAjenos;
+             QStringList quedan{t.vivo, t.bloqueado, QStringLiteral(".tolvan-StUvWx"), QStringLiteral("f.html")};
+             quedan.sort();
+             EXPECT_EQ(Contenido(n), quedan);
+             ::close(t.fdBloqueo);
+         },
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true},
+    // El clon falla con lo nuevo ya escrito en el temporal: el archivo no se ha cortado antes.
+    {.nombre = "clon que falla tras escribir el temporal",
+     .preparar = DosNombresDeNadie,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Input/output error",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     .requisito = Requisito::BtrfsDeNadie,
+     .largo = 876602,
+     .comoNadie = true,
+     .clon = Clon::Falla},
+    {.nombre = "sin temporal posible, clon que falla tras escribir la cola",
+     .preparar = DosNombresDeNadieSinTemporal,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Input/output error",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), Azar()); },
+     .requisito = Requisito::BtrfsDeNadie,
+     .largo = 876602,
+     .comoNadie = true,
+     .clon = Clon::Falla},
+    // Sin copia al escribir y con una instantánea, con cuota para lo nuevo pero no para cortar después: rechazado
+    // antes.
+    {.nombre = "chattr +C con dos nombres, instantanea y cuota de 897.024 bytes",
+     .preparar = DosNombresSinCopiaDeNadie,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     .requisito = Requisito::BtrfsInstantaneaYCuotaDe897024,
+     .largo = 876602,
+     .comoNadie = true},
+    {.nombre = "chattr +C con dos nombres, instantanea y cuota de 901.120 bytes",
+     .preparar = DosNombresSinCopiaDeNadie,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     .requisito = Requisito::BtrfsInstantaneaYCuotaDe901120,
+     .largo = 876602,
+     .comoNadie = true},
+    {.nombre = "chattr +C con dos nombres, instantanea y cuota de 905.216 bytes",
+     .preparar = DosNombresSinCopiaDeNadie,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     .requisito = Requisito::BtrfsInstantaneaYCuotaDe905216,
+     .largo = 876602,
+     .comoNadie = true},
+    {.nombre = "chattr +C con dos nombres, instantanea y cuota de 909.312 bytes",
+     .preparar = DosNombresSinCopiaDeNadie,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     .requisito = Requisito::BtrfsInstantaneaYCuotaDe909312,
+     .largo = 876602,
+     .comoNadie = true},
+    // Quien no es el dueño no puede devolver la fecha: sin sitio, se rechaza antes de reservar.
+    {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un ext4 casi lleno",
+     .preparar = DosNombresAjenosDelGrupo,
+     .limite = 0,
+     .error = "Error writing file \"%1\". No space left on device",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Patron()); },
+     .requisito = Requisito::Ext4CasiLleno,
+     .largo = 876602,
+     .comoNadie = true},
     {"enlace a un nombre que no es UTF-8",
      [](const QString& c) {
          EscribirBytes(QFile::encodeName(c) + "/\xff.bmp", "VIEJO");
@@ -991,6 +1350,10 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
         if (caso.comoNadie) {
             ASSERT_EQ(::chmod(QFile::encodeName(destino.path()).constData(), 0755), 0);
         }
+        if (caso.comoNadie && ::geteuid() != 0) {
+            saltadas.Anotar(caso.nombre, QStringLiteral("guardar como nobody pide root"));
+            continue;
+        }
         const CarpetaDeFila fila(caso.requisito, destino.path());
         if (!fila.motivo.isEmpty()) {
             saltadas.Anotar(caso.nombre, fila.motivo);
@@ -1008,7 +1371,16 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
         }
         QString error;
         if (caso.comoNadie) {
-            error = GuardarComoNadie(ruta, datos);
+            int senal = 0;
+            {
+                const ClonDelCaso clon(caso.clon, caso.senal);
+                error = GuardarComoNadie(ruta, datos, &senal);
+            }
+            // La señal acaba el proceso, pero después del guardado.
+            EXPECT_EQ(senal, caso.senal);
+            if (caso.otraVez) {
+                EXPECT_EQ(GuardarComoNadie(ruta, datos), QString());
+            }
         } else {
             std::unique_ptr<DiscoLleno> lleno;
             if (caso.limite) lleno = std::make_unique<DiscoLleno>(caso.limite);
