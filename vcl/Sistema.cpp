@@ -58,6 +58,11 @@ QString NombreAlGuardar(const QString& tecleado, const FiltroArchivos& elegido, 
     const QString nombre = tecleado.section(QLatin1Char('/'), -1);
     const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
     if (extension.isEmpty() || nombre.isEmpty() || punto == 0) return tecleado;
+    // Un nombre acabado en punto no tiene extensión: lleva la del filtro en lugar de sus puntos ("x." da "x.html").
+    qsizetype fin = nombre.size();
+    while (fin > 0 && nombre.at(fin - 1) == QLatin1Char('.')) --fin;
+    if (fin == 0) return tecleado;
+    if (fin < nombre.size()) return tecleado.chopped(nombre.size() - fin) + QLatin1Char('.') + extension;
     if (punto > 0) {
         for (const QString& patron : elegido.patrones)
             if (QRegularExpression::fromWildcard(patron.trimmed(), Qt::CaseInsensitive).match(nombre).hasMatch())

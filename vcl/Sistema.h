@@ -50,9 +50,10 @@ QList<FiltroArchivos> LeerFiltro(const QString& filtro);
 QString ExtensionAlGuardar(const FiltroArchivos& elegido, const QString& extensionPorOmision);
 // Nombre que guarda el diálogo con el filtro elegido: el tecleado y, si su último componente no tiene extensión o la
 // que tiene no casa con ningún patrón del filtro ni es de un tipo de archivo que el escritorio conoce, la extensión de
-// ExtensionAlGuardar: "v1.2" da "v1.2.html"; "prueba.htm" y "notas.txt" quedan. Los patrones casan sin distinguir
-// mayúsculas, como los aplica la lista del diálogo. Un nombre sin nombre base (vacío, acabado en '/' o que empieza por
-// su único punto) queda tal cual: no se le inventa un archivo oculto.
+// ExtensionAlGuardar: "v1.2" da "v1.2.html"; "prueba.htm" y "notas.txt" quedan. Un nombre acabado en punto no tiene
+// extensión: "x." da "x.html". Los patrones casan sin distinguir mayúsculas, como los aplica la lista del diálogo. Un
+// nombre sin nombre base (vacío, acabado en '/', sólo puntos o que empieza por su único punto) queda tal cual: no se le
+// inventa un archivo oculto.
 QString NombreAlGuardar(const QString& tecleado, const FiltroArchivos& elegido, const QString& extensionPorOmision);
 
 // Archivos, diálogos de guardar e imprimir, y la carpeta temporal.

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -164,6 +165,10 @@ const CasoExtension kCasosExtension[] = {
     {kImagen, "bmp", nullptr, "DIBUJO.BMP", "DIBUJO.BMP"},
     {kImagen, "bmp", nullptr, "circulo.png", "circulo.png"},
     {kImagen, "bmp", nullptr, "dibujo.1.5", "dibujo.1.5.bmp"},
+    {kPagina, "html", nullptr, "x.", "x.html"},
+    {kPagina, "html", nullptr, "v1.2.", "v1.2.html"},
+    {kImagen, "bmp", nullptr, "x.", "x.bmp"},
+    {kImagen, "bmp", nullptr, "x..", "x.bmp"},
     {"Datos (*.tlv)|*.tlv", "tlv", nullptr, "datos.TLV", "datos.TLV"},
     {"Datos (*.tlv)|*.tlv", "tlv", nullptr, "datos.v2", "datos.v2.tlv"},
     {"Todos (*.*)|*.*", "txt", nullptr, "dibujo", "dibujo.txt"},
@@ -183,6 +188,10 @@ TEST(CajasQt, LaReglaDeLaExtensionNoHaceArchivosOcultos) {
     casos.push_back({kImagen, "bmp", nullptr, "/tmp/dibujo.bmp/v1.2", "/tmp/dibujo.bmp/v1.2.bmp"});
     casos.push_back({kImagen, "bmp", nullptr, ".oculto", ".oculto"});
     casos.push_back({kPagina, "html", nullptr, "carpeta/.htm", "carpeta/.htm"});
+    casos.push_back({kPagina, "html", nullptr, "carpeta/x.", "carpeta/x.html"});
+    casos.push_back({kPagina, "html", nullptr, "carpeta/..", "carpeta/.."});
+    casos.push_back({kImagen, "bmp", nullptr, ".", "."});
+    casos.push_back({kImagen, "", nullptr, "x.", "x."});
     for (const CasoExtension& c : casos) {
         SCOPED_TRACE(c.tecleado);
         FiltroArchivos elegido = LeerFiltro(QString::fromUtf8(c.filtro)).value(0);
@@ -253,6 +262,111 @@ TEST(CajasQt, ElDialogoDeGuardarPreguntaPorElArchivoConSuExtension) {
                   carpeta.filePath(QStringLiteral("pagina.html")), QStringLiteral("html")),
               QString());
     EXPECT_EQ(pregunta, QStringLiteral("prueba.html already exists.\nDo you want to replace it?"));
+}
+
+// Cada manera de nombrar un archivo, con su carpeta o sin ella, tecleada en los dos diálogos de guardar reales del
+// programa: el de la página ("Guardar como", abierto en la carpeta personal) y "Guardar imagen" (sin título ni nombre,
+// abierto en la carpeta de trabajo); aquí las dos son "casa", junto a "trabajo". La ruta entera o por ".." se teclea
+// en un diálogo recién abierto; las demás, como hace una persona, tras teclear en el mismo diálogo la ruta entera de
+// un archivo que existe y contestar que no: lo que Qt dejó elegido en su lista con ese intento no cuenta. Un archivo
+// que existe trae la pregunta de Qt, en español; uno nuevo se guarda con la extensión del filtro en la carpeta que
+// nombra.
+struct CasoTecleado {
+    const char* filtro;
+    const char* porOmision;
+    const char* antes;     // el intento previo, al que se contesta que no ("{B}" es la carpeta de la prueba), o nulo
+    const char* tecleado;  // el nombre que se prueba
+    const char* guardado;  // lo que devuelve el diálogo, desde la carpeta de la prueba; nulo si pregunta
+    const char* pregunta;  // el texto de la pregunta; nulo si se guarda
+};
+const char* const kExisteHtml = "El fichero existe.html ya existe.\n¿Desea reemplazarlo?";
+const char* const kExisteBmp = "El fichero existe.bmp ya existe.\n¿Desea reemplazarlo?";
+const char* const kAntesHtml = "{B}/casa/existe.html";
+const char* const kAntesBmp = "{B}/casa/existe.bmp";
+const CasoTecleado kCasosTecleados[] = {
+    {kPagina, "html", nullptr, "{B}/casa/existe.html", nullptr, kExisteHtml},
+    {kPagina, "html", nullptr, "../casa/existe.html", nullptr, kExisteHtml},
+    {kPagina, "html", kAntesHtml, "~/existe.html", nullptr, kExisteHtml},
+    {kPagina, "html", kAntesHtml, "existe.html", nullptr, kExisteHtml},
+    {kPagina, "html", kAntesHtml, "existe", nullptr, kExisteHtml},
+    {kPagina, "html", kAntesHtml, "{B}/casa/existe", nullptr, kExisteHtml},
+    {kPagina, "html", kAntesHtml, "../casa/existe", nullptr, kExisteHtml},
+    {kPagina, "html", kAntesHtml, "~/existe", nullptr, kExisteHtml},
+    {kPagina, "html", kAntesHtml, "../trabajo/existe.html", nullptr, kExisteHtml},
+    {kPagina, "html", kAntesHtml, "{B}/trabajo/nuevo", "trabajo/nuevo.html", nullptr},
+    {kPagina, "html", kAntesHtml, "../trabajo/nuevo", "casa/../trabajo/nuevo.html", nullptr},
+    {kPagina, "html", kAntesHtml, "~/nuevo", "casa/nuevo.html", nullptr},
+    {kPagina, "html", kAntesHtml, "x.", "casa/x.html", nullptr},
+    {kPagina, "html", kAntesHtml, "../trabajo/x.", "casa/../trabajo/x.html", nullptr},
+    {kImagen, "bmp", kAntesBmp, "../trabajo/existe.bmp", nullptr, kExisteBmp},
+    {kImagen, "bmp", kAntesBmp, "~/existe.bmp", nullptr, kExisteBmp},
+    {kImagen, "bmp", kAntesBmp, "existe", nullptr, kExisteBmp},
+    {kImagen, "bmp", kAntesBmp, "x.", "casa/x.bmp", nullptr},
+};
+
+TEST(CajasQt, CadaManeraDeNombrarUnArchivoPreguntaOGuardaConSuExtension) {
+    const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    if (!QFileInfo::exists(qm)) GTEST_SKIP() << "falta " << qm.toStdString() << " (tools/instalar-dependencias.sh)";
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QDir b(base.path());
+    ASSERT_TRUE(b.mkdir(QStringLiteral("casa")) && b.mkdir(QStringLiteral("trabajo")));
+    for (const char* nombre : {"casa/existe.html", "casa/existe.bmp", "trabajo/existe.html", "trabajo/existe.bmp"}) {
+        QFile f(b.filePath(QString::fromUtf8(nombre)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QByteArray casa = qgetenv("HOME");
+    const QString trabajo = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(b.filePath(QStringLiteral("casa"))));
+    ASSERT_TRUE(QDir::setCurrent(b.filePath(QStringLiteral("casa"))));
+    QTranslator* traductor = InstalarTraduccionQt();
+    ASSERT_NE(traductor, nullptr);
+    const auto archivos = CrearArchivosQt();
+    for (const CasoTecleado& c : kCasosTecleados) {
+        SCOPED_TRACE(c.tecleado);
+        const auto conBase = [&](const char* t) {
+            return QString::fromUtf8(t).replace(QStringLiteral("{B}"), b.path());
+        };
+        // Cada caja de pregunta, en cuanto se abre: se lee y se contesta que no.
+        QStringList preguntas, titulos;
+        QList<QMessageBox::Icon> iconos;
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, qApp, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja) return;
+            preguntas << caja->text();
+            titulos << caja->windowTitle();
+            iconos << caja->icon();
+            caja->button(QMessageBox::No)->click();
+        });
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            vigia.start();
+            if (c.antes) TeclearEnDialogoGuardar(dialogo, conBase(c.antes));
+            TeclearEnDialogoGuardar(dialogo, conBase(c.tecleado));
+            vigia.stop();
+            if (QApplication::activeModalWidget() == dialogo) dialogo->reject();
+        });
+        const bool pagina = QString::fromUtf8(c.filtro) == QString::fromUtf8(kPagina);
+        const QString guardado = archivos->DialogoGuardar(
+            nullptr, pagina ? QStringLiteral("Guardar como") : QString(), QString::fromUtf8(c.filtro),
+            pagina ? QDir::home().filePath(QStringLiteral("temp___3.html")) : QString(),
+            QString::fromUtf8(c.porOmision));
+        const QString primera = QString::fromUtf8(pagina ? kExisteHtml : kExisteBmp);
+        QStringList esperadas;
+        if (c.antes) esperadas << primera;
+        if (c.pregunta) esperadas << QString::fromUtf8(c.pregunta);
+        EXPECT_EQ(preguntas, esperadas);
+        EXPECT_EQ(titulos, QStringList(esperadas.size(), QStringLiteral("Guardar como")));
+        EXPECT_EQ(iconos, QList<QMessageBox::Icon>(esperadas.size(), QMessageBox::Warning));
+        EXPECT_EQ(guardado, c.guardado ? b.filePath(QString::fromUtf8(c.guardado)) : QString());
+    }
+    QCoreApplication::removeTranslator(traductor);
+    delete traductor;
+    ASSERT_TRUE(QDir::setCurrent(trabajo));
+    qputenv("HOME", casa);
 }
 
 // Ninguna caja ni diálogo de la costura tiene entrada propia en la barra de tareas: ni la caja estándar ni la del

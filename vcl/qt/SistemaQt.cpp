@@ -18,6 +18,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -178,15 +181,51 @@ public:
     FiltroArchivos elegido;
     QString extensionPorOmision;
 
+    // Con los controles propios de Qt ya creados (tras DontUseNativeDialog).
+    void Preparar() {
+        if (QLineEdit* edit = Nombre()) connect(edit, &QLineEdit::textChanged, this, [this] { SoloLoTecleado(); });
+    }
+
     void accept() override {
-        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        const QString camino = selectedFiles().value(0);
-        if (edit && !camino.isEmpty() && !QFileInfo(camino).isDir()) {
+        QLineEdit* edit = Nombre();
+        if (edit && !edit->text().isEmpty() && !QFileInfo(RutaTecleada(edit->text())).isDir()) {
             const QString tecleado = edit->text();
             const QString nombre = NombreAlGuardar(tecleado, elegido, extensionPorOmision);
             if (nombre != tecleado) edit->setText(nombre);
         }
+        SoloLoTecleado();
         QFileDialog::accept();
+    }
+
+private:
+    QLineEdit* Nombre() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    // El archivo que nombra el texto, como lo lee Qt: relativo a la carpeta a la vista, con '~' por la carpeta
+    // personal si no hay en ella nada que se llame así.
+    QString RutaTecleada(const QString& texto) const {
+        const QDir carpeta = directory();
+        QString nombre = texto;
+        if ((texto == QLatin1String("~") || texto.startsWith(QLatin1String("~/"))) &&
+            !QFileInfo::exists(carpeta.absoluteFilePath(texto)))
+            nombre = QDir::homePath() + texto.mid(1);
+        return QDir::cleanPath(carpeta.absoluteFilePath(nombre));
+    }
+
+    // Qt elige en la lista lo que va nombrando el texto mientras se teclea y, según lo que se tecleó antes, deja
+    // elegida una carpeta de un nombre a medias ("casa" de "../casa/existe.html", la carpeta a la vista de su ruta
+    // absoluta). Lo elegido manda sobre lo tecleado: "Guardar" se apaga o pasa a abrir esa carpeta y el nombre no se
+    // guarda ni se pregunta por él. En la lista sólo queda elegido lo que nombra el texto entero; sin nada elegido,
+    // Qt toma lo tecleado.
+    void SoloLoTecleado() {
+        QLineEdit* edit = Nombre();
+        auto* lista = findChild<QListView*>(QStringLiteral("listView"));
+        if (!edit || !lista || !lista->selectionModel() || edit->text().contains(QLatin1Char('"'))) return;
+        const QString camino = RutaTecleada(edit->text());
+        QItemSelection sobra;
+        for (const QModelIndex& i : lista->selectionModel()->selectedIndexes())
+            if (QDir::cleanPath(i.data(QFileSystemModel::FilePathRole).toString()) != camino) sobra.select(i, i);
+        if (!sobra.isEmpty())
+            lista->selectionModel()->select(sobra, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     }
 };
 
@@ -212,6 +251,7 @@ public:
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setFileMode(QFileDialog::AnyFile);
         dialogo.setWindowModality(Qt::ApplicationModal);
+        dialogo.Preparar();
         dialogo.extensionPorOmision = extensionPorOmision;
         const auto elegir = [&](const QString& elegido) {
             const qsizetype i = filtros.indexOf(elegido);
