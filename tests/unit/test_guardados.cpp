@@ -423,39 +423,31 @@ QString SinAclNiAtributos(const QString& carpeta) {
 // Lo que una fila necesita de la máquina además de una carpeta.
 enum class Requisito {
     Ninguno,
-    AclYAtributos,          // ACL y atributos user.* en la carpeta
-    AtributoDeConfianza,    // un atributo trusted.*, que sólo root pone
-    Ext3,                   // un sistema de archivos sin fallocate: una imagen ext3 montada por loop
-    Ext3Lleno,              // el mismo, lleno después de preparar la fila
-    TmpfsLleno,             // un tmpfs pequeño, lleno después de preparar la fila
-    BtrfsSinSitio,          // una imagen btrfs montada por loop, con unos 300 KB libres después de preparar la fila
-    BtrfsConSitio,          // la misma, con 1 MB libre
-    BtrfsMezcladoSinSitio,  // btrfs con datos y metadatos en los mismos bloques (mixed), con 2,4 MB libres según
-                            // statfs, que cuenta también la reserva de los metadatos
-    BtrfsMezcladoConSitio,  // el mismo, con 4 MB libres según statfs
-    BtrfsCuotaJusta,        // un subvolumen btrfs de nobody con una cuota de 100.000 bytes más de lo que usa después
-                            // de preparar la fila, y mucho sitio libre en el volumen
-    BtrfsCuotaAMedias,      // el mismo, con 500.000 bytes más
-    BtrfsCuotaHolgada,      // el mismo, con 3 MB más
-    BtrfsCuotaDe300000,     // el mismo, con 300.000 bytes más
-    BtrfsCuotaDe600000,     // el mismo, con 600.000 bytes más
-    // El subvolumen con una instantánea de solo lectura tomada después de preparar la fila, y el límite de la cuota
-    // a lo que usa más 897.024, 901.120, 905.216 y 909.312 bytes.
-    BtrfsInstantaneaYCuotaDe897024,
-    BtrfsInstantaneaYCuotaDe901120,
-    BtrfsInstantaneaYCuotaDe905216,
-    BtrfsInstantaneaYCuotaDe909312,
-    BtrfsDeNadie,     // una imagen btrfs montada por loop, con la carpeta de la fila de nobody y mucho sitio
-    Ext4CasiLleno,    // una imagen ext4 montada por loop, con 100.000 bytes libres después de preparar la fila
-    XfsReflinkLleno,  // una imagen XFS con reflink montada por loop, llena después de preparar la fila
-    Montado,          // "fuera.bmp" montado sobre "b.bmp"
+    AclYAtributos,           // ACL y atributos user.* en la carpeta
+    AtributoDeConfianza,     // un atributo trusted.*, que sólo root pone
+    Ext3,                    // un sistema de archivos sin fallocate: una imagen ext3 montada por loop
+    Ext3Lleno,               // el mismo, lleno después de preparar la fila
+    TmpfsLleno,              // un tmpfs pequeño, lleno después de preparar la fila
+    BtrfsSinSitio,           // una imagen btrfs montada por loop, con unos 300 KB libres después de preparar la fila
+    BtrfsConSitio,           // la misma, con 1 MB libre
+    BtrfsMezcladoSinSitio,   // btrfs con datos y metadatos en los mismos bloques (mixed), con 2,4 MB libres según
+                             // statfs, que cuenta también la reserva de los metadatos
+    BtrfsMezcladoConSitio,   // el mismo, con 4 MB libres según statfs
+    BtrfsCuota,              // un subvolumen btrfs de nobody con una cuota de lo que usa después de preparar la fila
+                             // más los bytes de la fila, y mucho sitio libre en el volumen
+    BtrfsInstantaneaYCuota,  // el mismo, con una instantánea de solo lectura tomada después de preparar la fila
+    BtrfsDeNadie,            // una imagen btrfs montada por loop, con la carpeta de la fila de nobody y mucho sitio
+    Ext4CasiLleno,           // una imagen ext4 montada por loop, con 100.000 bytes libres después de preparar la fila
+    XfsReflinkLleno,         // una imagen XFS con reflink montada por loop, llena después de preparar la fila
+    Montado,                 // "fuera.bmp" montado sobre "b.bmp"
 };
 
 // La carpeta de una fila con su requisito. Montar pide root (y dispositivos loop para la imagen); si no se puede,
 // 'motivo' dice por qué y la fila se salta. Lo montado se desmonta siempre, también si la fila falla.
 class CarpetaDeFila {
 public:
-    CarpetaDeFila(Requisito q, const QString& base) : carpeta(base) {
+    // 'cuota': con un requisito de cuota, los bytes que deja sobre lo que usa el subvolumen.
+    CarpetaDeFila(Requisito q, const QString& base, long long cuota = -1) : carpeta(base) {
         switch (q) {
         case Requisito::Ninguno: break;
         case Requisito::AclYAtributos: motivo = SinAclNiAtributos(base); break;
@@ -487,25 +479,11 @@ public:
             MontarImagen(base, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f", "--mixed"});
             libre_ = q == Requisito::BtrfsMezcladoSinSitio ? 2400000 : 4 << 20;
             break;
-        case Requisito::BtrfsCuotaJusta:
-        case Requisito::BtrfsCuotaAMedias:
-        case Requisito::BtrfsCuotaHolgada:
-        case Requisito::BtrfsCuotaDe300000:
-        case Requisito::BtrfsCuotaDe600000:
+        case Requisito::BtrfsCuota:
+        case Requisito::BtrfsInstantaneaYCuota:
             MontarImagen(base, 256 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"}, true);
-            cuota_ = q == Requisito::BtrfsCuotaJusta      ? 100000
-                     : q == Requisito::BtrfsCuotaAMedias  ? 500000
-                     : q == Requisito::BtrfsCuotaDe300000 ? 300000
-                     : q == Requisito::BtrfsCuotaDe600000 ? 600000
-                                                          : 3 << 20;
-            break;
-        case Requisito::BtrfsInstantaneaYCuotaDe897024:
-        case Requisito::BtrfsInstantaneaYCuotaDe901120:
-        case Requisito::BtrfsInstantaneaYCuotaDe905216:
-        case Requisito::BtrfsInstantaneaYCuotaDe909312:
-            MontarImagen(base, 256 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"}, true);
-            instantanea_ = true;
-            cuota_ = 897024 + 4096 * (int(q) - int(Requisito::BtrfsInstantaneaYCuotaDe897024));
+            instantanea_ = q == Requisito::BtrfsInstantaneaYCuota;
+            cuota_ = cuota;
             break;
         case Requisito::BtrfsDeNadie:
             MontarImagen(base, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"});
@@ -1009,6 +987,7 @@ struct CasoGuardado {
     Clon clon = Clon::DelNucleo;  // lo que hace el clon de los bloques (el del núcleo, o uno que falla o se interrumpe)
     int senal = 0;                // la que manda ese clon y la que acaba después el proceso que guarda
     bool otraVez = false;         // después, nobody guarda otra vez lo mismo, sin error
+    long long cuota = -1;         // con un requisito de cuota, los bytes sobre lo que usa el subvolumen
 };
 
 const CasoGuardado kCasosGuardado[] = {
@@ -1116,67 +1095,97 @@ const CasoGuardado kCasosGuardado[] = {
     {"dos nombres compartidos por reflink en XFS sin sitio para dejar de compartirlos", DosNombresCompartidos, 0,
      "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, Azar()); },
      Requisito::XfsReflinkLleno, 876602},
-    {"dos nombres en un subvolumen btrfs con la cuota justa", DosNombresDeNadie, 0,
-     "Error writing file \"%1\". Disk quota exceeded", [](const QString& c) { LosDosNombresCon(c, Azar()); },
-     Requisito::BtrfsCuotaJusta, 876602, true},
-    {"dos nombres en un subvolumen btrfs con cuota para la mitad de lo nuevo, mas largo", DosNombresDeNadie, 0,
-     "Error writing file \"%1\". Disk quota exceeded", [](const QString& c) { LosDosNombresCon(c, Azar()); },
-     Requisito::BtrfsCuotaAMedias, 1200000, true},
-    {"dos nombres en un subvolumen btrfs con cuota holgada", DosNombresDeNadie, 0, "",
-     [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); }, Requisito::BtrfsCuotaHolgada, 876602,
-     true},
-    {"dos nombres en un subvolumen btrfs con cuota holgada, mas largo", DosNombresDeNadie, 0, "",
-     [](const QString& c) { LosDosNombresCon(c, QByteArray(1200000, 'D')); }, Requisito::BtrfsCuotaHolgada, 1200000,
-     true},
+    {.nombre = "dos nombres en un subvolumen btrfs con la cuota justa",
+     .preparar = DosNombresDeNadie,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     .requisito = Requisito::BtrfsCuota,
+     .largo = 876602,
+     .comoNadie = true,
+     .cuota = 100000},
+    {.nombre = "dos nombres en un subvolumen btrfs con cuota para la mitad de lo nuevo, mas largo",
+     .preparar = DosNombresDeNadie,
+     .limite = 0,
+     .error = "Error writing file \"%1\". Disk quota exceeded",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
+     .requisito = Requisito::BtrfsCuota,
+     .largo = 1200000,
+     .comoNadie = true,
+     .cuota = 500000},
+    {.nombre = "dos nombres en un subvolumen btrfs con cuota holgada",
+     .preparar = DosNombresDeNadie,
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); },
+     .requisito = Requisito::BtrfsCuota,
+     .largo = 876602,
+     .comoNadie = true,
+     .cuota = 3 << 20},
+    {.nombre = "dos nombres en un subvolumen btrfs con cuota holgada, mas largo",
+     .preparar = DosNombresDeNadie,
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, QByteArray(1200000, 'D')); },
+     .requisito = Requisito::BtrfsCuota,
+     .largo = 1200000,
+     .comoNadie = true,
+     .cuota = 3 << 20},
     // Sin temporal posible en la carpeta, la cola del archivo hace de temporal.
     {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con la cuota justa",
      .preparar = DosNombresDeNadieSinTemporal,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
      .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), Azar()); },
-     .requisito = Requisito::BtrfsCuotaJusta,
+     .requisito = Requisito::BtrfsCuota,
      .largo = 876602,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 100000},
     {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con 300.000 bytes de cuota",
      .preparar = DosNombresDeNadieSinTemporal,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
      .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), Azar()); },
-     .requisito = Requisito::BtrfsCuotaDe300000,
+     .requisito = Requisito::BtrfsCuota,
      .largo = 876602,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 300000},
     {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con 600.000 bytes de cuota",
      .preparar = DosNombresDeNadieSinTemporal,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
      .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), Azar()); },
-     .requisito = Requisito::BtrfsCuotaDe600000,
+     .requisito = Requisito::BtrfsCuota,
      .largo = 876602,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 600000},
     {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota para la mitad, mas largo",
      .preparar = DosNombresDeNadieSinTemporal,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
      .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), Azar()); },
-     .requisito = Requisito::BtrfsCuotaAMedias,
+     .requisito = Requisito::BtrfsCuota,
      .largo = 1200000,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 500000},
     {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota holgada",
      .preparar = DosNombresDeNadieSinTemporal,
      .limite = 0,
      .error = "",
      .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), QByteArray(876602, 'D')); },
-     .requisito = Requisito::BtrfsCuotaHolgada,
+     .requisito = Requisito::BtrfsCuota,
      .largo = 876602,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 3 << 20},
     {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota holgada, mas largo",
      .preparar = DosNombresDeNadieSinTemporal,
      .limite = 0,
      .error = "",
      .comprobar = [](const QString& c) { LosDosNombresCon(c + QStringLiteral("/r"), QByteArray(1200000, 'D')); },
-     .requisito = Requisito::BtrfsCuotaHolgada,
+     .requisito = Requisito::BtrfsCuota,
      .largo = 1200000,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 3 << 20},
     // Una señal de cerrar el programa en el clon espera a que el archivo esté cortado, y lo acaba después.
     {.nombre = "SIGTERM justo despues del clon sobre tres millones de bytes con dos nombres en btrfs",
      .preparar = TresMillonesDeNadie,
@@ -1263,33 +1272,37 @@ const CasoGuardado kCasosGuardado[] = {
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
      .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
-     .requisito = Requisito::BtrfsInstantaneaYCuotaDe897024,
+     .requisito = Requisito::BtrfsInstantaneaYCuota,
      .largo = 876602,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 897024},
     {.nombre = "chattr +C con dos nombres, instantanea y cuota de 901.120 bytes",
      .preparar = DosNombresSinCopiaDeNadie,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
      .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
-     .requisito = Requisito::BtrfsInstantaneaYCuotaDe901120,
+     .requisito = Requisito::BtrfsInstantaneaYCuota,
      .largo = 876602,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 901120},
     {.nombre = "chattr +C con dos nombres, instantanea y cuota de 905.216 bytes",
      .preparar = DosNombresSinCopiaDeNadie,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
      .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
-     .requisito = Requisito::BtrfsInstantaneaYCuotaDe905216,
+     .requisito = Requisito::BtrfsInstantaneaYCuota,
      .largo = 876602,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 905216},
     {.nombre = "chattr +C con dos nombres, instantanea y cuota de 909.312 bytes",
      .preparar = DosNombresSinCopiaDeNadie,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
      .comprobar = [](const QString& c) { LosDosNombresCon(c, Azar()); },
-     .requisito = Requisito::BtrfsInstantaneaYCuotaDe909312,
+     .requisito = Requisito::BtrfsInstantaneaYCuota,
      .largo = 876602,
-     .comoNadie = true},
+     .comoNadie = true,
+     .cuota = 909312},
     // Quien no es el dueño no puede devolver la fecha: sin sitio, se rechaza antes de reservar.
     {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un ext4 casi lleno",
      .preparar = DosNombresAjenosDelGrupo,
@@ -1354,7 +1367,7 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             saltadas.Anotar(caso.nombre, QStringLiteral("guardar como nobody pide root"));
             continue;
         }
-        const CarpetaDeFila fila(caso.requisito, destino.path());
+        const CarpetaDeFila fila(caso.requisito, destino.path(), caso.cuota);
         if (!fila.motivo.isEmpty()) {
             saltadas.Anotar(caso.nombre, fila.motivo);
             continue;
