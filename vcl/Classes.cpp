@@ -1,6 +1,6 @@
 #include "Classes.h"
 #include "Codificacion.h"
-#include "CarpetaPrivada.h"
+#include "Guardado.h"
 #include "Sistema.h"
 #include <QCollator>
 #include <QFile>

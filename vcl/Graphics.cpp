@@ -1,5 +1,5 @@
 #include "Graphics.h"
-#include "CarpetaPrivada.h"
+#include "Guardado.h"
 #include "Sistema.h"
 #include "Superficie.h"
 #include <QBuffer>

@@ -1,5 +1,5 @@
 #include "Navegador.h"
-#include "CarpetaPrivada.h"
+#include "Guardado.h"
 #include "Codificacion.h"
 #include "Sistema.h"
 #include "VistasNavegador.h"

@@ -2,7 +2,7 @@
 // otro hilo antes que la aplicación y no se queda con el hilo principal de Qt; la ventana usa lo leído. Sin bus de
 // sesión, el arranque no lanza uno. Pasar el límite de tamaño de archivo no mata el programa: el guardado lo dice.
 #include "Arranque.h"
-#include "CarpetaPrivada.h"
+#include "Guardado.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Formularios.h"

@@ -8,7 +8,7 @@
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "Formularios.h"
-#include "CarpetaPrivada.h"
+#include "Guardado.h"
 #include "shell/UnidadPersonalizar.h"
 #include "shell/UnidadPresentacion.h"
 

@@ -1,0 +1,28 @@
+// El guardado: todo archivo que escribe el programa, sea de la carpeta temporal privada (CarpetaPrivada.h) o el que
+// elige la persona. Un guardado que elige la persona conserva el archivo que había: su dueño, grupo, permisos, ACL,
+// atributos y nombres. Sus piezas están en los archivos Guardado*.cpp (GuardadoInterno.h las lista).
+#pragma once
+#include "Excepciones.h"
+#include <QByteArray>
+
+// Escribe 'datos' en 'ruta'. En la carpeta temporal de la costura comprueba antes la carpeta y reemplaza lo que
+// ocupe el nombre por un temporal llevado al disco y renombrado. Fuera de ella escribe el archivo que la ruta nombra
+// según el núcleo (los enlaces seguidos desde su carpeta real, en bytes): rechaza lo que no sea un archivo normal o
+// un nombre nuevo (una tubería, un dispositivo, una carpeta), lo que la persona no puede escribir y un nombre que no
+// se puede escribir tal cual; reemplaza por un temporal renombrado si conserva dueño, grupo, permisos, ACL,
+// atributos y nombres, y si no escribe en su sitio, reservando antes el largo nuevo (en un sistema de archivos que
+// copia al escribir, comprobando que cabe entero y, si la carpeta deja, escribiendo antes un temporal en ella cuyos
+// bloques se clonan en el archivo, así una cuota lo corta sin tocarlo; si la carpeta no deja, la cola del archivo
+// hace de temporal). Los temporales no tienen nombre hasta que se renombran, y un guardado borra los que dejó uno
+// matado. Mientras el archivo no está como estaba ni entero, SIGTERM, SIGINT y SIGHUP esperan al final del guardado.
+// Un nombre nuevo tiene los permisos y la ACL que el núcleo da a un archivo creado con 0666 en su carpeta (la máscara
+// o la ACL por defecto). Un fallo antes de escribir (también el límite de tamaño, la falta de sitio o la cuota) deja
+// el archivo anterior, con su fecha de modificación si es su dueño quien guarda (a quien no lo es, sin sitio, se le
+// rechaza antes de tocarlo). Avisa a la costura del archivo escrito.
+// Errores: EFCreateError o EWriteError con el nombre del archivo.
+void EscribirArchivo(const QString& ruta, const QByteArray& datos);
+
+// Clona en 'destino', desde 'hacia', 'largo' bytes de 'origen' desde 'desde' (FICLONERANGE). 0, o -1 con errno.
+using FuncionClonarTramo = int (*)(int destino, int origen, long long desde, long long largo, long long hacia);
+// La que usan los guardados; las pruebas la sustituyen para ver un clon que falla o una señal en medio.
+extern FuncionClonarTramo ClonarTramo;
