@@ -14,7 +14,9 @@
 // copia al escribir, comprobando que cabe entero y, si la carpeta deja, escribiendo antes un temporal en ella cuyos
 // bloques se clonan en el archivo, así una cuota lo corta sin tocarlo; si la carpeta no deja, la cola del archivo
 // hace de temporal). Los temporales no tienen nombre hasta que se renombran, y un guardado borra los que dejó uno
-// matado. Mientras el archivo no está como estaba ni entero, SIGTERM, SIGINT y SIGHUP esperan al final del guardado.
+// matado. Mientras el archivo no está como estaba ni entero, toda señal que acabaría el programa (SIGTERM, SIGINT,
+// SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, las de tiempo real...: las que no ignora ni maneja; no los fallos de un error
+// suyo) espera al final del guardado, y entonces lo acaba una vez; las que ignora o maneja siguen como siempre.
 // Un nombre nuevo tiene los permisos y la ACL que el núcleo da a un archivo creado con 0666 en su carpeta (la máscara
 // o la ACL por defecto). Un fallo antes de escribir (también el límite de tamaño, la falta de sitio o la cuota) deja
 // el archivo anterior, con su fecha de modificación si es su dueño quien guarda (a quien no lo es, sin sitio, se le

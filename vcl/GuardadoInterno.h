@@ -48,9 +48,11 @@ int Cortar(int fd, off_t n);
 
 // GuardadoSenales
 
-// Mientras vive, SIGTERM, SIGINT y SIGHUP no acaban el proceso, llegue a donde llegue (a cualquiera de sus hilos):
-// se anotan, y al final se devuelve a cada una lo que hacía y se levanta otra vez la que llegó. Así una escritura en
-// su sitio acaba entera aunque la persona cierre el programa en medio; sólo SIGKILL o un fallo la cortan.
+// Mientras vive, ninguna señal que al empezar acabaría el proceso (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1,
+// las de tiempo real...: las que el programa no ignora ni maneja) lo acaba, llegue a donde llegue (a cualquiera de
+// sus hilos): se anotan, y al final se devuelve a cada una lo que hacía y la que llegó se manda otra vez, una vez, al
+// proceso. Las que el programa ignora o maneja siguen como están. Así una escritura en su sitio acaba entera aunque
+// la persona cierre el programa en medio; sólo SIGKILL o un fallo del programa la cortan.
 class SenalesEnEspera {
 public:
     SenalesEnEspera();

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cstring>
@@ -31,11 +32,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <new>
 #include <random>
 #include <thread>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -326,8 +329,10 @@ Ids IdsDeNadie() {
 }
 
 // Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó. Con
-// 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien).
-QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* senal = nullptr) {
+// 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien). Con 'hiloQueBloquea', guarda en el
+// hijo un hilo que bloquea todas las señales mientras el principal, que no, lo espera.
+QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* senal = nullptr,
+                         bool hiloQueBloquea = false) {
     const Ids ids = IdsDeNadie();
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0) return QStringLiteral("<sin tubo>");
@@ -339,10 +344,22 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
             ::geteuid() == 0) {
             respuesta = "<sigue siendo root>";
         } else {
-            try {
-                EscribirArchivo(ruta, datos);
-            } catch (const Exception& e) {
-                respuesta = e.Message.toUtf8();
+            const auto guardar = [&] {
+                try {
+                    EscribirArchivo(ruta, datos);
+                } catch (const Exception& e) {
+                    respuesta = e.Message.toUtf8();
+                }
+            };
+            if (hiloQueBloquea) {
+                std::thread([&] {
+                    sigset_t todas;
+                    sigfillset(&todas);
+                    ::pthread_sigmask(SIG_BLOCK, &todas, nullptr);
+                    guardar();
+                }).join();
+            } else {
+                guardar();
             }
         }
         [[maybe_unused]] const ssize_t n = ::write(tubo[1], respuesta.constData(), size_t(respuesta.size()));
@@ -916,19 +933,31 @@ QString EqGuardada(const QString& c) {
 // Lo que hace el clon de los bloques durante un guardado (ClonarTramo).
 enum class Clon {
     DelNucleo,
-    SenalAntes,    // manda la señal del caso justo antes de clonar
-    SenalDespues,  // clona y manda la señal desde otro hilo
-    SenalEnMedio,  // clona la primera mitad, manda la señal desde otro hilo y clona el resto
-    Falla,         // no clona nada: EIO
+    SenalAntes,      // manda la señal del caso justo antes de clonar
+    SenalDespues,    // clona y manda la señal desde otro hilo
+    SenalAlProceso,  // clona y manda la señal al proceso (kill), que la da a un hilo que no la bloquea
+    SenalEnMedio,    // clona la primera mitad, manda la señal desde otro hilo y clona el resto
+    Falla,           // no clona nada: EIO
 };
 
 const FuncionClonarTramo kClonDelNucleo = ClonarTramo;
 int senalDelClon = 0;
 
+// Lo que ve el manejador que el programa pone a la señal del caso, en memoria compartida con el hijo que guarda:
+// cuántas veces lo llamó y cuántas iban cuando volvió la señal mandada en el clon.
+struct Manejo {
+    std::atomic<int> llamadas{0};
+    std::atomic<int> enElClon{0};
+};
+Manejo* manejo = nullptr;
+
+extern "C" void ManejadorDelPrograma(int) { manejo->llamadas.fetch_add(1); }
+
 // Manda 'senal' al proceso desde otro hilo (como el hilo de Qt que la tomaría) y espera a que ese hilo acabe: si la
 // señal acaba el proceso, acaba ahí.
 void SenalDesdeOtroHilo() {
     std::thread([] { ::raise(senalDelClon); }).join();
+    if (manejo) manejo->enElClon.store(manejo->llamadas.load());
 }
 
 int ClonConSenalAntes(int destino, int origen, long long desde, long long largo, long long hacia) {
@@ -943,6 +972,12 @@ int ClonConSenalDespues(int destino, int origen, long long desde, long long larg
 }
 
 // Como un clon que va extensión a extensión en un volumen con el sitio libre troceado.
+int ClonConSenalAlProceso(int destino, int origen, long long desde, long long largo, long long hacia) {
+    const int r = kClonDelNucleo(destino, origen, desde, largo, hacia);
+    ::kill(::getpid(), senalDelClon);
+    return r;
+}
+
 int ClonConSenalEnMedio(int destino, int origen, long long desde, long long largo, long long hacia) {
     const long long mitad = largo / 2 / 4096 * 4096;
     if (kClonDelNucleo(destino, origen, desde, mitad, hacia) != 0) return -1;
@@ -955,22 +990,44 @@ int ClonQueFalla(int, int, long long, long long, long long) {
     return -1;
 }
 
-// Mientras vive, los guardados clonan con el clon de 'clon'.
+// Mientras vive, los guardados clonan con el clon de 'clon'; con 'manejada', el programa (y el hijo que guarda, que
+// lo hereda) maneja 'senal' con ManejadorDelPrograma.
 class ClonDelCaso {
 public:
-    ClonDelCaso(Clon clon, int senal) {
+    ClonDelCaso(Clon clon, int senal, bool manejada) : senal_(manejada ? senal : 0) {
         senalDelClon = senal;
+        if (manejada) {
+            if (!manejo) {
+                void* m = ::mmap(nullptr, sizeof(Manejo), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+                EXPECT_NE(m, MAP_FAILED);
+                manejo = new (m) Manejo;
+            }
+            manejo->llamadas = 0;
+            manejo->enElClon = 0;
+            struct sigaction a {};
+            a.sa_handler = ManejadorDelPrograma;
+            sigemptyset(&a.sa_mask);
+            EXPECT_EQ(::sigaction(senal, &a, &anterior_), 0);
+        }
         switch (clon) {
         case Clon::DelNucleo: break;
         case Clon::SenalAntes: ClonarTramo = ClonConSenalAntes; break;
         case Clon::SenalDespues: ClonarTramo = ClonConSenalDespues; break;
+        case Clon::SenalAlProceso: ClonarTramo = ClonConSenalAlProceso; break;
         case Clon::SenalEnMedio: ClonarTramo = ClonConSenalEnMedio; break;
         case Clon::Falla: ClonarTramo = ClonQueFalla; break;
         }
     }
-    ~ClonDelCaso() { ClonarTramo = kClonDelNucleo; }
+    ~ClonDelCaso() {
+        ClonarTramo = kClonDelNucleo;
+        if (senal_) ::sigaction(senal_, &anterior_, nullptr);
+    }
     ClonDelCaso(const ClonDelCaso&) = delete;
     ClonDelCaso& operator=(const ClonDelCaso&) = delete;
+
+private:
+    int senal_;
+    struct sigaction anterior_ {};
 };
 
 // La función de guardar, con quien corre las pruebas. Cada caso prepara la carpeta y da la ruta que se guarda;
@@ -986,9 +1043,28 @@ struct CasoGuardado {
     bool comoNadie = false;       // guarda nobody, en un proceso hijo (la costura del hijo no se ve)
     Clon clon = Clon::DelNucleo;  // lo que hace el clon de los bloques (el del núcleo, o uno que falla o se interrumpe)
     int senal = 0;                // la que manda ese clon y la que acaba después el proceso que guarda
+    bool manejada = false;        // el programa maneja esa señal: no acaba el proceso
+    bool hiloQueBloquea = false;  // guarda un hilo que bloquea las señales (GuardarComoNadie)
     bool otraVez = false;         // después, nobody guarda otra vez lo mismo, sin error
     long long cuota = -1;         // con un requisito de cuota, los bytes sobre lo que usa el subvolumen
 };
+
+// Una señal que acabaría el programa (ni la ignora ni la maneja), mandada justo después del clon, sobre tres millones
+// de bytes con dos nombres en btrfs; 'porLaCola': en una carpeta de root, donde la cola del archivo hace de temporal.
+// Espera a que el archivo tenga lo nuevo con su largo, y acaba el proceso después.
+CasoGuardado SenalTrasElClon(const char* nombre, int senal, bool porLaCola) {
+    const char* sub = porLaCola ? "/r" : "";
+    return {.nombre = nombre,
+            .preparar = [porLaCola](const QString& c) { return TresMillonesDeNadie(porLaCola ? CarpetaDeRoot(c) : c); },
+            .limite = 0,
+            .error = "",
+            .comprobar = [sub](const QString& c) { LosDosNombresCon(c + QLatin1String(sub), QByteArray(876602, 'D')); },
+            .requisito = Requisito::BtrfsDeNadie,
+            .largo = 876602,
+            .comoNadie = true,
+            .clon = Clon::SenalDespues,
+            .senal = senal};
+}
 
 const CasoGuardado kCasosGuardado[] = {
     {"enlace relativo por una carpeta enlazada",
@@ -1217,6 +1293,64 @@ const CasoGuardado kCasosGuardado[] = {
      .comoNadie = true,
      .clon = Clon::SenalEnMedio,
      .senal = SIGINT},
+    // Igual toda otra señal que acabaría el programa.
+    SenalTrasElClon("SIGQUIT justo despues del clon", SIGQUIT, false),
+    SenalTrasElClon("sin temporal posible, SIGQUIT justo despues del clon de la cola", SIGQUIT, true),
+    SenalTrasElClon("SIGUSR1 justo despues del clon", SIGUSR1, false),
+    SenalTrasElClon("sin temporal posible, SIGUSR1 justo despues del clon de la cola", SIGUSR1, true),
+    SenalTrasElClon("SIGUSR2 justo despues del clon", SIGUSR2, false),
+    SenalTrasElClon("sin temporal posible, SIGUSR2 justo despues del clon de la cola", SIGUSR2, true),
+    SenalTrasElClon("SIGPIPE justo despues del clon", SIGPIPE, false),
+    SenalTrasElClon("sin temporal posible, SIGPIPE justo despues del clon de la cola", SIGPIPE, true),
+    SenalTrasElClon("SIGALRM justo despues del clon", SIGALRM, false),
+    SenalTrasElClon("sin temporal posible, SIGALRM justo despues del clon de la cola", SIGALRM, true),
+    SenalTrasElClon("SIGVTALRM justo despues del clon", SIGVTALRM, false),
+    SenalTrasElClon("sin temporal posible, SIGVTALRM justo despues del clon de la cola", SIGVTALRM, true),
+    SenalTrasElClon("SIGPROF justo despues del clon", SIGPROF, false),
+    SenalTrasElClon("sin temporal posible, SIGPROF justo despues del clon de la cola", SIGPROF, true),
+    SenalTrasElClon("SIGIO justo despues del clon", SIGIO, false),
+    SenalTrasElClon("sin temporal posible, SIGIO justo despues del clon de la cola", SIGIO, true),
+    SenalTrasElClon("SIGPWR justo despues del clon", SIGPWR, false),
+    SenalTrasElClon("sin temporal posible, SIGPWR justo despues del clon de la cola", SIGPWR, true),
+    SenalTrasElClon("SIGSTKFLT justo despues del clon", SIGSTKFLT, false),
+    SenalTrasElClon("sin temporal posible, SIGSTKFLT justo despues del clon de la cola", SIGSTKFLT, true),
+    SenalTrasElClon("SIGXCPU justo despues del clon", SIGXCPU, false),
+    SenalTrasElClon("sin temporal posible, SIGXCPU justo despues del clon de la cola", SIGXCPU, true),
+    SenalTrasElClon("SIGXFSZ de otro proceso justo despues del clon", SIGXFSZ, false),
+    SenalTrasElClon("sin temporal posible, SIGXFSZ de otro proceso justo despues del clon de la cola", SIGXFSZ, true),
+    // La última de tiempo real: la del número más alto.
+    SenalTrasElClon("SIGRTMAX justo despues del clon", SIGRTMAX, false),
+    SenalTrasElClon("sin temporal posible, SIGRTMAX justo despues del clon de la cola", SIGRTMAX, true),
+    // Guardando desde un hilo que bloquea las señales, la que llega al proceso la toma el principal, y también el
+    // proceso acaba por ella después.
+    {.nombre = "SIGTERM al proceso justo despues del clon, guardando desde un hilo que la bloquea",
+     .preparar = TresMillonesDeNadie,
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); },
+     .requisito = Requisito::BtrfsDeNadie,
+     .largo = 876602,
+     .comoNadie = true,
+     .clon = Clon::SenalAlProceso,
+     .senal = SIGTERM,
+     .hiloQueBloquea = true},
+    // Una que el programa maneja sigue con su manejador, que la atiende en el acto: el guardado no la retiene.
+    {.nombre = "SIGTERM que el programa maneja, justo despues del clon",
+     .preparar = TresMillonesDeNadie,
+     .limite = 0,
+     .error = "",
+     .comprobar =
+         [](const QString& c) {
+             LosDosNombresCon(c, QByteArray(876602, 'D'));
+             EXPECT_EQ(manejo->enElClon.load(), 1);
+             EXPECT_EQ(manejo->llamadas.load(), 1);
+         },
+     .requisito = Requisito::BtrfsDeNadie,
+     .largo = 876602,
+     .comoNadie = true,
+     .clon = Clon::SenalDespues,
+     .senal = SIGTERM,
+     .manejada = true},
     // Matado antes del clon no deja nada; el guardado siguiente, sólo los nombres de la persona.
     {.nombre = "SIGKILL antes del clon y otro guardado en la carpeta",
      .preparar = DosNombresDeNadie,
@@ -1386,11 +1520,11 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
         if (caso.comoNadie) {
             int senal = 0;
             {
-                const ClonDelCaso clon(caso.clon, caso.senal);
-                error = GuardarComoNadie(ruta, datos, &senal);
+                const ClonDelCaso clon(caso.clon, caso.senal, caso.manejada);
+                error = GuardarComoNadie(ruta, datos, &senal, caso.hiloQueBloquea);
             }
-            // La señal acaba el proceso, pero después del guardado.
-            EXPECT_EQ(senal, caso.senal);
+            // La señal acaba el proceso, pero después del guardado; la que el programa maneja, no.
+            EXPECT_EQ(senal, caso.manejada ? 0 : caso.senal);
             if (caso.otraVez) {
                 EXPECT_EQ(GuardarComoNadie(ruta, datos), QString());
             }
