@@ -971,13 +971,13 @@ int ClonConSenalDespues(int destino, int origen, long long desde, long long larg
     return r;
 }
 
-// Como un clon que va extensión a extensión en un volumen con el sitio libre troceado.
 int ClonConSenalAlProceso(int destino, int origen, long long desde, long long largo, long long hacia) {
     const int r = kClonDelNucleo(destino, origen, desde, largo, hacia);
     ::kill(::getpid(), senalDelClon);
     return r;
 }
 
+// Como un clon que va extensión a extensión en un volumen con el sitio libre troceado.
 int ClonConSenalEnMedio(int destino, int origen, long long desde, long long largo, long long hacia) {
     const long long mitad = largo / 2 / 4096 * 4096;
     if (kClonDelNucleo(destino, origen, desde, mitad, hacia) != 0) return -1;
@@ -994,21 +994,8 @@ int ClonQueFalla(int, int, long long, long long, long long) {
 // lo hereda) maneja 'senal' con ManejadorDelPrograma.
 class ClonDelCaso {
 public:
-    ClonDelCaso(Clon clon, int senal, bool manejada) : senal_(manejada ? senal : 0) {
+    ClonDelCaso(Clon clon, int senal, bool manejada) {
         senalDelClon = senal;
-        if (manejada) {
-            if (!manejo) {
-                void* m = ::mmap(nullptr, sizeof(Manejo), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-                EXPECT_NE(m, MAP_FAILED);
-                manejo = new (m) Manejo;
-            }
-            manejo->llamadas = 0;
-            manejo->enElClon = 0;
-            struct sigaction a {};
-            a.sa_handler = ManejadorDelPrograma;
-            sigemptyset(&a.sa_mask);
-            EXPECT_EQ(::sigaction(senal, &a, &anterior_), 0);
-        }
         switch (clon) {
         case Clon::DelNucleo: break;
         case Clon::SenalAntes: ClonarTramo = ClonConSenalAntes; break;
@@ -1017,6 +1004,7 @@ public:
         case Clon::SenalEnMedio: ClonarTramo = ClonConSenalEnMedio; break;
         case Clon::Falla: ClonarTramo = ClonQueFalla; break;
         }
+        if (manejada) Manejar(senal);
     }
     ~ClonDelCaso() {
         ClonarTramo = kClonDelNucleo;
@@ -1026,7 +1014,22 @@ public:
     ClonDelCaso& operator=(const ClonDelCaso&) = delete;
 
 private:
-    int senal_;
+    void Manejar(int senal) {
+        if (!manejo) {
+            void* m = ::mmap(nullptr, sizeof(Manejo), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+            ASSERT_NE(m, MAP_FAILED) << std::strerror(errno);
+            manejo = new (m) Manejo;
+        }
+        manejo->llamadas = 0;
+        manejo->enElClon = 0;
+        struct sigaction a {};
+        a.sa_handler = ManejadorDelPrograma;
+        sigemptyset(&a.sa_mask);
+        ASSERT_EQ(::sigaction(senal, &a, &anterior_), 0) << std::strerror(errno);
+        senal_ = senal;
+    }
+
+    int senal_ = 0;  // la que maneja el programa mientras vive, o 0
     struct sigaction anterior_ {};
 };
 
@@ -1342,6 +1345,7 @@ const CasoGuardado kCasosGuardado[] = {
      .comprobar =
          [](const QString& c) {
              LosDosNombresCon(c, QByteArray(876602, 'D'));
+             ASSERT_NE(manejo, nullptr);
              EXPECT_EQ(manejo->enElClon.load(), 1);
              EXPECT_EQ(manejo->llamadas.load(), 1);
          },
