@@ -8,8 +8,19 @@
 #include <QPushButton>
 #include <QTest>
 
-// Teclea un nombre en el diálogo de guardar abierto y pulsa Intro.
-inline void TeclearEnDialogoGuardar(QFileDialog* dialogo, const QString& nombre) {
+// Acepta el diálogo de guardar abierto como una persona: Intro en el nombre o un clic en el botón de guardar.
+inline void AceptarDialogoGuardar(QFileDialog* dialogo, bool conBoton = false) {
+    if (conBoton) {
+        auto* botones = dialogo->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (QPushButton* guardar = botones ? botones->button(QDialogButtonBox::Save) : nullptr)
+            QTest::mouseClick(guardar, Qt::LeftButton);
+    } else if (auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+}
+
+// Teclea un nombre en el diálogo de guardar abierto y lo acepta (con Intro, o con el botón).
+inline void TeclearEnDialogoGuardar(QFileDialog* dialogo, const QString& nombre, bool conBoton = false) {
     auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!edit) return;
     // El diálogo activo y el foco en el nombre, como cuando se abre ante una persona.
@@ -19,7 +30,7 @@ inline void TeclearEnDialogoGuardar(QFileDialog* dialogo, const QString& nombre)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, nombre);
-    QTest::keyClick(edit, Qt::Key_Return);
+    AceptarDialogoGuardar(dialogo, conBoton);
 }
 
 // En el diálogo de imprimir abierto: elige la impresora que escribe un archivo PDF, teclea su nombre y pulsa el

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -266,11 +267,94 @@ TEST(CajasQt, ElDialogoDeGuardarPreguntaPorElArchivoConSuExtension) {
 
 // Cada manera de nombrar un archivo, con su carpeta o sin ella, tecleada en los dos diálogos de guardar reales del
 // programa: el de la página ("Guardar como", abierto en la carpeta personal) y "Guardar imagen" (sin título ni nombre,
-// abierto en la carpeta de trabajo); aquí las dos son "casa", junto a "trabajo". La ruta entera o por ".." se teclea
-// en un diálogo recién abierto; las demás, como hace una persona, tras teclear en el mismo diálogo la ruta entera de
-// un archivo que existe y contestar que no: lo que Qt dejó elegido en su lista con ese intento no cuenta. Un archivo
-// que existe trae la pregunta de Qt, en español; uno nuevo se guarda con la extensión del filtro en la carpeta que
-// nombra.
+// abierto en la carpeta de trabajo); aquí las dos son "casa", junto a "trabajo" y "lejos/dentro", al que lleva el
+// enlace "casa/atajo". Cada caja que el diálogo abre se lee y se contesta que no (o se acepta si sólo avisa).
+class GuardarTecleando : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+        if (!QFileInfo::exists(qm)) GTEST_SKIP() << "falta " << qm.toStdString() << " (tools/instalar-dependencias.sh)";
+        ASSERT_TRUE(base.isValid());
+        b.setPath(QFileInfo(base.path()).canonicalFilePath());
+        for (const char* c : {"casa/cartas", "trabajo", "lejos/dentro"}) ASSERT_TRUE(b.mkpath(QString::fromUtf8(c)));
+        for (const char* nombre : {"casa/existe.html", "casa/existe.bmp", "trabajo/existe.html", "trabajo/existe.bmp",
+                                   "casa/cartas/existe.html", "casa/cartas/existe.bmp"}) {
+            QFile f(b.filePath(QString::fromUtf8(nombre)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QFile::link(b.filePath(QStringLiteral("lejos/dentro")), b.filePath(QStringLiteral("casa/atajo"))));
+        casa = qgetenv("HOME");
+        trabajo = QDir::currentPath();
+        qputenv("HOME", QFile::encodeName(b.filePath(QStringLiteral("casa"))));
+        ASSERT_TRUE(QDir::setCurrent(b.filePath(QStringLiteral("casa"))));
+        traductor = InstalarTraduccionQt();
+        ASSERT_NE(traductor, nullptr);
+    }
+    void TearDown() override {
+        if (traductor) {
+            QCoreApplication::removeTranslator(traductor);
+            delete traductor;
+        }
+        if (!trabajo.isEmpty()) {
+            EXPECT_TRUE(QDir::setCurrent(trabajo));
+            qputenv("HOME", casa);
+        }
+    }
+
+    QString ConBase(const char* t) const { return QString::fromUtf8(t).replace(QStringLiteral("{B}"), b.path()); }
+
+    // Lo que se vio de cada caja que abrió el diálogo.
+    struct Cajas {
+        QStringList textos, titulos;
+        QList<QMessageBox::Icon> iconos;
+    };
+
+    // Abre el diálogo de la página o el de la imagen, hace en él `accion` y lo cierra si sigue abierto; devuelve lo
+    // que devuelve el diálogo.
+    QString Guardar(bool pagina, const QString& filtro, const QString& porOmision, Cajas& vistas,
+                    const std::function<void(QFileDialog*)>& accion) {
+        // Cada caja, en cuanto se abre (dentro del Intro): se lee y se contesta.
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, qApp, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja) return;
+            vistas.textos << caja->text();
+            vistas.titulos << caja->windowTitle();
+            vistas.iconos << caja->icon();
+            QAbstractButton* no = caja->button(QMessageBox::No);
+            (no ? no : caja->button(QMessageBox::Ok))->click();
+        });
+        // Qt abre el que no trae nombre en la última carpeta que mostró uno de sus diálogos: aquí, siempre "casa".
+        {
+            QFileDialog anterior;
+            anterior.setOption(QFileDialog::DontUseNativeDialog);
+            anterior.setDirectory(b.filePath(QStringLiteral("casa")));
+        }
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            vigia.start();
+            accion(dialogo);
+            vigia.stop();
+            if (QApplication::activeModalWidget() == dialogo) dialogo->reject();
+        });
+        return CrearArchivosQt()->DialogoGuardar(
+            nullptr, pagina ? QStringLiteral("Guardar como") : QString(), filtro,
+            pagina ? QDir::home().filePath(QStringLiteral("temp___3.html")) : QString(), porOmision);
+    }
+
+    QTemporaryDir base;
+    QDir b;
+    QByteArray casa;
+    QString trabajo;
+    QTranslator* traductor = nullptr;
+};
+
+// La ruta entera o por ".." se teclea en un diálogo recién abierto; las demás, como hace una persona, tras teclear en
+// el mismo diálogo la ruta entera de un archivo que existe y contestar que no: lo que Qt dejó elegido en su lista con
+// ese intento no cuenta. Un archivo que existe trae la pregunta de Qt, en español; uno nuevo se guarda con la
+// extensión del filtro en la carpeta que nombra, resuelta como la recorre el sistema ("atajo/.." es "lejos").
 struct CasoTecleado {
     const char* filtro;
     const char* porOmision;
@@ -292,81 +376,103 @@ const CasoTecleado kCasosTecleados[] = {
     {kPagina, "html", kAntesHtml, "{B}/casa/existe", nullptr, kExisteHtml},
     {kPagina, "html", kAntesHtml, "../casa/existe", nullptr, kExisteHtml},
     {kPagina, "html", kAntesHtml, "~/existe", nullptr, kExisteHtml},
+    {kPagina, "html", kAntesHtml, "~/cartas/existe.html", nullptr, kExisteHtml},
     {kPagina, "html", kAntesHtml, "../trabajo/existe.html", nullptr, kExisteHtml},
     {kPagina, "html", kAntesHtml, "{B}/trabajo/nuevo", "trabajo/nuevo.html", nullptr},
-    {kPagina, "html", kAntesHtml, "../trabajo/nuevo", "casa/../trabajo/nuevo.html", nullptr},
+    {kPagina, "html", kAntesHtml, "../trabajo/nuevo", "trabajo/nuevo.html", nullptr},
     {kPagina, "html", kAntesHtml, "~/nuevo", "casa/nuevo.html", nullptr},
+    {kPagina, "html", kAntesHtml, "~/cartas/nuevo", "casa/cartas/nuevo.html", nullptr},
+    {kPagina, "html", kAntesHtml, "atajo/../nuevo", "lejos/nuevo.html", nullptr},
     {kPagina, "html", kAntesHtml, "x.", "casa/x.html", nullptr},
-    {kPagina, "html", kAntesHtml, "../trabajo/x.", "casa/../trabajo/x.html", nullptr},
+    {kPagina, "html", kAntesHtml, "../trabajo/x.", "trabajo/x.html", nullptr},
     {kImagen, "bmp", kAntesBmp, "../trabajo/existe.bmp", nullptr, kExisteBmp},
     {kImagen, "bmp", kAntesBmp, "~/existe.bmp", nullptr, kExisteBmp},
+    {kImagen, "bmp", kAntesBmp, "~/cartas/existe", nullptr, kExisteBmp},
     {kImagen, "bmp", kAntesBmp, "existe", nullptr, kExisteBmp},
     {kImagen, "bmp", kAntesBmp, "x.", "casa/x.bmp", nullptr},
 };
 
-TEST(CajasQt, CadaManeraDeNombrarUnArchivoPreguntaOGuardaConSuExtension) {
-    const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
-    if (!QFileInfo::exists(qm)) GTEST_SKIP() << "falta " << qm.toStdString() << " (tools/instalar-dependencias.sh)";
-    QTemporaryDir base;
-    ASSERT_TRUE(base.isValid());
-    const QDir b(base.path());
-    ASSERT_TRUE(b.mkdir(QStringLiteral("casa")) && b.mkdir(QStringLiteral("trabajo")));
-    for (const char* nombre : {"casa/existe.html", "casa/existe.bmp", "trabajo/existe.html", "trabajo/existe.bmp"}) {
-        QFile f(b.filePath(QString::fromUtf8(nombre)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    const QByteArray casa = qgetenv("HOME");
-    const QString trabajo = QDir::currentPath();
-    qputenv("HOME", QFile::encodeName(b.filePath(QStringLiteral("casa"))));
-    ASSERT_TRUE(QDir::setCurrent(b.filePath(QStringLiteral("casa"))));
-    QTranslator* traductor = InstalarTraduccionQt();
-    ASSERT_NE(traductor, nullptr);
-    const auto archivos = CrearArchivosQt();
+TEST_F(GuardarTecleando, CadaManeraDeNombrarUnArchivoPreguntaOGuardaConSuExtension) {
     for (const CasoTecleado& c : kCasosTecleados) {
         SCOPED_TRACE(c.tecleado);
-        const auto conBase = [&](const char* t) {
-            return QString::fromUtf8(t).replace(QStringLiteral("{B}"), b.path());
-        };
-        // Cada caja de pregunta, en cuanto se abre: se lee y se contesta que no.
-        QStringList preguntas, titulos;
-        QList<QMessageBox::Icon> iconos;
-        QTimer vigia;
-        vigia.setInterval(10);
-        QObject::connect(&vigia, &QTimer::timeout, qApp, [&] {
-            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!caja) return;
-            preguntas << caja->text();
-            titulos << caja->windowTitle();
-            iconos << caja->icon();
-            caja->button(QMessageBox::No)->click();
-        });
-        QTimer::singleShot(0, qApp, [&] {
-            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialogo) return;
-            vigia.start();
-            if (c.antes) TeclearEnDialogoGuardar(dialogo, conBase(c.antes));
-            TeclearEnDialogoGuardar(dialogo, conBase(c.tecleado));
-            vigia.stop();
-            if (QApplication::activeModalWidget() == dialogo) dialogo->reject();
-        });
         const bool pagina = QString::fromUtf8(c.filtro) == QString::fromUtf8(kPagina);
-        const QString guardado = archivos->DialogoGuardar(
-            nullptr, pagina ? QStringLiteral("Guardar como") : QString(), QString::fromUtf8(c.filtro),
-            pagina ? QDir::home().filePath(QStringLiteral("temp___3.html")) : QString(),
-            QString::fromUtf8(c.porOmision));
+        Cajas vistas;
+        const QString guardado =
+            Guardar(pagina, QString::fromUtf8(c.filtro), QString::fromUtf8(c.porOmision), vistas, [&](QFileDialog* d) {
+                if (c.antes) TeclearEnDialogoGuardar(d, ConBase(c.antes));
+                TeclearEnDialogoGuardar(d, ConBase(c.tecleado));
+            });
         const QString primera = QString::fromUtf8(pagina ? kExisteHtml : kExisteBmp);
         QStringList esperadas;
         if (c.antes) esperadas << primera;
         if (c.pregunta) esperadas << QString::fromUtf8(c.pregunta);
-        EXPECT_EQ(preguntas, esperadas);
-        EXPECT_EQ(titulos, QStringList(esperadas.size(), QStringLiteral("Guardar como")));
-        EXPECT_EQ(iconos, QList<QMessageBox::Icon>(esperadas.size(), QMessageBox::Warning));
+        EXPECT_EQ(vistas.textos, esperadas);
+        EXPECT_EQ(vistas.titulos, QStringList(esperadas.size(), QStringLiteral("Guardar como")));
+        EXPECT_EQ(vistas.iconos, QList<QMessageBox::Icon>(esperadas.size(), QMessageBox::Warning));
         EXPECT_EQ(guardado, c.guardado ? b.filePath(QString::fromUtf8(c.guardado)) : QString());
     }
-    QCoreApplication::removeTranslator(traductor);
-    delete traductor;
-    ASSERT_TRUE(QDir::setCurrent(trabajo));
-    qputenv("HOME", casa);
+}
+
+// Un nombre en una carpeta que no existe, con Intro o con el botón de guardar: el diálogo sigue abierto con el nombre
+// tecleado y lo dice con la caja de Qt para una carpeta que no encuentra, que nombra la carpeta resuelta. "cartas/"
+// abre la carpeta y, aceptado otra vez, nombra "cartas/cartas/". No se crea nada.
+TEST_F(GuardarTecleando, UnNombreEnUnaCarpetaQueNoExisteDejaElDialogoAbiertoYLoDice) {
+    struct Caso {
+        const char* filtro;
+        const char* tecleado;
+        const char* aviso;    // "{B}" es la carpeta de la prueba
+        int veces;            // las veces que se acepta
+        const char* carpeta;  // la que muestra el diálogo al final
+    };
+    const Caso casos[] = {
+        {kPagina, "noexiste/nuevo",
+         "{B}/casa/noexiste\nDirectorio no encontrado.\nVerifique que el nombre del directorio es correcto.", 1,
+         "casa"},
+        {kPagina, "cartas/",
+         "{B}/casa/cartas/cartas\nDirectorio no encontrado.\nVerifique que el nombre del directorio es correcto.", 2,
+         "casa/cartas"},
+        {kImagen, "../ajena/nuevo.bmp",
+         "{B}/ajena\nDirectorio no encontrado.\nVerifique que el nombre del directorio es correcto.", 1, "casa"},
+        {kImagen, "~/noexiste/dibujo",
+         "{B}/casa/noexiste\nDirectorio no encontrado.\nVerifique que el nombre del directorio es correcto.", 1,
+         "casa"},
+    };
+    // Lo que hay a la vista (Qt guarda sus ajustes en ~/.config al cerrar su diálogo).
+    const auto contenido = [&] {
+        QStringList todo;
+        for (QDirIterator i(b.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             i.hasNext();)
+            todo << i.next();
+        todo.sort();
+        return todo;
+    };
+    const QStringList antes = contenido();
+    for (const Caso& c : casos)
+        for (const bool boton : {false, true}) {
+            SCOPED_TRACE(std::string(c.tecleado) + (boton ? " con el botón" : " con Intro"));
+            const bool pagina = QString::fromUtf8(c.filtro) == QString::fromUtf8(kPagina);
+            Cajas vistas;
+            bool abierto = false;
+            QString nombre, carpeta;
+            const QString guardado =
+                Guardar(pagina, QString::fromUtf8(c.filtro), QString::fromUtf8(pagina ? "html" : "bmp"), vistas,
+                        [&](QFileDialog* d) {
+                            TeclearEnDialogoGuardar(d, QString::fromUtf8(c.tecleado), boton);
+                            for (int i = 1; i < c.veces; ++i) AceptarDialogoGuardar(d, boton);
+                            abierto = QApplication::activeModalWidget() == d;
+                            if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                                nombre = edit->text();
+                            carpeta = d->directory().path();
+                        });
+            EXPECT_TRUE(abierto);
+            EXPECT_EQ(nombre, QString::fromUtf8(c.tecleado));
+            EXPECT_EQ(carpeta, b.filePath(QString::fromUtf8(c.carpeta)));
+            EXPECT_EQ(vistas.textos, QStringList{ConBase(c.aviso)});
+            EXPECT_EQ(vistas.titulos, QStringList{QStringLiteral("Guardar como")});
+            EXPECT_EQ(vistas.iconos, QList<QMessageBox::Icon>{QMessageBox::Warning});
+            EXPECT_EQ(guardado, QString());
+            EXPECT_EQ(contenido(), antes);
+        }
 }
 
 // Ninguna caja ni diálogo de la costura tiene entrada propia en la barra de tareas: ni la caja estándar ni la del

@@ -32,7 +32,11 @@
 #include <QTextFrame>
 #include <QThread>
 #include <QUrl>
+#include <cerrno>
 #include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,9 +176,68 @@ private:
     }
 };
 
+// La ruta de un archivo como la recorre el sistema al abrirlo, sin "." ni "..": cada ".." sube desde la carpeta a la
+// que se llegó (la de destino si se llegó por un enlace). Si una de sus carpetas no existe, `falta` la da así resuelta.
+// Desde una carpeta que no se deja recorrer, el resto queda como venía: el guardado dirá por qué no puede.
+struct RutaRecorrida {
+    QString ruta;
+    QString falta;
+};
+
+QString Unir(const QString& carpeta, const QString& nombre) {
+    return carpeta.endsWith(QLatin1Char('/')) ? carpeta + nombre : carpeta + QLatin1Char('/') + nombre;
+}
+
+RutaRecorrida Recorrer(const QString& absoluta) {
+    const QStringList partes = absoluta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const bool soloCarpetas = absoluta.endsWith(QLatin1Char('/')) || partes.isEmpty() ||
+                              partes.last() == QLatin1String(".") || partes.last() == QLatin1String("..");
+    const qsizetype carpetas = soloCarpetas ? partes.size() : partes.size() - 1;
+    const auto resto = [&](const QString& desde, qsizetype i) {
+        QString r = desde;
+        for (; i < partes.size(); ++i) r = Unir(r, partes[i]);
+        return absoluta.endsWith(QLatin1Char('/')) && !r.endsWith(QLatin1Char('/')) ? r + QLatin1Char('/') : r;
+    };
+    QString actual = QStringLiteral("/");
+    for (qsizetype i = 0; i < carpetas; ++i) {
+        const QString& p = partes[i];
+        if (p == QLatin1String(".")) continue;
+        if (p == QLatin1String("..")) {
+            const QString arriba = QFileInfo(actual).path();
+            const QString real = QFileInfo(Unir(actual, p)).canonicalFilePath();
+            if (real.isEmpty()) return {resto(actual, i), QString()};
+            actual = QFileInfo(arriba).canonicalFilePath() == real ? arriba : real;
+            continue;
+        }
+        const QString siguiente = Unir(actual, p);
+        struct stat datos {};
+        if (::stat(QFile::encodeName(siguiente).constData(), &datos) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) return {QString(), siguiente};
+            return {resto(actual, i), QString()};
+        }
+        if (!S_ISDIR(datos.st_mode)) return {QString(), siguiente};
+        actual = siguiente;
+    }
+    return {soloCarpetas ? actual : Unir(actual, partes.last()), QString()};
+}
+
+// La carpeta personal de "~" o de "~nombre", vacía si no hay tal persona.
+QString CarpetaPersonal(const QString& tilde) {
+    if (tilde == QLatin1String("~")) return QDir::homePath();
+    const QByteArray nombre = QFile::encodeName(tilde.mid(1));
+    long tam = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray bufer(tam > 0 ? tam : 16384, Qt::Uninitialized);
+    passwd entrada{};
+    passwd* hallada = nullptr;
+    while (::getpwnam_r(nombre.constData(), &entrada, bufer.data(), size_t(bufer.size()), &hallada) == ERANGE)
+        bufer.resize(bufer.size() * 2);
+    return hallada ? QFile::decodeName(hallada->pw_dir) : QString();
+}
+
 // El de Qt sólo pone su extensión a un nombre sin punto: al aceptar, el nombre tecleado pasa antes por la regla de la
 // capa, y Qt pregunta si se sobrescribe con el nombre ya completo. Un nombre que lleva a una carpeta la abre, como en
-// Qt.
+// Qt. Qt acepta un nombre en una carpeta que no existe, y el guardado fallaría: el diálogo no se cierra y lo dice con
+// la caja y el texto que Qt usa cuando no encuentra una carpeta, con el nombre tecleado intacto.
 class DialogoGuardarQt : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -188,6 +251,16 @@ public:
 
     void accept() override {
         QLineEdit* edit = Nombre();
+        if (edit && !edit->text().isEmpty() && !edit->text().contains(QLatin1Char('"'))) {
+            const QString falta = Recorrer(RutaTecleada(edit->text(), false)).falta;
+            if (!falta.isEmpty()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("%1\nDirectorio no encontrado.\nVerifique que el nombre del "
+                                                    "directorio es correcto.")
+                                         .arg(falta));
+                return;
+            }
+        }
         if (edit && !edit->text().isEmpty() && !QFileInfo(RutaTecleada(edit->text())).isDir()) {
             const QString tecleado = edit->text();
             const QString nombre = NombreAlGuardar(tecleado, elegido, extensionPorOmision);
@@ -200,15 +273,18 @@ public:
 private:
     QLineEdit* Nombre() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
-    // El archivo que nombra el texto, como lo lee Qt: relativo a la carpeta a la vista, con '~' por la carpeta
-    // personal si no hay en ella nada que se llame así.
-    QString RutaTecleada(const QString& texto) const {
+    // El archivo que nombra el texto, como lo lee Qt: relativo a la carpeta a la vista, con "~" o "~nombre" por la
+    // carpeta personal si no hay en ella nada que se llame así; `limpia`, sin "." ni ".." leídos sobre el texto.
+    QString RutaTecleada(const QString& texto, bool limpia = true) const {
         const QDir carpeta = directory();
         QString nombre = texto;
-        if ((texto == QLatin1String("~") || texto.startsWith(QLatin1String("~/"))) &&
-            !QFileInfo::exists(carpeta.absoluteFilePath(texto)))
-            nombre = QDir::homePath() + texto.mid(1);
-        return QDir::cleanPath(carpeta.absoluteFilePath(nombre));
+        if (texto.startsWith(QLatin1Char('~')) && !QFileInfo::exists(carpeta.absoluteFilePath(texto))) {
+            const qsizetype barra = texto.indexOf(QLatin1Char('/'));
+            const QString casa = CarpetaPersonal(texto.left(barra));
+            if (!casa.isEmpty()) nombre = casa + (barra < 0 ? QString() : texto.mid(barra));
+        }
+        const QString ruta = carpeta.absoluteFilePath(nombre);
+        return limpia ? QDir::cleanPath(ruta) : ruta;
     }
 
     // Qt elige en la lista lo que va nombrando el texto mientras se teclea y, según lo que se tecleó antes, deja
@@ -245,7 +321,7 @@ public:
             filtros << descripcion + QStringLiteral(" (%1)").arg(par.patrones.join(QLatin1Char(' ')));
         }
         // El diálogo de Qt (el propio, no el del escritorio) pregunta antes de sobrescribir, con la extensión ya
-        // puesta, y no admite una carpeta que no existe.
+        // puesta. Un nombre en una carpeta que no existe Qt lo acepta; DialogoGuardarQt no.
         DialogoGuardarQt dialogo(VentanaQt(dueno), titulo, nombreInicial, filtros.join(QStringLiteral(";;")));
         dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
@@ -260,7 +336,10 @@ public:
         QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, elegir);
         elegir(dialogo.selectedNameFilter());
         if (dialogo.exec() != QDialog::Accepted) return QString();
-        return dialogo.selectedFiles().value(0);
+        // Resuelta, como la abrirá el guardado: un rechazo la nombra sin "..".
+        const QString ruta = dialogo.selectedFiles().value(0);
+        const RutaRecorrida recorrida = Recorrer(ruta);
+        return recorrida.falta.isEmpty() ? recorrida.ruta : ruta;
     }
     bool DialogoImprimir(TForm* dueno) override {
         if (!impresora_) impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
