@@ -160,8 +160,9 @@ int SitioSinTocar(int fd, const struct stat& st, off_t n) {
     const unsigned long long ocupa = static_cast<unsigned long long>(st.st_blocks) * 512;
     if (pide <= ocupa) return 0;
     // Los metadatos de la reserva: con el sitio libre troceado, un bloque del árbol de extensiones por cada pocas
-    // decenas de trozos (ext4 con bloques de 1 KB: 84), y la reserva que XFS pide para sus árboles (unos 70 KB).
-    const unsigned long long margen = (pide - ocupa) / 64 + 32 * bloque;
+    // decenas de trozos (ext4 con bloques de 1 KB: 84); y lo que XFS no da aunque statfs lo cuente libre (medido:
+    // entre 270 y 350 KB, sea cual sea el largo).
+    const unsigned long long margen = (pide - ocupa) / 64 + std::max(32 * bloque, 1ull << 20);
     return static_cast<unsigned long long>(sv.f_bavail) * bloque < pide - ocupa + margen ? ENOSPC : 0;
 }
 

@@ -464,7 +464,9 @@ enum class Requisito {
     Ext4CasiLleno,           // una imagen ext4 montada por loop, con 100.000 bytes libres después de preparar la fila
     Ext4TroceadoEnLaLinea,   // una imagen ext4 (bloques de 1 KB) llena de archivos de 1 KB, con uno de cada dos
                              // borrados hasta dejar 579.584 bytes libres, en trozos de 1 KB
-    Ext4TroceadoConMargen,   // la misma, con 640.000 bytes libres
+    Ext4TroceadoConMargen,   // la misma, con 1.800.000 bytes libres
+    XfsEnLaLinea,            // una imagen XFS por defecto montada por loop, con 800.000 bytes libres después de
+                             // preparar la fila
     XfsReflinkLleno,         // una imagen XFS con reflink montada por loop, llena después de preparar la fila
     Montado,                 // "fuera.bmp" montado sobre "b.bmp"
 };
@@ -526,8 +528,12 @@ public:
         case Requisito::Ext4TroceadoConMargen:
             MontarImagen(base, 16 << 20, QStringLiteral("mke2fs"),
                          {"-t", "ext4", "-b", "1024", "-m", "0", "-N", "20000", "-q", "-F"});
-            libre_ = q == Requisito::Ext4TroceadoEnLaLinea ? 579584 : 640000;
+            libre_ = q == Requisito::Ext4TroceadoEnLaLinea ? 579584 : 1800000;
             troceado_ = true;
+            break;
+        case Requisito::XfsEnLaLinea:
+            MontarImagen(base, 300 << 20, QStringLiteral("mkfs.xfs"), {"-q", "-f"});
+            libre_ = 800000;
             break;
         case Requisito::XfsReflinkLleno:
             MontarImagen(base, 300 << 20, QStringLiteral("mkfs.xfs"), {"-q", "-f", "-m", "reflink=1"});
@@ -1459,6 +1465,15 @@ const CasoGuardado kCasosGuardado[] = {
      .error = "",
      .comprobar = [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); },
      .requisito = Requisito::Ext4TroceadoConMargen,
+     .largo = 876602,
+     .comoNadie = true},
+    // XFS no da los últimos cientos de KB que statfs cuenta libres.
+    {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un XFS en la linea",
+     .preparar = DosNombresAjenosDelGrupo,
+     .limite = 0,
+     .error = "Error writing file \"%1\". No space left on device",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Patron()); },
+     .requisito = Requisito::XfsEnLaLinea,
      .largo = 876602,
      .comoNadie = true},
     {"enlace a un nombre que no es UTF-8",
