@@ -12,15 +12,16 @@
 // se puede escribir tal cual; reemplaza por un temporal renombrado si conserva dueño, grupo, permisos, ACL,
 // atributos y nombres, y si no escribe en su sitio, reservando antes el largo nuevo (en un sistema de archivos que
 // copia al escribir, comprobando que cabe entero y, si la carpeta deja, escribiendo antes un temporal en ella cuyos
-// bloques se clonan en el archivo, así una cuota lo corta sin tocarlo; si la carpeta no deja, la cola del archivo
-// hace de temporal). Los temporales no tienen nombre hasta que se renombran, y un guardado borra los que dejó uno
-// matado. Mientras el archivo no está como estaba ni entero, toda señal que acabaría el programa (SIGTERM, SIGINT,
-// SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, las de tiempo real...: las que no ignora ni maneja; no los fallos de un error
-// suyo) espera al final del guardado, y entonces lo acaba una vez; las que ignora o maneja siguen como siempre.
+// bloques se clonan en el archivo, así una cuota lo corta sin tocarlo; si la carpeta no deja, hace de temporal la
+// cola del archivo, reservada antes con fallocate, que rechaza toda cuota, se pueda leer o no). Los temporales no
+// tienen nombre hasta que se renombran, y un guardado borra los que dejó uno matado. Mientras el archivo no está como
+// estaba ni entero, toda señal que acabaría el programa (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, las de
+// tiempo real...: las que no ignora ni maneja; no los fallos de un error suyo) espera al final del guardado, y
+// entonces lo acaba una vez; las que ignora o maneja siguen como siempre.
 // Un nombre nuevo tiene los permisos y la ACL que el núcleo da a un archivo creado con 0666 en su carpeta (la máscara
 // o la ACL por defecto). Un fallo antes de escribir (también el límite de tamaño, la falta de sitio o la cuota) deja
-// el archivo anterior, con su fecha de modificación si es su dueño quien guarda (a quien no lo es, sin sitio, se le
-// rechaza antes de tocarlo). Avisa a la costura del archivo escrito.
+// el archivo anterior, con su fecha de modificación si es su dueño quien guarda (a quien no lo es, sin sitio para lo
+// nuevo y sus metadatos, se le rechaza antes de tocarlo). Avisa a la costura del archivo escrito.
 // Errores: EFCreateError o EWriteError con el nombre del archivo.
 void EscribirArchivo(const QString& ruta, const QByteArray& datos);
 

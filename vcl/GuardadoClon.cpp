@@ -16,10 +16,13 @@ bool SinClon(int codigo) { return codigo == EOPNOTSUPP || codigo == ENOTTY || co
 
 // Sin temporal en la carpeta, la cola del propio archivo (abierto en 'fd', de 'st') hace de temporal: lo nuevo,
 // con ceros hasta acabar en bloque, se escribe desde el largo mayor (el viejo o el nuevo) redondeado a bloques, donde
-// el clon lo admite sin solaparse, y se lleva al disco; una cuota o la falta de sitio sólo corta ahí lo añadido, que
-// se quita. Después se clona al principio y se corta al largo nuevo. Las señales de cerrar el programa esperan desde
-// el primer byte escrito tras el final hasta que el archivo está cortado. Lo que devuelve, como PonerPorClon.
-int PonerPorLaCola(int fd, const struct stat& st, const struct statfs& sf, const QByteArray& datos, bool& tocado) {
+// el clon lo admite sin solaparse, y se lleva al disco. Antes se reserva (ReservarLaCola), así que una cuota, también
+// la de un grupo padre que no se puede leer, la rechaza sin tocar el archivo; la falta de sitio sólo corta ahí lo
+// añadido, que se quita. Después se clona al principio y se corta al largo nuevo. Las señales de cerrar el programa
+// esperan desde el primer byte escrito tras el final hasta que el archivo está cortado. Lo que devuelve, como
+// PonerPorClon.
+int PonerPorLaCola(const QByteArray& archivo, int fd, const struct stat& st, const struct statfs& sf,
+                   const QByteArray& datos, bool& tocado) {
     const off_t bloque = std::max<off_t>(sf.f_bsize, 1);
     const auto redondeado = [bloque](off_t x) { return (x + bloque - 1) / bloque * bloque; };
     const off_t n = off_t(datos.size());
@@ -28,14 +31,20 @@ int PonerPorLaCola(int fd, const struct stat& st, const struct statfs& sf, const
     cola.resize(redondeado(n), '\0');
     if (!CabeEnElLimite(desde + cola.size())) return kSinClon;
     if (const int codigo = SitioEnLaCuota(fd, sf, n)) return codigo;
-    // El clon lee del origen: el mismo archivo, abierto otra vez para leer.
+    // El clon lee del origen: el mismo archivo, abierto otra vez para leer; sin /proc, por su ruta comprobada.
+    constexpr int kLeer = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const QByteArray enProc = "/proc/self/fd/" + QByteArray::number(fd);
-    const int lector = ::open(enProc.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int lector = ::open(enProc.constData(), kLeer & ~O_NOFOLLOW);
+    if (lector < 0) lector = ::open(archivo.constData(), kLeer);
     struct stat leido {};
     if (lector < 0) return kSinClon;
     if (::fstat(lector, &leido) != 0 || leido.st_dev != st.st_dev || leido.st_ino != st.st_ino) {
         ::close(lector);
         return kSinClon;
+    }
+    if (const int codigo = ReservarLaCola(fd, st, sf, desde, cola.size())) {
+        ::close(lector);
+        return codigo;
     }
     int codigo = 0;
     {
@@ -60,15 +69,15 @@ int PonerPorLaCola(int fd, const struct stat& st, const struct statfs& sf, const
 }
 }  // namespace
 
-int PonerPorClon(const QByteArray& carpeta, int fd, const struct stat& st, const struct statfs& sf,
-                 const QByteArray& datos, bool& tocado) {
+int PonerPorClon(const QByteArray& carpeta, const QByteArray& archivo, int fd, const struct stat& st,
+                 const struct statfs& sf, const QByteArray& datos, bool& tocado) {
     tocado = false;
     const off_t n = off_t(datos.size());
     const off_t largo = std::max(n, st.st_size);
     if (n == 0 || !CabeEnElLimite(largo)) return kSinClon;
     QByteArray nombre;
     const int t = CrearTemporalSinNombre(carpeta, 0600, nombre, O_RDWR);  // el clon lee del temporal
-    if (t < 0) return SoloEnSuSitio(errno) ? PonerPorLaCola(fd, st, sf, datos, tocado) : errno;
+    if (t < 0) return SoloEnSuSitio(errno) ? PonerPorLaCola(archivo, fd, st, sf, datos, tocado) : errno;
     // Un archivo sin copia al escribir (`chattr +C`) sólo admite el clon de otro igual: el temporal, aún vacío, lo es.
     int atributos = 0, delTemporal = 0;
     if (::ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0 && (atributos & FS_NOCOW_FL) &&

@@ -112,7 +112,7 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
     if (CopiaAlEscribir(sf) && n > 0) {
         if (const int codigo = SitioParaCopia(fd, sf, n)) rechazo(codigo);
         bool tocado = false;
-        const int codigo = PonerPorClon(d.carpeta, fd, st, sf, datos, tocado);
+        const int codigo = PonerPorClon(d.carpeta, d.archivo, fd, st, sf, datos, tocado);
         if (codigo == 0) {
             if (::close(fd) != 0) ErrorEscribir(ruta, errno);
             return;

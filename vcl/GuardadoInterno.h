@@ -135,8 +135,15 @@ int SitioParaCopia(int fd, const struct statfs& sf, off_t n);
 int SitioEnLaCuota(int fd, const struct statfs& sf, off_t n);
 
 // Quien no puede devolver la fecha al archivo no puede dejar que una reserva sin sitio la cambie: sin sitio libre
-// para lo que el largo nuevo pide además de lo que el archivo ya ocupa, ENOSPC antes de tocarlo; si no, 0.
+// para lo que el largo nuevo pide además de lo que el archivo ya ocupa y para los metadatos de reservarlo, ENOSPC
+// antes de tocarlo; si no, 0.
 int SitioSinTocar(int fd, const struct stat& st, off_t n);
+
+// En btrfs, reserva con fallocate, sin cambiar el largo, la cola [desde, desde + largo) del archivo de 'st' abierto en
+// 'fd': la cuota de todo grupo que contiene su subvolumen, también los padres que no se pueden leer, la rechaza con
+// EDQUOT. Los grupos con límite que se ven en /sys y crecen con la reserva han de dejar aún el sitio de metadatos
+// de SitioEnLaCuota. 0, o el error con lo reservado devuelto.
+int ReservarLaCola(int fd, const struct stat& st, const struct statfs& sf, off_t desde, off_t largo);
 
 // GuardadoClon
 
@@ -149,11 +156,11 @@ constexpr int kSinClon = -1;
 // largo (un clon que acaba en medio de un bloque sólo se admite al final de los dos archivos), y después se corta.
 // Hasta el clon el archivo está como estaba; después tiene lo nuevo (y ceros hasta su largo anterior mientras no se
 // corta), y las señales de cerrar el programa esperan desde justo antes del clon hasta que está cortado. Si la carpeta
-// no deja crear el temporal, el temporal es la cola del archivo. 0 si lo puso; kSinClon si aquí no se puede (no hay
-// clon, el límite de tamaño no deja alargar el temporal), sin tocar el archivo; si no, el error, y 'tocado' dice si
-// el archivo ya tiene lo nuevo.
-int PonerPorClon(const QByteArray& carpeta, int fd, const struct stat& st, const struct statfs& sf,
-                 const QByteArray& datos, bool& tocado);
+// no deja crear el temporal, el temporal es la cola del archivo ('archivo', su ruta comprobada). 0 si lo puso;
+// kSinClon si aquí no se puede (no hay clon, el límite de tamaño no deja alargar el temporal), sin tocar el archivo;
+// si no, el error, y 'tocado' dice si el archivo ya tiene lo nuevo.
+int PonerPorClon(const QByteArray& carpeta, const QByteArray& archivo, int fd, const struct stat& st,
+                 const struct statfs& sf, const QByteArray& datos, bool& tocado);
 
 // GuardadoEnSuSitio
 

@@ -328,20 +328,41 @@ Ids IdsDeNadie() {
     return ids;
 }
 
+// Lo que ve del sistema el hijo que guarda: todo, o como en un entorno aislado que monta sólo parte de /sys (un tmpfs
+// vacío sobre /sys/fs/btrfs, en un espacio de montajes propio) y, además, sin /proc.
+enum class Vista { Completa, SinSysBtrfs, SinSysBtrfsNiProc };
+
+// El mensaje con el que el hijo dice que no pudo preparar su vista: la fila se salta con él.
+const QString kSinVista = QStringLiteral("<sin vista> ");
+
+// En el hijo, aún root: esconde lo que la vista no ve. Vacío si pudo; si no, por qué.
+QByteArray PrepararVista(Vista vista) {
+    if (vista == Vista::Completa) return {};
+    const auto fallo = [](const char* que) { return kSinVista.toUtf8() + que + ": " + std::strerror(errno); };
+    if (::unshare(CLONE_NEWNS) != 0) return fallo("unshare(CLONE_NEWNS)");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return fallo("mount --make-rprivate /");
+    if (::mount("tmpfs", "/sys/fs/btrfs", "tmpfs", 0, "size=16k") != 0) return fallo("tmpfs sobre /sys/fs/btrfs");
+    if (vista == Vista::SinSysBtrfsNiProc && ::mount("tmpfs", "/proc", "tmpfs", 0, "size=16k") != 0)
+        return fallo("tmpfs sobre /proc");
+    return {};
+}
+
 // Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó. Con
-// 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien). Con 'hiloQueBloquea', guarda en el
-// hijo un hilo que bloquea todas las señales mientras el principal, que no, lo espera.
+// 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien). Con 'vista', el hijo ve sólo eso
+// del sistema; si no puede prepararla, el mensaje empieza por kSinVista. Con 'hiloQueBloquea', guarda en el hijo un
+// hilo que bloquea todas las señales mientras el principal, que no, lo espera.
 QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* senal = nullptr,
-                         bool hiloQueBloquea = false) {
+                         Vista vista = Vista::Completa, bool hiloQueBloquea = false) {
     const Ids ids = IdsDeNadie();
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0) return QStringLiteral("<sin tubo>");
     const pid_t hijo = ::fork();
     if (hijo == 0) {
         ::close(tubo[0]);
-        QByteArray respuesta;
-        if (::setgroups(1, &kGrupoComun) != 0 || ::setgid(ids.grupoNadie) != 0 || ::setuid(ids.nadie) != 0 ||
-            ::geteuid() == 0) {
+        QByteArray respuesta = PrepararVista(vista);
+        if (!respuesta.isEmpty()) {
+        } else if (::setgroups(1, &kGrupoComun) != 0 || ::setgid(ids.grupoNadie) != 0 || ::setuid(ids.nadie) != 0 ||
+                   ::geteuid() == 0) {
             respuesta = "<sigue siendo root>";
         } else {
             const auto guardar = [&] {
@@ -453,8 +474,15 @@ enum class Requisito {
     BtrfsCuota,              // un subvolumen btrfs de nobody con una cuota de lo que usa después de preparar la fila
                              // más los bytes de la fila, y mucho sitio libre en el volumen
     BtrfsInstantaneaYCuota,  // el mismo, con una instantánea de solo lectura tomada después de preparar la fila
+    BtrfsCuotaDelPadre,      // el mismo subvolumen, miembro de un grupo de cuota de nivel 1 (1/100) con el límite de
+                             // la fila, y su propio grupo sin límite
     BtrfsDeNadie,            // una imagen btrfs montada por loop, con la carpeta de la fila de nobody y mucho sitio
     Ext4CasiLleno,           // una imagen ext4 montada por loop, con 100.000 bytes libres después de preparar la fila
+    Ext4TroceadoEnLaLinea,   // una imagen ext4 (bloques de 1 KB) llena de archivos de 1 KB, con uno de cada dos
+                             // borrados hasta dejar 579.584 bytes libres, en trozos de 1 KB
+    Ext4TroceadoConMargen,   // la misma, con 1.800.000 bytes libres
+    XfsEnLaLinea,            // una imagen XFS por defecto montada por loop, con 800.000 bytes libres después de
+                             // preparar la fila
     XfsReflinkLleno,         // una imagen XFS con reflink montada por loop, llena después de preparar la fila
     Montado,                 // "fuera.bmp" montado sobre "b.bmp"
 };
@@ -498,6 +526,8 @@ public:
             break;
         case Requisito::BtrfsCuota:
         case Requisito::BtrfsInstantaneaYCuota:
+        case Requisito::BtrfsCuotaDelPadre:
+            padre_ = q == Requisito::BtrfsCuotaDelPadre;
             MontarImagen(base, 256 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"}, true);
             instantanea_ = q == Requisito::BtrfsInstantaneaYCuota;
             cuota_ = cuota;
@@ -509,6 +539,17 @@ public:
         case Requisito::Ext4CasiLleno:
             MontarImagen(base, 16 << 20, QStringLiteral("mke2fs"), {"-t", "ext4", "-m", "0", "-q", "-F"});
             libre_ = 100000;
+            break;
+        case Requisito::Ext4TroceadoEnLaLinea:
+        case Requisito::Ext4TroceadoConMargen:
+            MontarImagen(base, 16 << 20, QStringLiteral("mke2fs"),
+                         {"-t", "ext4", "-b", "1024", "-m", "0", "-N", "20000", "-q", "-F"});
+            libre_ = q == Requisito::Ext4TroceadoEnLaLinea ? 579584 : 1800000;
+            troceado_ = true;
+            break;
+        case Requisito::XfsEnLaLinea:
+            MontarImagen(base, 300 << 20, QStringLiteral("mkfs.xfs"), {"-q", "-f"});
+            libre_ = 800000;
             break;
         case Requisito::XfsReflinkLleno:
             MontarImagen(base, 300 << 20, QStringLiteral("mkfs.xfs"), {"-q", "-f", "-m", "reflink=1"});
@@ -536,6 +577,10 @@ public:
             return;
         }
         if (libre_ < 0) return;
+        if (troceado_) {
+            Trocear();
+            return;
+        }
         const int fd = ::open((montado_ + "/relleno").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
         if (libre_ > 0) {
@@ -577,6 +622,37 @@ private:
         }
         ASSERT_LE(std::llabs(Libre(fd) - libre_), 8192) << "libres: " << Libre(fd);
     }
+    // Llena el volumen de archivos de un bloque y borra uno de cada dos hasta dejar libres los bytes de la fila: el
+    // sitio libre queda en trozos de un bloque.
+    void Trocear() const {
+        const QByteArray relleno = montado_ + "/relleno";
+        ASSERT_EQ(::mkdir(relleno.constData(), 0700), 0);
+        struct statfs sf {};
+        ASSERT_EQ(::statfs(relleno.constData(), &sf), 0);
+        const QByteArray bloque(sf.f_bsize, 'R');
+        int cuantos = 0;
+        for (;; ++cuantos) {
+            const int fd =
+                ::open((relleno + '/' + QByteArray::number(cuantos)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0) break;
+            const bool escrito = ::write(fd, bloque.constData(), size_t(bloque.size())) == bloque.size();
+            ::close(fd);
+            if (!escrito) break;
+        }
+        ::sync();
+        int i = 0;
+        for (; i < cuantos && Libre(relleno) < libre_; i += 2) {
+            ASSERT_EQ(::unlink((relleno + '/' + QByteArray::number(i)).constData()), 0);
+            if (Libre(relleno) < libre_ - 32 * bloque.size()) continue;
+            ::sync();
+        }
+        ::sync();
+        ASSERT_LE(std::llabs(Libre(relleno) - libre_), 2048) << "libres: " << Libre(relleno);
+    }
+    static long long Libre(const QByteArray& ruta) {
+        struct statfs sf {};
+        return ::statfs(ruta.constData(), &sf) == 0 ? static_cast<long long>(sf.f_bavail) * sf.f_bsize : -1;
+    }
     bool PuedeMontar() {
         if (::geteuid() == 0) return true;
         motivo = QStringLiteral("montar un sistema de archivos pide root");
@@ -593,8 +669,9 @@ private:
     void DentroDeSubvolumen(const QString& punto) {
         montado_ = QFile::encodeName(punto);
         carpeta = punto + QStringLiteral("/d");
-        for (const QStringList& orden :
-             {QStringList{"quota", "enable", punto}, QStringList{"subvolume", "create", carpeta}})
+        QList<QStringList> ordenes{{"quota", "enable", punto}, {"subvolume", "create", carpeta}};
+        if (padre_) ordenes += {{"qgroup", "create", "1/100", punto}, {"qgroup", "assign", "0/256", "1/100", punto}};
+        for (const QStringList& orden : ordenes)
             if (const Salida s = Ejecutar(QStringLiteral("btrfs"), orden); !s.ok) {
                 motivo = s.texto;
                 return;
@@ -606,7 +683,8 @@ private:
         if (::chown(QFile::encodeName(carpeta).constData(), ids.nadie, ids.grupoNadie) != 0)
             motivo = QStringLiteral("no se pudo dar a nobody ") + carpeta;
     }
-    // Limita el subvolumen a lo que usa, contado de nuevo con lo escrito al preparar la fila, más 'cuota_'.
+    // Limita el subvolumen (o su grupo padre) a lo que usa, contado de nuevo con lo escrito al preparar la fila, más
+    // 'cuota_'.
     void Limitar() const {
         ::sync();
         const QString punto = QFile::decodeName(montado_);
@@ -614,14 +692,16 @@ private:
         ASSERT_TRUE(cuenta.ok) << cuenta.texto.toStdString();
         const Salida grupos = Ejecutar(QStringLiteral("btrfs"), {"qgroup", "show", "--raw", punto});
         ASSERT_TRUE(grupos.ok) << grupos.texto.toStdString();
+        const QString grupo = padre_ ? QStringLiteral("1/100") : QStringLiteral("0/256");
         qint64 usa = -1;
         for (const QString& linea : grupos.texto.split(QLatin1Char('\n'))) {
             const QStringList campos = linea.simplified().split(QLatin1Char(' '));
-            if (campos.size() > 1 && campos[0] == QStringLiteral("0/256")) usa = campos[1].toLongLong();
+            if (campos.size() > 1 && campos[0] == grupo) usa = campos[1].toLongLong();
         }
         ASSERT_GT(usa, 0) << grupos.texto.toStdString();
+        const QStringList donde = padre_ ? QStringList{grupo, punto} : QStringList{carpeta};
         const Salida limite =
-            Ejecutar(QStringLiteral("btrfs"), {"qgroup", "limit", QString::number(usa + cuota_), carpeta});
+            Ejecutar(QStringLiteral("btrfs"), QStringList{"qgroup", "limit", QString::number(usa + cuota_)} + donde);
         ASSERT_TRUE(limite.ok) << limite.texto.toStdString();
     }
     // Una imagen de 'tamano' bytes con el sistema de archivos de 'mkfs', montada por loop.
@@ -694,6 +774,8 @@ private:
     long long libre_ = -1;      // lo que Llenar deja libre: 0, nada; -1, la fila no se llena
     long long cuota_ = -1;      // lo que Llenar deja al subvolumen por encima de lo que usa; -1, sin cuota
     bool instantanea_ = false;  // Llenar toma antes una instantánea de solo lectura del subvolumen
+    bool padre_ = false;        // el límite, en el grupo de cuota padre del subvolumen
+    bool troceado_ = false;     // Llenar deja el sitio libre en trozos de un bloque
 };
 
 // Las filas saltadas de una tabla: cada una lo dice al saltarse, y la prueba entera, al final.
@@ -1047,9 +1129,10 @@ struct CasoGuardado {
     Clon clon = Clon::DelNucleo;  // lo que hace el clon de los bloques (el del núcleo, o uno que falla o se interrumpe)
     int senal = 0;                // la que manda ese clon y la que acaba después el proceso que guarda
     bool manejada = false;        // el programa maneja esa señal: no acaba el proceso
-    bool hiloQueBloquea = false;  // guarda un hilo que bloquea las señales (GuardarComoNadie)
-    bool otraVez = false;         // después, nobody guarda otra vez lo mismo, sin error
-    long long cuota = -1;         // con un requisito de cuota, los bytes sobre lo que usa el subvolumen
+    bool hiloQueBloquea = false;    // guarda un hilo que bloquea las señales (GuardarComoNadie)
+    bool otraVez = false;           // después, nobody guarda otra vez lo mismo, sin error
+    long long cuota = -1;           // con un requisito de cuota, los bytes sobre lo que usa el subvolumen
+    Vista vista = Vista::Completa;  // lo que ve del sistema nobody al guardar
 };
 
 // Una señal que acabaría el programa (ni la ignora ni la maneja), mandada justo después del clon, sobre tres millones
@@ -1067,6 +1150,28 @@ CasoGuardado SenalTrasElClon(const char* nombre, int senal, bool porLaCola) {
             .comoNadie = true,
             .clon = Clon::SenalDespues,
             .senal = senal};
+}
+
+const char kCuotaExcedida[] = "Error writing file \"%1\". Disk quota exceeded";
+
+// Sin temporal posible, los dos nombres al azar con 'cuota' bytes de cuota sobre lo que usan (el requisito dice de
+// qué grupo), y nobody guarda 876.602 bytes viéndolo con 'vista': rechazado, los dos nombres intactos; guardado, lo
+// nuevo.
+CasoGuardado ColaConCuota(const char* nombre, long long cuota, const char* error,
+                          Requisito requisito = Requisito::BtrfsCuota, Vista vista = Vista::Completa) {
+    return {.nombre = nombre,
+            .preparar = DosNombresDeNadieSinTemporal,
+            .limite = 0,
+            .error = error,
+            .comprobar =
+                [rechazado = *error != 0](const QString& c) {
+                    LosDosNombresCon(c + QStringLiteral("/r"), rechazado ? Azar() : QByteArray(876602, 'D'));
+                },
+            .requisito = requisito,
+            .largo = 876602,
+            .comoNadie = true,
+            .cuota = cuota,
+            .vista = vista};
 }
 
 const CasoGuardado kCasosGuardado[] = {
@@ -1265,6 +1370,37 @@ const CasoGuardado kCasosGuardado[] = {
      .largo = 1200000,
      .comoNadie = true,
      .cuota = 3 << 20},
+    // Un límite que no se puede leer: el de un grupo padre (/sys no dice de qué grupos es miembro un subvolumen), o
+    // el del subvolumen donde /sys/fs/btrfs no se ve, y además sin /proc.
+    ColaConCuota("sin temporal posible, limite del grupo padre a 100.000 bytes", 100000, kCuotaExcedida,
+                 Requisito::BtrfsCuotaDelPadre),
+    ColaConCuota("sin temporal posible, limite del grupo padre a 300.000 bytes", 300000, kCuotaExcedida,
+                 Requisito::BtrfsCuotaDelPadre),
+    ColaConCuota("sin temporal posible, limite del grupo padre a 600.000 bytes", 600000, kCuotaExcedida,
+                 Requisito::BtrfsCuotaDelPadre),
+    ColaConCuota("sin temporal posible, limite del grupo padre holgado", 3 << 20, "", Requisito::BtrfsCuotaDelPadre),
+    ColaConCuota("sin temporal posible, 300.000 bytes de cuota sin /sys/fs/btrfs", 300000, kCuotaExcedida,
+                 Requisito::BtrfsCuota, Vista::SinSysBtrfs),
+    ColaConCuota("sin temporal posible, 600.000 bytes de cuota sin /sys/fs/btrfs", 600000, kCuotaExcedida,
+                 Requisito::BtrfsCuota, Vista::SinSysBtrfs),
+    ColaConCuota("sin temporal posible, 300.000 bytes de cuota sin /sys/fs/btrfs ni /proc", 300000, kCuotaExcedida,
+                 Requisito::BtrfsCuota, Vista::SinSysBtrfsNiProc),
+    ColaConCuota("sin temporal posible, cuota holgada sin /sys/fs/btrfs ni /proc", 3 << 20, "", Requisito::BtrfsCuota,
+                 Vista::SinSysBtrfsNiProc),
+    // Cerca de la línea: lo nuevo cabe (880.640 bytes en bloques), pero no los nodos para cortar después.
+    ColaConCuota("sin temporal posible, cuota de 880.640 bytes", 880640, kCuotaExcedida),
+    ColaConCuota("sin temporal posible, cuota de 888.832 bytes", 888832, kCuotaExcedida),
+    ColaConCuota("sin temporal posible, cuota de 897.024 bytes", 897024, kCuotaExcedida),
+    ColaConCuota("sin temporal posible, cuota de 905.216 bytes", 905216, kCuotaExcedida),
+    ColaConCuota("sin temporal posible, cuota de 913.408 bytes", 913408, kCuotaExcedida),
+    ColaConCuota("sin temporal posible, cuota de 921.600 bytes", 921600, kCuotaExcedida),
+    ColaConCuota("sin temporal posible, cuota de 929.792 bytes", 929792, kCuotaExcedida),
+    ColaConCuota("sin temporal posible, cuota de 937.984 bytes", 937984, kCuotaExcedida),
+    ColaConCuota("sin temporal posible, cuota de 946.176 bytes", 946176, kCuotaExcedida),
+    ColaConCuota("sin temporal posible, limite del grupo padre a 880.640 bytes", 880640, kCuotaExcedida,
+                 Requisito::BtrfsCuotaDelPadre),
+    ColaConCuota("sin temporal posible, limite del grupo padre a 913.408 bytes", 913408, kCuotaExcedida,
+                 Requisito::BtrfsCuotaDelPadre),
     // Una señal de cerrar el programa en el clon espera a que el archivo esté cortado, y lo acaba después.
     {.nombre = "SIGTERM justo despues del clon sobre tres millones de bytes con dos nombres en btrfs",
      .preparar = TresMillonesDeNadie,
@@ -1450,6 +1586,33 @@ const CasoGuardado kCasosGuardado[] = {
      .requisito = Requisito::Ext4CasiLleno,
      .largo = 876602,
      .comoNadie = true},
+    // Con el sitio libre en trozos, reservar pide también bloques del árbol de extensiones: en la línea, rechazado
+    // antes; con el margen, guardado.
+    {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un ext4 troceado en la linea",
+     .preparar = DosNombresAjenosDelGrupo,
+     .limite = 0,
+     .error = "Error writing file \"%1\". No space left on device",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Patron()); },
+     .requisito = Requisito::Ext4TroceadoEnLaLinea,
+     .largo = 876602,
+     .comoNadie = true},
+    {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un ext4 troceado con margen",
+     .preparar = DosNombresAjenosDelGrupo,
+     .limite = 0,
+     .error = "",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, QByteArray(876602, 'D')); },
+     .requisito = Requisito::Ext4TroceadoConMargen,
+     .largo = 876602,
+     .comoNadie = true},
+    // XFS no da los últimos cientos de KB que statfs cuenta libres.
+    {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un XFS en la linea",
+     .preparar = DosNombresAjenosDelGrupo,
+     .limite = 0,
+     .error = "Error writing file \"%1\". No space left on device",
+     .comprobar = [](const QString& c) { LosDosNombresCon(c, Patron()); },
+     .requisito = Requisito::XfsEnLaLinea,
+     .largo = 876602,
+     .comoNadie = true},
     {"enlace a un nombre que no es UTF-8",
      [](const QString& c) {
          EscribirBytes(QFile::encodeName(c) + "/\xff.bmp", "VIEJO");
@@ -1525,7 +1688,11 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             int senal = 0;
             {
                 const ClonDelCaso clon(caso.clon, caso.senal, caso.manejada);
-                error = GuardarComoNadie(ruta, datos, &senal, caso.hiloQueBloquea);
+                error = GuardarComoNadie(ruta, datos, &senal, caso.vista, caso.hiloQueBloquea);
+            }
+            if (error.startsWith(kSinVista)) {
+                saltadas.Anotar(caso.nombre, error.mid(kSinVista.size()));
+                continue;
             }
             // La señal acaba el proceso, pero después del guardado; la que el programa maneja, no.
             EXPECT_EQ(senal, caso.manejada ? 0 : caso.senal);
