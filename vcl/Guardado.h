@@ -13,8 +13,12 @@
 // atributos y nombres, y si no escribe en su sitio, reservando antes el largo nuevo (en un sistema de archivos que
 // copia al escribir, comprobando que cabe entero y, si la carpeta deja, escribiendo antes un temporal en ella cuyos
 // bloques se clonan en el archivo, así una cuota lo corta sin tocarlo; si la carpeta no deja, la cola del archivo
-// hace de temporal). Los temporales no tienen nombre hasta que se renombran, y un guardado borra los que dejó uno
-// matado. Mientras el archivo no está como estaba ni entero, SIGTERM, SIGINT y SIGHUP esperan al final del guardado.
+// hace de temporal). Los temporales no tienen nombre hasta que se renombran; el que lo tiene sigue bloqueado y anotado
+// (ruta, dispositivo, inodo, fecha de creación) en el registro de la carpeta de estado de la persona
+// ($XDG_STATE_HOME/tolvan, si no ~/.local/state/tolvan) hasta que tiene su nombre final o se borra. Un guardado borra
+// de su carpeta, sin listarla, sólo los anotados que aún son ese archivo y nadie tiene bloqueado (los de uno matado):
+// nada que no creó. Sin carpeta de estado (no se puede crear, o es un enlace o de otro) guarda igual, sin anotar.
+// Mientras el archivo no está como estaba ni entero, SIGTERM, SIGINT y SIGHUP esperan al final del guardado.
 // Un nombre nuevo tiene los permisos y la ACL que el núcleo da a un archivo creado con 0666 en su carpeta (la máscara
 // o la ACL por defecto). Un fallo antes de escribir (también el límite de tamaño, la falta de sitio o la cuota) deja
 // el archivo anterior, con su fecha de modificación si es su dueño quien guarda (a quien no lo es, sin sitio, se le

@@ -90,8 +90,7 @@ int PonerPorClon(const QByteArray& carpeta, int fd, const struct stat& st, const
             if (codigo == 0 && ::fsync(fd) != 0) codigo = errno;
         }
     }
-    ::close(t);
-    if (!nombre.isEmpty()) ::unlink(nombre.constData());
+    DescartarTemporal(t, nombre);
     return codigo;
 }
 }  // namespace guardado

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <clocale>
 #include <csignal>
@@ -38,6 +39,12 @@
 #include <sys/ioctl.h>
 #include <string>
 #include <sys/resource.h>
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -325,9 +332,56 @@ Ids IdsDeNadie() {
     return ids;
 }
 
+// El filtro de llamadas del hijo que se para al renombrar: rename, renameat y renameat2 no se hacen y mandan SIGSYS.
+#if defined(__x86_64__)
+constexpr __u32 kArquitectura = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr __u32 kArquitectura = AUDIT_ARCH_AARCH64;
+#else
+constexpr __u32 kArquitectura = 0;
+#endif
+
+bool PararAlRenombrar() {
+#ifdef SYS_rename
+    constexpr __u32 kRename = SYS_rename;
+#else
+    constexpr __u32 kRename = SYS_renameat;
+#endif
+    sock_filter filtro[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArquitectura, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kRename, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+    };
+    sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
+    struct sigaction parar {};
+    parar.sa_handler = [](int) { ::raise(SIGSTOP); };
+    return kArquitectura != 0 && ::sigaction(SIGSYS, &parar, nullptr) == 0 &&
+           ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &programa) == 0;
+}
+
+// Por qué un hijo no se puede parar al renombrar; vacío si se puede.
+QString SinPararAlRenombrar() {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) ::_exit(PararAlRenombrar() ? 0 : errno);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) return QString();
+    return QStringLiteral("no se puede filtrar rename en un hijo (seccomp): %1")
+        .arg(QString::fromLocal8Bit(std::strerror(WIFEXITED(estado) ? WEXITSTATUS(estado) : 0)));
+}
+
 // Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó. Con
-// 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien).
-QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* senal = nullptr) {
+// 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien). Con 'alRenombrar', el hijo se para
+// en su primer rename, sin hacerlo; entonces se llama a 'alRenombrar' y se mata el hijo con SIGKILL.
+QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* senal = nullptr,
+                         const std::function<void()>& alRenombrar = {}) {
     const Ids ids = IdsDeNadie();
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0) return QStringLiteral("<sin tubo>");
@@ -340,6 +394,7 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
             respuesta = "<sigue siendo root>";
         } else {
             try {
+                if (alRenombrar && !PararAlRenombrar()) throw Exception(QStringLiteral("<sin filtro de rename>"));
                 EscribirArchivo(ruta, datos);
             } catch (const Exception& e) {
                 respuesta = e.Message.toUtf8();
@@ -349,6 +404,16 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
         ::_exit(0);
     }
     ::close(tubo[1]);
+    int estado = 0;
+    if (alRenombrar) {
+        // Lo que escribe el hijo cabe en el tubo: se le espera antes de leerlo.
+        ::waitpid(hijo, &estado, WUNTRACED);
+        if (WIFSTOPPED(estado)) {
+            alRenombrar();
+            ::kill(hijo, SIGKILL);
+            ::waitpid(hijo, &estado, 0);
+        }
+    }
     QByteArray respuesta;
     char b[512];
     for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) != 0;) {
@@ -357,8 +422,7 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
         respuesta.append(b, n);
     }
     ::close(tubo[0]);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
+    if (!alRenombrar) ::waitpid(hijo, &estado, 0);
     if (senal) *senal = WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
     if (senal && WIFSIGNALED(estado)) return QString::fromUtf8(respuesta);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return QStringLiteral("<el hijo acabó mal: %1>").arg(estado);
@@ -839,9 +903,9 @@ QString DosNombresAjenosDelGrupo(const QString& c) {
     return ruta;
 }
 
-// Los temporales de la fila de guardados matados: el de un proceso que ya no existe (se borra) y los que no se
-// pueden dar por abandonados: el de un proceso vivo, el de uno que no existe pero que alguien tiene bloqueado (otro
-// espacio de pids) y uno con otra forma de nombre.
+// Los temporales de la fila de guardados matados, que ningún guardado anotó: el de un proceso que ya no existe, el de
+// un proceso vivo, el de uno que no existe pero que alguien tiene bloqueado (otro espacio de pids) y uno con otra forma
+// de nombre. Ninguno se toca.
 struct TemporalesAjenos {
     QString muerto, vivo, bloqueado;
     int fdBloqueo = -1;
@@ -872,6 +936,94 @@ QString TemporalesDeGuardadosMatados(const QString& c) {
     EXPECT_EQ(::flock(t.fdBloqueo, LOCK_EX), 0);
     Propietario(n, ids.nadie, ids.grupoNadie, 0755);
     return n + QStringLiteral("/f.html");
+}
+
+// Temporales anotados y archivos que sólo lo parecen. Los de la persona y de otro usuario se leen como temporales
+// (".tolvan-<número>-<6 letras>", algunos de un proceso que ya no existe), y ningún guardado los creó: siguen ahí byte
+// a byte. Los anotados de un guardado matado en su rename: bloqueados hasta que se le mata; después, el guardado
+// siguiente borra el que aún es el suyo y deja el que la persona reemplazó.
+struct Parecido {
+    QString nombre;
+    QByteArray contenido;
+};
+std::vector<Parecido> parecidos;  // los de la fila en curso, en la carpeta "n"
+
+// En 'c', la carpeta "n" con "f.html" (de nobody, "anterior") y los parecidos de la fila, todos de 'dueno'; uno de
+// ellos, 'enlace', es un segundo nombre de "keep.txt".
+QString ConParecidos(const QString& c, uid_t dueno, gid_t grupoCarpeta, mode_t modoCarpeta, QStringList nombres,
+                     const QString& enlace = QString()) {
+    const QString n = c + QStringLiteral("/n");
+    EXPECT_TRUE(QDir().mkdir(n));
+    const Ids ids = IdsDeNadie();
+    parecidos.clear();
+    nombres << QStringLiteral(".tolvan-%1-AbCdEf").arg(PidAcabado());
+    for (const QString& nombre : nombres) {
+        parecidos.push_back({nombre, "de la persona: " + nombre.toUtf8()});
+        EscribirEntero(n + QLatin1Char('/') + nombre, parecidos.back().contenido);
+        Propietario(n + QLatin1Char('/') + nombre, dueno, dueno, 0644);
+    }
+    if (!enlace.isEmpty()) {
+        parecidos.push_back({QStringLiteral("keep.txt"), "de la persona: " + enlace.toUtf8()});
+        EXPECT_EQ(::link(QFile::encodeName(n + QLatin1Char('/') + enlace).constData(),
+                         QFile::encodeName(n + QStringLiteral("/keep.txt")).constData()),
+                  0);
+    }
+    EscribirEntero(n + QStringLiteral("/f.html"), "anterior");
+    Propietario(n + QStringLiteral("/f.html"), ids.nadie, ids.grupoNadie, 0644);
+    Propietario(n, dueno == ids.nadie ? ids.nadie : 0, grupoCarpeta, modoCarpeta);
+    return n + QStringLiteral("/f.html");
+}
+
+// "f.html" tiene lo nuevo, cada parecido su contenido y no hay nada más en "n".
+void ParecidosIntactos(const QString& c) {
+    const QString n = c + QStringLiteral("/n");
+    EXPECT_EQ(LeerEntero(n + QStringLiteral("/f.html")), kNuevo);
+    QStringList quedan{QStringLiteral("f.html")};
+    for (const Parecido& p : parecidos) {
+        EXPECT_EQ(LeerEntero(n + QLatin1Char('/') + p.nombre), p.contenido) << p.nombre.toStdString();
+        quedan << p.nombre;
+    }
+    quedan.sort();
+    EXPECT_EQ(Contenido(n), quedan);
+}
+
+// Si alguien tiene bloqueado (flock) el archivo.
+bool Bloqueado(const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool bloqueado = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return bloqueado;
+}
+
+// El temporal que dejó el guardado parado en su rename.
+QString temporalMatado;
+
+// En "n", el único nombre de temporal que no es de un parecido; vacío si no hay uno solo.
+QString UnTemporal(const QString& n) {
+    QStringList temporales =
+        Contenido(n).filter(QRegularExpression(QStringLiteral("^\\.tolvan-[0-9]+-[A-Za-z0-9]{6}$")));
+    for (const Parecido& p : parecidos) temporales.removeAll(p.nombre);
+    return temporales.size() == 1 ? temporales[0] : QString();
+}
+
+// En el rename: el temporal tiene lo nuevo con su nombre de temporal y sigue bloqueado; "f.html", como estaba.
+void TemporalBloqueadoAlRenombrar(const QString& c) {
+    const QString n = c + QStringLiteral("/n");
+    temporalMatado = UnTemporal(n);
+    ASSERT_FALSE(temporalMatado.isEmpty()) << Contenido(n).join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(Bloqueado(n + QLatin1Char('/') + temporalMatado));
+    EXPECT_EQ(LeerEntero(n + QLatin1Char('/') + temporalMatado), kNuevo);
+    EXPECT_EQ(LeerEntero(n + QStringLiteral("/f.html")), QByteArray("anterior"));
+}
+
+// Justo después de matarlo, antes del guardado siguiente: el temporal sigue ahí.
+void TemporalTrasMatar(const QString& c) {
+    const QString n = c + QStringLiteral("/n");
+    QStringList hay{QStringLiteral("f.html"), temporalMatado};
+    for (const Parecido& p : parecidos) hay << p.nombre;
+    hay.sort();
+    EXPECT_EQ(Contenido(n), hay);
 }
 
 // Los dos nombres al azar y, fuera de su carpeta, una copia por reflink que comparte sus bloques.
@@ -988,6 +1140,9 @@ struct CasoGuardado {
     int senal = 0;                // la que manda ese clon y la que acaba después el proceso que guarda
     bool otraVez = false;         // después, nobody guarda otra vez lo mismo, sin error
     long long cuota = -1;         // con un requisito de cuota, los bytes sobre lo que usa el subvolumen
+    // Con ella, el hijo que guarda se para en su rename, se llama a ella y se le mata con SIGKILL.
+    std::function<void(const QString& carpeta)> alRenombrar = nullptr;
+    std::function<void(const QString& carpeta)> trasMatar = nullptr;  // justo después de matarlo, antes de otraVez
 };
 
 const CasoGuardado kCasosGuardado[] = {
@@ -1238,7 +1393,8 @@ const CasoGuardado kCasosGuardado[] = {
              const QString n = c + QStringLiteral("/n");
              EXPECT_EQ(LeerEntero(n + QStringLiteral("/f.html")), kNuevo);
              const TemporalesAjenos& t = temporalesAjenos;
-             QStringList quedan{t.vivo, t.bloqueado, QStringLiteral(".tolvan-StUvWx"), QStringLiteral("f.html")};
+             QStringList quedan{t.muerto, t.vivo, t.bloqueado, QStringLiteral(".tolvan-StUvWx"),
+                                QStringLiteral("f.html")};
              quedan.sort();
              EXPECT_EQ(Contenido(n), quedan);
              ::close(t.fdBloqueo);
@@ -1246,6 +1402,68 @@ const CasoGuardado kCasosGuardado[] = {
      .requisito = Requisito::Ninguno,
      .largo = 0,
      .comoNadie = true},
+    // Temporales anotados y archivos que sólo lo parecen.
+    {.nombre = "nombres de la persona que parecen de temporales",
+     .preparar =
+         [](const QString& c) {
+             return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755,
+                                 {".tolvan-2024-backup", ".tolvan-31999-config", ".tolvan-+31000-abcdef",
+                                  ".tolvan- 31001-abcdef", ".tolvan-30999-enlace"},
+                                 QStringLiteral(".tolvan-30999-enlace"));
+         },
+     .limite = 0,
+     .error = "",
+     .comprobar = ParecidosIntactos,
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true},
+    {.nombre = "nombres de otro usuario que parecen de temporales, en una carpeta de grupo sin pegajoso",
+     .preparar = [](const QString& c) { return ConParecidos(c, 4243, kGrupoComun, 0775, {".tolvan-99999-abcdef"}); },
+     .limite = 0,
+     .error = "",
+     .comprobar = ParecidosIntactos,
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true},
+    {.nombre = "guardado matado en su rename y otro guardado en la carpeta",
+     .preparar =
+         [](const QString& c) { return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {}); },
+     .limite = 0,
+     .error = "",
+     .comprobar =
+         [](const QString& c) {
+             ParecidosIntactos(c);
+             EXPECT_FALSE(QFileInfo::exists(c + QStringLiteral("/n/") + temporalMatado));
+         },
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true,
+     .senal = SIGKILL,
+     .otraVez = true,
+     .alRenombrar = TemporalBloqueadoAlRenombrar,
+     .trasMatar = TemporalTrasMatar},
+    {.nombre = "guardado matado en su rename, su temporal reemplazado por la persona y otro guardado",
+     .preparar =
+         [](const QString& c) { return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {}); },
+     .limite = 0,
+     .error = "",
+     .comprobar = ParecidosIntactos,
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true,
+     .senal = SIGKILL,
+     .otraVez = true,
+     .alRenombrar = TemporalBloqueadoAlRenombrar,
+     .trasMatar =
+         [](const QString& c) {
+             TemporalTrasMatar(c);
+             // La persona pone otro archivo con ese nombre: ya no es el temporal.
+             const QString ruta = c + QStringLiteral("/n/") + temporalMatado;
+             ASSERT_TRUE(QFile::remove(ruta));
+             parecidos.push_back({temporalMatado, "de la persona: otro archivo"});
+             EscribirEntero(ruta, parecidos.back().contenido);
+             Propietario(ruta, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0644);
+         }},
     // El clon falla con lo nuevo ya escrito en el temporal: el archivo no se ha cortado antes.
     {.nombre = "clon que falla tras escribir el temporal",
      .preparar = DosNombresDeNadie,
@@ -1367,10 +1585,24 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             saltadas.Anotar(caso.nombre, QStringLiteral("guardar como nobody pide root"));
             continue;
         }
+        if (caso.alRenombrar) {
+            if (const QString motivo = SinPararAlRenombrar(); !motivo.isEmpty()) {
+                saltadas.Anotar(caso.nombre, motivo);
+                continue;
+            }
+        }
         const CarpetaDeFila fila(caso.requisito, destino.path(), caso.cuota);
         if (!fila.motivo.isEmpty()) {
             saltadas.Anotar(caso.nombre, fila.motivo);
             continue;
+        }
+        // La carpeta de estado de nobody, donde anota sus temporales.
+        const QTemporaryDir estado(QStringLiteral("/tmp/tolvan-estado-XXXXXX"));
+        const QByteArray estadoAntes = qgetenv("XDG_STATE_HOME");
+        if (caso.comoNadie) {
+            ASSERT_TRUE(estado.isValid());
+            Propietario(estado.path(), IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0700);
+            qputenv("XDG_STATE_HOME", QFile::encodeName(estado.path()));
         }
         const QString ruta = caso.preparar(fila.carpeta);
         fila.Llenar();
@@ -1387,10 +1619,14 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             int senal = 0;
             {
                 const ClonDelCaso clon(caso.clon, caso.senal);
-                error = GuardarComoNadie(ruta, datos, &senal);
+                error =
+                    GuardarComoNadie(ruta, datos, &senal,
+                                     caso.alRenombrar ? std::function<void()>([&] { caso.alRenombrar(fila.carpeta); })
+                                                      : std::function<void()>());
             }
             // La señal acaba el proceso, pero después del guardado.
             EXPECT_EQ(senal, caso.senal);
+            if (caso.trasMatar) caso.trasMatar(fila.carpeta);
             if (caso.otraVez) {
                 EXPECT_EQ(GuardarComoNadie(ruta, datos), QString());
             }
@@ -1403,6 +1639,7 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
                 error = e.Message;
             }
         }
+        qputenv("XDG_STATE_HOME", estadoAntes);
         EXPECT_EQ(error, Esperado(caso.error, ruta));
         EXPECT_EQ(r->Tomar(),
                   *caso.error || caso.comoNadie ? QStringList() : QStringList{QStringLiteral("archivo | ") + ruta});
