@@ -999,6 +999,30 @@ bool Bloqueado(const QString& ruta) {
 // El temporal que dejó el guardado parado en su rename.
 QString temporalMatado;
 
+// La carpeta de estado de nobody en la fila en curso ($XDG_STATE_HOME de quien guarda).
+QString estadoDeFila;
+
+// Lo que una fila pone en la carpeta de estado de nobody antes de guardar: su "tolvan" es un enlace a "otra", una
+// carpeta de nobody junto a "n"; o su registro es basura.
+QString EstadoEnlazado(const QString& c) {
+    const QString ruta = ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {});
+    EXPECT_TRUE(QDir().mkdir(c + QStringLiteral("/otra")));
+    Propietario(c + QStringLiteral("/otra"), IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0700);
+    EXPECT_TRUE(QFile::link(c + QStringLiteral("/otra"), estadoDeFila + QStringLiteral("/tolvan")));
+    return ruta;
+}
+
+QString RegistroEstropeado(const QString& c) {
+    const QString ruta = ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {});
+    const QString tolvan = estadoDeFila + QStringLiteral("/tolvan");
+    EXPECT_TRUE(QDir().mkdir(tolvan));
+    const QString registro = tolvan + QStringLiteral("/temporales");
+    EscribirEntero(registro, QByteArray("basura\n1 2 3\n\xff\xfe 1 2 3 4 /x\n1 2 3 4 5 6 7\n") + Azar().left(10000));
+    Propietario(registro, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0600);
+    Propietario(tolvan, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0700);
+    return ruta;
+}
+
 // En "n", el único nombre de temporal que no es de un parecido; vacío si no hay uno solo.
 QString UnTemporal(const QString& n) {
     QStringList temporales =
@@ -1464,6 +1488,41 @@ const CasoGuardado kCasosGuardado[] = {
              EscribirEntero(ruta, parecidos.back().contenido);
              Propietario(ruta, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0644);
          }},
+    // Sin registro que se pueda usar se guarda igual: con la carpeta de estado enlazada no se anota nada (ni se escribe
+    // en el enlace), y el temporal del guardado matado queda; un registro estropeado vuelve a servir.
+    {.nombre = "carpeta de estado enlazada, guardado matado en su rename y otro guardado",
+     .preparar = EstadoEnlazado,
+     .limite = 0,
+     .error = "",
+     .comprobar =
+         [](const QString& c) {
+             EXPECT_EQ(LeerEntero(c + QStringLiteral("/n/f.html")), kNuevo);
+             EXPECT_EQ(Contenido(c + QStringLiteral("/otra")), QStringList());
+             TemporalTrasMatar(c);
+         },
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true,
+     .senal = SIGKILL,
+     .otraVez = true,
+     .alRenombrar = TemporalBloqueadoAlRenombrar,
+     .trasMatar = TemporalTrasMatar},
+    {.nombre = "registro estropeado, guardado matado en su rename y otro guardado",
+     .preparar = RegistroEstropeado,
+     .limite = 0,
+     .error = "",
+     .comprobar =
+         [](const QString& c) {
+             ParecidosIntactos(c);
+             EXPECT_FALSE(QFileInfo::exists(c + QStringLiteral("/n/") + temporalMatado));
+         },
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true,
+     .senal = SIGKILL,
+     .otraVez = true,
+     .alRenombrar = TemporalBloqueadoAlRenombrar,
+     .trasMatar = TemporalTrasMatar},
     // El clon falla con lo nuevo ya escrito en el temporal: el archivo no se ha cortado antes.
     {.nombre = "clon que falla tras escribir el temporal",
      .preparar = DosNombresDeNadie,
@@ -1604,6 +1663,7 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             Propietario(estado.path(), IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0700);
             qputenv("XDG_STATE_HOME", QFile::encodeName(estado.path()));
         }
+        estadoDeFila = estado.path();
         const QString ruta = caso.preparar(fila.carpeta);
         fila.Llenar();
         const QByteArray datos = caso.largo ? QByteArray(caso.largo, 'D') : kNuevo;
