@@ -14,7 +14,11 @@
 // copia al escribir, comprobando que cabe entero y, si la carpeta deja, escribiendo antes un temporal en ella cuyos
 // bloques se clonan en el archivo, así una cuota lo corta sin tocarlo; si la carpeta no deja, hace de temporal la
 // cola del archivo, reservada antes con fallocate, que rechaza toda cuota, se pueda leer o no). Los temporales no
-// tienen nombre hasta que se renombran, y un guardado borra los que dejó uno matado. Mientras el archivo no está como
+// tienen nombre hasta que se renombran; el que lo tiene sigue bloqueado y anotado (ruta, dispositivo, inodo, fecha de
+// creación) en el registro de la carpeta de estado de la persona ($XDG_STATE_HOME/tolvan, si no
+// ~/.local/state/tolvan) hasta que tiene su nombre final o se borra. Un guardado borra de su carpeta, sin listarla,
+// sólo los anotados que aún son ese archivo y nadie tiene bloqueado (los de uno matado): nada que no creó. Sin carpeta
+// de estado (no se puede crear, o es un enlace o de otro) guarda igual, sin anotar. Mientras el archivo no está como
 // estaba ni entero, toda señal que acabaría el programa (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, las de
 // tiempo real...: las que no ignora ni maneja; no los fallos de un error suyo) espera al final del guardado, y
 // entonces lo acaba una vez; las que ignora o maneja siguen como siempre.

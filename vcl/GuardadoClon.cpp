@@ -99,8 +99,7 @@ int PonerPorClon(const QByteArray& carpeta, const QByteArray& archivo, int fd, c
             if (codigo == 0 && ::fsync(fd) != 0) codigo = errno;
         }
     }
-    ::close(t);
-    if (!nombre.isEmpty()) ::unlink(nombre.constData());
+    DescartarTemporal(t, nombre);
     return codigo;
 }
 }  // namespace guardado

@@ -1,6 +1,7 @@
 // Las piezas del guardado, repartidas por archivos con su nombre: GuardadoComun (errores y escrituras),
-// GuardadoTemporales, GuardadoRenombrando, GuardadoEnSuSitio, GuardadoClon (el clon y la cola), GuardadoSitioYCuota y
-// GuardadoSenales. Sus reglas las dice EscribirArchivo (Guardado.h). Sólo las usan esos archivos.
+// GuardadoTemporales, GuardadoRegistro (el de los temporales), GuardadoRenombrando, GuardadoEnSuSitio, GuardadoClon
+// (el clon y la cola), GuardadoSitioYCuota y GuardadoSenales. Sus reglas las dice EscribirArchivo (Guardado.h). Sólo
+// las usan esos archivos.
 #pragma once
 #include "Excepciones.h"
 #include <QByteArray>
@@ -97,14 +98,12 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
 
 // GuardadoTemporales
 
-// Borra de 'carpeta' los temporales de guardados que acabaron sin borrarlos (matados): los de un proceso que ya no
-// existe, si nadie los tiene bloqueados (en otro espacio de pids el número no dice nada, el bloqueo sí). Lo que no
-// se puede abrir o borrar, de otra persona, se deja.
-void BorrarTemporalesHuerfanos(const QByteArray& carpeta);
+// Si 'nombre' (sin carpeta) es de los que da un guardado a sus temporales: ".tolvan-<cifras>-XXXXXX".
+bool EsNombreDeTemporal(const QByteArray& nombre);
 
-// Crea en 'carpeta' un temporal nuevo con 'modo' (O_EXCL, sin seguir enlaces), bloqueado, y deja su nombre en
-// 'nombre'. El núcleo le aplica la máscara o la ACL por defecto de la carpeta, como a cualquier archivo que se crea
-// allí.
+// Crea en 'carpeta' un temporal nuevo con 'modo' (O_EXCL, sin seguir enlaces), bloqueado y anotado en el registro,
+// y deja su nombre en 'nombre'. El núcleo le aplica la máscara o la ACL por defecto de la carpeta, como a cualquier
+// archivo que se crea allí.
 int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso = O_WRONLY);
 
 // Un temporal sin nombre en 'carpeta' (O_TMPFILE), que desaparece con el proceso pase lo que pase; con 'modo', la
@@ -112,8 +111,34 @@ int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, in
 // nombre (y 'nombre' no queda vacío).
 int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso = O_WRONLY);
 
-// Da a un temporal sin nombre uno de temporal en su carpeta, justo antes de renombrarlo. 0 o el error.
+// Da a un temporal sin nombre uno de temporal en su carpeta, anotado en el registro, justo antes de renombrarlo. 0 o
+// el error.
 int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre);
+
+// Borra el temporal 'nombre' si lo tiene (vacío: sin nombre), lo quita del registro y sólo entonces cierra 'fd', que
+// lo tiene bloqueado.
+void DescartarTemporal(int fd, const QByteArray& nombre);
+
+// GuardadoRegistro
+
+// El registro de los temporales con nombre, en la carpeta de estado de la persona ($XDG_STATE_HOME/tolvan, si no
+// ~/.local/state/tolvan): uno por línea, con su ruta y lo que lo hace ese archivo (dispositivo, inodo, fecha de
+// creación, generación), bajo un bloqueo del registro. Una carpeta de estado que no se puede crear o que no es sólo de
+// la persona (un enlace, de otro, con escritura de otros) deja sin registro, y un registro ilegible o estropeado cuenta
+// como vacío en lo que no se entiende: el guardado sigue igual, y sólo lo que no se anotó no se podrá limpiar. Guarda
+// los últimos mil.
+
+// Anota el temporal 'ruta' (abierto en 'fd', bloqueado).
+void RegistrarTemporal(int fd, const QByteArray& ruta);
+
+// Lo quita del registro, ya renombrado o borrado.
+void OlvidarTemporal(const QByteArray& ruta);
+
+// Borra de 'carpeta' los temporales anotados que dejaron guardados que acabaron sin quitarlos (matados): los que
+// tienen aún su nombre y su archivo y nadie tiene bloqueados (en otro espacio de pids el número de proceso no dice
+// nada, el bloqueo sí). No lista la carpeta: sólo mira lo anotado. Un anotado cuyo nombre ya no es de su archivo se
+// olvida sin tocarlo.
+void BorrarTemporalesHuerfanos(const QByteArray& carpeta);
 
 // GuardadoSitioYCuota
 

@@ -55,10 +55,7 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
         if (anterior && SoloEnSuSitio(errno)) return false;
         ErrorCrear(ruta, errno);
     }
-    const auto descartar = [&] {
-        ::close(fd);
-        if (!plantilla.isEmpty()) ::unlink(plantilla.constData());
-    };
+    const auto descartar = [&] { DescartarTemporal(fd, plantilla); };
     if (anterior) {
         struct stat st {};
         if (::fstat(fd, &st) != 0) {
@@ -90,18 +87,16 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
             ErrorCrear(ruta, codigo);
         }
     }
-    if (::close(fd) != 0) {
-        const int codigo = errno;
-        ::unlink(plantilla.constData());
-        ErrorEscribir(ruta, codigo);
-    }
-    // rename no sigue un enlace en el destino: lo reemplaza.
+    // rename no sigue un enlace en el destino: lo reemplaza. El temporal sigue abierto, y bloqueado, hasta tener su
+    // nombre final: hasta entonces nadie lo da por abandonado. Los errores de escritura ya los dio fsync.
     if (::rename(plantilla.constData(), final.constData()) != 0) {
         const int codigo = errno;
-        ::unlink(plantilla.constData());
+        descartar();
         if (anterior && SoloEnSuSitio(codigo)) return false;
         ErrorCrear(ruta, codigo);
     }
+    OlvidarTemporal(plantilla);
+    ::close(fd);
     CarpetaAlDisco(carpeta, ruta);
     return true;
 }

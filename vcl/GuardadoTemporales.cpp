@@ -1,69 +1,66 @@
 #include "GuardadoInterno.h"
 #include <QRandomGenerator>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace guardado {
 namespace {
 
-// Los temporales con nombre se llaman ".tolvan-<pid>-XXXXXX" y su proceso los tiene bloqueados (flock) mientras
-// vive: así un guardado posterior sabe que el que dejó uno que se mató ya no está, y lo borra.
+// Los temporales con nombre se llaman ".tolvan-<pid>-XXXXXX", y su proceso los tiene bloqueados (flock) y anotados
+// en el registro (GuardadoRegistro) hasta que ya no tienen ese nombre: así un guardado posterior sabe que el que dejó
+// uno que se mató ya no está, y lo borra.
 constexpr char kPrefijoTemporal[] = ".tolvan-";
 constexpr int kLetrasTemporal = 6;
+constexpr char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 QByteArray NombreDeTemporal(const QByteArray& carpeta) {
-    static constexpr char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray nombre = carpeta + '/' + kPrefijoTemporal + QByteArray::number(qint64(::getpid())) + '-';
     for (int i = 0; i < kLetrasTemporal; ++i)
         nombre += kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)];
     return nombre;
 }
 
-// El pid de un nombre de temporal; 0 si no es uno.
-pid_t PidDeTemporal(const char* nombre) {
-    const qsizetype prefijo = qsizetype(std::strlen(kPrefijoTemporal));
-    const QByteArray n(nombre);
-    if (!n.startsWith(kPrefijoTemporal)) return 0;
-    const qsizetype guion = n.indexOf('-', prefijo);
-    if (guion < 0 || n.size() - guion - 1 != kLetrasTemporal) return 0;
-    bool ok = false;
-    const qint64 pid = n.mid(prefijo, guion - prefijo).toLongLong(&ok);
-    return ok && pid > 0 && pid <= INT32_MAX ? pid_t(pid) : 0;
+// Un temporal sólo se anota si su bloqueo es suyo: uno sin bloqueo (un sistema de archivos que no lo tiene) se daría
+// por abandonado aunque su guardado siguiera vivo.
+void Anotar(int fd, const QByteArray& nombre) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) RegistrarTemporal(fd, nombre);
 }
 }  // namespace
 
-void BorrarTemporalesHuerfanos(const QByteArray& carpeta) {
-    DIR* dir = ::opendir(carpeta.constData());
-    if (!dir) return;
-    while (const dirent* e = ::readdir(dir)) {
-        const pid_t pid = PidDeTemporal(e->d_name);
-        if (pid == 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
-        const int fd = ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat abierto {
-        }, nombrado{};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &abierto) == 0 && S_ISREG(abierto.st_mode) &&
-            ::fstatat(::dirfd(dir), e->d_name, &nombrado, AT_SYMLINK_NOFOLLOW) == 0 &&
-            nombrado.st_dev == abierto.st_dev && nombrado.st_ino == abierto.st_ino)
-            ::unlinkat(::dirfd(dir), e->d_name, 0);
-        ::close(fd);
-    }
-    ::closedir(dir);
+bool EsNombreDeTemporal(const QByteArray& nombre) {
+    const qsizetype prefijo = qsizetype(std::strlen(kPrefijoTemporal));
+    if (!nombre.startsWith(kPrefijoTemporal)) return false;
+    const qsizetype guion = nombre.indexOf('-', prefijo);
+    if (guion <= prefijo || nombre.size() - guion - 1 != kLetrasTemporal) return false;
+    for (qsizetype i = prefijo; i < guion; ++i)
+        if (nombre[i] < '0' || nombre[i] > '9') return false;
+    for (qsizetype i = guion + 1; i < nombre.size(); ++i)
+        if (!std::strchr(kLetras, nombre[i]) || nombre[i] == '\0') return false;
+    return true;
 }
 
 int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso) {
     for (int intento = 0; intento < 100; ++intento) {
         nombre = NombreDeTemporal(carpeta);
         const int fd = ::open(nombre.constData(), acceso | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
-        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0) {
+            Anotar(fd, nombre);
+            return fd;
+        }
+        if (errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+void DescartarTemporal(int fd, const QByteArray& nombre) {
+    if (!nombre.isEmpty()) {
+        ::unlink(nombre.constData());
+        OlvidarTemporal(nombre);
+    }
+    ::close(fd);
 }
 
 int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso) {
@@ -82,11 +79,14 @@ int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre) {
     const QByteArray enProc = "/proc/self/fd/" + QByteArray::number(fd);
     for (int intento = 0; intento < 100; ++intento) {
         nombre = NombreDeTemporal(carpeta);
+        // Anotado antes de tener el nombre: un guardado matado justo después de darlo también lo deja anotado.
+        Anotar(fd, nombre);
         if (::linkat(AT_FDCWD, enProc.constData(), AT_FDCWD, nombre.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
         // Sin /proc, AT_EMPTY_PATH (que el núcleo puede reservar a quien tiene CAP_DAC_READ_SEARCH).
         if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, nombre.constData(), AT_EMPTY_PATH) == 0) return 0;
-        if (errno != EEXIST) {
-            const int codigo = errno;
+        const int codigo = errno;
+        OlvidarTemporal(nombre);
+        if (codigo != EEXIST) {
             nombre.clear();
             return codigo;
         }

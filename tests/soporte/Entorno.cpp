@@ -3,6 +3,8 @@
 #include "SalidaPruebas.h"
 #include "qt/BarraDeTareas.h"
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,9 @@ void EntornoPruebas::Reiniciar() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Los guardados anotan sus temporales en la carpeta de estado: la de las pruebas, no la de quien las corre.
+    const QTemporaryDir estado;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(estado.path()));
     InstalarSustitucionesDeFuentes();
     InstalarVentanasSinEntradaEnLaBarra();
     EntornoPruebas::Reiniciar();

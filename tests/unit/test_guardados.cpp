@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
 #include <clocale>
@@ -41,6 +42,12 @@
 #include <sys/mman.h>
 #include <string>
 #include <sys/resource.h>
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -347,12 +354,67 @@ QByteArray PrepararVista(Vista vista) {
     return {};
 }
 
+// El filtro de llamadas del hijo que se para al renombrar: rename, renameat y renameat2 no se hacen y mandan SIGSYS.
+#if defined(__x86_64__)
+constexpr __u32 kArquitectura = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr __u32 kArquitectura = AUDIT_ARCH_AARCH64;
+#else
+constexpr __u32 kArquitectura = 0;
+#endif
+
+bool PararAlRenombrar() {
+#ifdef SYS_rename
+    constexpr __u32 kRename = SYS_rename;
+#else
+    constexpr __u32 kRename = SYS_renameat;
+#endif
+    sock_filter filtro[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArquitectura, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kRename, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+    };
+    sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
+    struct sigaction parar {};
+    parar.sa_handler = [](int) { ::raise(SIGSTOP); };
+    return kArquitectura != 0 && ::sigaction(SIGSYS, &parar, nullptr) == 0 &&
+           ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &programa) == 0;
+}
+
+// Por qué un hijo no se puede parar al renombrar; vacío si se puede.
+QString SinPararAlRenombrar() {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) ::_exit(PararAlRenombrar() ? 0 : errno);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) return QString();
+    return QStringLiteral("no se puede filtrar rename en un hijo (seccomp): %1")
+        .arg(QString::fromLocal8Bit(std::strerror(WIFEXITED(estado) ? WEXITSTATUS(estado) : 0)));
+}
+
+// Cómo guarda el hijo de GuardarComoNadie.
+struct ComoGuardaNadie {
+    Vista vista = Vista::Completa;  // lo que ve del sistema; si no puede prepararlo, el mensaje empieza por kSinVista
+    bool hiloQueBloquea =
+        false;  // guarda un hilo que bloquea todas las señales mientras el principal, que no, lo espera
+    // Con ella, el hijo se para en su primer rename, sin hacerlo; entonces se la llama y se mata el hijo con SIGKILL.
+    std::function<void()> alRenombrar;
+};
+
 // Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó. Con
-// 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien). Con 'vista', el hijo ve sólo eso
-// del sistema; si no puede prepararla, el mensaje empieza por kSinVista. Con 'hiloQueBloquea', guarda en el hijo un
-// hilo que bloquea todas las señales mientras el principal, que no, lo espera.
+// 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien).
 QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* senal = nullptr,
-                         Vista vista = Vista::Completa, bool hiloQueBloquea = false) {
+                         const ComoGuardaNadie& como = {}) {
+    const Vista vista = como.vista;
+    const bool hiloQueBloquea = como.hiloQueBloquea;
+    const std::function<void()>& alRenombrar = como.alRenombrar;
     const Ids ids = IdsDeNadie();
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0) return QStringLiteral("<sin tubo>");
@@ -367,6 +429,7 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
         } else {
             const auto guardar = [&] {
                 try {
+                    if (alRenombrar && !PararAlRenombrar()) throw Exception(QStringLiteral("<sin filtro de rename>"));
                     EscribirArchivo(ruta, datos);
                 } catch (const Exception& e) {
                     respuesta = e.Message.toUtf8();
@@ -387,6 +450,16 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
         ::_exit(0);
     }
     ::close(tubo[1]);
+    int estado = 0;
+    if (alRenombrar) {
+        // Lo que escribe el hijo cabe en el tubo: se le espera antes de leerlo.
+        ::waitpid(hijo, &estado, WUNTRACED);
+        if (WIFSTOPPED(estado)) {
+            alRenombrar();
+            ::kill(hijo, SIGKILL);
+            ::waitpid(hijo, &estado, 0);
+        }
+    }
     QByteArray respuesta;
     char b[512];
     for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) != 0;) {
@@ -395,8 +468,7 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
         respuesta.append(b, n);
     }
     ::close(tubo[0]);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
+    if (!alRenombrar) ::waitpid(hijo, &estado, 0);
     if (senal) *senal = WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
     if (senal && WIFSIGNALED(estado)) return QString::fromUtf8(respuesta);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return QStringLiteral("<el hijo acabó mal: %1>").arg(estado);
@@ -938,9 +1010,9 @@ QString DosNombresAjenosDelGrupo(const QString& c) {
     return ruta;
 }
 
-// Los temporales de la fila de guardados matados: el de un proceso que ya no existe (se borra) y los que no se
-// pueden dar por abandonados: el de un proceso vivo, el de uno que no existe pero que alguien tiene bloqueado (otro
-// espacio de pids) y uno con otra forma de nombre.
+// Los temporales de la fila de guardados matados, que ningún guardado anotó: el de un proceso que ya no existe, el de
+// un proceso vivo, el de uno que no existe pero que alguien tiene bloqueado (otro espacio de pids) y uno con otra forma
+// de nombre. Ninguno se toca.
 struct TemporalesAjenos {
     QString muerto, vivo, bloqueado;
     int fdBloqueo = -1;
@@ -971,6 +1043,118 @@ QString TemporalesDeGuardadosMatados(const QString& c) {
     EXPECT_EQ(::flock(t.fdBloqueo, LOCK_EX), 0);
     Propietario(n, ids.nadie, ids.grupoNadie, 0755);
     return n + QStringLiteral("/f.html");
+}
+
+// Temporales anotados y archivos que sólo lo parecen. Los de la persona y de otro usuario se leen como temporales
+// (".tolvan-<número>-<6 letras>", algunos de un proceso que ya no existe), y ningún guardado los creó: siguen ahí byte
+// a byte. Los anotados de un guardado matado en su rename: bloqueados hasta que se le mata; después, el guardado
+// siguiente borra el que aún es el suyo y deja el que la persona reemplazó.
+struct Parecido {
+    QString nombre;
+    QByteArray contenido;
+};
+std::vector<Parecido> parecidos;  // los de la fila en curso, en la carpeta "n"
+
+// En 'c', la carpeta "n" con "f.html" (de nobody, "anterior") y los parecidos de la fila, todos de 'dueno'; uno de
+// ellos, 'enlace', es un segundo nombre de "keep.txt".
+QString ConParecidos(const QString& c, uid_t dueno, gid_t grupoCarpeta, mode_t modoCarpeta, QStringList nombres,
+                     const QString& enlace = QString()) {
+    const QString n = c + QStringLiteral("/n");
+    EXPECT_TRUE(QDir().mkdir(n));
+    const Ids ids = IdsDeNadie();
+    parecidos.clear();
+    nombres << QStringLiteral(".tolvan-%1-AbCdEf").arg(PidAcabado());
+    for (const QString& nombre : nombres) {
+        parecidos.push_back({nombre, "de la persona: " + nombre.toUtf8()});
+        EscribirEntero(n + QLatin1Char('/') + nombre, parecidos.back().contenido);
+        Propietario(n + QLatin1Char('/') + nombre, dueno, dueno, 0644);
+    }
+    if (!enlace.isEmpty()) {
+        parecidos.push_back({QStringLiteral("keep.txt"), "de la persona: " + enlace.toUtf8()});
+        EXPECT_EQ(::link(QFile::encodeName(n + QLatin1Char('/') + enlace).constData(),
+                         QFile::encodeName(n + QStringLiteral("/keep.txt")).constData()),
+                  0);
+    }
+    EscribirEntero(n + QStringLiteral("/f.html"), "anterior");
+    Propietario(n + QStringLiteral("/f.html"), ids.nadie, ids.grupoNadie, 0644);
+    Propietario(n, dueno == ids.nadie ? ids.nadie : 0, grupoCarpeta, modoCarpeta);
+    return n + QStringLiteral("/f.html");
+}
+
+// "f.html" tiene lo nuevo, cada parecido su contenido y no hay nada más en "n".
+void ParecidosIntactos(const QString& c) {
+    const QString n = c + QStringLiteral("/n");
+    EXPECT_EQ(LeerEntero(n + QStringLiteral("/f.html")), kNuevo);
+    QStringList quedan{QStringLiteral("f.html")};
+    for (const Parecido& p : parecidos) {
+        EXPECT_EQ(LeerEntero(n + QLatin1Char('/') + p.nombre), p.contenido) << p.nombre.toStdString();
+        quedan << p.nombre;
+    }
+    quedan.sort();
+    EXPECT_EQ(Contenido(n), quedan);
+}
+
+// Si alguien tiene bloqueado (flock) el archivo.
+bool Bloqueado(const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool bloqueado = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return bloqueado;
+}
+
+// El temporal que dejó el guardado parado en su rename.
+QString temporalMatado;
+
+// La carpeta de estado de nobody en la fila en curso ($XDG_STATE_HOME de quien guarda).
+QString estadoDeFila;
+
+// Lo que una fila pone en la carpeta de estado de nobody antes de guardar: su "tolvan" es un enlace a "otra", una
+// carpeta de nobody junto a "n"; o su registro es basura.
+QString EstadoEnlazado(const QString& c) {
+    const QString ruta = ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {});
+    EXPECT_TRUE(QDir().mkdir(c + QStringLiteral("/otra")));
+    Propietario(c + QStringLiteral("/otra"), IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0700);
+    EXPECT_TRUE(QFile::link(c + QStringLiteral("/otra"), estadoDeFila + QStringLiteral("/tolvan")));
+    return ruta;
+}
+
+QString RegistroEstropeado(const QString& c) {
+    const QString ruta = ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {});
+    const QString tolvan = estadoDeFila + QStringLiteral("/tolvan");
+    EXPECT_TRUE(QDir().mkdir(tolvan));
+    const QString registro = tolvan + QStringLiteral("/temporales");
+    EscribirEntero(registro, QByteArray("basura\n1 2 3\n\xff\xfe 1 2 3 4 /x\n1 2 3 4 5 6 7\n") + Azar().left(10000));
+    Propietario(registro, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0600);
+    Propietario(tolvan, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0700);
+    return ruta;
+}
+
+// En "n", el único nombre de temporal que no es de un parecido; vacío si no hay uno solo.
+QString UnTemporal(const QString& n) {
+    QStringList temporales =
+        Contenido(n).filter(QRegularExpression(QStringLiteral("^\\.tolvan-[0-9]+-[A-Za-z0-9]{6}$")));
+    for (const Parecido& p : parecidos) temporales.removeAll(p.nombre);
+    return temporales.size() == 1 ? temporales[0] : QString();
+}
+
+// En el rename: el temporal tiene lo nuevo con su nombre de temporal y sigue bloqueado; "f.html", como estaba.
+void TemporalBloqueadoAlRenombrar(const QString& c) {
+    const QString n = c + QStringLiteral("/n");
+    temporalMatado = UnTemporal(n);
+    ASSERT_FALSE(temporalMatado.isEmpty()) << Contenido(n).join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(Bloqueado(n + QLatin1Char('/') + temporalMatado));
+    EXPECT_EQ(LeerEntero(n + QLatin1Char('/') + temporalMatado), kNuevo);
+    EXPECT_EQ(LeerEntero(n + QStringLiteral("/f.html")), QByteArray("anterior"));
+}
+
+// Justo después de matarlo, antes del guardado siguiente: el temporal sigue ahí.
+void TemporalTrasMatar(const QString& c) {
+    const QString n = c + QStringLiteral("/n");
+    QStringList hay{QStringLiteral("f.html"), temporalMatado};
+    for (const Parecido& p : parecidos) hay << p.nombre;
+    hay.sort();
+    EXPECT_EQ(Contenido(n), hay);
 }
 
 // Los dos nombres al azar y, fuera de su carpeta, una copia por reflink que comparte sus bloques.
@@ -1133,6 +1317,9 @@ struct CasoGuardado {
     bool otraVez = false;           // después, nobody guarda otra vez lo mismo, sin error
     long long cuota = -1;           // con un requisito de cuota, los bytes sobre lo que usa el subvolumen
     Vista vista = Vista::Completa;  // lo que ve del sistema nobody al guardar
+    // Con ella, el hijo que guarda se para en su rename, se llama a ella y se le mata con SIGKILL.
+    std::function<void(const QString& carpeta)> alRenombrar = nullptr;
+    std::function<void(const QString& carpeta)> trasMatar = nullptr;  // justo después de matarlo, antes de otraVez
 };
 
 // Una señal que acabaría el programa (ni la ignora ni la maneja), mandada justo después del clon, sobre tres millones
@@ -1512,7 +1699,8 @@ const CasoGuardado kCasosGuardado[] = {
              const QString n = c + QStringLiteral("/n");
              EXPECT_EQ(LeerEntero(n + QStringLiteral("/f.html")), kNuevo);
              const TemporalesAjenos& t = temporalesAjenos;
-             QStringList quedan{t.vivo, t.bloqueado, QStringLiteral(".tolvan-StUvWx"), QStringLiteral("f.html")};
+             QStringList quedan{t.muerto, t.vivo, t.bloqueado, QStringLiteral(".tolvan-StUvWx"),
+                                QStringLiteral("f.html")};
              quedan.sort();
              EXPECT_EQ(Contenido(n), quedan);
              ::close(t.fdBloqueo);
@@ -1520,6 +1708,103 @@ const CasoGuardado kCasosGuardado[] = {
      .requisito = Requisito::Ninguno,
      .largo = 0,
      .comoNadie = true},
+    // Temporales anotados y archivos que sólo lo parecen.
+    {.nombre = "nombres de la persona que parecen de temporales",
+     .preparar =
+         [](const QString& c) {
+             return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755,
+                                 {".tolvan-2024-backup", ".tolvan-31999-config", ".tolvan-+31000-abcdef",
+                                  ".tolvan- 31001-abcdef", ".tolvan-30999-enlace"},
+                                 QStringLiteral(".tolvan-30999-enlace"));
+         },
+     .limite = 0,
+     .error = "",
+     .comprobar = ParecidosIntactos,
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true},
+    {.nombre = "nombres de otro usuario que parecen de temporales, en una carpeta de grupo sin pegajoso",
+     .preparar = [](const QString& c) { return ConParecidos(c, 4243, kGrupoComun, 0775, {".tolvan-99999-abcdef"}); },
+     .limite = 0,
+     .error = "",
+     .comprobar = ParecidosIntactos,
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true},
+    {.nombre = "guardado matado en su rename y otro guardado en la carpeta",
+     .preparar =
+         [](const QString& c) { return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {}); },
+     .limite = 0,
+     .error = "",
+     .comprobar =
+         [](const QString& c) {
+             ParecidosIntactos(c);
+             EXPECT_FALSE(QFileInfo::exists(c + QStringLiteral("/n/") + temporalMatado));
+         },
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true,
+     .senal = SIGKILL,
+     .otraVez = true,
+     .alRenombrar = TemporalBloqueadoAlRenombrar,
+     .trasMatar = TemporalTrasMatar},
+    {.nombre = "guardado matado en su rename, su temporal reemplazado por la persona y otro guardado",
+     .preparar =
+         [](const QString& c) { return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {}); },
+     .limite = 0,
+     .error = "",
+     .comprobar = ParecidosIntactos,
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true,
+     .senal = SIGKILL,
+     .otraVez = true,
+     .alRenombrar = TemporalBloqueadoAlRenombrar,
+     .trasMatar =
+         [](const QString& c) {
+             TemporalTrasMatar(c);
+             // La persona pone otro archivo con ese nombre: ya no es el temporal.
+             const QString ruta = c + QStringLiteral("/n/") + temporalMatado;
+             ASSERT_TRUE(QFile::remove(ruta));
+             parecidos.push_back({temporalMatado, "de la persona: otro archivo"});
+             EscribirEntero(ruta, parecidos.back().contenido);
+             Propietario(ruta, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0644);
+         }},
+    // Sin registro que se pueda usar se guarda igual: con la carpeta de estado enlazada no se anota nada (ni se escribe
+    // en el enlace), y el temporal del guardado matado queda; un registro estropeado vuelve a servir.
+    {.nombre = "carpeta de estado enlazada, guardado matado en su rename y otro guardado",
+     .preparar = EstadoEnlazado,
+     .limite = 0,
+     .error = "",
+     .comprobar =
+         [](const QString& c) {
+             EXPECT_EQ(LeerEntero(c + QStringLiteral("/n/f.html")), kNuevo);
+             EXPECT_EQ(Contenido(c + QStringLiteral("/otra")), QStringList());
+             TemporalTrasMatar(c);
+         },
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true,
+     .senal = SIGKILL,
+     .otraVez = true,
+     .alRenombrar = TemporalBloqueadoAlRenombrar,
+     .trasMatar = TemporalTrasMatar},
+    {.nombre = "registro estropeado, guardado matado en su rename y otro guardado",
+     .preparar = RegistroEstropeado,
+     .limite = 0,
+     .error = "",
+     .comprobar =
+         [](const QString& c) {
+             ParecidosIntactos(c);
+             EXPECT_FALSE(QFileInfo::exists(c + QStringLiteral("/n/") + temporalMatado));
+         },
+     .requisito = Requisito::Ninguno,
+     .largo = 0,
+     .comoNadie = true,
+     .senal = SIGKILL,
+     .otraVez = true,
+     .alRenombrar = TemporalBloqueadoAlRenombrar,
+     .trasMatar = TemporalTrasMatar},
     // El clon falla con lo nuevo ya escrito en el temporal: el archivo no se ha cortado antes.
     {.nombre = "clon que falla tras escribir el temporal",
      .preparar = DosNombresDeNadie,
@@ -1668,11 +1953,26 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             saltadas.Anotar(caso.nombre, QStringLiteral("guardar como nobody pide root"));
             continue;
         }
+        if (caso.alRenombrar) {
+            if (const QString motivo = SinPararAlRenombrar(); !motivo.isEmpty()) {
+                saltadas.Anotar(caso.nombre, motivo);
+                continue;
+            }
+        }
         const CarpetaDeFila fila(caso.requisito, destino.path(), caso.cuota);
         if (!fila.motivo.isEmpty()) {
             saltadas.Anotar(caso.nombre, fila.motivo);
             continue;
         }
+        // La carpeta de estado de nobody, donde anota sus temporales.
+        const QTemporaryDir estado(QStringLiteral("/tmp/tolvan-estado-XXXXXX"));
+        const QByteArray estadoAntes = qgetenv("XDG_STATE_HOME");
+        if (caso.comoNadie) {
+            ASSERT_TRUE(estado.isValid());
+            Propietario(estado.path(), IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0700);
+            qputenv("XDG_STATE_HOME", QFile::encodeName(estado.path()));
+        }
+        estadoDeFila = estado.path();
         const QString ruta = caso.preparar(fila.carpeta);
         fila.Llenar();
         const QByteArray datos = caso.largo ? QByteArray(caso.largo, 'D') : kNuevo;
@@ -1688,7 +1988,9 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             int senal = 0;
             {
                 const ClonDelCaso clon(caso.clon, caso.senal, caso.manejada);
-                error = GuardarComoNadie(ruta, datos, &senal, caso.vista, caso.hiloQueBloquea);
+                ComoGuardaNadie como{.vista = caso.vista, .hiloQueBloquea = caso.hiloQueBloquea};
+                if (caso.alRenombrar) como.alRenombrar = [&] { caso.alRenombrar(fila.carpeta); };
+                error = GuardarComoNadie(ruta, datos, &senal, como);
             }
             if (error.startsWith(kSinVista)) {
                 saltadas.Anotar(caso.nombre, error.mid(kSinVista.size()));
@@ -1696,6 +1998,7 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             }
             // La señal acaba el proceso, pero después del guardado; la que el programa maneja, no.
             EXPECT_EQ(senal, caso.manejada ? 0 : caso.senal);
+            if (caso.trasMatar) caso.trasMatar(fila.carpeta);
             if (caso.otraVez) {
                 EXPECT_EQ(GuardarComoNadie(ruta, datos), QString());
             }
@@ -1708,6 +2011,7 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
                 error = e.Message;
             }
         }
+        qputenv("XDG_STATE_HOME", estadoAntes);
         EXPECT_EQ(error, Esperado(caso.error, ruta));
         EXPECT_EQ(r->Tomar(),
                   *caso.error || caso.comoNadie ? QStringList() : QStringList{QStringLiteral("archivo | ") + ruta});
