@@ -1988,7 +1988,9 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             int senal = 0;
             {
                 const ClonDelCaso clon(caso.clon, caso.senal, caso.manejada);
-                ComoGuardaNadie como{.vista = caso.vista, .hiloQueBloquea = caso.hiloQueBloquea};
+                ComoGuardaNadie como;
+                como.vista = caso.vista;
+                como.hiloQueBloquea = caso.hiloQueBloquea;
                 if (caso.alRenombrar) como.alRenombrar = [&] { caso.alRenombrar(fila.carpeta); };
                 error = GuardarComoNadie(ruta, datos, &senal, como);
             }
