@@ -2,13 +2,15 @@
 # Quita lo que puso «cmake --install build-release --prefix PREFIJO» (sin --prefix, /usr/local): el programa, su
 # entrada en el menú del escritorio y su icono. No toca lo instalado bajo otro prefijo.
 #   desinstalar.sh PREFIJO
+# El prefijo se escribe como en --prefix, o tal cual aunque lleve espacios: las palabras sueltas se juntan con uno.
 # Dice cada archivo que quita; sale con error si no puede quitar alguno o si bajo el prefijo no había ninguno.
 set -uo pipefail
-if [ $# -ne 1 ] || [ -z "$1" ]; then
-  echo "Uso: $0 PREFIJO   (el de cmake --install; entre comillas si lleva espacios)" >&2
+if [ -z "$*" ]; then
+  echo "Uso: $0 PREFIJO   (el de cmake --install: /usr/local, ~/.local...)" >&2
   exit 2
 fi
-p=${1%/}
+p=$*
+p=${p%/}
 archivos=("$p/bin/tolvan" "$p/share/applications/tolvan.desktop" "$p/share/icons/hicolor/32x32/apps/tolvan.png")
 quitados=0
 fallos=0

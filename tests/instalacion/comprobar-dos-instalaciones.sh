@@ -82,7 +82,9 @@ for caso in "root persona" "persona root"; do
   [ "$entrada_segundo" = "$(cat "${prefijo[$segundo]}/share/applications/tolvan.desktop" 2> /dev/null)" ] ||
     fallo "quitar la instalación de $primero cambia la entrada de $segundo"
 
-  salida=$("como_$segundo" bash "$fuentes/tools/desinstalar.sh" "${prefijo[$segundo]}" 2>&1)
+  # El segundo prefijo, pegado sin comillas: con espacios, llega en palabras sueltas.
+  read -ra palabras <<< "${prefijo[$segundo]}"
+  salida=$("como_$segundo" bash "$fuentes/tools/desinstalar.sh" "${palabras[@]}" 2>&1)
   codigo=$?
   [ "$codigo" -eq 0 ] || fallo "quitar la instalación de $segundo sale con $codigo: $salida"
   quitados "$segundo"
