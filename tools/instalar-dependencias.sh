@@ -2,7 +2,8 @@
 # Instala en Debian 12 lo que falte para compilar y ejecutar Tolvan; con «pruebas», también lo que sólo usan las
 # pruebas, el formato y la prueba de humo (tools/probar.sh, .ci/run).
 #   instalar-dependencias.sh [pruebas]
-# Instalar pide ser root: si no lo es y no hay sudo, dice qué falta y cómo instalarlo, y sale con error.
+# Instalar pide ser root: si no lo es y no hay sudo, o sudo no le deja, dice qué falta y cómo instalarlo, y sale con
+# error.
 set -euo pipefail
 # «su -c» de Debian deja el PATH del usuario, sin las carpetas sbin donde están locale-gen y lo que llama dpkg.
 case ":$PATH:" in
@@ -41,19 +42,25 @@ citar() {
   fi
 }
 
+# Sin root ni sudo que deje: qué falta y la línea que lo instala como root. «su -» da a root su PATH (no el de la
+# persona, que puede tener otros apt-get o sed delante) y su carpeta: la ruta del guion va entera.
+consejo() {
+  {
+    echo "instalar-dependencias: instalar lo que falta pide ser root, y $1."
+    [ ${#faltan[@]} -eq 0 ] || echo "  Faltan estos paquetes de Debian: ${faltan[*]}"
+    [ "$falta_locale" -eq 0 ] || echo "  Falta el locale es_ES.UTF-8 (de /etc/locale.gen, con locale-gen)."
+    echo "  Instálalo como root y vuelve a lanzar la orden:"
+    orden="bash $(citar "$(cd "$(dirname "$0")" && pwd)/instalar-dependencias.sh")${2:+ $2}"
+    echo "    su - -c $(citar "$orden")"
+  } >&2
+  exit 1
+}
+
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo > /dev/null; then
-    {
-      echo "instalar-dependencias: instalar lo que falta pide ser root, y no lo eres ni hay sudo."
-      [ ${#faltan[@]} -eq 0 ] || echo "  Faltan estos paquetes de Debian: ${faltan[*]}"
-      [ "$falta_locale" -eq 0 ] || echo "  Falta el locale es_ES.UTF-8 (de /etc/locale.gen, con locale-gen)."
-      echo "  Instálalo como root y vuelve a lanzar la orden:"
-      orden="bash $(citar "$(cd "$(dirname "$0")" && pwd)/instalar-dependencias.sh")${1:+ $1}"
-      echo "    su -c $(citar "$orden")"
-    } >&2
-    exit 1
-  fi
+  command -v sudo > /dev/null || consejo "no lo eres ni hay sudo" "${1:-}"
+  # sudo pide la contraseña una vez; si no deja (la persona no está en sudoers), ya ha dicho por qué.
+  sudo -v || consejo "sudo no te deja" "${1:-}"
   SUDO=(sudo)
 fi
 
