@@ -44,6 +44,8 @@ TEST(Arranque, LaLecturaAdelantadaNoSeQuedaConElHiloPrincipal) {
     ASSERT_TRUE(ejecucion.isValid());
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
+    // El registro de los temporales de los guardados, tampoco en la carpeta de estado de quien pasa la prueba.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(ejecucion.path()));
     int argc = 1;
     char nombre[] = "prueba_arranque";
     char* argv[] = {nombre, nullptr};
