@@ -78,12 +78,15 @@ protected:
         qApp->notify(Ventana(), &giro);
         AtenderEventos();
     }
-    // La ventana activa y su widget enfocado son los del control enfocado de la ventana.
+    // La ventana activa y su widget enfocado son los del control enfocado de la ventana (o aquel al que pasa el
+    // foco, como el editor de una rejilla).
     void FocoEn(TWinControl* c) {
         ASSERT_EQ(f->Foco(), c);
         EXPECT_EQ(ControlConFocoQt(f), c);
         EXPECT_EQ(QGuiApplication::focusWindow(), Ventana());
-        EXPECT_EQ(QApplication::focusWidget(), WidgetQt(c));
+        QWidget* w = WidgetQt(c);
+        while (w->focusProxy()) w = w->focusProxy();
+        EXPECT_EQ(QApplication::focusWidget(), w);
     }
 };
 
@@ -554,7 +557,9 @@ protected:
 // Ctrl+Tab y Ctrl+AvPág eligen la página siguiente, Ctrl+Mayús+Tab y Ctrl+RePág la anterior, en vuelta (de la
 // primera a la última y de la última a la primera), con el foco en el control de páginas o en un control de una de
 // sus hojas; con páginas dentro de páginas, las más cercanas al foco, y las de fuera no cambian. Cada cambio pasa
-// por OnChanging y OnChange, como un clic; el foco que estaba en la hoja que se oculta pasa al control de páginas.
+// por OnChanging y OnChange, como un clic. Desde la fila de pestañas enfocada el foco se queda en ella; el que estaba
+// en la hoja que se oculta pasa al primer control de la nueva en orden de tabulación, y lo que se teclea después
+// llega a él.
 TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVuelta) {
     const TeclaConModificadores teclas[] = {kCtrlMayusTab, kCtrlTab, kCtrlAvPag, kCtrlTab, kCtrlRePag, kCtrlRePag};
     struct Caso {
@@ -563,7 +568,10 @@ TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVue
         const char* pestana;  // pestaña elegida antes con un clic ("" la de al abrir)
         const char* foco;     // quien tiene el foco antes de la primera tecla (por un clic si no es el de páginas)
         const char* fuera;    // control de páginas de fuera, que no cambia ("" ninguno)
-        std::vector<const char*> tras;  // la página elegida tras cada tecla
+        std::vector<const char*> tras;    // la página elegida tras cada tecla
+        std::vector<const char*> focos;   // el control enfocado tras cada tecla (vacío: el de páginas)
+        const char* tecleado = nullptr;  // tecleado tras la última tecla ...
+        const char* queda = nullptr;     // ... y el texto que muestra entonces el control enfocado
     };
     const std::vector<const char*> valencia{"Líquidos", "Longitud", "Agrarias", "Superficie", "Agrarias", "Longitud"};
     const std::vector<const char*> principal{"Superficie - Volumen", "Longitud - Peso - Capacidad",
@@ -571,24 +579,50 @@ TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVue
                                              "Superficie - Volumen", "Longitud - Peso - Capacidad"};
     const std::vector<const char*> sensacion{"Invierno", "Verano", "Invierno", "Verano", "Invierno", "Verano"};
     const Caso casos[] = {
-        {"TFormValencia", "PageControl1", "", "PageControl1", "", valencia},
-        {"TFormValencia", "PageControl1", "", "Edit1", "", valencia},
+        {"TFormValencia", "PageControl1", "", "PageControl1", "", valencia, {}},
+        {"TFormValencia",
+         "PageControl1",
+         "",
+         "Edit1",
+         "",
+         valencia,
+         {"Edit43", "Edit1", "Edit9", "Edit18", "Edit9", "Edit1"},
+         "5",
+         "5"},
         {"TFormAndalucia",
          "PageControl1",
          "",
          "PageControl1",
          "",
-         {"Agrarias", "Principales", "Longitud", "Peso", "Longitud", "Principales"}},
+         {"Agrarias", "Principales", "Longitud", "Peso", "Longitud", "Principales"},
+         {}},
         {"TFormAndalucia",
          "PageControl1",
-         "Longitud",
-         "Edit6",
+         "Peso",
+         "Edit9",
          "",
-         {"Principales", "Longitud", "Peso", "Vinos y Licores", "Peso", "Longitud"}},
-        {"TFormAndalucia", "PageControl2", "", "PageControl2", "PageControl1", principal},
-        {"TFormAndalucia", "PageControl2", "", "Edit1", "PageControl1", principal},
-        {"TForm4", "PageControl1", "", "PageControl1", "", sensacion},
-        {"TForm4", "PageControl1", "", "Edit1", "", sensacion},
+         {"Longitud", "Peso", "Vinos y Licores", "Áridos", "Vinos y Licores", "Peso"},
+         {"StringGrid6", "StringGrid7", "StringGrid8", "StringGrid9", "StringGrid8", "StringGrid7"}},
+        {"TFormAndalucia", "PageControl2", "", "PageControl2", "PageControl1", principal, {}},
+        {"TFormAndalucia",
+         "PageControl2",
+         "",
+         "Edit1",
+         "PageControl1",
+         principal,
+         {"StringGrid4", "Edit1", "StringGrid4", "Edit1", "StringGrid4", "Edit1"},
+         "7",
+         "7"},
+        {"TForm4", "PageControl1", "", "PageControl1", "", sensacion, {}},
+        {"TForm4",
+         "PageControl1",
+         "",
+         "Edit1",
+         "",
+         sensacion,
+         {"ComboBox4", "ComboBox1", "ComboBox4", "ComboBox1", "ComboBox4", "ComboBox1"},
+         "3",
+         "30"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.clase) + " " + c.paginas + ", foco en " + c.foco);
@@ -613,13 +647,17 @@ TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVue
             Elegida(pc, c.tras[i]);
             EXPECT_EQ(eventos, (QStringList{QStringLiteral("OnChanging ") + antes,
                                             QStringLiteral("OnChange ") + QString::fromUtf8(c.tras[i])}));
-            FocoEn(pc);
+            FocoEn(c.focos.empty() ? pc : De(c.focos[i]));
             if (fuera) {
                 EXPECT_EQ(fuera->ActivePage(), hojaDeFuera);
             }
         }
         pc->OnChanging = nullptr;
         pc->OnChange = nullptr;
+        if (c.tecleado) {
+            TeclearReal(c.tecleado);
+            EXPECT_EQ(S(f->Foco()->Text()), c.queda);
+        }
         EXPECT_EQ(Registro(), QStringList());
     }
 }
