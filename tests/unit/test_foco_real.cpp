@@ -435,23 +435,34 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
     EXPECT_EQ(sinFocoAlAbrir, (QStringList{QStringLiteral("TFormCables"), QStringLiteral("TFormPrincipal")}));
 }
 
-// Los botones de radio, las casillas y los controles de páginas muestran la señal de foco del estilo mientras
-// tienen el foco, una vez que el teclado lo ha movido en su ventana: al abrir (el control de páginas enfocado de las
-// ventanas de pestañas) y tras un clic en el control se ven como sin foco (tras un clic en otro); llegado con
-// Mayús+Tab, el control enfocado no se ve como sin foco (el estado marcado no cambia al tabular) y vuelve a verse así
-// al salir el foco con Tab. En un control de páginas, en su pestaña actual.
-TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFocoTrasElTeclado) {
+// Los botones de radio, las casillas, los botones y los controles de páginas muestran la señal de foco del estilo
+// mientras tienen el foco, una vez que el teclado lo ha movido en su ventana: al abrir (el control de páginas
+// enfocado de las ventanas de pestañas) y tras un clic en el control se ven como sin foco (tras un clic en otro);
+// llegado con Mayús+Tab, el control enfocado no se ve como sin foco (el estado marcado no cambia al tabular) y vuelve
+// a verse así al salir el foco con Tab. En un control de páginas, en su pestaña actual.
+// El botón que pulsará Intro (el enfocado, o el botón por defecto mientras el foco está en un edit) lleva su marca
+// desde que se abre la ventana, sin el marco de foco: el enfocado al abrir la pierde tras un clic en un edit; el
+// botón por defecto la conserva entonces y la pierde mientras otro botón tiene el foco. Un botón no se pulsa aquí.
+TEST_F(FocoReal, LasSenalesDeFocoEsperanAlTecladoYElBotonQuePulsaIntroSeMarcaDesdeQueSeAbre) {
     struct Caso {
         const char* clase;
         const char* control;
-        int boton;         // de un grupo de radio, el botón; si no, -1
-        const char* otro;  // un control que toma el foco con un clic sin tocar al primero
+        int boton;                        // de un grupo de radio, el botón; si no, -1
+        const char* otro;                 // un control que toma el foco con un clic sin tocar al primero
+        bool porDefecto = false;          // un botón que Intro pulsa con el foco en 'otro'
+        const char* otroBoton = nullptr;  // otro botón, al que se llega con Tab desde 'otro'
     };
     const Caso casos[] = {
-        {"TForm_resistencias", "RadioButton1", -1, "Edit1"}, {"TForm1", "RadioButton7", -1, "Edit1"},
-        {"TCoordenadas", "RadioGroup1", 0, "Edit1"},         {"TForm_Trigonometricas", "CheckBox1", -1, "Edit1"},
-        {"TFormAndalucia", "PageControl1", -1, "Edit1"},     {"TFormAndalucia", "PageControl2", -1, "Edit1"},
-        {"TFormValencia", "PageControl1", -1, "Edit1"},      {"TForm4", "PageControl1", -1, "Edit1"},
+        {"TForm_resistencias", "RadioButton1", -1, "Edit1"},
+        {"TForm1", "RadioButton7", -1, "Edit1"},
+        {"TCoordenadas", "RadioGroup1", 0, "Edit1"},
+        {"TForm_Trigonometricas", "CheckBox1", -1, "Edit1"},
+        {"TFormAndalucia", "PageControl1", -1, "Edit1"},
+        {"TFormAndalucia", "PageControl2", -1, "Edit1"},
+        {"TFormValencia", "PageControl1", -1, "Edit1"},
+        {"TForm4", "PageControl1", -1, "Edit1"},
+        {"TFormPeso", "BitBtn1", -1, "Edit1"},
+        {"TForm1", "BitBtn3", -1, "Edit1", true, "BitBtn1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.clase) + " " + c.control);
@@ -462,6 +473,7 @@ TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFocoTr
         auto* otro = dynamic_cast<TWinControl*>(f->FindComponent(QString::fromUtf8(c.otro)));
         ASSERT_NE(control, nullptr);
         ASSERT_NE(otro, nullptr);
+        const bool boton = dynamic_cast<TButton*>(control) != nullptr;
         // Dónde se ve la señal y dónde se hace clic: la pestaña actual, o la marca de la casilla o el botón.
         QRect zona = WidgetQt(control)->rect();
         QPoint clic(7, zona.height() / 2);
@@ -474,14 +486,23 @@ TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFocoTr
         const auto aspecto = [&] { return WidgetQt(control)->grab(zona).toImage(); };
         const bool enfocadoAlAbrir = f->Foco() == control;
         const QImage alAbrir = aspecto();
-        ClicReal(WidgetQt(control), clic);
-        FocoEn(control);
-        const QImage trasClic = aspecto();
+        QImage trasClic;
+        if (!boton) {
+            ClicReal(WidgetQt(control), clic);
+            FocoEn(control);
+            trasClic = aspecto();
+        }
         ClicReal(WidgetQt(otro), QPoint(5, WidgetQt(otro)->height() / 2));
         FocoEn(otro);
         const QImage sinFoco = aspecto();
-        EXPECT_TRUE(trasClic == sinFoco) << "un clic muestra la señal de foco";
-        if (enfocadoAlAbrir) {
+        if (!boton) {
+            EXPECT_TRUE(trasClic == sinFoco) << "un clic muestra la señal de foco";
+        }
+        if (boton && c.porDefecto) {
+            EXPECT_TRUE(alAbrir == sinFoco) << "el botón por defecto cambia tras un clic en un edit";
+        } else if (boton && enfocadoAlAbrir) {
+            EXPECT_TRUE(alAbrir != sinFoco) << "el botón enfocado al abrir no lleva la marca de Intro";
+        } else if (enfocadoAlAbrir) {
             EXPECT_TRUE(alAbrir == sinFoco) << "la señal de foco se ve al abrir";
         }
 
@@ -492,7 +513,15 @@ TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFocoTr
         TeclaReal(Qt::Key_Tab);
         ASSERT_NE(f->Foco(), control);
         EXPECT_TRUE(conFoco != sinFoco) << "con foco se ve igual que sin él";
+        if (boton) {
+            EXPECT_TRUE(conFoco != alAbrir) << "el marco de foco se ve al abrir";
+        }
         EXPECT_TRUE(aspecto() == sinFoco) << "la señal de foco se queda al salir el foco";
+        if (c.otroBoton) {
+            for (int i = 0; i < 40 && f->Foco()->Name != QLatin1String(c.otroBoton); ++i) TeclaReal(Qt::Key_Tab);
+            ASSERT_EQ(S(f->Foco()->Name), c.otroBoton);
+            EXPECT_TRUE(aspecto() != sinFoco) << "el botón por defecto sigue marcado con otro botón enfocado";
+        }
         EXPECT_EQ(Registro(), QStringList());
     }
 }
@@ -568,8 +597,8 @@ TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVue
         const char* pestana;  // pestaña elegida antes con un clic ("" la de al abrir)
         const char* foco;     // quien tiene el foco antes de la primera tecla (por un clic si no es el de páginas)
         const char* fuera;    // control de páginas de fuera, que no cambia ("" ninguno)
-        std::vector<const char*> tras;    // la página elegida tras cada tecla
-        std::vector<const char*> focos;   // el control enfocado tras cada tecla (vacío: el de páginas)
+        std::vector<const char*> tras;   // la página elegida tras cada tecla
+        std::vector<const char*> focos;  // el control enfocado tras cada tecla (vacío: el de páginas)
         const char* tecleado = nullptr;  // tecleado tras la última tecla ...
         const char* queda = nullptr;     // ... y el texto que muestra entonces el control enfocado
     };
