@@ -418,6 +418,13 @@ void TForm::CambiarFoco(TWinControl* nuevo, bool seleccionar) {
         if (nuevo->Widget()) nuevo->Widget()->TomarFoco();
         if (nuevo->OnEnter) nuevo->OnEnter(nuevo);
     }
+    // La marca del botón que pulsa Intro sigue al foco.
+    TButton* b = BotonDeIntro();
+    if (b == botonDeIntro_ && !botonDeIntroVivo_.expired()) return;
+    if (!botonDeIntroVivo_.expired()) botonDeIntro_->Repaint();
+    botonDeIntro_ = b;
+    botonDeIntroVivo_ = b ? b->Testigo() : std::weak_ptr<void>();
+    if (b) b->Repaint();
 }
 
 void TForm::MostrarSenalesDeTeclado() {
@@ -455,6 +462,12 @@ std::vector<TWinControl*> TForm::ControlesEnOrdenTab() const {
 
 TButton* TForm::BotonPorDefecto() const {
     return BuscarBoton(this, [](TButton* b) { return b->Default; });
+}
+
+TButton* TForm::BotonDeIntro() const {
+    if (auto* b = dynamic_cast<TButton*>(foco_)) return b;
+    if (foco_ && foco_->QuiereTecla(VK_RETURN)) return nullptr;
+    return BotonPorDefecto();
 }
 
 TButton* TForm::BotonCancelar() const {

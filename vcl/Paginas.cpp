@@ -182,12 +182,17 @@ void TPageControl::CambiarPagina(TTabSheet* nueva) {
     if (nueva == activa_) return;
     TTabSheet* vieja = activa_;
     activa_ = nueva;
-    // El foco que estaba en la hoja que se oculta pasa al control de páginas.
+    // El foco que estaba en la hoja que se oculta pasa al control de páginas mientras cambian, y luego al primer
+    // control de la hoja nueva en orden de tabulación (si no tiene ninguno, se queda en el control de páginas).
     TForm* f = GetParentForm(this);
+    bool focoEnVieja = false;
+    TWinControl* puesto = nullptr;
     if (f && vieja && f->Foco()) {
         for (const TControl* c = f->Foco(); c; c = c->Parent())
             if (c == vieja) {
+                focoEnVieja = true;
                 f->CambiarFoco(CanFocus() ? this : nullptr, false);
+                puesto = f->Foco();
                 break;
             }
     }
@@ -212,6 +217,14 @@ void TPageControl::CambiarPagina(TTabSheet* nueva) {
         nueva->Mostrada();
         MostrarHojasInteriores(nueva);
     }
+    // Salvo que OnShow ya lo moviera.
+    if (!focoEnVieja || !nueva || activa_ != nueva || f->Foco() != puesto) return;
+    for (TWinControl* c : f->ControlesEnOrdenTab())
+        for (const TControl* dentro = c; dentro; dentro = dentro->Parent())
+            if (dentro == nueva) {
+                f->CambiarFoco(c, true);
+                return;
+            }
 }
 
 // Las hojas activas de los controles de páginas de dentro vuelven a verse con la que se muestra.

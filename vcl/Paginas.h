@@ -61,7 +61,7 @@ public:
     void SetTabIndex(int i) { SetActivePageIndex(i); }
     TTabSheet* FindNextPage(TTabSheet* actual, bool adelante, bool soloVisibles) const;
     // La página siguiente o la anterior, en vuelta, por los eventos de una elección (OnChanging puede negarla); el
-    // foco sólo se mueve si estaba en la hoja que se oculta.
+    // foco sólo se mueve si estaba en la hoja que se oculta: al primer control de la nueva en orden de tabulación.
     void SelectNextPage(bool adelante, bool soloVisibles = true);
 
     bool MultiLine = false;

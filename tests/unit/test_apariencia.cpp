@@ -176,7 +176,8 @@ TEST_F(AspectoVentanas, LeameSinPanelPegadoAlBordeYElMemoDentroDelBordeDelPanel)
 
 // Todas las ventanas: un botón de la clase OK sin glifo propio muestra la marca de aceptar; el botón enfocado al
 // abrir no muestra la señal de foco hasta que el teclado mueve el foco (Mayús+Tab y Tab lo devuelven a él); desde
-// ahí la muestra, se va con el foco y vuelve con él.
+// ahí la muestra, se va con el foco y vuelve con él. Desde que se abre lleva la marca del botón que pulsa Intro, que
+// sin foco en la ventana conserva sólo el botón por defecto.
 TEST_F(AspectoVentanas, BotonesOkConMarcaYSenalDeFoco) {
     Recuento r;
     for (const QString& clase : VentanasRegistradas()) {
@@ -205,13 +206,18 @@ TEST_F(AspectoVentanas, BotonesOkConMarcaYSenalDeFoco) {
             const QImage alAbrir = Pintado(b);
             f->CambiarFoco(nullptr, false);
             const QImage sinFoco = Pintado(b);
-            EXPECT_EQ(alAbrir, sinFoco) << "señal de foco antes de una tecla";
+            if (b->Default) {
+                EXPECT_EQ(alAbrir, sinFoco) << "señal de foco antes de una tecla";
+            } else {
+                EXPECT_NE(alAbrir, sinFoco) << "sin la marca del botón que pulsa Intro";
+            }
             b->SetFocus();
             b->EntradaTecla(TeclaVcl{VK_TAB, TShiftState{ssShift}});
             f->Foco()->EntradaTecla(TeclaVcl{VK_TAB, TShiftState{}});
             ASSERT_EQ(f->Foco(), b);
             const QImage conFoco = Pintado(b);
             EXPECT_NE(conFoco, sinFoco) << "sin señal de foco";
+            EXPECT_NE(conFoco, alAbrir) << "señal de foco antes de una tecla";
             f->CambiarFoco(nullptr, false);
             EXPECT_EQ(Pintado(b), sinFoco);
             b->SetFocus();

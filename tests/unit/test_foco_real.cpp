@@ -78,12 +78,15 @@ protected:
         qApp->notify(Ventana(), &giro);
         AtenderEventos();
     }
-    // La ventana activa y su widget enfocado son los del control enfocado de la ventana.
+    // La ventana activa y su widget enfocado son los del control enfocado de la ventana (o aquel al que pasa el
+    // foco, como el editor de una rejilla).
     void FocoEn(TWinControl* c) {
         ASSERT_EQ(f->Foco(), c);
         EXPECT_EQ(ControlConFocoQt(f), c);
         EXPECT_EQ(QGuiApplication::focusWindow(), Ventana());
-        EXPECT_EQ(QApplication::focusWidget(), WidgetQt(c));
+        QWidget* w = WidgetQt(c);
+        while (w->focusProxy()) w = w->focusProxy();
+        EXPECT_EQ(QApplication::focusWidget(), w);
     }
 };
 
@@ -432,23 +435,34 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
     EXPECT_EQ(sinFocoAlAbrir, (QStringList{QStringLiteral("TFormCables"), QStringLiteral("TFormPrincipal")}));
 }
 
-// Los botones de radio, las casillas y los controles de páginas muestran la señal de foco del estilo mientras
-// tienen el foco, una vez que el teclado lo ha movido en su ventana: al abrir (el control de páginas enfocado de las
-// ventanas de pestañas) y tras un clic en el control se ven como sin foco (tras un clic en otro); llegado con
-// Mayús+Tab, el control enfocado no se ve como sin foco (el estado marcado no cambia al tabular) y vuelve a verse así
-// al salir el foco con Tab. En un control de páginas, en su pestaña actual.
-TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFocoTrasElTeclado) {
+// Los botones de radio, las casillas, los botones y los controles de páginas muestran la señal de foco del estilo
+// mientras tienen el foco, una vez que el teclado lo ha movido en su ventana: al abrir (el control de páginas
+// enfocado de las ventanas de pestañas) y tras un clic en el control se ven como sin foco (tras un clic en otro);
+// llegado con Mayús+Tab, el control enfocado no se ve como sin foco (el estado marcado no cambia al tabular) y vuelve
+// a verse así al salir el foco con Tab. En un control de páginas, en su pestaña actual.
+// El botón que pulsará Intro (el enfocado, o el botón por defecto mientras el foco está en un edit) lleva su marca
+// desde que se abre la ventana, sin el marco de foco: el enfocado al abrir la pierde tras un clic en un edit; el
+// botón por defecto la conserva entonces y la pierde mientras otro botón tiene el foco. Un botón no se pulsa aquí.
+TEST_F(FocoReal, LasSenalesDeFocoEsperanAlTecladoYElBotonQuePulsaIntroSeMarcaDesdeQueSeAbre) {
     struct Caso {
         const char* clase;
         const char* control;
-        int boton;         // de un grupo de radio, el botón; si no, -1
-        const char* otro;  // un control que toma el foco con un clic sin tocar al primero
+        int boton;                        // de un grupo de radio, el botón; si no, -1
+        const char* otro;                 // un control que toma el foco con un clic sin tocar al primero
+        bool porDefecto = false;          // un botón que Intro pulsa con el foco en 'otro'
+        const char* otroBoton = nullptr;  // otro botón, al que se llega con Tab desde 'otro'
     };
     const Caso casos[] = {
-        {"TForm_resistencias", "RadioButton1", -1, "Edit1"}, {"TForm1", "RadioButton7", -1, "Edit1"},
-        {"TCoordenadas", "RadioGroup1", 0, "Edit1"},         {"TForm_Trigonometricas", "CheckBox1", -1, "Edit1"},
-        {"TFormAndalucia", "PageControl1", -1, "Edit1"},     {"TFormAndalucia", "PageControl2", -1, "Edit1"},
-        {"TFormValencia", "PageControl1", -1, "Edit1"},      {"TForm4", "PageControl1", -1, "Edit1"},
+        {"TForm_resistencias", "RadioButton1", -1, "Edit1"},
+        {"TForm1", "RadioButton7", -1, "Edit1"},
+        {"TCoordenadas", "RadioGroup1", 0, "Edit1"},
+        {"TForm_Trigonometricas", "CheckBox1", -1, "Edit1"},
+        {"TFormAndalucia", "PageControl1", -1, "Edit1"},
+        {"TFormAndalucia", "PageControl2", -1, "Edit1"},
+        {"TFormValencia", "PageControl1", -1, "Edit1"},
+        {"TForm4", "PageControl1", -1, "Edit1"},
+        {"TFormPeso", "BitBtn1", -1, "Edit1"},
+        {"TForm1", "BitBtn3", -1, "Edit1", true, "BitBtn1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.clase) + " " + c.control);
@@ -459,6 +473,7 @@ TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFocoTr
         auto* otro = dynamic_cast<TWinControl*>(f->FindComponent(QString::fromUtf8(c.otro)));
         ASSERT_NE(control, nullptr);
         ASSERT_NE(otro, nullptr);
+        const bool boton = dynamic_cast<TButton*>(control) != nullptr;
         // Dónde se ve la señal y dónde se hace clic: la pestaña actual, o la marca de la casilla o el botón.
         QRect zona = WidgetQt(control)->rect();
         QPoint clic(7, zona.height() / 2);
@@ -471,14 +486,23 @@ TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFocoTr
         const auto aspecto = [&] { return WidgetQt(control)->grab(zona).toImage(); };
         const bool enfocadoAlAbrir = f->Foco() == control;
         const QImage alAbrir = aspecto();
-        ClicReal(WidgetQt(control), clic);
-        FocoEn(control);
-        const QImage trasClic = aspecto();
+        QImage trasClic;
+        if (!boton) {
+            ClicReal(WidgetQt(control), clic);
+            FocoEn(control);
+            trasClic = aspecto();
+        }
         ClicReal(WidgetQt(otro), QPoint(5, WidgetQt(otro)->height() / 2));
         FocoEn(otro);
         const QImage sinFoco = aspecto();
-        EXPECT_TRUE(trasClic == sinFoco) << "un clic muestra la señal de foco";
-        if (enfocadoAlAbrir) {
+        if (!boton) {
+            EXPECT_TRUE(trasClic == sinFoco) << "un clic muestra la señal de foco";
+        }
+        if (boton && c.porDefecto) {
+            EXPECT_TRUE(alAbrir == sinFoco) << "el botón por defecto cambia tras un clic en un edit";
+        } else if (boton && enfocadoAlAbrir) {
+            EXPECT_TRUE(alAbrir != sinFoco) << "el botón enfocado al abrir no lleva la marca de Intro";
+        } else if (enfocadoAlAbrir) {
             EXPECT_TRUE(alAbrir == sinFoco) << "la señal de foco se ve al abrir";
         }
 
@@ -489,7 +513,15 @@ TEST_F(FocoReal, LasCasillasLosBotonesDeRadioYLasPestanasMuestranLaSenalDeFocoTr
         TeclaReal(Qt::Key_Tab);
         ASSERT_NE(f->Foco(), control);
         EXPECT_TRUE(conFoco != sinFoco) << "con foco se ve igual que sin él";
+        if (boton) {
+            EXPECT_TRUE(conFoco != alAbrir) << "el marco de foco se ve al abrir";
+        }
         EXPECT_TRUE(aspecto() == sinFoco) << "la señal de foco se queda al salir el foco";
+        if (c.otroBoton) {
+            for (int i = 0; i < 40 && f->Foco()->Name != QLatin1String(c.otroBoton); ++i) TeclaReal(Qt::Key_Tab);
+            ASSERT_EQ(S(f->Foco()->Name), c.otroBoton);
+            EXPECT_TRUE(aspecto() != sinFoco) << "el botón por defecto sigue marcado con otro botón enfocado";
+        }
         EXPECT_EQ(Registro(), QStringList());
     }
 }
@@ -554,7 +586,9 @@ protected:
 // Ctrl+Tab y Ctrl+AvPág eligen la página siguiente, Ctrl+Mayús+Tab y Ctrl+RePág la anterior, en vuelta (de la
 // primera a la última y de la última a la primera), con el foco en el control de páginas o en un control de una de
 // sus hojas; con páginas dentro de páginas, las más cercanas al foco, y las de fuera no cambian. Cada cambio pasa
-// por OnChanging y OnChange, como un clic; el foco que estaba en la hoja que se oculta pasa al control de páginas.
+// por OnChanging y OnChange, como un clic. Desde la fila de pestañas enfocada el foco se queda en ella; el que estaba
+// en la hoja que se oculta pasa al primer control de la nueva en orden de tabulación, y lo que se teclea después
+// llega a él.
 TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVuelta) {
     const TeclaConModificadores teclas[] = {kCtrlMayusTab, kCtrlTab, kCtrlAvPag, kCtrlTab, kCtrlRePag, kCtrlRePag};
     struct Caso {
@@ -563,7 +597,10 @@ TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVue
         const char* pestana;  // pestaña elegida antes con un clic ("" la de al abrir)
         const char* foco;     // quien tiene el foco antes de la primera tecla (por un clic si no es el de páginas)
         const char* fuera;    // control de páginas de fuera, que no cambia ("" ninguno)
-        std::vector<const char*> tras;  // la página elegida tras cada tecla
+        std::vector<const char*> tras;   // la página elegida tras cada tecla
+        std::vector<const char*> focos;  // el control enfocado tras cada tecla (vacío: el de páginas)
+        const char* tecleado = nullptr;  // tecleado tras la última tecla ...
+        const char* queda = nullptr;     // ... y el texto que muestra entonces el control enfocado
     };
     const std::vector<const char*> valencia{"Líquidos", "Longitud", "Agrarias", "Superficie", "Agrarias", "Longitud"};
     const std::vector<const char*> principal{"Superficie - Volumen", "Longitud - Peso - Capacidad",
@@ -571,24 +608,50 @@ TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVue
                                              "Superficie - Volumen", "Longitud - Peso - Capacidad"};
     const std::vector<const char*> sensacion{"Invierno", "Verano", "Invierno", "Verano", "Invierno", "Verano"};
     const Caso casos[] = {
-        {"TFormValencia", "PageControl1", "", "PageControl1", "", valencia},
-        {"TFormValencia", "PageControl1", "", "Edit1", "", valencia},
+        {"TFormValencia", "PageControl1", "", "PageControl1", "", valencia, {}},
+        {"TFormValencia",
+         "PageControl1",
+         "",
+         "Edit1",
+         "",
+         valencia,
+         {"Edit43", "Edit1", "Edit9", "Edit18", "Edit9", "Edit1"},
+         "5",
+         "5"},
         {"TFormAndalucia",
          "PageControl1",
          "",
          "PageControl1",
          "",
-         {"Agrarias", "Principales", "Longitud", "Peso", "Longitud", "Principales"}},
+         {"Agrarias", "Principales", "Longitud", "Peso", "Longitud", "Principales"},
+         {}},
         {"TFormAndalucia",
          "PageControl1",
-         "Longitud",
-         "Edit6",
+         "Peso",
+         "Edit9",
          "",
-         {"Principales", "Longitud", "Peso", "Vinos y Licores", "Peso", "Longitud"}},
-        {"TFormAndalucia", "PageControl2", "", "PageControl2", "PageControl1", principal},
-        {"TFormAndalucia", "PageControl2", "", "Edit1", "PageControl1", principal},
-        {"TForm4", "PageControl1", "", "PageControl1", "", sensacion},
-        {"TForm4", "PageControl1", "", "Edit1", "", sensacion},
+         {"Longitud", "Peso", "Vinos y Licores", "Áridos", "Vinos y Licores", "Peso"},
+         {"StringGrid6", "StringGrid7", "StringGrid8", "StringGrid9", "StringGrid8", "StringGrid7"}},
+        {"TFormAndalucia", "PageControl2", "", "PageControl2", "PageControl1", principal, {}},
+        {"TFormAndalucia",
+         "PageControl2",
+         "",
+         "Edit1",
+         "PageControl1",
+         principal,
+         {"StringGrid4", "Edit1", "StringGrid4", "Edit1", "StringGrid4", "Edit1"},
+         "7",
+         "7"},
+        {"TForm4", "PageControl1", "", "PageControl1", "", sensacion, {}},
+        {"TForm4",
+         "PageControl1",
+         "",
+         "Edit1",
+         "",
+         sensacion,
+         {"ComboBox4", "ComboBox1", "ComboBox4", "ComboBox1", "ComboBox4", "ComboBox1"},
+         "3",
+         "30"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.clase) + " " + c.paginas + ", foco en " + c.foco);
@@ -613,13 +676,17 @@ TEST_F(TeclasDePaginas, CtrlTabYCtrlAvPagEligenLaPaginaSiguienteYLaAnteriorEnVue
             Elegida(pc, c.tras[i]);
             EXPECT_EQ(eventos, (QStringList{QStringLiteral("OnChanging ") + antes,
                                             QStringLiteral("OnChange ") + QString::fromUtf8(c.tras[i])}));
-            FocoEn(pc);
+            FocoEn(c.focos.empty() ? pc : De(c.focos[i]));
             if (fuera) {
                 EXPECT_EQ(fuera->ActivePage(), hojaDeFuera);
             }
         }
         pc->OnChanging = nullptr;
         pc->OnChange = nullptr;
+        if (c.tecleado) {
+            TeclearReal(c.tecleado);
+            EXPECT_EQ(S(f->Foco()->Text()), c.queda);
+        }
         EXPECT_EQ(Registro(), QStringList());
     }
 }
