@@ -5,7 +5,8 @@
 # Instalar pide ser root: si no lo es y no hay sudo, o sudo no le deja, dice qué falta y cómo instalarlo, y sale con
 # error.
 set -euo pipefail
-# «su -c» de Debian deja el PATH del usuario, sin las carpetas sbin donde están locale-gen y lo que llama dpkg.
+# Quien lo corre con «su -c» de Debian, sin guion, conserva el PATH del usuario, sin las carpetas sbin donde están
+# locale-gen y lo que llama dpkg.
 case ":$PATH:" in
   *:/usr/sbin:*) ;;
   *) PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin" ;;

@@ -1,8 +1,8 @@
 #include "CarpetaPrivada.h"
+#include "GuardadoInterno.h"
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,13 +24,9 @@ QString SinSeparadorFinal(QString s) {
     while (s.size() > 1 && s.endsWith(QLatin1Char('/'))) s.chop(1);
     return s;
 }
-
-QString ErrorDelSistema(int codigo) { return QString::fromLocal8Bit(std::strerror(codigo)); }
-
-[[noreturn]] void ErrorCrear(const QString& ruta, int codigo) {
-    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
-}
 }  // namespace
+
+using guardado::ErrorCrear;
 
 QString MotivoCarpetaNoPrivada(const EstadoCarpeta& e, unsigned usuario) {
     if (e.esEnlace) return QStringLiteral("es un enlace");

@@ -406,6 +406,9 @@ void TForm::ActivadaPorElSistema() {
 
 void TForm::CambiarFoco(TWinControl* nuevo, bool seleccionar) {
     if (nuevo == foco_) return;
+    // La marca del botón que pulsa Intro sigue al foco: se repinta el que deja de serlo, si aún vive, y el nuevo.
+    TButton* marcado = BotonDeIntro();
+    const std::weak_ptr<void> marcadoVivo = marcado ? marcado->Testigo() : std::weak_ptr<void>();
     TWinControl* viejo = foco_;
     foco_ = nuevo;
     if (viejo) {
@@ -418,12 +421,9 @@ void TForm::CambiarFoco(TWinControl* nuevo, bool seleccionar) {
         if (nuevo->Widget()) nuevo->Widget()->TomarFoco();
         if (nuevo->OnEnter) nuevo->OnEnter(nuevo);
     }
-    // La marca del botón que pulsa Intro sigue al foco.
     TButton* b = BotonDeIntro();
-    if (b == botonDeIntro_ && !botonDeIntroVivo_.expired()) return;
-    if (!botonDeIntroVivo_.expired()) botonDeIntro_->Repaint();
-    botonDeIntro_ = b;
-    botonDeIntroVivo_ = b ? b->Testigo() : std::weak_ptr<void>();
+    if (b == marcado && !marcadoVivo.expired()) return;
+    if (!marcadoVivo.expired()) marcado->Repaint();
     if (b) b->Repaint();
 }
 
@@ -464,9 +464,11 @@ TButton* TForm::BotonPorDefecto() const {
     return BuscarBoton(this, [](TButton* b) { return b->Default; });
 }
 
-TButton* TForm::BotonDeIntro() const {
-    if (auto* b = dynamic_cast<TButton*>(foco_)) return b;
-    if (foco_ && foco_->QuiereTecla(VK_RETURN)) return nullptr;
+TButton* TForm::BotonDeIntro() const { return BotonDeIntroDesde(foco_); }
+
+TButton* TForm::BotonDeIntroDesde(const TWinControl* c) const {
+    if (auto* b = dynamic_cast<TButton*>(const_cast<TWinControl*>(c))) return b;
+    if (c && c->QuiereTecla(VK_RETURN)) return nullptr;
     return BotonPorDefecto();
 }
 
@@ -488,11 +490,7 @@ bool TForm::TeclaDialogo(WORD vk, TShiftState shift, TWinControl* origen) {
     switch (vk) {
     case VK_TAB: SelectNext(origen, !shift.Contains(ssShift)); return true;
     case VK_RETURN:
-        if (auto* b = dynamic_cast<TButton*>(origen)) {
-            b->Click();
-            return true;
-        }
-        if (TButton* b = BotonPorDefecto()) {
+        if (TButton* b = BotonDeIntroDesde(origen)) {
             b->Click();
             return true;
         }

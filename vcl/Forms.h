@@ -119,6 +119,8 @@ public:
     // El botón que pulsaría Intro ahora: el enfocado, o el botón por defecto mientras el foco está en un control que
     // no toma Intro (nullptr: ninguno). Se marca desde que se abre la ventana, sin esperar al teclado.
     TButton* BotonDeIntro() const;
+    // El que pulsaría Intro con el foco en 'c'.
+    TButton* BotonDeIntroDesde(const TWinControl* c) const;
     TButton* BotonCancelar() const;
     void SelectNext(TWinControl* actual, bool adelante);
     std::vector<TWinControl*> ControlesEnOrdenTab() const;
@@ -180,9 +182,6 @@ private:
     bool mostrada_ = false;
     bool minimizada_ = false;
     bool senalesDeTeclado_ = false;
-    // El botón que se vio marcado como el que pulsa Intro, para repintarlo cuando deja de serlo.
-    TButton* botonDeIntro_ = nullptr;
-    std::weak_ptr<void> botonDeIntroVivo_;
 };
 
 // El hint que se mostraría ahora para un control: su texto corto (lo que va antes de '|'), el color y las

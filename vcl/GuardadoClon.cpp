@@ -87,7 +87,7 @@ int PonerPorClon(const QByteArray& carpeta, const QByteArray& archivo, int fd, c
     }
     int codigo = 0;
     std::optional<SenalesEnEspera> espera;
-    if (!EscribirTodo(t, datos) || (largo > n && ::ftruncate(t, largo) != 0) || ::fsync(t) != 0) {
+    if (!EscribirTodoEn(t, datos, 0) || (largo > n && ::ftruncate(t, largo) != 0) || ::fsync(t) != 0) {
         codigo = errno;
     } else {
         espera.emplace();

@@ -13,21 +13,6 @@ QString ErrorDelSistema(int codigo) { return QString::fromLocal8Bit(std::strerro
     throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
 }
 
-bool EscribirTodo(int fd, const QByteArray& datos) {
-    const char* p = datos.constData();
-    qsizetype falta = datos.size();
-    while (falta > 0) {
-        const ssize_t n = ::write(fd, p, size_t(falta));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        falta -= n;
-    }
-    return true;
-}
-
 [[noreturn]] void ErrorEscribir(const QString& ruta, int codigo) {
     throw EWriteError(QStringLiteral("Error writing file \"%1\". %2").arg(ruta, ErrorDelSistema(codigo)));
 }

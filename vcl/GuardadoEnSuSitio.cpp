@@ -65,8 +65,7 @@ int Reservar(int fd, const struct stat& st, const struct statfs& sf, off_t n) {
         if (fin == n && n > st.st_size && ::pwrite(fd, "", 1, n - 1) != 1) return errno;
         hueco = fin;
     }
-    // lseek movió la posición: la escritura empieza en el principio.
-    return ::lseek(fd, 0, SEEK_SET) == 0 ? 0 : errno;
+    return 0;
 }
 
 // Un archivo más largo que lo nuevo que ya lo tiene escrito pero no se pudo cortar: tras lo nuevo quedan bytes de
@@ -134,8 +133,8 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
         rechazo(codigo);
     }
     const SenalesEnEspera espera;
-    // Sin O_APPEND y en la posición 0: se escribe desde el principio.
-    if (!EscribirTodo(fd, datos)) fallo(errno, false);
+    // Desde el principio: sin O_APPEND, pwrite escribe donde se le dice.
+    if (!EscribirTodoEn(fd, datos, 0)) fallo(errno, false);
     if (const int codigo = Cortar(fd, n)) sinCortar(codigo);
     if (::fsync(fd) != 0) fallo(errno, false);
     if (::close(fd) != 0) ErrorEscribir(ruta, errno);

@@ -1,7 +1,7 @@
 // Las piezas del guardado, repartidas por archivos con su nombre: GuardadoComun (errores y escrituras),
 // GuardadoTemporales, GuardadoRegistro (el de los temporales), GuardadoRenombrando, GuardadoEnSuSitio, GuardadoClon
 // (el clon y la cola), GuardadoSitioYCuota y GuardadoSenales. Sus reglas las dice EscribirArchivo (Guardado.h). Sólo
-// las usan esos archivos.
+// las usan esos archivos (y CarpetaPrivada, sus errores).
 #pragma once
 #include "Excepciones.h"
 #include <QByteArray>
@@ -19,9 +19,6 @@ namespace guardado {
 QString ErrorDelSistema(int codigo);
 
 [[noreturn]] void ErrorCrear(const QString& ruta, int codigo);
-
-// Todo write(2) hasta el final, reintentando las interrupciones.
-bool EscribirTodo(int fd, const QByteArray& datos);
 
 [[noreturn]] void ErrorEscribir(const QString& ruta, int codigo);
 

@@ -125,7 +125,7 @@ int AbrirRegistro() {
     for (int intento = 0; bien; ++intento) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
         bien = (errno == EWOULDBLOCK || errno == EINTR) && intento < 1000;
-        ::usleep(1000);
+        if (bien) ::usleep(1000);
     }
     ::close(fd);
     return -1;

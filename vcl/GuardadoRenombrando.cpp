@@ -78,7 +78,7 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
     };
     // Después de fchown, que quita los bits de usuario y grupo efectivos.
     if (exacto && ::fchmod(fd, modo) != 0) fallo(errno, true);
-    if (!EscribirTodo(fd, datos) || ::fsync(fd) != 0) fallo(errno, false);
+    if (!EscribirTodoEn(fd, datos, 0) || ::fsync(fd) != 0) fallo(errno, false);
     // Un temporal sin nombre lo toma sólo ahora, entero, para renombrarlo.
     if (plantilla.isEmpty()) {
         if (const int codigo = NombrarTemporal(fd, carpeta, plantilla)) {

@@ -180,6 +180,7 @@ int ReservarLaCola(int fd, const struct stat& st, const struct statfs& sf, off_t
         return codigo;
     };
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, desde, largo) != 0) return errno == EOPNOTSUPP ? 0 : devolver(errno);
+    if (antes.empty()) return 0;
     // Un grupo que ha crecido con la reserva contiene el subvolumen: ha de dejar aún sitio para los metadatos de
     // escribir, clonar y cortar (SitioEnLaCuota).
     for (const Grupo& g : GruposConLimite(carpeta)) {

@@ -178,6 +178,15 @@ void TPageControl::SetActivePage(TTabSheet* p) {
     CambiarPagina(p);
 }
 
+namespace {
+// Si 'c' es 'contenedor' o está dentro de él.
+bool Dentro(const TControl* c, const TControl* contenedor) {
+    for (; c; c = c->Parent())
+        if (c == contenedor) return true;
+    return false;
+}
+}  // namespace
+
 void TPageControl::CambiarPagina(TTabSheet* nueva) {
     if (nueva == activa_) return;
     TTabSheet* vieja = activa_;
@@ -187,14 +196,10 @@ void TPageControl::CambiarPagina(TTabSheet* nueva) {
     TForm* f = GetParentForm(this);
     bool focoEnVieja = false;
     TWinControl* puesto = nullptr;
-    if (f && vieja && f->Foco()) {
-        for (const TControl* c = f->Foco(); c; c = c->Parent())
-            if (c == vieja) {
-                focoEnVieja = true;
-                f->CambiarFoco(CanFocus() ? this : nullptr, false);
-                puesto = f->Foco();
-                break;
-            }
+    if (f && vieja && Dentro(f->Foco(), vieja)) {
+        focoEnVieja = true;
+        f->CambiarFoco(CanFocus() ? this : nullptr, false);
+        puesto = f->Foco();
     }
     const bool enPantalla = Widget() && Widget()->EnPantalla();
     bool viejaSeVeia = false, nuevaSeVe = false;
@@ -220,11 +225,10 @@ void TPageControl::CambiarPagina(TTabSheet* nueva) {
     // Salvo que OnShow ya lo moviera.
     if (!focoEnVieja || !nueva || activa_ != nueva || f->Foco() != puesto) return;
     for (TWinControl* c : f->ControlesEnOrdenTab())
-        for (const TControl* dentro = c; dentro; dentro = dentro->Parent())
-            if (dentro == nueva) {
-                f->CambiarFoco(c, true);
-                return;
-            }
+        if (Dentro(c, nueva)) {
+            f->CambiarFoco(c, true);
+            return;
+        }
 }
 
 // Las hojas activas de los controles de páginas de dentro vuelven a verse con la que se muestra.

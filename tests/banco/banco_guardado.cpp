@@ -30,14 +30,16 @@ public:
             if (i % kPorArchivo == 0) {
                 archivo = nombre;
                 QFile f(QFile::decodeName(archivo));
-                f.open(QIODevice::WriteOnly);
+                if (!f.open(QIODevice::WriteOnly)) break;
             } else if (::link(archivo.constData(), nombre.constData()) != 0) {
                 std::perror("link");
                 break;
             }
+            creadas = i + 1;
         }
     }
     QString carpeta;
+    int creadas = 0;  // las entradas que se pudieron hacer
 
 private:
     QTemporaryDir base_;
@@ -54,6 +56,10 @@ double segundosEnLaPequena = -1;  // lo medido en la carpeta de 10 entradas
 
 void BM_Guardar(benchmark::State& estado, int entradas) {
     const CarpetaConEntradas& c = Carpeta(entradas);
+    if (c.creadas != entradas) {
+        estado.SkipWithError("no se pudieron hacer todas las entradas de la carpeta");
+        return;
+    }
     const QString ruta = c.carpeta + QStringLiteral("/dibujo.bmp");
     const QByteArray datos(100, 'x');
     EscribirArchivo(ruta, datos);

@@ -85,6 +85,7 @@ protected:
         EXPECT_EQ(ControlConFocoQt(f), c);
         EXPECT_EQ(QGuiApplication::focusWindow(), Ventana());
         QWidget* w = WidgetQt(c);
+        ASSERT_NE(w, nullptr);
         while (w->focusProxy()) w = w->focusProxy();
         EXPECT_EQ(QApplication::focusWidget(), w);
     }

@@ -251,18 +251,19 @@ public:
 
     void accept() override {
         QLineEdit* edit = Nombre();
-        if (edit && !edit->text().isEmpty() && !edit->text().contains(QLatin1Char('"'))) {
-            const QString falta = Recorrer(RutaTecleada(edit->text(), false)).falta;
+        const QString tecleado = edit ? edit->text() : QString();
+        if (!tecleado.isEmpty() && !tecleado.contains(QLatin1Char('"'))) {
+            const QString falta = Recorrer(RutaTecleada(tecleado, false)).falta;
             if (!falta.isEmpty()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("%1\nDirectorio no encontrado.\nVerifique que el nombre del "
-                                                    "directorio es correcto.")
-                                         .arg(falta));
+                // El texto del propio diálogo de Qt, con su traducción.
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                        .arg(falta));
                 return;
             }
         }
-        if (edit && !edit->text().isEmpty() && !QFileInfo(RutaTecleada(edit->text())).isDir()) {
-            const QString tecleado = edit->text();
+        if (!tecleado.isEmpty() && !QFileInfo(RutaTecleada(tecleado)).isDir()) {
             const QString nombre = NombreAlGuardar(tecleado, elegido, extensionPorOmision);
             if (nombre != tecleado) edit->setText(nombre);
         }

@@ -301,8 +301,8 @@ protected:
         o.icon = QIcon();
         const bool foco = EstadoFocoDeCapa(o, control);
         // El botón que pulsará Intro lleva el contorno de botón por defecto del estilo desde que se abre la ventana.
-        const TForm* f = control ? GetParentForm(control) : nullptr;
-        if (f && f->BotonDeIntro() == control) o.features |= QStyleOptionButton::DefaultButton;
+        const TForm* forma = control ? GetParentForm(control) : nullptr;
+        if (forma && forma->BotonDeIntro() == control) o.features |= QStyleOptionButton::DefaultButton;
         p.drawControl(QStyle::CE_PushButtonBevel, o);
         QRect cliente = rect().adjusted(2, 2, -2, -2);
         if (isDown()) cliente.translate(1, 1);
