@@ -2,8 +2,9 @@
 # Las dos instalaciones del README desde la misma carpeta de compilación, en los dos órdenes: la de root (con sudo,
 # en el sistema) y la de la persona dueña de la carpeta (en su casa), cada una bajo un prefijo con espacio. Cada una
 # funciona haga lo que haga la otra antes, y tools/desinstalar.sh quita cada una sin tocar la otra. La carpeta de
-# compilación de la persona (nobody) es una copia de la de las pruebas: sus cmake_install.cmake, con la ruta
-# cambiada, y el programa. root hace de sudo. Sin root, sale saltada ($SALIDA_SALTADA).
+# compilación de la persona (nobody) es una copia de la de las pruebas: sus cmake_install.cmake, con las rutas
+# cambiadas a su copia, el programa y lo que la instalación y la quita leen de las fuentes. root hace de sudo. Sin
+# root, sale saltada ($SALIDA_SALTADA).
 #   [CMAKE=cmake] comprobar-dos-instalaciones.sh CARPETA_DE_COMPILACION CARPETA_DE_LAS_FUENTES
 set -uo pipefail
 B=$(cd "$1" && pwd)
@@ -29,9 +30,14 @@ while IFS= read -r -d '' f; do
   rel=${f#"$B"/}
   mkdir -p "$D/$(dirname "$rel")"
   contenido=$(< "$f")
-  printf '%s\n' "${contenido//"$B/"/"$D/"}" > "$D/$rel"
+  contenido=${contenido//"$B/"/"$D/"}
+  printf '%s\n' "${contenido//"$fuentes/"/"$clon/"}" > "$D/$rel"
 done < <(find "$B" -name cmake_install.cmake -print0)
 cp --reflink=auto "$B/tolvan" "$D/tolvan"
+# De las fuentes, lo que leen la instalación y la quita: la persona puede no poder leer las de las pruebas.
+mkdir -p "$clon/tools"
+cp -r "$fuentes/escritorio" "$clon/"
+cp "$fuentes/tools/desinstalar.sh" "$clon/tools/"
 chown -R nobody: "$casa"
 
 como_root() { (cd "$clon" && "$@"); }
@@ -68,13 +74,13 @@ for caso in "root persona" "persona root"; do
   entrada_segundo=$(< "${prefijo[$segundo]}/share/applications/tolvan.desktop")
 
   if [ "$primero" = root ]; then
-    salida=$(como_persona bash "$fuentes/tools/desinstalar.sh" "${prefijo[root]}" 2>&1)
+    salida=$(como_persona bash tools/desinstalar.sh "${prefijo[root]}" 2>&1)
     codigo=$?
     [ "$codigo" -ne 0 ] || fallo "la persona «quita» la instalación de root y sale con 0: $salida"
     instalados root
   fi
 
-  salida=$("como_$primero" bash "$fuentes/tools/desinstalar.sh" "${prefijo[$primero]}" 2>&1)
+  salida=$("como_$primero" bash tools/desinstalar.sh "${prefijo[$primero]}" 2>&1)
   codigo=$?
   [ "$codigo" -eq 0 ] || fallo "quitar la instalación de $primero sale con $codigo: $salida"
   quitados "$primero"
@@ -84,7 +90,7 @@ for caso in "root persona" "persona root"; do
 
   # El segundo prefijo, pegado sin comillas: con espacios, llega en palabras sueltas.
   read -ra palabras <<< "${prefijo[$segundo]}"
-  salida=$("como_$segundo" bash "$fuentes/tools/desinstalar.sh" "${palabras[@]}" 2>&1)
+  salida=$("como_$segundo" bash tools/desinstalar.sh "${palabras[@]}" 2>&1)
   codigo=$?
   [ "$codigo" -eq 0 ] || fallo "quitar la instalación de $segundo sale con $codigo: $salida"
   quitados "$segundo"
@@ -92,7 +98,7 @@ done
 
 # Quitar donde no hay nada lo dice y sale con error.
 caso="nada que quitar"
-salida=$(como_persona bash "$fuentes/tools/desinstalar.sh" "${prefijo[persona]}" 2>&1)
+salida=$(como_persona bash tools/desinstalar.sh "${prefijo[persona]}" 2>&1)
 codigo=$?
 [ "$codigo" -eq 1 ] && [ "$salida" = "desinstalar: no hay nada de Tolvan instalado bajo «${prefijo[persona]}»" ] ||
   fallo "sale con $codigo y dice: $salida"
