@@ -59,7 +59,7 @@ object FormAbout: TFormAbout
     Top = 67
     Width = 168
     Height = 15
-    Caption = '© 2006-2024 Programas Tolvan'
+    Caption = '© 2006-2024 Ramiro Tolosa Vidal'
     Font.Color = clWhite
     Font.Height = -12
     Font.Name = 'Segoe UI'
@@ -72,7 +72,7 @@ object FormAbout: TFormAbout
     Width = 151
     Height = 13
     Cursor = crHandPoint
-    Caption = 'contacto@tolvan.example.com'
+    Caption = 'ramiro@tolvan.example.com'
     Font.Color = clWhite
     Font.Height = -11
     Font.Name = 'MS Sans Serif'

@@ -49,7 +49,7 @@ std::string InfoVersion::VersionCorta() const { return std::to_string(Mayor) + "
 
 UnicodeString TextoLeame(const std::string& versionCorta) {
     static const char* const lineas[] = {
-        ") © 2006-2024 Programas Tolvan",
+        ") © 2006-2024 Ramiro Tolosa Vidal",
         "----------------------------------------",
         "",
         "Tolvan es un programa gratuito (freeware): cualquier persona o institución puede usarlo y "
@@ -63,8 +63,8 @@ UnicodeString TextoLeame(const std::string& versionCorta) {
         "Por un precio convenido se pueden añadir, a petición, otras unidades o funciones; la tabla de hierros "
         "de construcción y el cálculo de mallas electrosoldadas se incluyen como ejemplo.",
         "",
-        "Autor:\t\tProgramas Tolvan",
-        "E-mail:\t\tcontacto@tolvan.example.com",
+        "Autor:\t\tRamiro Tolosa Vidal",
+        "E-mail:\t\tramiro@tolvan.example.com",
         "",
         "",
         "Aclaración:",

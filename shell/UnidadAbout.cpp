@@ -32,7 +32,7 @@ void TFormAbout::Preparar(const InfoVersion& version) {
 }
 
 void TFormAbout::Label5Click(TObject*) {
-    ShellExecuteW(Handle(), QStringLiteral("open"), QStringLiteral("mailto:contacto@tolvan.example.com"),
+    ShellExecuteW(Handle(), QStringLiteral("open"), QStringLiteral("mailto:ramiro@tolvan.example.com"),
                   UnicodeString(), UnicodeString(), SW_SHOW);
 }
 

@@ -70,11 +70,11 @@ TEST_F(LeameYAcercaDe, LeameConLaVersionDeLaCompilacion) {
     EXPECT_FALSE(texto.endsWith(QStringLiteral("\r\n")));
     const QStringList lineas = texto.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lineas.size(), 15);
-    EXPECT_EQ(S(lineas[0]), "Tolvan - conversor de unidades (versión 5.5) © 2006-2024 Programas Tolvan");
+    EXPECT_EQ(S(lineas[0]), "Tolvan - conversor de unidades (versión 5.5) © 2006-2024 Ramiro Tolosa Vidal");
     EXPECT_EQ(S(lineas[1]), std::string(40, '-'));
     for (int i : {2, 4, 6, 8, 11, 12}) EXPECT_TRUE(lineas[i].isEmpty()) << i;
-    EXPECT_EQ(S(lineas[9]), "Autor:\t\tProgramas Tolvan");
-    EXPECT_EQ(S(lineas[10]), "E-mail:\t\tcontacto@tolvan.example.com");
+    EXPECT_EQ(S(lineas[9]), "Autor:\t\tRamiro Tolosa Vidal");
+    EXPECT_EQ(S(lineas[10]), "E-mail:\t\tramiro@tolvan.example.com");
     EXPECT_EQ(S(lineas[13]), "Aclaración:");
     EXPECT_TRUE(f->Memo1->ReadOnly());
     EXPECT_EQ(f->Memo1->ScrollBars(), ssVertical);
@@ -129,7 +129,7 @@ TEST_F(LeameYAcercaDe, AcercaDeSoloLasDireccionesAbrenElCorreo) {
     AtenderEventos();
     Registro();
     f->Label5->Click();
-    EXPECT_EQ(Registro(), QStringList{QStringLiteral("abrir | mailto:contacto@tolvan.example.com")});
+    EXPECT_EQ(Registro(), QStringList{QStringLiteral("abrir | mailto:ramiro@tolvan.example.com")});
     f->Label11->Click();
     EXPECT_EQ(Registro(), QStringList{QStringLiteral("abrir | mailto:m.etxeberri@example.com")});
     for (TLabel* l : {f->Label1, f->Label2, f->Label4, f->Label7, f->Label8, f->Label9, f->Label10}) l->Click();
