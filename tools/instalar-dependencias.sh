@@ -48,31 +48,58 @@ citar() {
 consejo() {
   {
     echo "instalar-dependencias: instalar lo que falta pide ser root, y $1."
-    [ ${#faltan[@]} -eq 0 ] || echo "  Faltan estos paquetes de Debian: ${faltan[*]}"
+    if [ ${#faltan[@]} -eq 1 ]; then
+      echo "  Falta este paquete de Debian: ${faltan[*]}"
+    elif [ ${#faltan[@]} -gt 1 ]; then
+      echo "  Faltan estos paquetes de Debian: ${faltan[*]}"
+    fi
     [ "$falta_locale" -eq 0 ] || echo "  Falta el locale es_ES.UTF-8 (de /etc/locale.gen, con locale-gen)."
-    echo "  Instálalo como root y vuelve a lanzar la orden:"
-    orden="bash $(citar "$(cd "$(dirname "$0")" && pwd)/instalar-dependencias.sh")${2:+ $2}"
+    if [ $((${#faltan[@]} + falta_locale)) -eq 1 ]; then
+      echo "  Instálalo como root y vuelve a lanzar la orden:"
+    else
+      echo "  Instálalos como root y vuelve a lanzar la orden:"
+    fi
+    orden="bash $(citar "$(cd "$(dirname "$0")" && pwd)/instalar-dependencias.sh")${argumento:+ $argumento}"
     echo "    su - -c $(citar "$orden")"
   } >&2
   exit 1
 }
+argumento=${1:-}
+
+# Cada paso como root. Con sudo se hace dos veces: primero «comprobar», que pregunta a sudo por cada orden con
+# «sudo -l» (sale con 1, sin decir nada, si sudoers no la permite: quien sólo puede correr algunas órdenes pasa
+# «sudo -v»), y luego «hacer». Así, si sudo no deja alguna, nada queda a medias y sale el consejo; y un fallo de
+# apt-get es el suyo, con su mensaje.
+modo=hacer
+como_root() {
+  case $modo in
+    comprobar) sudo -l "$@" > /dev/null || consejo "sudo no te deja correr «$*»" ;;
+    hacer) "${SUDO[@]}" "$@" ;;
+  esac
+}
+pasos() {
+  if [ ${#faltan[@]} -gt 0 ]; then
+    [ "$modo" = comprobar ] || echo "Instalando: ${faltan[*]}"
+    como_root apt-get update -qq
+    como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+  fi
+  if [ "$falta_locale" -eq 1 ]; then
+    como_root sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen
+    # Si no estaba ni comentada, se añade.
+    grep -q '^\(# *\)\?es_ES.UTF-8 UTF-8' /etc/locale.gen ||
+      como_root tee -a /etc/locale.gen <<< 'es_ES.UTF-8 UTF-8' > /dev/null
+    como_root locale-gen > /dev/null
+  fi
+}
 
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo > /dev/null || consejo "no lo eres ni hay sudo" "${1:-}"
+  command -v sudo > /dev/null || consejo "no lo eres ni hay sudo"
   # sudo pide la contraseña una vez; si no deja (la persona no está en sudoers), ya ha dicho por qué.
-  sudo -v || consejo "sudo no te deja" "${1:-}"
+  sudo -v || consejo "sudo no te deja"
   SUDO=(sudo)
+  modo=comprobar
+  pasos
+  modo=hacer
 fi
-
-if [ ${#faltan[@]} -gt 0 ]; then
-  echo "Instalando: ${faltan[*]}"
-  "${SUDO[@]}" apt-get update -qq
-  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-fi
-if [ "$falta_locale" -eq 1 ]; then
-  "${SUDO[@]}" sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen
-  grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen ||
-    echo 'es_ES.UTF-8 UTF-8' | "${SUDO[@]}" tee -a /etc/locale.gen > /dev/null
-  "${SUDO[@]}" locale-gen > /dev/null
-fi
+pasos

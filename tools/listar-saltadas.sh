@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lista las entradas de ctest que salieron saltadas en la última corrida de tools/probar.sh, cada una con su
-# motivo: el de cada caso de GoogleTest saltado (lo que sigue a "Skipped" en su salida) o, si no lo hay, las
-# líneas "[ SALTADA  ]" de la entrada. Lo lee del informe JUnit que escribe ctest.
+# motivo: el de cada caso de GoogleTest saltado (lo que sigue a "Skipped" en su salida; si el caso es una tabla que
+# anotó sus filas saltadas en líneas "[ SALTADA  ]", una fila por línea) o, si no lo hay, las líneas "[ SALTADA  ]" de
+# la entrada. Lo lee del informe JUnit que escribe ctest.
 #   listar-saltadas.sh [INFORME]   (por omisión build/Testing/resultados.xml)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +24,7 @@ function cerrar(   i) {
 }
 /<testcase / {
   match($0, /name="[^"]*"/); nombre = texto(substr($0, RSTART + 6, RLENGTH - 7))
-  saltada = 0; salida = 0; casos = ""; lineas = ""; motivo = ""; enMotivo = 0
+  saltada = 0; salida = 0; casos = ""; lineas = ""; motivo = ""; enMotivo = 0; filas = ""; nfilas = 0
   next
 }
 /<skipped[ >\/]/ && !salida { saltada = 1; next }
@@ -32,12 +33,17 @@ function cerrar(   i) {
 salida {
   fin = sub(/<\/system-out>.*/, "")
   l = texto($0)
-  if (l ~ /: Skipped$/) { enMotivo = 1; motivo = "" }
+  if (l ~ /^\[ RUN      \] /) { filas = ""; nfilas = 0 }
+  else if (l ~ /: Skipped$/) { enMotivo = 1; motivo = "" }
   else if (enMotivo && l ~ /^\[  SKIPPED \] /) {
     caso = l; sub(/^\[  SKIPPED \] /, "", caso); sub(/ \([0-9]+ ms\)$/, "", caso)
-    casos = casos "    " caso ": " motivo "\n"; enMotivo = 0
+    if (nfilas) casos = casos "    " caso " (" nfilas (nfilas == 1 ? " fila saltada" : " filas saltadas") "):\n" filas
+    else casos = casos "    " caso ": " motivo "\n"
+    enMotivo = 0
   } else if (enMotivo && l != "") motivo = motivo (motivo == "" ? "" : " ") l
-  else if (l ~ /^\[ SALTADA  \] /) { sub(/^\[ SALTADA  \] /, "", l); lineas = lineas "    " l "\n" }
+  else if (l ~ /^\[ SALTADA  \] /) {
+    sub(/^\[ SALTADA  \] /, "", l); lineas = lineas "    " l "\n"; filas = filas "      " l "\n"; ++nfilas
+  }
   if (fin) salida = 0
 }
 END {
