@@ -114,6 +114,7 @@ bool LineaEditable::TeclaLinea(WORD vk, TShiftState shift) {
     auto mover = [&](int destino) { MoverCursor(destino, extender); };
     switch (vk) {
     case VK_DELETE:
+        ++ordenesPorTecla_;
         if (LineaSoloLectura()) return true;
         if (SelLength() > 0)
             ReemplazarSeleccion(QString(), false);
@@ -142,6 +143,7 @@ bool LineaEditable::TeclaLinea(WORD vk, TShiftState shift) {
 }
 
 void LineaEditable::CaracterLinea(WideChar c) {
+    if (c == 1 || c == 3 || c == 22 || c == 24 || c == 26) ++ordenesPorTecla_;
     switch (c) {
     case 1: SelectAll(); return;            // Ctrl+A
     case 3: CopyToClipboard(); return;      // Ctrl+C

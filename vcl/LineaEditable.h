@@ -23,6 +23,9 @@ public:
     void Undo();
     // Sincroniza el cursor y la selección que la persona movió con el ratón.
     void SelectionDesdeWidget(int ancla, int cursor);
+    // Cuántas órdenes de edición (Ctrl+A/C/V/X/Z y Supr) han llegado a la línea por su tecla: el menú contextual
+    // sabe así si un manejador se tragó la suya.
+    unsigned OrdenesPorTecla() const { return ordenesPorTecla_; }
 
 protected:
     virtual ~LineaEditable() = default;
@@ -59,4 +62,5 @@ private:
     int ancla_ = 0, cursor_ = 0;
     UnicodeString deshacer_;
     bool hayDeshacer_ = false;
+    unsigned ordenesPorTecla_ = 0;
 };

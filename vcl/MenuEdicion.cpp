@@ -2,34 +2,70 @@
 #include "Forms.h"
 #include "Menus.h"
 
-void OrdenPorTecla(TWinControl* control, WORD vk, TShiftState shift, WideChar c) {
-    control = control->Anfitrion();
-    TForm* f = GetParentForm(control);
-    if (f && f->Foco() != control) f->CambiarFoco(control, false);
+namespace {
+
+enum class Activa { Siempre, Escritura, Seleccion, EscrituraYSeleccion };
+
+struct OrdenEdicion {
+    const char* texto;  // nullptr: separador
+    WORD vk;
+    bool ctrl;
+    WideChar caracter;
+    void (LineaEditable::*hacer)();
+    Activa activa;
+};
+
+const OrdenEdicion kOrdenes[] = {
+    {"&Deshacer", WORD('Z'), true, 26, &LineaEditable::Undo, Activa::Escritura},
+    {nullptr, 0, false, 0, nullptr, Activa::Siempre},
+    {"Cor&tar", WORD('X'), true, 24, &LineaEditable::CutToClipboard, Activa::EscrituraYSeleccion},
+    {"&Copiar", WORD('C'), true, 3, &LineaEditable::CopyToClipboard, Activa::Seleccion},
+    {"&Pegar", WORD('V'), true, 22, &LineaEditable::PasteFromClipboard, Activa::Escritura},
+    {"&Eliminar", VK_DELETE, false, 0, &LineaEditable::ClearSelection, Activa::EscrituraYSeleccion},
+    {nullptr, 0, false, 0, nullptr, Activa::Siempre},
+    {"&Seleccionar todo", WORD('A'), true, 1, &LineaEditable::SelectAll, Activa::Siempre},
+};
+
+void Ejecutar(TWinControl* control, LineaEditable& linea, const OrdenEdicion& o) {
+    TWinControl* destino = control->Anfitrion();
+    TForm* f = GetParentForm(destino);
+    if (f && Application->BloqueadaPorModal(f)) return;
+    if (f && f->Foco() != destino) f->CambiarFoco(destino, false);
     TeclaVcl t;
-    t.vk = vk;
-    t.shift = shift;
-    t.caracter = c;
-    control->EntradaTecla(t);
+    t.vk = o.vk;
+    t.shift = o.ctrl ? TShiftState{ssCtrl} : TShiftState();
+    t.caracter = o.caracter;
+    // Un manejador puede destruir el control; la orden sólo se hace si la tecla no llegó a la línea.
+    const std::weak_ptr<void> vivo = control->Testigo();
+    const unsigned antes = linea.OrdenesPorTecla();
+    destino->EntradaTecla(t);
+    if (!vivo.expired() && linea.OrdenesPorTecla() == antes) (linea.*o.hacer)();
 }
 
-void MenuEdicion(TWinControl* control, const LineaEditable& linea, bool soloLectura, int x, int y) {
+}  // namespace
+
+void OrdenPorTecla(TWinControl* control, LineaEditable& linea, WORD vk, TShiftState shift, WideChar c) {
+    for (const OrdenEdicion& o : kOrdenes)
+        if (o.texto && o.vk == vk && o.caracter == c && o.ctrl == shift.Contains(ssCtrl)) {
+            Ejecutar(control, linea, o);
+            return;
+        }
+}
+
+void MenuEdicion(TWinControl* control, LineaEditable& linea, bool soloLectura, int x, int y) {
     const bool sel = linea.SelLength() > 0;
     TPopupMenu menu(nullptr);
-    auto orden = [&](const char* texto, bool activa, WORD vk, TShiftState s, WideChar c) {
+    for (const OrdenEdicion& o : kOrdenes) {
         auto* item = new TMenuItem(&menu);
-        item->SetCaption(QString::fromUtf8(texto));
-        item->SetEnabled(activa);
-        item->OnClick = [control, vk, s, c](TObject*) { OrdenPorTecla(control, vk, s, c); };
+        item->SetCaption(o.texto ? QString::fromUtf8(o.texto) : QStringLiteral("-"));
+        switch (o.activa) {
+        case Activa::Siempre: break;
+        case Activa::Escritura: item->SetEnabled(!soloLectura); break;
+        case Activa::Seleccion: item->SetEnabled(sel); break;
+        case Activa::EscrituraYSeleccion: item->SetEnabled(!soloLectura && sel); break;
+        }
+        if (o.texto) item->OnClick = [control, l = &linea, orden = &o](TObject*) { Ejecutar(control, *l, *orden); };
         menu.Items()->Add(item);
-    };
-    orden("&Deshacer", !soloLectura, WORD('Z'), TShiftState{ssCtrl}, 26);
-    orden("-", true, 0, TShiftState(), 0);
-    orden("Cor&tar", !soloLectura && sel, WORD('X'), TShiftState{ssCtrl}, 24);
-    orden("&Copiar", sel, WORD('C'), TShiftState{ssCtrl}, 3);
-    orden("&Pegar", !soloLectura, WORD('V'), TShiftState{ssCtrl}, 22);
-    orden("&Eliminar", !soloLectura && sel, VK_DELETE, TShiftState(), 0);
-    orden("-", true, 0, TShiftState(), 0);
-    orden("&Seleccionar todo", true, WORD('A'), TShiftState{ssCtrl}, 1);
+    }
     menu.Popup(x, y);
 }

@@ -95,7 +95,7 @@ void TCustomEdit::AlEntrar(bool seleccionar) {
     if (seleccionar && AutoSelect) SelectAll();
 }
 
-void TCustomEdit::OrdenContextual(WORD vk, TShiftState shift, WideChar c) { OrdenPorTecla(this, vk, shift, c); }
+void TCustomEdit::OrdenContextual(WORD vk, TShiftState shift, WideChar c) { OrdenPorTecla(this, *this, vk, shift, c); }
 
 void TCustomEdit::MenuContextual(int x, int y) { MenuEdicion(this, *this, readOnly_, x, y); }
 

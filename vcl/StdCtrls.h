@@ -53,7 +53,7 @@ public:
     void AlEntrar(bool seleccionar) override;
     // Menú contextual propio del edit (sin PopupMenu) en coordenadas de pantalla.
     void MenuContextual(int x, int y);
-    // Ejecuta una orden del menú contextual por el camino de su tecla.
+    // Ejecuta una orden del menú contextual por el camino de su tecla (la hace él si un manejador se la traga).
     void OrdenContextual(WORD vk, TShiftState shift, WideChar c);
 
 protected:

@@ -188,24 +188,26 @@ TEST_F(Capa, UnaExcepcionEnUnManejadorAnidadoLlegaAlQueEscribio) {
     EXPECT_TRUE(Registro().isEmpty());
 }
 
-TEST_F(Capa, UnPegadoTragadoEnOnKeyPressNoPegaNada) {
+TEST_F(Capa, UnaTeclaDePegarTragadaNoPegaYElMenuSi) {
     auto* e1 = Nuevo<TEdit>("Edit1");
     f->Show();
     struct Caso {
         const char* como;
         std::function<void()> pegar;
+        bool pegaTragado;
     };
     SistemaRegistro* menu = EntornoPruebas::registro;
     menu->ordenMenu = QStringLiteral("&Pegar");
     const Caso casos[] = {
-        {"Ctrl+V", [&] { Pulsar(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")); }},
-        {"Mayus+Insert", [&] { Pulsar(f, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Ctrl+V", [&] { Pulsar(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")); }, false},
+        {"Mayus+Insert", [&] { Pulsar(f, Qt::Key_Insert, Qt::ShiftModifier); }, false},
         {"menu contextual",
          [&] {
              QWidget* w = WidgetQt(e1);
              QContextMenuEvent e(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
              QCoreApplication::sendEvent(w, &e);
-         }},
+         },
+         true},
     };
     for (const Caso& c : casos) {
         for (bool tragar : {true, false}) {
@@ -223,9 +225,11 @@ TEST_F(Capa, UnPegadoTragadoEnOnKeyPressNoPegaNada) {
             };
             e1->OnChange = [&](TObject*) { ++cambios; };
             c.pegar();
+            // Las teclas tragadas no pegan; el menú pega aunque su tecla se trague.
+            const bool pega = !tragar || c.pegaTragado;
             EXPECT_EQ(vistas, QList<int>{22});
-            EXPECT_EQ(e1->Text(), tragar ? QString() : QStringLiteral("123"));
-            EXPECT_EQ(cambios, tragar ? 0 : 1);
+            EXPECT_EQ(e1->Text(), pega ? QStringLiteral("123") : QString());
+            EXPECT_EQ(cambios, pega ? 1 : 0);
         }
     }
     e1->OnKeyPress = nullptr;

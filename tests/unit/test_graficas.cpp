@@ -164,10 +164,11 @@ TEST_F(Graficas, TeclasTragadasRetrocesoEIntro) {
     Retroceso();
     EXPECT_EQ(T(1), QStringLiteral("1"));
     EXPECT_EQ(T(2), QStringLiteral("0,05"));
-    // El menú contextual va por el camino de teclas: su "Pegar" también se traga.
+    // El "Pegar" del menú contextual sí pega, aunque la tecla se trague, y refresca como lo tecleado.
     E(1)->SelectAll();
     E(1)->OrdenContextual(WORD('V'), TShiftState{ssCtrl}, 22);
-    EXPECT_EQ(T(1), QStringLiteral("1"));
+    EXPECT_EQ(T(1), QStringLiteral("99"));
+    EXPECT_EQ(T(2), QStringLiteral("4,95"));
     EXPECT_EQ(v->ModalResult(), mrNone);
     Tecla(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(v->ModalResult(), mrOk);

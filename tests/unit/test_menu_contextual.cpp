@@ -1,0 +1,347 @@
+// Menú contextual de edición: cada orden hace lo que dice aunque un manejador se trague su tecla, y un cambio
+// por el menú se ve en la ventana como el mismo texto tecleado.
+#include "ComCtrls.h"
+#include "Combos.h"
+#include "Grids.h"
+#include "Paginas.h"
+#include "PruebaVentana.h"
+#include <functional>
+
+namespace {
+
+// Una persona abre el menú contextual del control con el botón derecho y elige la orden. El clic llega al widget
+// que está bajo el puntero (en un memo, su área de texto).
+void OrdenDelMenu(TWinControl* c, const char* orden) {
+    EntornoPruebas::registro->ordenMenu = QString::fromUtf8(orden);
+    QWidget* w = WidgetQt(c);
+    QPoint p = w->rect().center();
+    if (QWidget* hijo = w->childAt(p)) {
+        p = hijo->mapFrom(w, p);
+        w = hijo;
+    }
+    const QPoint global = w->mapToGlobal(p);
+    QMouseEvent abajo(QEvent::MouseButtonPress, QPointF(p), QPointF(global), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &abajo);
+    QMouseEvent arriba(QEvent::MouseButtonRelease, QPointF(p), QPointF(global), Qt::RightButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &arriba);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, p, global);
+    QCoreApplication::sendEvent(w, &menu);
+    EntornoPruebas::registro->ordenMenu.clear();
+    AtenderEventos();
+}
+
+QString& Portapapeles() { return EntornoPruebas::registro->portapapeles; }
+
+// ---- La capa: edit, memo, lista desplegable y editor de celda con un manejador que se traga toda tecla ----
+
+struct Editable {
+    const char* que;
+    // Crea el control en la ventana con el texto "12", le pone un OnKeyPress que anota y se traga la tecla, y
+    // anota cada cambio de una persona; devuelve el control que recibe el clic y la línea que edita.
+    std::function<std::pair<TWinControl*, LineaEditable*>(TForm*, QList<int>&, QStringList&)> crear;
+};
+
+const Editable kEditables[] = {
+    {"edit",
+     [](TForm* f, QList<int>& teclas, QStringList& cambios) -> std::pair<TWinControl*, LineaEditable*> {
+         auto* e = new TEdit(f);
+         e->SetParent(f);
+         e->SetText(QStringLiteral("12"));
+         e->OnKeyPress = [&teclas](TObject*, WideChar& k) { teclas << int(std::exchange(k, 0)); };
+         e->OnChange = [e, &cambios](TObject*) { cambios << e->Text(); };
+         return {e, e};
+     }},
+    {"memo",
+     [](TForm* f, QList<int>& teclas, QStringList& cambios) -> std::pair<TWinControl*, LineaEditable*> {
+         auto* m = new TMemo(f);
+         m->SetParent(f);
+         m->SetText(QStringLiteral("12"));
+         m->OnKeyPress = [&teclas](TObject*, WideChar& k) { teclas << int(std::exchange(k, 0)); };
+         m->OnChange = [m, &cambios](TObject*) { cambios << m->Text(); };
+         return {m, m};
+     }},
+    {"lista desplegable",
+     [](TForm* f, QList<int>& teclas, QStringList& cambios) -> std::pair<TWinControl*, LineaEditable*> {
+         auto* c = new TComboBox(f);
+         c->SetParent(f);
+         c->SetText(QStringLiteral("12"));
+         c->OnKeyPress = [&teclas](TObject*, WideChar& k) { teclas << int(std::exchange(k, 0)); };
+         c->OnChange = [c, &cambios](TObject*) { cambios << c->Text(); };
+         return {c, c};
+     }},
+    {"celda",
+     [](TForm* f, QList<int>& teclas, QStringList& cambios) -> std::pair<TWinControl*, LineaEditable*> {
+         auto* g = new TStringGrid(f);
+         g->SetParent(f);
+         g->SetBounds(0, 0, 200, 100);
+         g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goEditing | goAlwaysShowEditor);
+         g->Cells[1][1] = QStringLiteral("12");
+         g->OnKeyPress = [&teclas](TObject*, WideChar& k) { teclas << int(std::exchange(k, 0)); };
+         g->OnSetEditText = [&cambios](TObject*, int, int, const UnicodeString& v) { cambios << v; };
+         g->SetFocus();
+         return {g->InplaceEditor(), g->InplaceEditor()};
+     }},
+};
+
+TEST(MenuEdicion, ConLaTeclaTragadaCadaOrdenHaceLoSuyoYAvisaDelCambio) {
+    for (const Editable& caso : kEditables) {
+        SCOPED_TRACE(caso.que);
+        EntornoPruebas::Reiniciar();
+        QList<int> teclas;
+        QStringList cambios;
+        auto f = std::make_unique<TForm>(nullptr);
+        f->SetClientWidth(300);
+        f->SetClientHeight(200);
+        const auto [control, linea] = caso.crear(f.get(), teclas, cambios);
+        f->Show();
+        AtenderEventos();
+        Portapapeles() = QStringLiteral("viejo");
+
+        OrdenDelMenu(control, "&Seleccionar todo");
+        EXPECT_EQ(linea->SelLength(), 2);
+        OrdenDelMenu(control, "&Copiar");
+        EXPECT_EQ(Portapapeles(), QStringLiteral("12"));
+        Portapapeles() = QStringLiteral("345");
+        OrdenDelMenu(control, "&Pegar");
+        EXPECT_EQ(control->Text(), QStringLiteral("345"));
+        OrdenDelMenu(control, "&Deshacer");
+        EXPECT_EQ(control->Text(), QStringLiteral("12"));
+        OrdenDelMenu(control, "&Seleccionar todo");
+        OrdenDelMenu(control, "Cor&tar");
+        EXPECT_EQ(control->Text(), QString());
+        EXPECT_EQ(Portapapeles(), QStringLiteral("12"));
+        OrdenDelMenu(control, "&Deshacer");
+        OrdenDelMenu(control, "&Seleccionar todo");
+        OrdenDelMenu(control, "&Eliminar");
+        EXPECT_EQ(control->Text(), QString());
+
+        // Cada tecla llegó una vez al manejador, que se la tragó (Eliminar es Supr, sin carácter).
+        EXPECT_EQ(teclas, (QList<int>{1, 3, 22, 26, 1, 24, 26, 1}));
+        EXPECT_EQ(cambios, (QStringList{QStringLiteral("345"), QStringLiteral("12"), QString(), QStringLiteral("12"),
+                                        QString()}));
+        // Las teclas mismas siguen tragadas.
+        control->SetFocus();
+        linea->SelectAll();
+        QKeyEvent v(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QCoreApplication::sendEvent(WidgetQt(f->Foco()), &v);
+        EXPECT_EQ(control->Text(), QString());
+        EXPECT_EQ(cambios.size(), 5);
+        EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+    }
+}
+
+// ---- Las ventanas: campos cuyo filtro rechaza las teclas del portapapeles, y una ventana corriente ----
+
+struct Campo {
+    const char* que;
+    const char* clase;
+    int pagina;            // página de PageControl1 (-1: ninguna)
+    const char* antes;     // "EditN=texto" tecleado antes en otro campo (o nullptr)
+    const char* control;   // el edit, o la rejilla de la celda
+    int col, fila;         // la celda (col 0: es un edit)
+    const char* boton;     // botón que convierte tras cada cambio (nullptr: la ventana convierte al teclear)
+    const char* inicio;    // texto tecleado al empezar
+    const char* numero;    // número pegado o tecleado en su lugar
+    const char* visto;     // "Control=texto" tras el número
+    const char* noNumero;  // texto pegado que no es un número
+    const char* reaccion;  // lo que anota la costura tras pegarlo, unido por "\n"
+    const char* queda;     // "Control=texto" tras pegarlo
+};
+
+const char* const kNoValido = "excepcion | 'abc' is not a valid floating point value.";
+
+const Campo kCampos[] = {
+    {"números en letras", "TFormLetras", -1, nullptr, "Edit1", 0, 0, nullptr, "123", "45", "Memo1=cuarenta y cinco",
+     "12ab", "", "Memo1=cero"},
+    {"unidades gráficas: milímetro", "TFormGraf", -1, nullptr, "Edit4", 0, 0, nullptr, "10", "25,4", "Edit1=1440",
+     "abc", kNoValido, "Edit1=566,9291339"},
+    {"pies: pulgadas", "TFormPie", -1, nullptr, "Edit3", 0, 0, "BitBtn1", "3", "7", "Edit1=17,78", "abc", kNoValido,
+     "Edit1=7,62"},
+    {"pulgadas: numerador", "TForm1", -1, nullptr, "Edit2", 0, 0, "BitBtn1", "1", "3", "Edit4=76,2", "abc", "",
+     "Edit2=0"},
+    {"pulgadas: denominador", "TForm1", -1, "Edit2=3", "Edit3", 0, 0, "BitBtn1", "2", "8", "Edit4=9,525", "abc", "",
+     "Edit3=1"},
+    {"Andalucía, longitud: metro", "TFormAndalucia", 1, nullptr, "Edit6", 0, 0, nullptr, "2", "5", "Edit7=500", "abc",
+     kNoValido, "Edit7=200"},
+    {"Andalucía, longitud: celda de la vara de Almería", "TFormAndalucia", 1, nullptr, "StringGrid6", 2, 1, nullptr,
+     "2", "5", "Edit6=4,165", "abc", kNoValido, "Edit6=1,666"},
+    // Ventana corriente: su filtro deja pasar Ctrl+V y un texto que no es número se ignora en silencio.
+    {"volumen: pulgada cúbica", "TFormVol", -1, nullptr, "Edit4", 0, 0, nullptr, "1", "2", "Edit2=32,774128", "abc", "",
+     "Edit2=16,387064"},
+};
+
+class MenuCampos : public PruebaVentana {
+protected:
+    const Campo* c = nullptr;
+
+    TControl* Control(const char* nombre) const {
+        return dynamic_cast<TControl*>(f->FindComponent(QString::fromUtf8(nombre)));
+    }
+    TStringGrid* Rejilla() const { return c->col ? static_cast<TStringGrid*>(Control(c->control)) : nullptr; }
+    TCustomEdit* Linea() const {
+        return Rejilla() ? Rejilla()->InplaceEditor() : static_cast<TCustomEdit*>(Control(c->control));
+    }
+    void EnfocarCampo() {
+        if (TStringGrid* g = Rejilla()) {
+            g->SetFocus();
+            g->SetCol(c->col);
+            g->SetRow(c->fila);
+        } else {
+            Linea()->SetFocus();
+        }
+    }
+    void Convertir() {
+        if (!c->boton) return;
+        Pulsar(Control(c->boton));
+        EnfocarCampo();
+    }
+    void TodoYTeclear(const char* s) {
+        Linea()->SelectAll();
+        Teclear(QString::fromUtf8(s));
+    }
+    // Abre la ventana del campo con el texto de inicio tecleado (y convertido).
+    void AbrirCampo(const Campo& campo) {
+        c = &campo;
+        Abrir<TForm>(campo.clase);
+        if (campo.pagina >= 0)
+            static_cast<TPageControl*>(f->FindComponent(QStringLiteral("PageControl1")))->Elegir(campo.pagina);
+        if (campo.antes) {
+            const QStringList a = QString::fromUtf8(campo.antes).split(QLatin1Char('='));
+            Escribir(static_cast<TWinControl*>(Control(a[0].toUtf8().constData())), a[1]);
+        }
+        EnfocarCampo();
+        TodoYTeclear(campo.inicio);
+        Convertir();
+        Registro();
+    }
+    void Menu(const char* orden) { OrdenDelMenu(Linea(), orden); }
+    std::string Texto(const char* controlYTexto) const {
+        const QString nombre = QString::fromUtf8(controlYTexto).section(QLatin1Char('='), 0, 0);
+        return S(nombre + QLatin1Char('=') + Control(nombre.toUtf8().constData())->Text());
+    }
+    // Lo que la ventana muestra: el texto de cada edit y memo, cada celda y cada regla.
+    QStringList Foto() const {
+        QStringList r;
+        for (int i = 0; i < f->ComponentCount(); ++i) {
+            TComponent* x = f->Components(i);
+            if (auto* g = dynamic_cast<TStringGrid*>(x)) {
+                for (int col = 0; col < g->ColCount(); ++col)
+                    for (int fila = 0; fila < g->RowCount(); ++fila)
+                        r << QStringLiteral("%1:%2:%3=%4").arg(x->Name).arg(col).arg(fila).arg(g->Cells[col][fila]);
+            } else if (dynamic_cast<TCustomEdit*>(x) || dynamic_cast<TMemo*>(x)) {
+                r << x->Name + QLatin1Char('=') + static_cast<TControl*>(x)->Text();
+            } else if (auto* t = dynamic_cast<TTrackBar*>(x)) {
+                r << x->Name + QLatin1Char('=') + QString::number(t->Position());
+            }
+        }
+        return r;
+    }
+};
+
+// Copiar y Seleccionar todo; Pegar, Deshacer, Cortar y Eliminar frente a teclear lo mismo tras el mismo comienzo:
+// la ventana entera igual; un texto pegado que no es número tiene la reacción del campo.
+TEST_F(MenuCampos, CadaOrdenHaceLoQueDiceYUnCambioSeVeComoTecleado) {
+    for (const Campo& campo : kCampos) {
+        SCOPED_TRACE(campo.que);
+        AbrirCampo(campo);
+        Portapapeles() = QStringLiteral("viejo");
+        Menu("&Seleccionar todo");
+        EXPECT_EQ(Linea()->SelLength(), Linea()->Text().size());
+        Menu("&Copiar");
+        EXPECT_EQ(S(Portapapeles()), campo.inicio);
+
+        // Pegar y Deshacer.
+        Portapapeles() = QString::fromUtf8(campo.numero);
+        Menu("&Pegar");
+        EXPECT_EQ(S(Linea()->Text()), campo.numero);
+        Convertir();
+        EXPECT_EQ(Texto(campo.visto), campo.visto);
+        const QStringList pegado = Foto();
+        Menu("&Deshacer");
+        EXPECT_EQ(S(Linea()->Text()), campo.inicio);
+        Convertir();
+        const QStringList deshecho = Foto();
+        AbrirCampo(campo);
+        TodoYTeclear(campo.numero);
+        Convertir();
+        EXPECT_EQ(Foto(), pegado);
+        TodoYTeclear(campo.inicio);
+        Convertir();
+        EXPECT_EQ(Foto(), deshecho);
+
+        // Cortar y Eliminar, frente a Retroceso y Supr.
+        for (const char* orden : {"Cor&tar", "&Eliminar"}) {
+            SCOPED_TRACE(orden);
+            AbrirCampo(campo);
+            Portapapeles() = QStringLiteral("viejo");
+            Menu("&Seleccionar todo");
+            Menu(orden);
+            EXPECT_EQ(Linea()->Text(), QString());
+            EXPECT_EQ(S(Portapapeles()), orden[0] == 'C' ? campo.inicio : "viejo");
+            Convertir();
+            const QStringList borrado = Foto();
+            AbrirCampo(campo);
+            Linea()->SelectAll();
+            if (orden[0] == 'C')
+                Retroceso();
+            else
+                Supr();
+            Convertir();
+            EXPECT_EQ(Foto(), borrado);
+        }
+        EXPECT_TRUE(Registro().isEmpty());
+
+        // Un texto que no es número.
+        AbrirCampo(campo);
+        Portapapeles() = QString::fromUtf8(campo.noNumero);
+        Menu("&Seleccionar todo");
+        Menu("&Pegar");
+        EXPECT_EQ(S(Linea()->Text()), campo.noNumero);
+        Convertir();
+        EXPECT_EQ(S(Registro().join(QLatin1Char('\n'))), campo.reaccion);
+        EXPECT_EQ(Texto(campo.queda), campo.queda);
+    }
+}
+
+// Un pegado se corta en MaxLength como lo tecleado: 18 cifras en los números en letras.
+TEST_F(MenuCampos, UnPegadoSeCortaEnElLargoMaximo) {
+    const char* largo = "1234567890123456789012";
+    AbrirCampo(kCampos[0]);
+    Portapapeles() = QString::fromUtf8(largo);
+    Menu("&Seleccionar todo");
+    Menu("&Pegar");
+    EXPECT_EQ(S(Linea()->Text()), "123456789012345678");
+    const QStringList pegado = Foto();
+    AbrirCampo(kCampos[0]);
+    TodoYTeclear(largo);
+    EXPECT_EQ(Foto(), pegado);
+}
+
+// En una ventana corriente el Pegar del menú sigue siendo la tecla Ctrl+V: la ve el manejador y pega una vez.
+TEST_F(MenuCampos, EnUnaVentanaCorrienteElPegarDelMenuEsCtrlV) {
+    const Campo& volumen = kCampos[std::size(kCampos) - 1];
+    for (const char* texto : {"2", "abc"}) {
+        SCOPED_TRACE(texto);
+        AbrirCampo(volumen);
+        QList<int> teclas;
+        const TKeyPressEvent filtro = Linea()->OnKeyPress;
+        Linea()->OnKeyPress = [&teclas, filtro](TObject* s, WideChar& k) {
+            teclas << int(k);
+            filtro(s, k);
+        };
+        Portapapeles() = QString::fromUtf8(texto);
+        Linea()->SelectAll();
+        Menu("&Pegar");
+        EXPECT_EQ(teclas, QList<int>{22});
+        const QStringList porMenu = Foto();
+        const QStringList registro = Registro();
+        AbrirCampo(volumen);
+        Pegar(QString::fromUtf8(texto));
+        EXPECT_EQ(Foto(), porMenu);
+        EXPECT_EQ(Registro(), registro);
+    }
+}
+
+}  // namespace
