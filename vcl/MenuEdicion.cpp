@@ -13,17 +13,18 @@ struct OrdenEdicion {
     WideChar caracter;
     void (LineaEditable::*hacer)();
     Activa activa;
+    bool cambiaTexto;  // si no, la orden no pasa por su tecla: no hay nada que la ventana deba refrescar
 };
 
 const OrdenEdicion kOrdenes[] = {
-    {"&Deshacer", WORD('Z'), true, 26, &LineaEditable::Undo, Activa::Escritura},
-    {nullptr, 0, false, 0, nullptr, Activa::Siempre},
-    {"Cor&tar", WORD('X'), true, 24, &LineaEditable::CutToClipboard, Activa::EscrituraYSeleccion},
-    {"&Copiar", WORD('C'), true, 3, &LineaEditable::CopyToClipboard, Activa::Seleccion},
-    {"&Pegar", WORD('V'), true, 22, &LineaEditable::PasteFromClipboard, Activa::Escritura},
-    {"&Eliminar", VK_DELETE, false, 0, &LineaEditable::ClearSelection, Activa::EscrituraYSeleccion},
-    {nullptr, 0, false, 0, nullptr, Activa::Siempre},
-    {"&Seleccionar todo", WORD('A'), true, 1, &LineaEditable::SelectAll, Activa::Siempre},
+    {"&Deshacer", WORD('Z'), true, 26, &LineaEditable::Undo, Activa::Escritura, true},
+    {nullptr, 0, false, 0, nullptr, Activa::Siempre, false},
+    {"Cor&tar", WORD('X'), true, 24, &LineaEditable::CutToClipboard, Activa::EscrituraYSeleccion, true},
+    {"&Copiar", WORD('C'), true, 3, &LineaEditable::CopyToClipboard, Activa::Seleccion, false},
+    {"&Pegar", WORD('V'), true, 22, &LineaEditable::PasteFromClipboard, Activa::Escritura, true},
+    {"&Eliminar", VK_DELETE, false, 0, &LineaEditable::ClearSelection, Activa::EscrituraYSeleccion, true},
+    {nullptr, 0, false, 0, nullptr, Activa::Siempre, false},
+    {"&Seleccionar todo", WORD('A'), true, 1, &LineaEditable::SelectAll, Activa::Siempre, false},
 };
 
 void Ejecutar(TWinControl* control, LineaEditable& linea, const OrdenEdicion& o) {
@@ -31,6 +32,10 @@ void Ejecutar(TWinControl* control, LineaEditable& linea, const OrdenEdicion& o)
     TForm* f = GetParentForm(destino);
     if (f && Application->BloqueadaPorModal(f)) return;
     if (f && f->Foco() != destino) f->CambiarFoco(destino, false);
+    if (!o.cambiaTexto) {
+        (linea.*o.hacer)();
+        return;
+    }
     TeclaVcl t;
     t.vk = o.vk;
     t.shift = o.ctrl ? TShiftState{ssCtrl} : TShiftState();

@@ -1,7 +1,8 @@
-// Menú contextual de edición (edit, memo, editor de celda y parte editable de una lista desplegable). Cada orden
-// entra por el camino de su tecla, como si la persona la tecleara: la ventana marca el campo y baja su bloqueo de
-// recálculo. Si un manejador se traga la tecla, el menú hace la orden él mismo sobre la línea, y el cambio avisa
-// como al teclear; la tecla tecleada sigue rechazada.
+// Menú contextual de edición (edit, memo, editor de celda y parte editable de una lista desplegable). Copiar y
+// Seleccionar todo no cambian el texto y se hacen sobre la línea. Las que lo cambian entran por el camino de su
+// tecla, como si la persona la tecleara: la ventana marca el campo y baja su bloqueo de recálculo. Si un manejador
+// se traga la tecla, el menú hace la orden él mismo sobre la línea, y el cambio avisa como al teclear; la tecla
+// tecleada sigue rechazada.
 #pragma once
 #include "Controls.h"
 #include "LineaEditable.h"

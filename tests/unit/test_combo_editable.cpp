@@ -151,6 +151,7 @@ TEST_F(ComboEditable, ElCodigoNoAvisaDeCambios) {
 
 namespace {
 
+// Las órdenes que cambian el texto van por el camino de su tecla; Seleccionar todo, no.
 TEST_F(ComboEditable, ElMenuContextualVaPorElCaminoDeLasTeclas) {
     SistemaRegistro* menu = EntornoPruebas::registro;
     QList<int> vistas;
@@ -172,7 +173,7 @@ TEST_F(ComboEditable, ElMenuContextualVaPorElCaminoDeLasTeclas) {
     EXPECT_EQ(menu->portapapeles, QStringLiteral("34"));
     abrir("&Deshacer");
     EXPECT_EQ(c->Text(), QStringLiteral("34"));
-    EXPECT_EQ(vistas, (QList<int>{22, 1, 24, 26}));
+    EXPECT_EQ(vistas, (QList<int>{22, 24, 26}));
     EXPECT_EQ(cambios, (QStringList{QStringLiteral("34"), QString(), QStringLiteral("34")}));
     EXPECT_EQ(menu->menusAbiertos, 4);
 }

@@ -225,6 +225,13 @@ TEST_F(Graficas, Regla) {
     EXPECT_EQ(T(7), QStringLiteral("66"));
     EXPECT_EQ(T(1), QStringLiteral("990"));
     EXPECT_EQ(v->Panel3->Width(), 61);
+    // Copiar y Seleccionar todo del menú contextual de un edit no cambian nada, tampoco la regla.
+    E(1)->SetFocus();
+    E(1)->OrdenContextual(WORD('A'), TShiftState{ssCtrl}, 1);
+    E(1)->OrdenContextual(WORD('C'), TShiftState{ssCtrl}, 3);
+    EXPECT_EQ(EntornoPruebas::registro->portapapeles, QStringLiteral("990"));
+    EXPECT_EQ(v->TrackBar1->Position(), 61);
+    EXPECT_EQ(T(7), QStringLiteral("66"));
     // Entrar en el edit de píxeles devuelve la regla a 0: todo queda en "0".
     E(7)->SetFocus();
     EXPECT_EQ(v->TrackBar1->Position(), 0);

@@ -117,8 +117,9 @@ TEST(MenuEdicion, ConLaTeclaTragadaCadaOrdenHaceLoSuyoYAvisaDelCambio) {
         OrdenDelMenu(control, "&Eliminar");
         EXPECT_EQ(control->Text(), QString());
 
-        // Cada tecla llegó una vez al manejador, que se la tragó (Eliminar es Supr, sin carácter).
-        EXPECT_EQ(teclas, (QList<int>{1, 3, 22, 26, 1, 24, 26, 1}));
+        // Cada orden que cambia el texto mandó su tecla una vez al manejador, que se la tragó (Eliminar es Supr, sin
+        // carácter); Copiar y Seleccionar todo no pasan por la tecla.
+        EXPECT_EQ(teclas, (QList<int>{22, 26, 24, 26}));
         EXPECT_EQ(cambios, (QStringList{QStringLiteral("345"), QStringLiteral("12"), QString(), QStringLiteral("12"),
                                         QString()}));
         // Las teclas mismas siguen tragadas.
@@ -246,11 +247,14 @@ TEST_F(MenuCampos, CadaOrdenHaceLoQueDiceYUnCambioSeVeComoTecleado) {
     for (const Campo& campo : kCampos) {
         SCOPED_TRACE(campo.que);
         AbrirCampo(campo);
+        const QStringList abierta = Foto();
         Portapapeles() = QStringLiteral("viejo");
         Menu("&Seleccionar todo");
         EXPECT_EQ(Linea()->SelLength(), Linea()->Text().size());
         Menu("&Copiar");
         EXPECT_EQ(S(Portapapeles()), campo.inicio);
+        // Ni Copiar ni Seleccionar todo cambian nada en la ventana (ni la regla de las unidades gráficas).
+        EXPECT_EQ(Foto(), abierta);
 
         // Pegar y Deshacer.
         Portapapeles() = QString::fromUtf8(campo.numero);
