@@ -354,13 +354,14 @@ protected:
 // La ruta entera o por ".." se teclea en un diálogo recién abierto; las demás, como hace una persona, tras teclear en
 // el mismo diálogo la ruta entera de un archivo que existe y contestar que no: lo que Qt dejó elegido en su lista con
 // ese intento no cuenta. Un archivo que existe trae la pregunta de Qt, en español; uno nuevo se guarda con la
-// extensión del filtro en la carpeta que nombra, resuelta como la recorre el sistema ("atajo/.." es "lejos").
+// extensión del filtro en la carpeta que nombra, resuelta como la recorre el sistema ("atajo/.." es "lejos"; "~root",
+// la carpeta personal de root en el sistema, /root).
 struct CasoTecleado {
     const char* filtro;
     const char* porOmision;
     const char* antes;     // el intento previo, al que se contesta que no ("{B}" es la carpeta de la prueba), o nulo
     const char* tecleado;  // el nombre que se prueba
-    const char* guardado;  // lo que devuelve el diálogo, desde la carpeta de la prueba; nulo si pregunta
+    const char* guardado;  // lo que devuelve el diálogo, desde la carpeta de la prueba (o absoluto); nulo si pregunta
     const char* pregunta;  // el texto de la pregunta; nulo si se guarda
 };
 const char* const kExisteHtml = "El fichero existe.html ya existe.\n¿Desea reemplazarlo?";
@@ -382,6 +383,7 @@ const CasoTecleado kCasosTecleados[] = {
     {kPagina, "html", kAntesHtml, "../trabajo/nuevo", "trabajo/nuevo.html", nullptr},
     {kPagina, "html", kAntesHtml, "~/nuevo", "casa/nuevo.html", nullptr},
     {kPagina, "html", kAntesHtml, "~/cartas/nuevo", "casa/cartas/nuevo.html", nullptr},
+    {kPagina, "html", kAntesHtml, "~root/nuevo", "/root/nuevo.html", nullptr},
     {kPagina, "html", kAntesHtml, "atajo/../nuevo", "lejos/nuevo.html", nullptr},
     {kPagina, "html", kAntesHtml, "x.", "casa/x.html", nullptr},
     {kPagina, "html", kAntesHtml, "../trabajo/x.", "trabajo/x.html", nullptr},

@@ -436,11 +436,12 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
     EXPECT_EQ(sinFocoAlAbrir, (QStringList{QStringLiteral("TFormCables"), QStringLiteral("TFormPrincipal")}));
 }
 
-// Los botones de radio, las casillas, los botones y los controles de páginas muestran la señal de foco del estilo
-// mientras tienen el foco, una vez que el teclado lo ha movido en su ventana: al abrir (el control de páginas
-// enfocado de las ventanas de pestañas) y tras un clic en el control se ven como sin foco (tras un clic en otro);
-// llegado con Mayús+Tab, el control enfocado no se ve como sin foco (el estado marcado no cambia al tabular) y vuelve
-// a verse así al salir el foco con Tab. En un control de páginas, en su pestaña actual.
+// Los botones de radio, las casillas, los botones, las listas desplegables y los controles de páginas muestran la
+// señal de foco del estilo mientras tienen el foco, una vez que el teclado lo ha movido en su ventana: al abrir (el
+// control de páginas enfocado de las ventanas de pestañas) y tras un clic en el control se ven como sin foco (tras
+// un clic en otro; el que despliega una lista, con otro que la recoge); llegado con Mayús+Tab, el control enfocado no
+// se ve como sin foco (el estado marcado no cambia al tabular) y vuelve a verse así al salir el foco con Tab. En un
+// control de páginas, en su pestaña actual.
 // El botón que pulsará Intro (el enfocado, o el botón por defecto mientras el foco está en un edit) lleva su marca
 // desde que se abre la ventana, sin el marco de foco: el enfocado al abrir la pierde tras un clic en un edit; el
 // botón por defecto la conserva entonces y la pierde mientras otro botón tiene el foco. Un botón no se pulsa aquí.
@@ -462,6 +463,7 @@ TEST_F(FocoReal, LasSenalesDeFocoEsperanAlTecladoYElBotonQuePulsaIntroSeMarcaDes
         {"TFormAndalucia", "PageControl2", -1, "Edit1"},
         {"TFormValencia", "PageControl1", -1, "Edit1"},
         {"TForm4", "PageControl1", -1, "Edit1"},
+        {"TForm4", "ComboBox2", -1, "Edit1"},
         {"TFormPeso", "BitBtn1", -1, "Edit1"},
         {"TForm1", "BitBtn3", -1, "Edit1", true, "BitBtn1"},
     };
@@ -490,6 +492,11 @@ TEST_F(FocoReal, LasSenalesDeFocoEsperanAlTecladoYElBotonQuePulsaIntroSeMarcaDes
         QImage trasClic;
         if (!boton) {
             ClicReal(WidgetQt(control), clic);
+            // El clic en una lista desplegable la despliega; otro, pasado el tiempo de un doble clic, la recoge.
+            if (QApplication::activePopupWidget()) {
+                QTest::qWait(QApplication::doubleClickInterval() + 100);
+                ClicReal(WidgetQt(control), clic);
+            }
             FocoEn(control);
             trasClic = aspecto();
         }

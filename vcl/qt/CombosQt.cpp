@@ -86,6 +86,11 @@ public:
     }
 
 protected:
+    // La lista sin texto editable muestra la señal de foco con la regla de los botones (la editable, su cursor).
+    void initStyleOption(QStyleOptionComboBox* o) const override {
+        QComboBox::initStyleOption(o);
+        if (!isEditable()) EstadoFocoDeCapa(*o, control);
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == lineEdit() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease))
             return TragarBotonCentral(static_cast<QMouseEvent*>(e));

@@ -260,6 +260,7 @@ public:
                     this, windowTitle(),
                     QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
                         .arg(falta));
+                TomarElTeclado();
                 return;
             }
         }
@@ -269,9 +270,15 @@ public:
         }
         SoloLoTecleado();
         QFileDialog::accept();
+        // La pregunta de sobrescribir contestada que no, o un nombre de carpeta que se abre, lo dejan abierto.
+        if (isVisible()) TomarElTeclado();
     }
 
 private:
+    // Sin gestor de ventanas, al cerrarse una caja el teclado pasa a la ventana que está bajo el puntero: el diálogo
+    // lo toma otra vez.
+    void TomarElTeclado() { activateWindow(); }
+
     QLineEdit* Nombre() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
     // El archivo que nombra el texto, como lo lee Qt: relativo a la carpeta a la vista, con "~" o "~nombre" por la
