@@ -32,8 +32,8 @@ void TFormAbout::Preparar(const InfoVersion& version) {
 }
 
 void TFormAbout::Label5Click(TObject*) {
-    ShellExecuteW(Handle(), QStringLiteral("open"), QStringLiteral("mailto:ramiro@tolvan.example.com"),
-                  UnicodeString(), UnicodeString(), SW_SHOW);
+    ShellExecuteW(Handle(), QStringLiteral("open"), QStringLiteral("mailto:ramiro@tolvan.example.com"), UnicodeString(),
+                  UnicodeString(), SW_SHOW);
 }
 
 void TFormAbout::Label11Click(TObject*) {
