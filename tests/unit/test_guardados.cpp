@@ -4,7 +4,8 @@
 // conservan el archivo de la persona: el que nombra la ruta según el núcleo, con su dueño, grupo, permisos, ACL,
 // atributos y nombres, también con los permisos de una persona sin privilegios y sin sitio o sin cuota en un sistema
 // de archivos que copia al escribir, y con su fecha de modificación si el guardado se rechaza; y un nombre nuevo, con
-// lo que su carpeta da a cualquier archivo.
+// lo que su carpeta da a cualquier archivo. De los temporales que deja un guardado matado, el siguiente borra sólo el
+// que puede probar que creó, y la carpeta de estado donde los anota no deja nada de root en la casa de otra persona.
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "Formularios.h"
@@ -1243,7 +1244,7 @@ bool Bloqueado(const QString& ruta) {
     return bloqueado;
 }
 
-// El temporal que dejó el guardado parado en su rename.
+// El temporal del guardado retenido en su rename.
 QString temporalMatado;
 
 // La carpeta de estado de nobody en la fila en curso ($XDG_STATE_HOME de quien guarda).
@@ -1457,7 +1458,8 @@ struct CasoGuardado {
     bool otraVez = false;           // después, nobody guarda otra vez lo mismo, sin error
     long long cuota = -1;           // con un requisito de cuota, los bytes sobre lo que usa el subvolumen
     Vista vista = Vista::Completa;  // lo que ve del sistema nobody al guardar
-    // Con ella, el hijo que guarda se para en su rename, se llama a ella y se le mata con SIGKILL.
+    // Con ella, el hijo que guarda se retiene en su rename y se llama a ella; después, con 'senal' SIGKILL, se le mata
+    // con ella, y si no, su rename sigue.
     std::function<void(const QString& carpeta)> alRenombrar = nullptr;
     std::function<void(const QString& carpeta)> trasMatar = nullptr;  // justo después de matarlo, antes de otraVez
 };
