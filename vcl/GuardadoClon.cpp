@@ -76,7 +76,7 @@ int PonerPorClon(const QByteArray& carpeta, const QByteArray& archivo, int fd, c
     const off_t largo = std::max(n, st.st_size);
     if (n == 0 || !CabeEnElLimite(largo)) return kSinClon;
     QByteArray nombre;
-    const int t = CrearTemporalSinNombre(carpeta, 0600, nombre, O_RDWR);  // el clon lee del temporal
+    const int t = CrearTemporalSinNombre(carpeta, 0600, nombre, {datos, largo}, O_RDWR);  // el clon lee del temporal
     if (t < 0) return SoloEnSuSitio(errno) ? PonerPorLaCola(archivo, fd, st, sf, datos, tocado) : errno;
     // Un archivo sin copia al escribir (`chattr +C`) sólo admite el clon de otro igual: el temporal, aún vacío, lo es.
     int atributos = 0, delTemporal = 0;

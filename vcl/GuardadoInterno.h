@@ -95,22 +95,26 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
 
 // GuardadoTemporales
 
+// Lo que tendrá un temporal entero: 'datos' y, hasta 'largo' si es mayor, ceros. Con ello el registro prueba, donde
+// no hay otra prueba, que un temporal que quedó es el que creó el guardado.
+struct ContenidoDelTemporal {
+    const QByteArray& datos;
+    long long largo = 0;
+};
+
 // Si 'nombre' (sin carpeta) es de los que da un guardado a sus temporales: ".tolvan-<cifras>-XXXXXX".
 bool EsNombreDeTemporal(const QByteArray& nombre);
 
-// Crea en 'carpeta' un temporal nuevo con 'modo' (O_EXCL, sin seguir enlaces), bloqueado y anotado en el registro,
-// y deja su nombre en 'nombre'. El núcleo le aplica la máscara o la ACL por defecto de la carpeta, como a cualquier
-// archivo que se crea allí.
-int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso = O_WRONLY);
-
 // Un temporal sin nombre en 'carpeta' (O_TMPFILE), que desaparece con el proceso pase lo que pase; con 'modo', la
 // máscara o la ACL por defecto como cualquier archivo creado allí. Si el sistema de archivos no los tiene, uno con
-// nombre (y 'nombre' no queda vacío).
-int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso = O_WRONLY);
+// nombre (y 'nombre' no queda vacío), nuevo (O_EXCL, sin seguir enlaces), bloqueado y anotado en el registro con
+// 'contenido'.
+int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& nombre,
+                           const ContenidoDelTemporal& contenido, int acceso = O_WRONLY);
 
-// Da a un temporal sin nombre uno de temporal en su carpeta, anotado en el registro, justo antes de renombrarlo. 0 o
-// el error.
-int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre);
+// Da a un temporal sin nombre, ya con 'contenido', uno de temporal en su carpeta, anotado en el registro, justo antes
+// de renombrarlo. 0 o el error.
+int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre, const ContenidoDelTemporal& contenido);
 
 // Borra el temporal 'nombre' si lo tiene (vacío: sin nombre), lo quita del registro y sólo entonces cierra 'fd', que
 // lo tiene bloqueado.
@@ -120,21 +124,23 @@ void DescartarTemporal(int fd, const QByteArray& nombre);
 
 // El registro de los temporales con nombre, en la carpeta de estado de la persona ($XDG_STATE_HOME/tolvan, si no
 // ~/.local/state/tolvan): uno por línea, con su ruta y lo que lo hace ese archivo (dispositivo, inodo, fecha de
-// creación, generación), bajo un bloqueo del registro. Una carpeta de estado que no se puede crear o que no es sólo de
-// la persona (un enlace, de otro, con escritura de otros) deja sin registro, y un registro ilegible o estropeado cuenta
-// como vacío en lo que no se entiende: el guardado sigue igual, y sólo lo que no se anotó no se podrá limpiar. Guarda
-// los últimos mil.
+// creación, generación y, sin ninguna de las dos, la huella de su contenido), bajo un bloqueo del registro. La carpeta
+// de estado y las de encima que faltan sólo se crean dentro de una carpeta de quien guarda. Una carpeta de estado que
+// no se puede crear o que no es sólo de quien guarda (un enlace, de otro, con escritura de otros) deja sin registro, y
+// un registro ilegible o estropeado cuenta como vacío en lo que no se entiende: el guardado sigue igual, y sólo lo que
+// no se anotó no se podrá limpiar. Guarda los últimos mil.
 
-// Anota el temporal 'ruta' (abierto en 'fd', bloqueado).
-void RegistrarTemporal(int fd, const QByteArray& ruta);
+// Anota el temporal 'ruta' (abierto en 'fd', bloqueado), que tiene o tendrá 'contenido'.
+void RegistrarTemporal(int fd, const QByteArray& ruta, const ContenidoDelTemporal& contenido);
 
 // Lo quita del registro, ya renombrado o borrado.
 void OlvidarTemporal(const QByteArray& ruta);
 
 // Borra de 'carpeta' los temporales anotados que dejaron guardados que acabaron sin quitarlos (matados): los que
-// tienen aún su nombre y su archivo y nadie tiene bloqueados (en otro espacio de pids el número de proceso no dice
-// nada, el bloqueo sí). No lista la carpeta: sólo mira lo anotado. Un anotado cuyo nombre ya no es de su archivo se
-// olvida sin tocarlo.
+// tienen aún su nombre y su archivo, nadie tiene bloqueados (en otro espacio de pids el número de proceso no dice
+// nada, el bloqueo sí) y se prueba que son el temporal: su fecha de creación o su generación coinciden o, sin ellas,
+// su contenido entero. No lista la carpeta: sólo mira lo anotado. Un anotado cuyo nombre ya no es de su archivo, o
+// que no se puede probar, se olvida sin tocarlo.
 void BorrarTemporalesHuerfanos(const QByteArray& carpeta);
 
 // GuardadoSitioYCuota

@@ -1,9 +1,11 @@
 // El registro de los temporales con nombre: cada uno que tiene nombre se anota (su ruta y lo que lo hace ese archivo:
-// dispositivo, inodo, fecha de creación y generación) en la carpeta de estado de la persona, y se quita al
-// renombrarlo o borrarlo. Lo que queda anotado es de un guardado que no acabó; el guardado siguiente en su carpeta lo
-// borra si el nombre aún es de ese archivo y nadie lo tiene bloqueado. Nada más se borra: ni lo que no está anotado
-// ni lo de otra persona.
+// dispositivo, inodo, fecha de creación y generación, y donde el sistema de archivos no da ninguna de las dos, la
+// huella de lo que tendrá entero) en la carpeta de estado de la persona, y se quita al renombrarlo o borrarlo. Lo que
+// queda anotado es de un guardado que no acabó; el guardado siguiente en su carpeta lo borra si el nombre aún es de
+// ese archivo, nadie lo tiene bloqueado y puede probar que es el que creó. Nada más se borra: ni lo que no está
+// anotado, ni lo de otra persona, ni lo que no se puede probar.
 #include "GuardadoInterno.h"
+#include <QCryptographicHash>
 #include <QList>
 #include <algorithm>
 #include <cerrno>
@@ -35,8 +37,19 @@ struct Identidad {
     bool operator==(const Identidad&) const = default;
 };
 
+// Sin fecha de creación ni generación (un overlay sobre ext4 con inodos de 128 bytes, bindfs, NFS), el número de
+// inodo de un temporal borrado le toca enseguida al archivo que la persona crea con su nombre: lo que prueba que es el
+// temporal es su contenido, el que se escribió entero (su largo y su SHA-256). Un archivo de la persona no lo tiene
+// por azar; un temporal a medias tampoco, y se queda.
+struct Huella {
+    long long largo = -1;  // -1: sin huella
+    QByteArray resumen;
+    bool operator==(const Huella&) const = default;
+};
+
 struct Anotado {
     Identidad id;
+    Huella huella;
     QByteArray ruta;
     bool operator==(const Anotado&) const = default;
 };
@@ -65,11 +78,48 @@ bool IdentidadDe(int fd, const QByteArray& ruta, Identidad& id) {
     return true;
 }
 
-// Si el archivo de 'ahora' es el anotado: lo que se sabe de los dos coincide (la generación, sólo si se tiene).
+// Si el archivo de 'ahora' puede ser el anotado: nada de lo que se sabe de los dos difiere (la generación, sólo si
+// se tiene). Con sólo dispositivo e inodo no prueba nada.
 bool EsElAnotado(const Identidad& anotado, const Identidad& ahora) {
     return ahora.dispositivo == anotado.dispositivo && ahora.inodo == anotado.inodo &&
            ahora.nacidoS == anotado.nacidoS && ahora.nacidoNs == anotado.nacidoNs &&
            (ahora.generacion < 0 || ahora.generacion == anotado.generacion);
+}
+
+QByteArray Resumen(const ContenidoDelTemporal& contenido) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(contenido.datos);
+    const QByteArray ceros(64 << 10, '\0');
+    for (long long falta = contenido.largo - contenido.datos.size(); falta > 0; falta -= ceros.size())
+        h.addData(QByteArrayView(ceros).first(std::min<qsizetype>(ceros.size(), falta)));
+    return h.result().toHex();
+}
+
+// Si el archivo abierto para leer en 'fd' tiene el contenido de la huella.
+bool TieneLaHuella(int fd, const Huella& huella) {
+    struct stat st {};
+    if (huella.largo < 0 || ::fstat(fd, &st) != 0 || st.st_size != huella.largo) return false;
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    char b[65536];
+    long long leidos = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, b, sizeof b, off_t(leidos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        h.addData(QByteArrayView(b, n));
+        leidos += n;
+        if (leidos > huella.largo) return false;
+    }
+    return leidos == huella.largo && h.result().toHex() == huella.resumen;
+}
+
+// Si el archivo abierto en 'fd' (de identidad 'abierto', que puede ser el anotado) es sin duda el temporal anotado:
+// su fecha de creación o su generación coinciden, o, sin ellas, su contenido es el de la huella.
+bool EsElTemporal(const Anotado& a, const Identidad& abierto, int fd) {
+    if (a.id.nacidoS >= 0) return true;
+    if (a.id.generacion >= 0 && abierto.generacion == a.id.generacion) return true;
+    return TieneLaHuella(fd, a.huella);
 }
 
 // $XDG_STATE_HOME si es una ruta absoluta; si no, ~/.local/state. Vacía si no hay casa.
@@ -88,20 +138,36 @@ QByteArray BaseDeEstado() {
     return casa + "/.local/state";
 }
 
-// La carpeta "tolvan" de la carpeta de estado, creada (0700, y sus carpetas de encima) si falta. Ha de ser una
-// carpeta, no un enlace, de quien guarda y sin escritura de otros; si no, o si no se puede crear, -1.
+constexpr int kAbrirEstado = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Crea lo que falta de 'carpeta' (absoluta) y la abre como kAbrirEstado, recorriéndola nombre a nombre como la
+// resuelve el núcleo. Una carpeta que falta se crea, 0700, sólo dentro de una de quien guarda: root con la casa de
+// otra persona no deja en ella nada suyo. -1 si no se puede.
+int CrearCarpetaDeEstado(const QByteArray& carpeta) {
+    QList<QByteArray> nombres = carpeta.split('/');
+    nombres.removeAll(QByteArray());
+    int fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype i = 0; fd >= 0 && i < nombres.size(); ++i) {
+        const int modo = i + 1 < nombres.size() ? O_PATH | O_DIRECTORY | O_CLOEXEC : kAbrirEstado;
+        int siguiente = ::openat(fd, nombres[i].constData(), modo);
+        struct stat st {};
+        if (siguiente < 0 && errno == ENOENT && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+            (::mkdirat(fd, nombres[i].constData(), 0700) == 0 || errno == EEXIST))
+            siguiente = ::openat(fd, nombres[i].constData(), modo);
+        ::close(fd);
+        fd = siguiente;
+    }
+    return fd;
+}
+
+// La carpeta "tolvan" de la carpeta de estado, creada si falta (CrearCarpetaDeEstado). Ha de ser una carpeta, no un
+// enlace, de quien guarda y sin escritura de otros; si no, o si no se puede crear, -1.
 int AbrirCarpetaDeEstado() {
     const QByteArray base = BaseDeEstado();
     if (base.isEmpty()) return -1;
     const QByteArray carpeta = base + "/tolvan";
-    const auto abrir = [&] { return ::open(carpeta.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); };
-    int fd = abrir();
-    if (fd < 0 && errno == ENOENT) {
-        for (qsizetype barra = carpeta.indexOf('/', 1); barra > 0; barra = carpeta.indexOf('/', barra + 1))
-            ::mkdir(carpeta.left(barra).constData(), 0700);
-        ::mkdir(carpeta.constData(), 0700);
-        fd = abrir();
-    }
+    int fd = ::open(carpeta.constData(), kAbrirEstado);
+    if (fd < 0 && errno == ENOENT) fd = CrearCarpetaDeEstado(carpeta);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) {
@@ -144,16 +210,26 @@ std::vector<Anotado> Leer(int fd) {
     }
     std::vector<Anotado> anotados;
     for (const QByteArray& linea : texto.split('\n')) {
+        // Dispositivo, inodo, fecha de creación (segundos, nanosegundos), generación, huella ("-" o
+        // "<largo>:<sha256>", que falta en las líneas anteriores a ella) y ruta.
         const QList<QByteArray> campos = linea.split(' ');
-        if (campos.size() != 6) continue;
-        bool ok[5] = {};
+        if (campos.size() != 6 && campos.size() != 7) continue;
+        bool ok[6] = {true, true, true, true, true, true};
         Anotado a;
         a.id.dispositivo = campos[0].toULongLong(&ok[0]);
         a.id.inodo = campos[1].toULongLong(&ok[1]);
         a.id.nacidoS = campos[2].toLongLong(&ok[2]);
         a.id.nacidoNs = campos[3].toLongLong(&ok[3]);
         a.id.generacion = campos[4].toLongLong(&ok[4]);
-        a.ruta = QByteArray::fromPercentEncoding(campos[5]);
+        if (campos.size() == 7 && campos[5] != "-") {
+            const QList<QByteArray> huella = campos[5].split(':');
+            ok[5] = huella.size() == 2 && huella[1].size() == 64;
+            if (ok[5]) {
+                a.huella.largo = huella[0].toLongLong(&ok[5]);
+                a.huella.resumen = huella[1];
+            }
+        }
+        a.ruta = QByteArray::fromPercentEncoding(campos.last());
         if (std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) && a.ruta.startsWith('/') &&
             !a.ruta.contains('\0'))
             anotados.push_back(a);
@@ -166,7 +242,9 @@ void Escribir(int fd, const std::vector<Anotado>& anotados) {
     for (const Anotado& a : anotados)
         texto += QByteArray::number(a.id.dispositivo) + ' ' + QByteArray::number(a.id.inodo) + ' ' +
                  QByteArray::number(a.id.nacidoS) + ' ' + QByteArray::number(a.id.nacidoNs) + ' ' +
-                 QByteArray::number(a.id.generacion) + ' ' + a.ruta.toPercentEncoding("/") + '\n';
+                 QByteArray::number(a.id.generacion) + ' ' +
+                 (a.huella.largo < 0 ? QByteArray("-") : QByteArray::number(a.huella.largo) + ':' + a.huella.resumen) +
+                 ' ' + a.ruta.toPercentEncoding("/") + '\n';
     // Sin sitio, el registro puede quedar cortado: sus líneas enteras siguen valiendo.
     if (EscribirTodoEn(fd, texto, 0)) {
         [[maybe_unused]] const int r = ::ftruncate(fd, off_t(texto.size()));
@@ -195,8 +273,9 @@ QByteArray CarpetaDe(const QByteArray& ruta) {
 enum class Anotacion { Queda, Olvidada };
 
 // Un anotado es de un guardado que acabó sin quitarlo si su nombre es aún de su archivo y nadie lo tiene bloqueado
-// (el bloqueo sirve también entre espacios de pids, donde el número de proceso no dice nada): se borra. Si el
-// nombre ya no existe o es de otro archivo (la persona lo reemplazó), se olvida sin tocar nada.
+// (el bloqueo sirve también entre espacios de pids, donde el número de proceso no dice nada): se borra si se prueba
+// que es el temporal (EsElTemporal). Si el nombre ya no existe, es de otro archivo (la persona lo reemplazó) o no se
+// puede probar que sea el temporal, se olvida sin tocar nada.
 Anotacion Barrer(const Anotado& a) {
     if (!EsNombreDeTemporal(a.ruta.mid(a.ruta.lastIndexOf('/') + 1))) return Anotacion::Olvidada;
     Identidad nombrado;
@@ -214,9 +293,9 @@ Anotacion Barrer(const Anotado& a) {
     } else if (!EsElAnotado(a.id, abierto)) {
         r = Anotacion::Olvidada;
     } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        // Con el bloqueo, el mismo nombre aún del mismo archivo: se borra.
-        if (!IdentidadDe(-1, a.ruta, nombrado) || !EsElAnotado(a.id, nombrado) || ::unlink(a.ruta.constData()) == 0 ||
-            errno == ENOENT)
+        // Con el bloqueo, el mismo nombre aún del mismo archivo, que es el temporal: se borra.
+        if (!IdentidadDe(-1, a.ruta, nombrado) || !EsElAnotado(a.id, nombrado) || !EsElTemporal(a, abierto, fd) ||
+            ::unlink(a.ruta.constData()) == 0 || errno == ENOENT)
             r = Anotacion::Olvidada;
     }
     ::close(fd);
@@ -224,12 +303,15 @@ Anotacion Barrer(const Anotado& a) {
 }
 }  // namespace
 
-void RegistrarTemporal(int fd, const QByteArray& ruta) {
-    Identidad id;
-    if (!IdentidadDe(fd, ruta, id)) return;
+void RegistrarTemporal(int fd, const QByteArray& ruta, const ContenidoDelTemporal& contenido) {
+    Anotado anotado;
+    anotado.ruta = ruta;
+    if (!IdentidadDe(fd, ruta, anotado.id)) return;
+    if (anotado.id.nacidoS < 0 && anotado.id.generacion < 0)
+        anotado.huella = {std::max<long long>(contenido.datos.size(), contenido.largo), Resumen(contenido)};
     Cambiar([&](std::vector<Anotado>& anotados) {
         std::erase_if(anotados, [&](const Anotado& a) { return a.ruta == ruta; });
-        anotados.push_back({id, ruta});
+        anotados.push_back(anotado);
     });
 }
 

@@ -50,7 +50,8 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
                          const QByteArray& datos, mode_t modo, bool exacto, const Anterior* anterior) {
     ComprobarLimite(datos.size(), ruta);
     QByteArray plantilla;
-    const int fd = CrearTemporalSinNombre(carpeta, exacto ? 0600 : modo, plantilla);
+    const ContenidoDelTemporal contenido{datos, datos.size()};
+    const int fd = CrearTemporalSinNombre(carpeta, exacto ? 0600 : modo, plantilla, contenido);
     if (fd < 0) {
         if (anterior && SoloEnSuSitio(errno)) return false;
         ErrorCrear(ruta, errno);
@@ -81,7 +82,7 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
     if (!EscribirTodoEn(fd, datos, 0) || ::fsync(fd) != 0) fallo(errno, false);
     // Un temporal sin nombre lo toma sólo ahora, entero, para renombrarlo.
     if (plantilla.isEmpty()) {
-        if (const int codigo = NombrarTemporal(fd, carpeta, plantilla)) {
+        if (const int codigo = NombrarTemporal(fd, carpeta, plantilla, contenido)) {
             ::close(fd);
             if (anterior && SoloEnSuSitio(codigo)) return false;
             ErrorCrear(ruta, codigo);

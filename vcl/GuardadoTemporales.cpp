@@ -24,8 +24,24 @@ QByteArray NombreDeTemporal(const QByteArray& carpeta) {
 
 // Un temporal sólo se anota si su bloqueo es suyo: uno sin bloqueo (un sistema de archivos que no lo tiene) se daría
 // por abandonado aunque su guardado siguiera vivo.
-void Anotar(int fd, const QByteArray& nombre) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) RegistrarTemporal(fd, nombre);
+void Anotar(int fd, const QByteArray& nombre, const ContenidoDelTemporal& contenido) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) RegistrarTemporal(fd, nombre, contenido);
+}
+
+// Crea en 'carpeta' un temporal nuevo con nombre, bloqueado y anotado, y deja su nombre en 'nombre'.
+int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, const ContenidoDelTemporal& contenido,
+                  int acceso) {
+    for (int intento = 0; intento < 100; ++intento) {
+        nombre = NombreDeTemporal(carpeta);
+        const int fd = ::open(nombre.constData(), acceso | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+        if (fd >= 0) {
+            Anotar(fd, nombre, contenido);
+            return fd;
+        }
+        if (errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 }  // namespace
 
@@ -41,20 +57,6 @@ bool EsNombreDeTemporal(const QByteArray& nombre) {
     return true;
 }
 
-int CrearTemporal(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso) {
-    for (int intento = 0; intento < 100; ++intento) {
-        nombre = NombreDeTemporal(carpeta);
-        const int fd = ::open(nombre.constData(), acceso | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
-        if (fd >= 0) {
-            Anotar(fd, nombre);
-            return fd;
-        }
-        if (errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 void DescartarTemporal(int fd, const QByteArray& nombre) {
     if (!nombre.isEmpty()) {
         ::unlink(nombre.constData());
@@ -63,7 +65,8 @@ void DescartarTemporal(int fd, const QByteArray& nombre) {
     ::close(fd);
 }
 
-int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& nombre, int acceso) {
+int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& nombre,
+                           const ContenidoDelTemporal& contenido, int acceso) {
     nombre.clear();
     const int fd = ::open(carpeta.constData(), acceso | O_TMPFILE | O_CLOEXEC, modo);
     if (fd >= 0) {
@@ -72,15 +75,15 @@ int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& n
     }
     // EISDIR: un núcleo sin O_TMPFILE.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
-    return CrearTemporal(carpeta, modo, nombre, acceso);
+    return CrearTemporal(carpeta, modo, nombre, contenido, acceso);
 }
 
-int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre) {
+int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre, const ContenidoDelTemporal& contenido) {
     const QByteArray enProc = "/proc/self/fd/" + QByteArray::number(fd);
     for (int intento = 0; intento < 100; ++intento) {
         nombre = NombreDeTemporal(carpeta);
         // Anotado antes de tener el nombre: un guardado matado justo después de darlo también lo deja anotado.
-        Anotar(fd, nombre);
+        Anotar(fd, nombre, contenido);
         if (::linkat(AT_FDCWD, enProc.constData(), AT_FDCWD, nombre.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
         // Sin /proc, AT_EMPTY_PATH (que el núcleo puede reservar a quien tiene CAP_DAC_READ_SEARCH).
         if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, nombre.constData(), AT_EMPTY_PATH) == 0) return 0;

@@ -4,7 +4,8 @@
 // conservan el archivo de la persona: el que nombra la ruta según el núcleo, con su dueño, grupo, permisos, ACL,
 // atributos y nombres, también con los permisos de una persona sin privilegios y sin sitio o sin cuota en un sistema
 // de archivos que copia al escribir, y con su fecha de modificación si el guardado se rechaza; y un nombre nuevo, con
-// lo que su carpeta da a cualquier archivo.
+// lo que su carpeta da a cualquier archivo. De los temporales que deja un guardado matado, el siguiente borra sólo el
+// que puede probar que creó, y la carpeta de estado donde los anota no deja nada de root en la casa de otra persona.
 #include "ArchivosPrueba.h"
 #include "Entorno.h"
 #include "Formularios.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -31,6 +33,7 @@
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <new>
@@ -354,7 +357,8 @@ QByteArray PrepararVista(Vista vista) {
     return {};
 }
 
-// El filtro de llamadas del hijo que se para al renombrar: rename, renameat y renameat2 no se hacen y mandan SIGSYS.
+// El filtro de llamadas del hijo que se retiene al renombrar: rename, renameat y renameat2 esperan
+// (SECCOMP_RET_USER_NOTIF) a que los deje seguir un hilo del hijo, que no tiene el filtro.
 #if defined(__x86_64__)
 constexpr __u32 kArquitectura = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -363,7 +367,8 @@ constexpr __u32 kArquitectura = AUDIT_ARCH_AARCH64;
 constexpr __u32 kArquitectura = 0;
 #endif
 
-bool PararAlRenombrar() {
+// Instala el filtro en el hilo que llama y devuelve su escucha, o -1 con errno.
+int FiltrarRenombrar() {
 #ifdef SYS_rename
     constexpr __u32 kRename = SYS_rename;
 #else
@@ -378,24 +383,56 @@ bool PararAlRenombrar() {
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat, 2, 0),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
     };
     sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
-    struct sigaction parar {};
-    parar.sa_handler = [](int) { ::raise(SIGSTOP); };
-    return kArquitectura != 0 && ::sigaction(SIGSYS, &parar, nullptr) == 0 &&
-           ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &programa) == 0;
+    if (kArquitectura == 0) {
+        errno = ENOSYS;
+        return -1;
+    }
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
+    return int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &programa));
 }
 
-// Por qué un hijo no se puede parar al renombrar; vacío si se puede.
-QString SinPararAlRenombrar() {
+// En el hijo: su primer rename espera sin hacerse; un hilo suyo lo dice por 'parado' y, cuando lee algo de 'sigue',
+// lo deja hacerse (los siguientes, sin esperar). Matar al hijo mientras espera lo deja como un guardado matado en su
+// rename. false si no se puede.
+bool RetenerAlRenombrar(int parado, int sigue) {
+    auto escucha = std::make_shared<std::promise<int>>();
+    std::thread([escucha, parado, sigue] {
+        const int fd = escucha->get_future().get();
+        for (bool primero = true; fd >= 0; primero = false) {
+            seccomp_notif pedido{};
+            if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &pedido) != 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (primero) {
+                char c = 'p';
+                [[maybe_unused]] ssize_t n = ::write(parado, &c, 1);
+                while ((n = ::read(sigue, &c, 1)) < 0 && errno == EINTR) {}
+            }
+            seccomp_notif_resp respuesta{};
+            respuesta.id = pedido.id;
+            respuesta.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &respuesta);
+        }
+    }).detach();
+    const int fd = FiltrarRenombrar();
+    const int codigo = errno;
+    escucha->set_value(fd);
+    errno = codigo;
+    return fd >= 0;
+}
+
+// Por qué un hijo no se puede retener al renombrar; vacío si se puede.
+QString SinRetenerAlRenombrar() {
     const pid_t hijo = ::fork();
-    if (hijo == 0) ::_exit(PararAlRenombrar() ? 0 : errno);
+    if (hijo == 0) ::_exit(FiltrarRenombrar() >= 0 ? 0 : errno);
     int estado = 0;
     ::waitpid(hijo, &estado, 0);
     if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) return QString();
-    return QStringLiteral("no se puede filtrar rename en un hijo (seccomp): %1")
+    return QStringLiteral("no se puede retener rename en un hijo (seccomp): %1")
         .arg(QString::fromLocal8Bit(std::strerror(WIFEXITED(estado) ? WEXITSTATUS(estado) : 0)));
 }
 
@@ -404,9 +441,23 @@ struct ComoGuardaNadie {
     Vista vista = Vista::Completa;  // lo que ve del sistema; si no puede prepararlo, el mensaje empieza por kSinVista
     bool hiloQueBloquea =
         false;  // guarda un hilo que bloquea todas las señales mientras el principal, que no, lo espera
-    // Con ella, el hijo se para en su primer rename, sin hacerlo; entonces se la llama y se mata el hijo con SIGKILL.
+    // Con ella, el hijo se retiene en su primer rename, sin hacerlo; entonces se la llama y, con 'matarAlRenombrar',
+    // se mata el hijo con SIGKILL; si no, el rename sigue.
     std::function<void()> alRenombrar;
+    bool matarAlRenombrar = true;
 };
+
+// Lee 'fd' hasta el final.
+QByteArray LeerHastaElFinal(int fd) {
+    QByteArray leido;
+    char b[512];
+    for (ssize_t n; (n = ::read(fd, b, sizeof b)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        leido.append(b, n);
+    }
+    return leido;
+}
 
 // Guarda 'datos' en 'ruta' desde un hijo con los ids de nobody; el mensaje del error, o vacío si guardó. Con
 // 'senal', el hijo puede acabar por una señal, que deja ahí (y 0 si acabó bien).
@@ -416,11 +467,14 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
     const bool hiloQueBloquea = como.hiloQueBloquea;
     const std::function<void()>& alRenombrar = como.alRenombrar;
     const Ids ids = IdsDeNadie();
-    int tubo[2];
-    if (::pipe2(tubo, O_CLOEXEC) != 0) return QStringLiteral("<sin tubo>");
+    int tubo[2], parado[2], sigue[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0 || ::pipe2(parado, O_CLOEXEC) != 0 || ::pipe2(sigue, O_CLOEXEC) != 0)
+        return QStringLiteral("<sin tubo>");
     const pid_t hijo = ::fork();
     if (hijo == 0) {
         ::close(tubo[0]);
+        ::close(parado[0]);
+        ::close(sigue[1]);
         QByteArray respuesta = PrepararVista(vista);
         if (!respuesta.isEmpty()) {
         } else if (::setgroups(1, &kGrupoComun) != 0 || ::setgid(ids.grupoNadie) != 0 || ::setuid(ids.nadie) != 0 ||
@@ -429,7 +483,8 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
         } else {
             const auto guardar = [&] {
                 try {
-                    if (alRenombrar && !PararAlRenombrar()) throw Exception(QStringLiteral("<sin filtro de rename>"));
+                    if (alRenombrar && !RetenerAlRenombrar(parado[1], sigue[0]))
+                        throw Exception(QStringLiteral("<sin filtro de rename>"));
                     EscribirArchivo(ruta, datos);
                 } catch (const Exception& e) {
                     respuesta = e.Message.toUtf8();
@@ -450,25 +505,26 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
         ::_exit(0);
     }
     ::close(tubo[1]);
-    int estado = 0;
-    if (alRenombrar) {
-        // Lo que escribe el hijo cabe en el tubo: se le espera antes de leerlo.
-        ::waitpid(hijo, &estado, WUNTRACED);
-        if (WIFSTOPPED(estado)) {
-            alRenombrar();
+    ::close(parado[1]);
+    ::close(sigue[0]);
+    // Si el hijo se retiene en su rename, lo dice; si acaba sin llegar a él, no dice nada.
+    char c = 0;
+    ssize_t retenido = 0;
+    while (alRenombrar && (retenido = ::read(parado[0], &c, 1)) < 0 && errno == EINTR) {}
+    if (retenido == 1) {
+        alRenombrar();
+        if (como.matarAlRenombrar) {
             ::kill(hijo, SIGKILL);
-            ::waitpid(hijo, &estado, 0);
+        } else {
+            [[maybe_unused]] const ssize_t n = ::write(sigue[1], "s", 1);
         }
     }
-    QByteArray respuesta;
-    char b[512];
-    for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        respuesta.append(b, n);
-    }
+    ::close(parado[0]);
+    ::close(sigue[1]);
+    const QByteArray respuesta = LeerHastaElFinal(tubo[0]);
     ::close(tubo[0]);
-    if (!alRenombrar) ::waitpid(hijo, &estado, 0);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
     if (senal) *senal = WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
     if (senal && WIFSIGNALED(estado)) return QString::fromUtf8(respuesta);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return QStringLiteral("<el hijo acabó mal: %1>").arg(estado);
@@ -557,14 +613,28 @@ enum class Requisito {
                              // preparar la fila
     XfsReflinkLleno,         // una imagen XFS con reflink montada por loop, llena después de preparar la fila
     Montado,                 // "fuera.bmp" montado sobre "b.bmp"
+    SinFechaNiGeneracion,    // un overlay sobre una imagen ext4 con inodos de 128 bytes: no da fecha de creación ni
+                             // generación, y el inodo de un archivo borrado le toca al siguiente que se crea
+};
+
+class CarpetaDeFila;
+
+// Lo que comparten las filas de una tabla: una imagen btrfs de nobody con mucho sitio, montada la primera vez que una
+// fila la pide y desmontada al acabar la tabla; cada fila tiene en ella una carpeta suya, que se borra al acabar.
+struct Compartidos {
+    QTemporaryDir base{QStringLiteral("/tmp/tolvan-compartido-XXXXXX")};
+    std::unique_ptr<CarpetaDeFila> btrfsDeNadie;
+    int filas = 0;
 };
 
 // La carpeta de una fila con su requisito. Montar pide root (y dispositivos loop para la imagen); si no se puede,
 // 'motivo' dice por qué y la fila se salta. Lo montado se desmonta siempre, también si la fila falla.
 class CarpetaDeFila {
 public:
-    // 'cuota': con un requisito de cuota, los bytes que deja sobre lo que usa el subvolumen.
-    CarpetaDeFila(Requisito q, const QString& base, long long cuota = -1) : carpeta(base) {
+    // 'cuota': con un requisito de cuota, los bytes que deja sobre lo que usa el subvolumen. Con 'compartidos', la fila
+    // toma su carpeta en lo montado que comparte con otras, si su requisito lo deja.
+    CarpetaDeFila(Requisito q, const QString& base, long long cuota = -1, Compartidos* compartidos = nullptr)
+        : carpeta(base) {
         switch (q) {
         case Requisito::Ninguno: break;
         case Requisito::AclYAtributos: motivo = SinAclNiAtributos(base); break;
@@ -605,6 +675,10 @@ public:
             cuota_ = cuota;
             break;
         case Requisito::BtrfsDeNadie:
+            if (compartidos) {
+                EnCompartido(*compartidos);
+                break;
+            }
             MontarImagen(base, 128 << 20, QStringLiteral("mkfs.btrfs"), {"-q", "-f"});
             if (motivo.isEmpty()) DarANadie();
             break;
@@ -628,10 +702,21 @@ public:
             libre_ = 0;
             break;
         case Requisito::Montado: MontarArchivo(base); break;
+        case Requisito::SinFechaNiGeneracion: MontarOverlay(base); break;
         }
     }
     ~CarpetaDeFila() {
+        if (enCompartido_) {
+            QDir(carpeta).removeRecursively();
+            // Lo borrado vuelve a estar libre para la fila siguiente.
+            const int fd = ::open(QFile::encodeName(QFileInfo(carpeta).path()).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::syncfs(fd);
+                ::close(fd);
+            }
+        }
         if (!montado_.isEmpty()) ::umount2(montado_.constData(), MNT_DETACH);
+        if (!debajo_.isEmpty()) ::umount2(debajo_.constData(), MNT_DETACH);
     }
     CarpetaDeFila(const CarpetaDeFila&) = delete;
     CarpetaDeFila& operator=(const CarpetaDeFila&) = delete;
@@ -817,6 +902,59 @@ private:
         QFile::remove(carpeta + QStringLiteral("/.sonda"));
         if (hayFallocate) motivo = QStringLiteral("la imagen ext3 montada admite fallocate");
     }
+    // Una carpeta de nobody, nueva, en lo montado que comparte la fila.
+    void EnCompartido(Compartidos& compartidos) {
+        if (!compartidos.btrfsDeNadie) {
+            if (!compartidos.base.isValid() ||
+                ::chmod(QFile::encodeName(compartidos.base.path()).constData(), 0755) != 0) {
+                motivo = QStringLiteral("no se pudo preparar la carpeta compartida");
+                return;
+            }
+            compartidos.btrfsDeNadie =
+                std::make_unique<CarpetaDeFila>(Requisito::BtrfsDeNadie, compartidos.base.path());
+        }
+        motivo = compartidos.btrfsDeNadie->motivo;
+        if (!motivo.isEmpty()) return;
+        carpeta = compartidos.btrfsDeNadie->carpeta + QStringLiteral("/f%1").arg(++compartidos.filas);
+        if (!QDir().mkdir(carpeta)) {
+            motivo = QStringLiteral("no se pudo crear ") + carpeta;
+            return;
+        }
+        enCompartido_ = true;
+        DarANadie();
+    }
+    // Un overlay con todo (abajo, arriba y su trabajo) en una imagen ext4 con inodos de 128 bytes, donde no cabe la
+    // fecha de creación. La fila sólo prueba algo si el overlay no da ni ella ni generación.
+    void MontarOverlay(const QString& base) {
+        MontarImagen(base, 32 << 20, QStringLiteral("mke2fs"), {"-t", "ext4", "-I", "128", "-m", "0", "-q", "-F"});
+        if (!motivo.isEmpty()) return;
+        const QString ext4 = QFile::decodeName(montado_);
+        const QString punto = base + QStringLiteral("/o");
+        for (const char* d : {"/abajo", "/arriba", "/trabajo"}) QDir().mkdir(ext4 + QLatin1String(d));
+        const QByteArray opciones =
+            "lowerdir=" + montado_ + "/abajo,upperdir=" + montado_ + "/arriba,workdir=" + montado_ + "/trabajo";
+        if (!QDir().mkdir(punto) ||
+            ::mount("overlay", QFile::encodeName(punto).constData(), "overlay", 0, opciones.constData()) != 0) {
+            motivo = QStringLiteral("no se pudo montar un overlay sobre ext4: ") +
+                     QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        debajo_ = montado_;
+        Dentro(punto);
+        if (!motivo.isEmpty()) return;
+        const QByteArray sonda = QFile::encodeName(carpeta + QStringLiteral("/.sonda"));
+        const int fd = ::open(sonda.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        struct statx sx {};
+        int generacion = 0;
+        if (fd < 0 || ::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &sx) != 0)
+            motivo = QStringLiteral("no se pudo consultar un archivo del overlay");
+        else if (sx.stx_mask & STATX_BTIME)
+            motivo = QStringLiteral("el overlay sobre ext4 con inodos de 128 bytes da fecha de creación");
+        else if (::ioctl(fd, FS_IOC_GETVERSION, &generacion) == 0)
+            motivo = QStringLiteral("el overlay sobre ext4 con inodos de 128 bytes da generación");
+        if (fd >= 0) ::close(fd);
+        ::unlink(sonda.constData());
+    }
     void MontarTmpfs(const QString& base) {
         if (!PuedeMontar()) return;
         const QString punto = base + QStringLiteral("/m");
@@ -843,11 +981,13 @@ private:
     }
 
     QByteArray montado_;
-    long long libre_ = -1;      // lo que Llenar deja libre: 0, nada; -1, la fila no se llena
-    long long cuota_ = -1;      // lo que Llenar deja al subvolumen por encima de lo que usa; -1, sin cuota
-    bool instantanea_ = false;  // Llenar toma antes una instantánea de solo lectura del subvolumen
-    bool padre_ = false;        // el límite, en el grupo de cuota padre del subvolumen
-    bool troceado_ = false;     // Llenar deja el sitio libre en trozos de un bloque
+    QByteArray debajo_;          // lo montado bajo 'montado_' (el ext4 del overlay), que se desmonta después
+    bool enCompartido_ = false;  // la carpeta es de la fila en lo montado que comparte con otras
+    long long libre_ = -1;       // lo que Llenar deja libre: 0, nada; -1, la fila no se llena
+    long long cuota_ = -1;       // lo que Llenar deja al subvolumen por encima de lo que usa; -1, sin cuota
+    bool instantanea_ = false;   // Llenar toma antes una instantánea de solo lectura del subvolumen
+    bool padre_ = false;         // el límite, en el grupo de cuota padre del subvolumen
+    bool troceado_ = false;      // Llenar deja el sitio libre en trozos de un bloque
 };
 
 // Las filas saltadas de una tabla: cada una lo dice al saltarse, y la prueba entera, al final.
@@ -886,6 +1026,7 @@ void Propietario(const QString& ruta, uid_t dueno, gid_t grupo, mode_t modo) {
 }
 
 const QByteArray kNuevo = "<html><body>nuevo</body></html>\r\n";
+const QByteArray kSegundo = "<html><body>segundo</body></html>\r\n";
 
 // Carpeta enlazada con un enlace relativo dentro: D/A -> real/sub, D/A/L.bmp -> ../t.bmp, D/real/t.bmp -> z.bmp.
 // El núcleo resuelve D/A/L.bmp en D/real/z.bmp; D/z.bmp, el mismo nombre donde acabaría un ".." tomado como texto,
@@ -1103,7 +1244,7 @@ bool Bloqueado(const QString& ruta) {
     return bloqueado;
 }
 
-// El temporal que dejó el guardado parado en su rename.
+// El temporal del guardado retenido en su rename.
 QString temporalMatado;
 
 // La carpeta de estado de nobody en la fila en curso ($XDG_STATE_HOME de quien guarda).
@@ -1317,7 +1458,8 @@ struct CasoGuardado {
     bool otraVez = false;           // después, nobody guarda otra vez lo mismo, sin error
     long long cuota = -1;           // con un requisito de cuota, los bytes sobre lo que usa el subvolumen
     Vista vista = Vista::Completa;  // lo que ve del sistema nobody al guardar
-    // Con ella, el hijo que guarda se para en su rename, se llama a ella y se le mata con SIGKILL.
+    // Con ella, el hijo que guarda se retiene en su rename y se llama a ella; después, con 'senal' SIGKILL, se le mata
+    // con ella, y si no, su rename sigue.
     std::function<void(const QString& carpeta)> alRenombrar = nullptr;
     std::function<void(const QString& carpeta)> trasMatar = nullptr;  // justo después de matarlo, antes de otraVez
 };
@@ -1359,6 +1501,49 @@ CasoGuardado ColaConCuota(const char* nombre, long long cuota, const char* error
             .comoNadie = true,
             .cuota = cuota,
             .vista = vista};
+}
+
+// "n" con sus parecidos, todo de nobody.
+QString ParecidosDeNadie(const QString& c) {
+    return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {});
+}
+
+// Un guardado de nobody matado en su rename en "n" y otro guardado después, que borra el temporal que quedó y sólo
+// él. 'reemplazado': antes, la persona borra el temporal y pone con su nombre un archivo suyo, que se queda; donde
+// el requisito lo hace, con el mismo inodo.
+CasoGuardado MatadoEnSuRename(const char* nombre, Requisito requisito, bool reemplazado) {
+    CasoGuardado caso{.nombre = nombre,
+                      .preparar = ParecidosDeNadie,
+                      .limite = 0,
+                      .error = "",
+                      .comprobar =
+                          [](const QString& c) {
+                              ParecidosIntactos(c);
+                              EXPECT_FALSE(QFileInfo::exists(c + QStringLiteral("/n/") + temporalMatado));
+                          },
+                      .requisito = requisito,
+                      .largo = 0,
+                      .comoNadie = true,
+                      .senal = SIGKILL,
+                      .otraVez = true,
+                      .alRenombrar = TemporalBloqueadoAlRenombrar,
+                      .trasMatar = TemporalTrasMatar};
+    if (reemplazado) {
+        caso.comprobar = ParecidosIntactos;
+        caso.trasMatar = [mismoInodo = requisito == Requisito::SinFechaNiGeneracion](const QString& c) {
+            TemporalTrasMatar(c);
+            const QString ruta = c + QStringLiteral("/n/") + temporalMatado;
+            const ino_t inodo = Inodo(ruta);
+            ASSERT_TRUE(QFile::remove(ruta));
+            parecidos.push_back({temporalMatado, "de la persona: otro archivo"});
+            EscribirEntero(ruta, parecidos.back().contenido);
+            Propietario(ruta, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0644);
+            if (mismoInodo) {
+                ASSERT_EQ(Inodo(ruta), inodo) << "el archivo de la persona no tomó el inodo del temporal";
+            }
+        };
+    }
+    return caso;
 }
 
 const CasoGuardado kCasosGuardado[] = {
@@ -1731,44 +1916,35 @@ const CasoGuardado kCasosGuardado[] = {
      .requisito = Requisito::Ninguno,
      .largo = 0,
      .comoNadie = true},
-    {.nombre = "guardado matado en su rename y otro guardado en la carpeta",
-     .preparar =
-         [](const QString& c) { return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {}); },
+    MatadoEnSuRename("guardado matado en su rename y otro guardado en la carpeta", Requisito::Ninguno, false),
+    MatadoEnSuRename("guardado matado en su rename, su temporal reemplazado por la persona y otro guardado",
+                     Requisito::Ninguno, true),
+    // Sin fecha de creación ni generación, lo que prueba que es el temporal es su contenido: el de la persona, con el
+    // mismo inodo, se queda.
+    MatadoEnSuRename("sin fecha de creacion ni generacion, guardado matado en su rename y otro guardado",
+                     Requisito::SinFechaNiGeneracion, false),
+    MatadoEnSuRename("sin fecha de creacion ni generacion, guardado matado en su rename, su temporal reemplazado por "
+                     "la persona con el mismo inodo y otro guardado",
+                     Requisito::SinFechaNiGeneracion, true),
+    // El temporal de un guardado vivo, que espera en su rename, sigue bloqueado: otro guardado en la carpeta no lo
+    // toca, y los dos guardan lo suyo.
+    {.nombre = "otro guardado en la carpeta mientras uno espera en su rename",
+     .preparar = ParecidosDeNadie,
      .limite = 0,
      .error = "",
      .comprobar =
          [](const QString& c) {
+             parecidos.push_back({QStringLiteral("g.html"), kSegundo});
              ParecidosIntactos(c);
-             EXPECT_FALSE(QFileInfo::exists(c + QStringLiteral("/n/") + temporalMatado));
          },
      .requisito = Requisito::Ninguno,
      .largo = 0,
      .comoNadie = true,
-     .senal = SIGKILL,
-     .otraVez = true,
-     .alRenombrar = TemporalBloqueadoAlRenombrar,
-     .trasMatar = TemporalTrasMatar},
-    {.nombre = "guardado matado en su rename, su temporal reemplazado por la persona y otro guardado",
-     .preparar =
-         [](const QString& c) { return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {}); },
-     .limite = 0,
-     .error = "",
-     .comprobar = ParecidosIntactos,
-     .requisito = Requisito::Ninguno,
-     .largo = 0,
-     .comoNadie = true,
-     .senal = SIGKILL,
-     .otraVez = true,
-     .alRenombrar = TemporalBloqueadoAlRenombrar,
-     .trasMatar =
+     .alRenombrar =
          [](const QString& c) {
-             TemporalTrasMatar(c);
-             // La persona pone otro archivo con ese nombre: ya no es el temporal.
-             const QString ruta = c + QStringLiteral("/n/") + temporalMatado;
-             ASSERT_TRUE(QFile::remove(ruta));
-             parecidos.push_back({temporalMatado, "de la persona: otro archivo"});
-             EscribirEntero(ruta, parecidos.back().contenido);
-             Propietario(ruta, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0644);
+             TemporalBloqueadoAlRenombrar(c);
+             EXPECT_EQ(GuardarComoNadie(c + QStringLiteral("/n/g.html"), kSegundo), QString());
+             TemporalBloqueadoAlRenombrar(c);
          }},
     // Sin registro que se pueda usar se guarda igual: con la carpeta de estado enlazada no se anota nada (ni se escribe
     // en el enlace), y el temporal del guardado matado queda; un registro estropeado vuelve a servir.
@@ -1939,6 +2115,7 @@ const CasoGuardado kCasosGuardado[] = {
 
 TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) {
     Saltadas saltadas;
+    Compartidos compartidos;
     for (const CasoGuardado& caso : kCasosGuardado) {
         SCOPED_TRACE(caso.nombre);
         // Lo que guarda nobody, en /tmp, que puede atravesar, sea cual sea la carpeta temporal de quien corre las
@@ -1954,12 +2131,12 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             continue;
         }
         if (caso.alRenombrar) {
-            if (const QString motivo = SinPararAlRenombrar(); !motivo.isEmpty()) {
+            if (const QString motivo = SinRetenerAlRenombrar(); !motivo.isEmpty()) {
                 saltadas.Anotar(caso.nombre, motivo);
                 continue;
             }
         }
-        const CarpetaDeFila fila(caso.requisito, destino.path(), caso.cuota);
+        const CarpetaDeFila fila(caso.requisito, destino.path(), caso.cuota, &compartidos);
         if (!fila.motivo.isEmpty()) {
             saltadas.Anotar(caso.nombre, fila.motivo);
             continue;
@@ -1992,6 +2169,7 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
                 como.vista = caso.vista;
                 como.hiloQueBloquea = caso.hiloQueBloquea;
                 if (caso.alRenombrar) como.alRenombrar = [&] { caso.alRenombrar(fila.carpeta); };
+                como.matarAlRenombrar = caso.senal == SIGKILL;
                 error = GuardarComoNadie(ruta, datos, &senal, como);
             }
             if (error.startsWith(kSinVista)) {
@@ -2023,6 +2201,70 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
         caso.comprobar(fila.carpeta);
     }
     if (!saltadas.filas.isEmpty()) GTEST_SKIP() << "filas saltadas: " << saltadas.Texto();
+}
+
+// Root con la casa de una persona (sudo -E, o un shell de root que conserva HOME): sin $XDG_STATE_HOME, la carpeta de
+// estado sería la de la casa, pero root no crea nada en carpetas que no son suyas. 'carpetas': las que la persona ya
+// tiene en su casa.
+struct CasaAjena {
+    const char* nombre;
+    QStringList carpetas;
+};
+
+const CasaAjena kCasasAjenas[] = {
+    {"casa vacia", {}},
+    {"casa con ~/.local/state de la persona", {QStringLiteral(".local"), QStringLiteral(".local/state")}},
+};
+
+// Todo lo que hay bajo 'carpeta', con su dueño: "ruta:uid".
+QStringList ConDueno(const QString& carpeta) {
+    QStringList todo;
+    QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        struct stat st {};
+        ::lstat(QFile::encodeName(ruta).constData(), &st);
+        todo << QStringLiteral("%1:%2").arg(ruta.mid(carpeta.size() + 1)).arg(st.st_uid);
+    }
+    todo.sort();
+    return todo;
+}
+
+TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaSinDejarNadaSuyoEnElla) {
+    if (::geteuid() != 0) GTEST_SKIP() << "guardar como root en la casa de otra persona pide root";
+    const Ids ids = IdsDeNadie();
+    const QByteArray casaAntes = qgetenv("HOME"), estadoAntes = qgetenv("XDG_STATE_HOME");
+    for (const CasaAjena& caso : kCasasAjenas) {
+        SCOPED_TRACE(caso.nombre);
+        const QTemporaryDir casa(QStringLiteral("/tmp/tolvan-casa-XXXXXX"));
+        ASSERT_TRUE(casa.isValid());
+        QStringList esperado;
+        for (const QString& c : caso.carpetas) {
+            ASSERT_TRUE(QDir().mkdir(casa.path() + QLatin1Char('/') + c));
+            Propietario(casa.path() + QLatin1Char('/') + c, ids.nadie, ids.grupoNadie, 0700);
+            esperado << QStringLiteral("%1:%2").arg(c).arg(ids.nadie);
+        }
+        esperado.sort();
+        Propietario(casa.path(), ids.nadie, ids.grupoNadie, 0700);
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        qunsetenv("XDG_STATE_HOME");
+        const QString ruta = carpeta + QStringLiteral("f.html");
+        QString error;
+        try {
+            EscribirArchivo(ruta, kNuevo);
+        } catch (const EStreamError& e) {
+            error = e.Message;
+        }
+        for (const auto& [variable, valor] : {std::pair{"HOME", casaAntes}, std::pair{"XDG_STATE_HOME", estadoAntes}})
+            valor.isNull() ? qunsetenv(variable) : qputenv(variable, valor);
+        EXPECT_EQ(error, QString());
+        EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + ruta});
+        EXPECT_EQ(LeerEntero(ruta), kNuevo);
+        EXPECT_EQ(Contenido(carpeta), QStringList{QStringLiteral("f.html")});
+        EXPECT_EQ(ConDueno(casa.path()), esperado);
+        QFile::remove(ruta);
+    }
 }
 
 // Guarda por un camino en 'ruta', que la costura anota sin error, y devuelve lo escrito en 'escrita' (el archivo
