@@ -125,6 +125,9 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
     } else if (!PuedeDevolverFecha(st)) {
         if (const int codigo = SitioSinTocar(fd, st, n)) fallo(codigo, false);
     }
+    // La reserva ya cambia el largo: desde antes de ella, una señal que acabaría el programa espera a que el archivo
+    // vuelva a estar como estaba (si se rechaza) o tenga lo nuevo entero.
+    const SenalesEnEspera espera;
     if (const int codigo = Reservar(fd, st, sf, n)) {
         // Lo que la reserva alargó se devuelve; el error que se da es el de la reserva.
         if (n > st.st_size) {
@@ -132,7 +135,6 @@ void EscribirEnSuSitio(const Destino& d, const QString& ruta, const QByteArray& 
         }
         rechazo(codigo);
     }
-    const SenalesEnEspera espera;
     // Desde el principio: sin O_APPEND, pwrite escribe donde se le dice.
     if (!EscribirTodoEn(fd, datos, 0)) fallo(errno, false);
     if (const int codigo = Cortar(fd, n)) sinCortar(codigo);

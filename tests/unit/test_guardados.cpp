@@ -2267,6 +2267,70 @@ TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaSinDejarNadaSuyoEnElla) {
     }
 }
 
+// En el hijo: su primer fallocate que reserva el largo (modo 0) se hace y, enseguida, otro hilo manda SIGTERM al
+// proceso. false si no se puede.
+bool SenalTrasReservar() {
+    auto escucha = std::make_shared<std::promise<int>>();
+    std::thread([escucha] {
+        const int fd = escucha->get_future().get();
+        seccomp_notif pedido{};
+        while (fd >= 0 && ::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &pedido) != 0)
+            if (errno != EINTR) return;
+        seccomp_notif_resp respuesta{};
+        respuesta.id = pedido.id;
+        respuesta.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &respuesta);
+        ::kill(::getpid(), SIGTERM);
+    }).detach();
+    sock_filter filtro[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArquitectura, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[1])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+    };
+    sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
+    int fd = -1;
+    if (kArquitectura != 0 && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
+        fd = int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &programa));
+    escucha->set_value(fd);
+    return fd >= 0;
+}
+
+// Un archivo con dos nombres se escribe en su sitio, y la reserva del largo nuevo ya lo cambia: una señal que llega
+// justo tras ella espera al final del guardado, que deja lo nuevo entero en los dos nombres (no lo viejo con ceros
+// detrás), y después acaba el proceso.
+TEST_F(Guardados, UnaSenalJustoTrasReservarElLargoEsperaAlFinalDelGuardado) {
+    const QString ruta = carpeta + QStringLiteral("a.html"), otro = carpeta + QStringLiteral("b.html");
+    EscribirEntero(ruta, QByteArray(100000, 'V'));
+    ASSERT_EQ(::link(QFile::encodeName(ruta).constData(), QFile::encodeName(otro).constData()), 0);
+    const QByteArray nuevo(300000, 'N');
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        if (!SenalTrasReservar()) ::_exit(3);
+        try {
+            EscribirArchivo(ruta, nuevo);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    if (WIFEXITED(estado) && WEXITSTATUS(estado) == 3) GTEST_SKIP() << "no se puede filtrar fallocate (seccomp)";
+    ASSERT_TRUE(WIFSIGNALED(estado)) << "salió con " << WEXITSTATUS(estado);
+    EXPECT_EQ(WTERMSIG(estado), SIGTERM);
+    EXPECT_EQ(LeerEntero(ruta), nuevo);
+    EXPECT_EQ(LeerEntero(otro), nuevo);
+    EXPECT_EQ(Contenido(carpeta), (QStringList{QStringLiteral("a.html"), QStringLiteral("b.html")}));
+}
+
 // Guarda por un camino en 'ruta', que la costura anota sin error, y devuelve lo escrito en 'escrita' (el archivo
 // que resuelve el núcleo): la página o un dibujo BMP.
 QByteArray GuardarPor(const Camino& c, SistemaRegistro* r, const QString& pagina, const QString& ruta,
