@@ -38,7 +38,9 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <optional>
 #include <thread>
+#include <vector>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -367,25 +369,27 @@ constexpr __u32 kArquitectura = AUDIT_ARCH_AARCH64;
 constexpr __u32 kArquitectura = 0;
 #endif
 
-// Instala el filtro en el hilo que llama y devuelve su escucha, o -1 con errno.
-int FiltrarRenombrar() {
-#ifdef SYS_rename
-    constexpr __u32 kRename = SYS_rename;
-#else
-    constexpr __u32 kRename = SYS_renameat;
-#endif
-    sock_filter filtro[] = {
+// Instala en el hilo que llama un filtro que retiene las llamadas 'numeros' (con 'segundo', sólo las que lo llevan
+// por segundo argumento) y devuelve su escucha, o -1 con errno.
+int FiltrarLlamadas(std::initializer_list<__u32> numeros, std::optional<__u32> segundo = std::nullopt) {
+    const __u8 n = __u8(numeros.size());
+    std::vector<sock_filter> filtro = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArquitectura, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kRename, 3, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat, 2, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
     };
-    sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
+    // Cada número salta, si es el de la llamada, tras el "permitir" que cierra la lista.
+    __u8 falta = n;
+    for (const __u32 numero : numeros) filtro.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, numero, falta--, 0));
+    filtro.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    if (segundo) {
+        filtro.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[1])));
+        filtro.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, *segundo, 1, 0));
+        filtro.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
+    filtro.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    sock_fprog programa{static_cast<unsigned short>(filtro.size()), filtro.data()};
     if (kArquitectura == 0) {
         errno = ENOSYS;
         return -1;
@@ -394,35 +398,55 @@ int FiltrarRenombrar() {
     return int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &programa));
 }
 
-// En el hijo: su primer rename espera sin hacerse; un hilo suyo lo dice por 'parado' y, cuando lee algo de 'sigue',
-// lo deja hacerse (los siguientes, sin esperar). Matar al hijo mientras espera lo deja como un guardado matado en su
-// rename. false si no se puede.
-bool RetenerAlRenombrar(int parado, int sigue) {
+int FiltrarRenombrar() {
+#ifdef SYS_rename
+    return FiltrarLlamadas({SYS_rename, SYS_renameat, SYS_renameat2});
+#else
+    return FiltrarLlamadas({SYS_renameat, SYS_renameat2});
+#endif
+}
+
+// En el hijo: instala el filtro que devuelve 'filtrar'; un hilo suyo atiende cada llamada retenida: llama a
+// 'antes' (con si es la primera), la deja hacerse y llama a 'despues'. false si no se puede.
+bool AtenderLlamadas(const std::function<int()>& filtrar, std::function<void(bool primera)> antes,
+                     std::function<void(bool primera)> despues) {
     auto escucha = std::make_shared<std::promise<int>>();
-    std::thread([escucha, parado, sigue] {
+    std::thread([escucha, antes = std::move(antes), despues = std::move(despues)] {
         const int fd = escucha->get_future().get();
-        for (bool primero = true; fd >= 0; primero = false) {
+        for (bool primera = true; fd >= 0; primera = false) {
             seccomp_notif pedido{};
             if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &pedido) != 0) {
                 if (errno == EINTR) continue;
                 return;
             }
-            if (primero) {
-                char c = 'p';
-                [[maybe_unused]] ssize_t n = ::write(parado, &c, 1);
-                while ((n = ::read(sigue, &c, 1)) < 0 && errno == EINTR) {}
-            }
+            antes(primera);
             seccomp_notif_resp respuesta{};
             respuesta.id = pedido.id;
             respuesta.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
             ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &respuesta);
+            despues(primera);
         }
     }).detach();
-    const int fd = FiltrarRenombrar();
+    const int fd = filtrar();
     const int codigo = errno;
     escucha->set_value(fd);
     errno = codigo;
     return fd >= 0;
+}
+
+// En el hijo: su primer rename espera sin hacerse; un hilo suyo lo dice por 'parado' y, cuando lee algo de 'sigue',
+// lo deja hacerse (los siguientes, sin esperar). Matar al hijo mientras espera lo deja como un guardado matado en su
+// rename. false si no se puede.
+bool RetenerAlRenombrar(int parado, int sigue) {
+    return AtenderLlamadas(
+        FiltrarRenombrar,
+        [parado, sigue](bool primera) {
+            if (!primera) return;
+            char c = 'p';
+            [[maybe_unused]] ssize_t n = ::write(parado, &c, 1);
+            while ((n = ::read(sigue, &c, 1)) < 0 && errno == EINTR) {}
+        },
+        [](bool) {});
 }
 
 // Por qué un hijo no se puede retener al renombrar; vacío si se puede.
@@ -2270,36 +2294,10 @@ TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaSinDejarNadaSuyoEnElla) {
 // En el hijo: su primer fallocate que reserva el largo (modo 0) se hace y, enseguida, otro hilo manda SIGTERM al
 // proceso. false si no se puede.
 bool SenalTrasReservar() {
-    auto escucha = std::make_shared<std::promise<int>>();
-    std::thread([escucha] {
-        const int fd = escucha->get_future().get();
-        seccomp_notif pedido{};
-        while (fd >= 0 && ::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &pedido) != 0)
-            if (errno != EINTR) return;
-        seccomp_notif_resp respuesta{};
-        respuesta.id = pedido.id;
-        respuesta.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-        ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &respuesta);
-        ::kill(::getpid(), SIGTERM);
-    }).detach();
-    sock_filter filtro[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArquitectura, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[1])),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
-    };
-    sock_fprog programa{static_cast<unsigned short>(std::size(filtro)), filtro};
-    int fd = -1;
-    if (kArquitectura != 0 && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
-        fd = int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &programa));
-    escucha->set_value(fd);
-    return fd >= 0;
+    return AtenderLlamadas([] { return FiltrarLlamadas({SYS_fallocate}, 0); }, [](bool) {},
+                           [](bool primera) {
+                               if (primera) ::kill(::getpid(), SIGTERM);
+                           });
 }
 
 // Un archivo con dos nombres se escribe en su sitio, y la reserva del largo nuevo ya lo cambia: una señal que llega
