@@ -346,7 +346,7 @@ enum class Vista { Completa, SinSysBtrfs, SinSysBtrfsNiProc };
 
 // Un error del sistema en el idioma de quien corre las pruebas, para decir por qué se salta algo (el fixture deja
 // LC_MESSAGES en C para los errores que compara).
-const locale_t kIdiomaDelEntorno = ::newlocale(LC_MESSAGES_MASK, "", static_cast<locale_t>(nullptr));
+const locale_t kIdiomaDelEntorno = ::newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
 QString ErrorDelSistema(int e) {
     return QString::fromLocal8Bit(kIdiomaDelEntorno ? ::strerror_l(e, kIdiomaDelEntorno) : std::strerror(e));
 }
