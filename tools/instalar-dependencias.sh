@@ -81,7 +81,9 @@ pasos() {
   if [ ${#faltan[@]} -gt 0 ]; then
     [ "$modo" = comprobar ] || echo "Instalando: ${faltan[*]}"
     como_root apt-get update -qq
-    como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+    como_root apt-get -c "$sin_preguntas/apt.conf" -o "Dir::Bin::dpkg=$sin_preguntas/dpkg" install -y -qq \
+      --no-install-recommends -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
+      "${faltan[@]}" < /dev/null
   fi
   if [ "$falta_locale" -eq 1 ]; then
     como_root sed -i 's/^# *es_ES.UTF-8 UTF-8/es_ES.UTF-8 UTF-8/' /etc/locale.gen
@@ -91,6 +93,15 @@ pasos() {
     como_root locale-gen > /dev/null
   fi
 }
+
+# apt-get sin preguntas, también cuando sudo sólo deja apt-get (y no pasar DEBIAN_FRONTEND): dpkg corre por un
+# envoltorio que la pone, y sin el paso previo de debconf, que preguntaría por /dev/tty; los archivos de configuración
+# que haya se quedan.
+sin_preguntas=$(mktemp -d)
+trap 'rm -rf "$sin_preguntas"' EXIT
+echo '#clear DPkg::Pre-Install-Pkgs;' > "$sin_preguntas/apt.conf"
+printf '#!/bin/sh\nDEBIAN_FRONTEND=noninteractive exec /usr/bin/dpkg "$@"\n' > "$sin_preguntas/dpkg"
+chmod +x "$sin_preguntas/dpkg"
 
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # El consejo que da tools/instalar-dependencias.sh a quien no es root y no tiene sudo o sudo no le deja algún paso,
-# pegado tal como sale, instala lo que nombra; y antes no se instaló nada a medias. El guion se copia a una carpeta con
-# espacio y comilla y corre con dobles de id, dpkg-query, locale, apt-get, sudo (el de Debian a quien no está en
+# pegado tal como sale, instala lo que nombra; y antes no se instaló nada a medias. A quien sudo deja sólo los pasos
+# que hacen falta (apt-get y sed; locale-gen si falta el locale), la orden instala sin consejo. El guion se copia a una
+# carpeta con espacio y comilla y corre con dobles de id, dpkg-query, locale, apt-get, sudo (el de Debian a quien no está en
 # sudoers o sólo puede correr algunas órdenes) y su (el de Debian: «su -c» deja el PATH de la persona, sin sbin;
 # «su - -c», el de root); la persona tiene delante en su PATH un apt-get y un sed suyos, que root no ha de usar.
 # apt-get, como dpkg, pide ldconfig en el PATH. En un espacio de montajes propio, /usr/sbin es una carpeta con los
@@ -47,7 +48,7 @@ mount --bind "$T/sbin" /usr/sbin
 # (~/.local/bin), con un apt-get y un sed que no son los del sistema.
 casa="$T/casa de Ana"
 mkdir -p "$casa/.local/bin" "$T/sin sudoers" "$T/raiz"
-for h in bash grep sed tee dirname env cat; do ln -s "$(command -v "$h")" "$T/usuario/$h"; done
+for h in bash grep sed tee dirname env cat mktemp rm chmod; do ln -s "$(command -v "$h")" "$T/usuario/$h"; done
 doble() {
   printf '#!%s\n%s\n' "$(command -v bash)" "$2" > "$1"
   chmod +x "$1"
@@ -63,7 +64,10 @@ doble "$T/usuario/apt-get" '
 [ "${ID_FALSO:-1000}" = 0 ] || { echo "apt-get: hay que ser root" >&2; exit 100; }
 command -v ldconfig > /dev/null || { echo "dpkg: warning: '\''ldconfig'\'' not found in PATH or not executable" >&2; exit 100; }
 [ "$1" = update ] && exit 0
-for a in "$@"; do case $a in -*|install) ;; *) echo "paquete $a" >> "$ESTADO" ;; esac; done'
+while [ $# -gt 0 ]; do
+  case $1 in -c|-o) shift ;; -*|install) ;; *) echo "paquete $1" >> "$ESTADO" ;; esac
+  shift
+done'
 # El su de Debian: con «-», root entra con su PATH y en su carpeta; sin él, se queda con el PATH de la persona.
 doble "$T/usuario/su" "
 login=0
@@ -104,12 +108,15 @@ esac"
 }
 sudo_que_deja "$T/sudo de systemctl" "systemctl journalctl"
 sudo_que_deja "$T/sudo sin locale-gen" "apt-get env sed tee"
+sudo_que_deja "$T/sudo de apt-get y sed" "apt-get sed"
+sudo_que_deja "$T/sudo de apt-get, sed y locale-gen" "apt-get sed locale-gen"
 for h in apt-get sed; do doble "$casa/.local/bin/$h" "echo '$h de la persona' >> \"\$ESTADO\"; exit 1"; done
 doble "$T/sbin/locale-gen" 'grep -qx "es_ES.UTF-8 UTF-8" /etc/locale.gen && echo locale >> "$ESTADO"'
 doble "$T/sbin/ldconfig" 'true'
 
 # Cada caso: nombre | carpetas del PATH de la persona delante de las del sistema | paquetes que faltan | si falta el
-# locale | el consejo que acaba la salida, línea a línea, hasta la orden su - -c.
+# locale | el consejo que acaba la salida, línea a línea, hasta la orden su - -c; sin consejo, sudo deja cada paso y
+# la orden instala.
 CASOS=(
   "sin sudo|$casa/.local/bin|fonts-comic-neue|sí
 |instalar-dependencias: instalar lo que falta pide ser root, y no lo eres ni hay sudo.
@@ -128,11 +135,16 @@ CASOS=(
 |instalar-dependencias: instalar lo que falta pide ser root, y sudo no te deja correr «locale-gen».
 |  Falta el locale es_ES.UTF-8 (de /etc/locale.gen, con locale-gen).
 |  Instálalo como root y vuelve a lanzar la orden:"
+  "sudo que deja sólo apt-get y sed|$casa/.local/bin:$T/sudo de apt-get y sed|fonts-comic-neue fonts-liberation|no"
+  "sudo que deja apt-get, sed y locale-gen|$casa/.local/bin:$T/sudo de apt-get, sed y locale-gen|fonts-comic-neue|sí"
 )
 for fila in "${CASOS[@]}"; do
-  IFS='|' read -r caso delante faltan falta_locale esperado <<< "${fila%%$'\n'*}"
-  esperado=${fila#*$'\n'|}
-  esperado=${esperado//$'\n'|/$'\n'}
+  IFS='|' read -r caso delante faltan falta_locale <<< "${fila%%$'\n'*}"
+  esperado=
+  if [[ $fila == *$'\n'* ]]; then
+    esperado=${fila#*$'\n'|}
+    esperado=${esperado//$'\n'|/$'\n'}
+  fi
   : > "$ESTADO"
   tr ' ' '\n' <<< "$faltan" > "$T/faltan"
   if [ "$falta_locale" = sí ]; then
@@ -148,25 +160,32 @@ for fila in "${CASOS[@]}"; do
 
   consejo=$(como_usuario bash "$clon/tools/instalar-dependencias.sh" pruebas 2>&1)
   codigo=$?
-  [ "$codigo" -eq 1 ] || fallo "la orden sale con $codigo; se esperaba 1"
-  n=$(wc -l <<< "$esperado")
-  [ "$(tail -n $((n + 1)) <<< "$consejo" | head -n "$n")" = "$esperado" ] ||
-    fallo "la salida no acaba con el consejo esperado:
+  if [ -z "$esperado" ]; then
+    # Sudo deja cada paso: la orden instala, sin consejo.
+    [ "$codigo" -eq 0 ] || fallo "la orden sale con $codigo; se esperaba 0"
+    ! grep -q '^instalar-dependencias:' <<< "$consejo" || fallo "la orden aconseja en vez de instalar"
+  else
+    [ "$codigo" -eq 1 ] || fallo "la orden sale con $codigo; se esperaba 1"
+    n=$(wc -l <<< "$esperado")
+    [ "$(tail -n $((n + 1)) <<< "$consejo" | head -n "$n")" = "$esperado" ] ||
+      fallo "la salida no acaba con el consejo esperado:
 $esperado"
-  linea=$(tail -n 1 <<< "$consejo" | grep '^    su - -c ' | sed 's/^    //')
-  [ -n "$linea" ] || fallo "la salida no acaba con la orden su - -c"
-  # Nada a medias: ni un paquete instalado ni /etc/locale.gen cambiado antes del paso que sudo no deja.
-  ! grep -q '^paquete ' "$ESTADO" || fallo "antes del consejo se instaló: $(grep '^paquete ' "$ESTADO")"
-  [ "$(cat /etc/locale.gen)" = "$locale_gen_antes" ] || fallo "antes del consejo cambió /etc/locale.gen"
+    linea=$(tail -n 1 <<< "$consejo" | grep '^    su - -c ' | sed 's/^    //')
+    [ -n "$linea" ] || fallo "la salida no acaba con la orden su - -c"
+    # Nada a medias: ni un paquete instalado ni /etc/locale.gen cambiado antes del paso que sudo no deja.
+    ! grep -q '^paquete ' "$ESTADO" || fallo "antes del consejo se instaló: $(grep '^paquete ' "$ESTADO")"
+    [ "$(cat /etc/locale.gen)" = "$locale_gen_antes" ] || fallo "antes del consejo cambió /etc/locale.gen"
 
-  # La línea, pegada en una shell como la imprime el guion.
-  salida=$(como_usuario bash -c "$linea" 2>&1)
-  codigo=$?
-  [ "$codigo" -eq 0 ] || fallo "la orden del consejo sale con $codigo: $salida"
+    # La línea, pegada en una shell como la imprime el guion.
+    salida=$(como_usuario bash -c "$linea" 2>&1)
+    codigo=$?
+    [ "$codigo" -eq 0 ] || fallo "la orden del consejo sale con $codigo: $salida"
+    ultimo_consejo=$linea
+  fi
   for p in $faltan; do
-    grep -qx "paquete $p" "$ESTADO" || fallo "la orden del consejo no instala $p"
+    grep -qx "paquete $p" "$ESTADO" || fallo "no se instala $p"
   done
-  grep -qx 'locale' "$ESTADO" || fallo "la orden del consejo no genera el locale es_ES.UTF-8"
+  grep -qx 'locale' "$ESTADO" || fallo "no se genera el locale es_ES.UTF-8"
   ! grep -q 'de la persona$' "$ESTADO" || fallo "root usa lo de la persona: $(grep 'de la persona$' "$ESTADO")"
 
   # Y después la orden del usuario ya no pide nada.
@@ -177,4 +196,4 @@ $esperado"
 done
 
 [ "$fallos" -eq 0 ] || exit 1
-echo "El consejo, pegado tal cual desde «$clon», instala lo que nombra: $linea"
+echo "El consejo, pegado tal cual desde «$clon», instala lo que nombra: $ultimo_consejo"

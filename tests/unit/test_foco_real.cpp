@@ -444,7 +444,8 @@ TEST_F(FocoReal, CadaTabLlevaElFocoAlSiguienteDelOrdenEnTodasLasVentanas) {
 // control de páginas, en su pestaña actual.
 // El botón que pulsará Intro (el enfocado, o el botón por defecto mientras el foco está en un edit) lleva su marca
 // desde que se abre la ventana, sin el marco de foco: el enfocado al abrir la pierde tras un clic en un edit; el
-// botón por defecto la conserva entonces y la pierde mientras otro botón tiene el foco. Un botón no se pulsa aquí.
+// botón por defecto la conserva entonces y la pierde mientras otro botón tiene el foco. Un botón se pulsa sólo en la
+// fila que lo dice: tras el clic tiene el foco sin el marco, como el botón por defecto sin el foco.
 TEST_F(FocoReal, LasSenalesDeFocoEsperanAlTecladoYElBotonQuePulsaIntroSeMarcaDesdeQueSeAbre) {
     struct Caso {
         const char* clase;
@@ -453,6 +454,7 @@ TEST_F(FocoReal, LasSenalesDeFocoEsperanAlTecladoYElBotonQuePulsaIntroSeMarcaDes
         const char* otro;                 // un control que toma el foco con un clic sin tocar al primero
         bool porDefecto = false;          // un botón que Intro pulsa con el foco en 'otro'
         const char* otroBoton = nullptr;  // otro botón, al que se llega con Tab desde 'otro'
+        bool pulsar = false;              // un botón que se pulsa con el ratón (sin efecto con los edits vacíos)
     };
     const Caso casos[] = {
         {"TForm_resistencias", "RadioButton1", -1, "Edit1"},
@@ -466,6 +468,7 @@ TEST_F(FocoReal, LasSenalesDeFocoEsperanAlTecladoYElBotonQuePulsaIntroSeMarcaDes
         {"TForm4", "ComboBox2", -1, "Edit1"},
         {"TFormPeso", "BitBtn1", -1, "Edit1"},
         {"TForm1", "BitBtn3", -1, "Edit1", true, "BitBtn1"},
+        {"TForm_BMI", "Button1", -1, "Edit1", true, nullptr, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.clase) + " " + c.control);
@@ -490,7 +493,7 @@ TEST_F(FocoReal, LasSenalesDeFocoEsperanAlTecladoYElBotonQuePulsaIntroSeMarcaDes
         const bool enfocadoAlAbrir = f->Foco() == control;
         const QImage alAbrir = aspecto();
         QImage trasClic;
-        if (!boton) {
+        if (!boton || c.pulsar) {
             ClicReal(WidgetQt(control), clic);
             // El clic en una lista desplegable la despliega; otro, pasado el tiempo de un doble clic, la recoge.
             if (QApplication::activePopupWidget()) {
@@ -503,7 +506,7 @@ TEST_F(FocoReal, LasSenalesDeFocoEsperanAlTecladoYElBotonQuePulsaIntroSeMarcaDes
         ClicReal(WidgetQt(otro), QPoint(5, WidgetQt(otro)->height() / 2));
         FocoEn(otro);
         const QImage sinFoco = aspecto();
-        if (!boton) {
+        if (!boton || c.pulsar) {
             EXPECT_TRUE(trasClic == sinFoco) << "un clic muestra la señal de foco";
         }
         if (boton && c.porDefecto) {

@@ -187,14 +187,14 @@ struct Camino {
 };
 
 const Camino kCaminos[] = {
-    {"guardar la pagina",
+    {"guardar la página",
      [](const QString& pagina, const QString& ruta) {
          TFormPersonalizar ventana(nullptr);
          ventana.CppWebBrowser1->Navigate(pagina);
          EntornoPruebas::registro->respuestas = {ruta};
          Clic(ventana.SpeedButton1);
      }},
-    {"guardar el dibujo trigonometrico",
+    {"guardar el dibujo trigonométrico",
      [](const QString&, const QString& ruta) {
          std::unique_ptr<TForm> ventana(CrearVentana(QStringLiteral("TForm_Trigonometricas"), nullptr));
          ventana->Show();
@@ -344,13 +344,22 @@ Ids IdsDeNadie() {
 // vacío sobre /sys/fs/btrfs, en un espacio de montajes propio) y, además, sin /proc.
 enum class Vista { Completa, SinSysBtrfs, SinSysBtrfsNiProc };
 
+// Un error del sistema en el idioma de quien corre las pruebas, para decir por qué se salta algo (el fixture deja
+// LC_MESSAGES en C para los errores que compara).
+const locale_t kIdiomaDelEntorno = ::newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+QString ErrorDelSistema(int e) {
+    return QString::fromLocal8Bit(kIdiomaDelEntorno ? ::strerror_l(e, kIdiomaDelEntorno) : std::strerror(e));
+}
+
 // El mensaje con el que el hijo dice que no pudo preparar su vista: la fila se salta con él.
 const QString kSinVista = QStringLiteral("<sin vista> ");
 
 // En el hijo, aún root: esconde lo que la vista no ve. Vacío si pudo; si no, por qué.
 QByteArray PrepararVista(Vista vista) {
     if (vista == Vista::Completa) return {};
-    const auto fallo = [](const char* que) { return kSinVista.toUtf8() + que + ": " + std::strerror(errno); };
+    const auto fallo = [](const char* que) {
+        return kSinVista.toUtf8() + que + ": " + ErrorDelSistema(errno).toUtf8();
+    };
     if (::unshare(CLONE_NEWNS) != 0) return fallo("unshare(CLONE_NEWNS)");
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return fallo("mount --make-rprivate /");
     if (::mount("tmpfs", "/sys/fs/btrfs", "tmpfs", 0, "size=16k") != 0) return fallo("tmpfs sobre /sys/fs/btrfs");
@@ -457,7 +466,7 @@ QString SinRetenerAlRenombrar() {
     ::waitpid(hijo, &estado, 0);
     if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) return QString();
     return QStringLiteral("no se puede retener rename en un hijo (seccomp): %1")
-        .arg(QString::fromLocal8Bit(std::strerror(WIFEXITED(estado) ? WEXITSTATUS(estado) : 0)));
+        .arg(ErrorDelSistema(WIFEXITED(estado) ? WEXITSTATUS(estado) : 0));
 }
 
 // Cómo guarda el hijo de GuardarComoNadie.
@@ -601,7 +610,7 @@ QString SinAclNiAtributos(const QString& carpeta) {
     QString motivo;
     if (::lsetxattr(QFile::encodeName(sonda).constData(), "user.sonda", "x", 1, 0) != 0)
         motivo = QStringLiteral("el sistema de archivos de %1 no admite atributos user.* (%2)")
-                     .arg(carpeta, QString::fromLocal8Bit(std::strerror(errno)));
+                     .arg(carpeta, ErrorDelSistema(errno));
     else if (const Salida s =
                  Ejecutar(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:4243:r"), sonda});
              !s.ok)
@@ -667,7 +676,7 @@ public:
             EscribirEntero(sonda, "sonda");
             if (::lsetxattr(QFile::encodeName(sonda).constData(), "trusted.sonda", "x", 1, 0) != 0)
                 motivo = QStringLiteral("no se puede poner un atributo trusted.* en %1 (%2; pide root)")
-                             .arg(base, QString::fromLocal8Bit(std::strerror(errno)));
+                             .arg(base, ErrorDelSistema(errno));
             QFile::remove(sonda);
             break;
         }
@@ -959,8 +968,7 @@ private:
             "lowerdir=" + montado_ + "/abajo,upperdir=" + montado_ + "/arriba,workdir=" + montado_ + "/trabajo";
         if (!QDir().mkdir(punto) ||
             ::mount("overlay", QFile::encodeName(punto).constData(), "overlay", 0, opciones.constData()) != 0) {
-            motivo = QStringLiteral("no se pudo montar un overlay sobre ext4: ") +
-                     QString::fromLocal8Bit(std::strerror(errno));
+            motivo = QStringLiteral("no se pudo montar un overlay sobre ext4: ") + ErrorDelSistema(errno);
             return;
         }
         debajo_ = montado_;
@@ -984,7 +992,7 @@ private:
         const QString punto = base + QStringLiteral("/m");
         if (!QDir().mkdir(punto) ||
             ::mount("tmpfs", QFile::encodeName(punto).constData(), "tmpfs", 0, "size=1m") != 0) {
-            motivo = QStringLiteral("no se pudo montar un tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
+            motivo = QStringLiteral("no se pudo montar un tmpfs: ") + ErrorDelSistema(errno);
             return;
         }
         Dentro(punto);
@@ -997,8 +1005,7 @@ private:
         EscribirEntero(debajo, "DEBAJO");
         if (::mount(QFile::encodeName(fuera).constData(), QFile::encodeName(debajo).constData(), nullptr, MS_BIND,
                     nullptr) != 0) {
-            motivo = QStringLiteral("no se pudo montar un archivo sobre otro: ") +
-                     QString::fromLocal8Bit(std::strerror(errno));
+            motivo = QStringLiteral("no se pudo montar un archivo sobre otro: ") + ErrorDelSistema(errno);
             return;
         }
         montado_ = QFile::encodeName(debajo);
@@ -1599,7 +1606,7 @@ const CasoGuardado kCasosGuardado[] = {
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/dos.html")), kNuevo);
          EXPECT_EQ(Contenido(c), (QStringList{QStringLiteral("dos.html"), QStringLiteral("uno.html")}));
      }},
-    {"limite de tamano al reemplazar",
+    {"límite de tamaño al reemplazar",
      [](const QString& c) {
          EscribirEntero(c + QStringLiteral("/f.html"), "anterior");
          return c + QStringLiteral("/f.html");
@@ -1609,13 +1616,13 @@ const CasoGuardado kCasosGuardado[] = {
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/f.html")), QByteArray("anterior"));
          EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("f.html")});
      }},
-    {"limite de tamano al escribir en su sitio", DosNombres, 20, "Error writing file \"%1\". File too large",
+    {"límite de tamaño al escribir en su sitio", DosNombres, 20, "Error writing file \"%1\". File too large",
      [](const QString& c) {
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/uno.html")), QByteArray("anterior"));
          EXPECT_EQ(LeerEntero(c + QStringLiteral("/dos.html")), QByteArray("anterior"));
          EXPECT_EQ(Contenido(c), (QStringList{QStringLiteral("dos.html"), QStringLiteral("uno.html")}));
      }},
-    {"limite de tamano sobre un archivo mas largo, en su sitio",
+    {"límite de tamaño sobre un archivo más largo, en su sitio",
      [](const QString& c) { return DosNombresCon(c, QByteArray(100, 'a')); }, 20,
      "Error writing file \"%1\". File too large", [](const QString& c) { LosDosNombresCon(c, QByteArray(100, 'a')); }},
     {"ACL y atributo de la persona al reemplazar",
@@ -1650,7 +1657,7 @@ const CasoGuardado kCasosGuardado[] = {
     {"disperso con dos nombres en un sistema de archivos sin fallocate",
      [](const QString& c) { return DosNombresCon(c, "VIEJO", 1000000); }, 0, "",
      [](const QString& c) { LosDosNombresCon(c, QByteArray(10000, 'D')); }, Requisito::Ext3, 10000},
-    {"dos nombres mas cortos que lo guardado, sin fallocate y sin sitio",
+    {"dos nombres más cortos que lo guardado, sin fallocate y sin sitio",
      [](const QString& c) { return DosNombresCon(c, Patron()); }, 0,
      "Error writing file \"%1\". No space left on device", [](const QString& c) { LosDosNombresCon(c, Patron()); },
      Requisito::Ext3Lleno, 400000},
@@ -1684,7 +1691,7 @@ const CasoGuardado kCasosGuardado[] = {
      .largo = 876602,
      .comoNadie = true,
      .cuota = 100000},
-    {.nombre = "dos nombres en un subvolumen btrfs con cuota para la mitad de lo nuevo, mas largo",
+    {.nombre = "dos nombres en un subvolumen btrfs con cuota para la mitad de lo nuevo, más largo",
      .preparar = DosNombresDeNadie,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
@@ -1702,7 +1709,7 @@ const CasoGuardado kCasosGuardado[] = {
      .largo = 876602,
      .comoNadie = true,
      .cuota = 3 << 20},
-    {.nombre = "dos nombres en un subvolumen btrfs con cuota holgada, mas largo",
+    {.nombre = "dos nombres en un subvolumen btrfs con cuota holgada, más largo",
      .preparar = DosNombresDeNadie,
      .limite = 0,
      .error = "",
@@ -1739,7 +1746,7 @@ const CasoGuardado kCasosGuardado[] = {
      .largo = 876602,
      .comoNadie = true,
      .cuota = 600000},
-    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota para la mitad, mas largo",
+    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota para la mitad, más largo",
      .preparar = DosNombresDeNadieSinTemporal,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
@@ -1757,7 +1764,7 @@ const CasoGuardado kCasosGuardado[] = {
      .largo = 876602,
      .comoNadie = true,
      .cuota = 3 << 20},
-    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota holgada, mas largo",
+    {.nombre = "sin temporal posible, dos nombres en un subvolumen btrfs con cuota holgada, más largo",
      .preparar = DosNombresDeNadieSinTemporal,
      .limite = 0,
      .error = "",
@@ -1768,13 +1775,13 @@ const CasoGuardado kCasosGuardado[] = {
      .cuota = 3 << 20},
     // Un límite que no se puede leer: el de un grupo padre (/sys no dice de qué grupos es miembro un subvolumen), o
     // el del subvolumen donde /sys/fs/btrfs no se ve, y además sin /proc.
-    ColaConCuota("sin temporal posible, limite del grupo padre a 100.000 bytes", 100000, kCuotaExcedida,
+    ColaConCuota("sin temporal posible, límite del grupo padre a 100.000 bytes", 100000, kCuotaExcedida,
                  Requisito::BtrfsCuotaDelPadre),
-    ColaConCuota("sin temporal posible, limite del grupo padre a 300.000 bytes", 300000, kCuotaExcedida,
+    ColaConCuota("sin temporal posible, límite del grupo padre a 300.000 bytes", 300000, kCuotaExcedida,
                  Requisito::BtrfsCuotaDelPadre),
-    ColaConCuota("sin temporal posible, limite del grupo padre a 600.000 bytes", 600000, kCuotaExcedida,
+    ColaConCuota("sin temporal posible, límite del grupo padre a 600.000 bytes", 600000, kCuotaExcedida,
                  Requisito::BtrfsCuotaDelPadre),
-    ColaConCuota("sin temporal posible, limite del grupo padre holgado", 3 << 20, "", Requisito::BtrfsCuotaDelPadre),
+    ColaConCuota("sin temporal posible, límite del grupo padre holgado", 3 << 20, "", Requisito::BtrfsCuotaDelPadre),
     ColaConCuota("sin temporal posible, 300.000 bytes de cuota sin /sys/fs/btrfs", 300000, kCuotaExcedida,
                  Requisito::BtrfsCuota, Vista::SinSysBtrfs),
     ColaConCuota("sin temporal posible, 600.000 bytes de cuota sin /sys/fs/btrfs", 600000, kCuotaExcedida,
@@ -1793,12 +1800,12 @@ const CasoGuardado kCasosGuardado[] = {
     ColaConCuota("sin temporal posible, cuota de 929.792 bytes", 929792, kCuotaExcedida),
     ColaConCuota("sin temporal posible, cuota de 937.984 bytes", 937984, kCuotaExcedida),
     ColaConCuota("sin temporal posible, cuota de 946.176 bytes", 946176, kCuotaExcedida),
-    ColaConCuota("sin temporal posible, limite del grupo padre a 880.640 bytes", 880640, kCuotaExcedida,
+    ColaConCuota("sin temporal posible, límite del grupo padre a 880.640 bytes", 880640, kCuotaExcedida,
                  Requisito::BtrfsCuotaDelPadre),
-    ColaConCuota("sin temporal posible, limite del grupo padre a 913.408 bytes", 913408, kCuotaExcedida,
+    ColaConCuota("sin temporal posible, límite del grupo padre a 913.408 bytes", 913408, kCuotaExcedida,
                  Requisito::BtrfsCuotaDelPadre),
     // Una señal de cerrar el programa en el clon espera a que el archivo esté cortado, y lo acaba después.
-    {.nombre = "SIGTERM justo despues del clon sobre tres millones de bytes con dos nombres en btrfs",
+    {.nombre = "SIGTERM justo después del clon sobre tres millones de bytes con dos nombres en btrfs",
      .preparar = TresMillonesDeNadie,
      .limite = 0,
      .error = "",
@@ -1829,36 +1836,36 @@ const CasoGuardado kCasosGuardado[] = {
      .clon = Clon::SenalEnMedio,
      .senal = SIGINT},
     // Igual toda otra señal que acabaría el programa.
-    SenalTrasElClon("SIGQUIT justo despues del clon", SIGQUIT, false),
-    SenalTrasElClon("sin temporal posible, SIGQUIT justo despues del clon de la cola", SIGQUIT, true),
-    SenalTrasElClon("SIGUSR1 justo despues del clon", SIGUSR1, false),
-    SenalTrasElClon("sin temporal posible, SIGUSR1 justo despues del clon de la cola", SIGUSR1, true),
-    SenalTrasElClon("SIGUSR2 justo despues del clon", SIGUSR2, false),
-    SenalTrasElClon("sin temporal posible, SIGUSR2 justo despues del clon de la cola", SIGUSR2, true),
-    SenalTrasElClon("SIGPIPE justo despues del clon", SIGPIPE, false),
-    SenalTrasElClon("sin temporal posible, SIGPIPE justo despues del clon de la cola", SIGPIPE, true),
-    SenalTrasElClon("SIGALRM justo despues del clon", SIGALRM, false),
-    SenalTrasElClon("sin temporal posible, SIGALRM justo despues del clon de la cola", SIGALRM, true),
-    SenalTrasElClon("SIGVTALRM justo despues del clon", SIGVTALRM, false),
-    SenalTrasElClon("sin temporal posible, SIGVTALRM justo despues del clon de la cola", SIGVTALRM, true),
-    SenalTrasElClon("SIGPROF justo despues del clon", SIGPROF, false),
-    SenalTrasElClon("sin temporal posible, SIGPROF justo despues del clon de la cola", SIGPROF, true),
-    SenalTrasElClon("SIGIO justo despues del clon", SIGIO, false),
-    SenalTrasElClon("sin temporal posible, SIGIO justo despues del clon de la cola", SIGIO, true),
-    SenalTrasElClon("SIGPWR justo despues del clon", SIGPWR, false),
-    SenalTrasElClon("sin temporal posible, SIGPWR justo despues del clon de la cola", SIGPWR, true),
-    SenalTrasElClon("SIGSTKFLT justo despues del clon", SIGSTKFLT, false),
-    SenalTrasElClon("sin temporal posible, SIGSTKFLT justo despues del clon de la cola", SIGSTKFLT, true),
-    SenalTrasElClon("SIGXCPU justo despues del clon", SIGXCPU, false),
-    SenalTrasElClon("sin temporal posible, SIGXCPU justo despues del clon de la cola", SIGXCPU, true),
-    SenalTrasElClon("SIGXFSZ de otro proceso justo despues del clon", SIGXFSZ, false),
-    SenalTrasElClon("sin temporal posible, SIGXFSZ de otro proceso justo despues del clon de la cola", SIGXFSZ, true),
+    SenalTrasElClon("SIGQUIT justo después del clon", SIGQUIT, false),
+    SenalTrasElClon("sin temporal posible, SIGQUIT justo después del clon de la cola", SIGQUIT, true),
+    SenalTrasElClon("SIGUSR1 justo después del clon", SIGUSR1, false),
+    SenalTrasElClon("sin temporal posible, SIGUSR1 justo después del clon de la cola", SIGUSR1, true),
+    SenalTrasElClon("SIGUSR2 justo después del clon", SIGUSR2, false),
+    SenalTrasElClon("sin temporal posible, SIGUSR2 justo después del clon de la cola", SIGUSR2, true),
+    SenalTrasElClon("SIGPIPE justo después del clon", SIGPIPE, false),
+    SenalTrasElClon("sin temporal posible, SIGPIPE justo después del clon de la cola", SIGPIPE, true),
+    SenalTrasElClon("SIGALRM justo después del clon", SIGALRM, false),
+    SenalTrasElClon("sin temporal posible, SIGALRM justo después del clon de la cola", SIGALRM, true),
+    SenalTrasElClon("SIGVTALRM justo después del clon", SIGVTALRM, false),
+    SenalTrasElClon("sin temporal posible, SIGVTALRM justo después del clon de la cola", SIGVTALRM, true),
+    SenalTrasElClon("SIGPROF justo después del clon", SIGPROF, false),
+    SenalTrasElClon("sin temporal posible, SIGPROF justo después del clon de la cola", SIGPROF, true),
+    SenalTrasElClon("SIGIO justo después del clon", SIGIO, false),
+    SenalTrasElClon("sin temporal posible, SIGIO justo después del clon de la cola", SIGIO, true),
+    SenalTrasElClon("SIGPWR justo después del clon", SIGPWR, false),
+    SenalTrasElClon("sin temporal posible, SIGPWR justo después del clon de la cola", SIGPWR, true),
+    SenalTrasElClon("SIGSTKFLT justo después del clon", SIGSTKFLT, false),
+    SenalTrasElClon("sin temporal posible, SIGSTKFLT justo después del clon de la cola", SIGSTKFLT, true),
+    SenalTrasElClon("SIGXCPU justo después del clon", SIGXCPU, false),
+    SenalTrasElClon("sin temporal posible, SIGXCPU justo después del clon de la cola", SIGXCPU, true),
+    SenalTrasElClon("SIGXFSZ de otro proceso justo después del clon", SIGXFSZ, false),
+    SenalTrasElClon("sin temporal posible, SIGXFSZ de otro proceso justo después del clon de la cola", SIGXFSZ, true),
     // La última de tiempo real: la del número más alto.
-    SenalTrasElClon("SIGRTMAX justo despues del clon", SIGRTMAX, false),
-    SenalTrasElClon("sin temporal posible, SIGRTMAX justo despues del clon de la cola", SIGRTMAX, true),
+    SenalTrasElClon("SIGRTMAX justo después del clon", SIGRTMAX, false),
+    SenalTrasElClon("sin temporal posible, SIGRTMAX justo después del clon de la cola", SIGRTMAX, true),
     // Guardando desde un hilo que bloquea las señales, la que llega al proceso la toma el principal, y también el
     // proceso acaba por ella después.
-    {.nombre = "SIGTERM al proceso justo despues del clon, guardando desde un hilo que la bloquea",
+    {.nombre = "SIGTERM al proceso justo después del clon, guardando desde un hilo que la bloquea",
      .preparar = TresMillonesDeNadie,
      .limite = 0,
      .error = "",
@@ -1870,7 +1877,7 @@ const CasoGuardado kCasosGuardado[] = {
      .senal = SIGTERM,
      .hiloQueBloquea = true},
     // Una que el programa maneja sigue con su manejador, que la atiende en el acto: el guardado no la retiene.
-    {.nombre = "SIGTERM que el programa maneja, justo despues del clon",
+    {.nombre = "SIGTERM que el programa maneja, justo después del clon",
      .preparar = TresMillonesDeNadie,
      .limite = 0,
      .error = "",
@@ -1945,9 +1952,9 @@ const CasoGuardado kCasosGuardado[] = {
                      Requisito::Ninguno, true),
     // Sin fecha de creación ni generación, lo que prueba que es el temporal es su contenido: el de la persona, con el
     // mismo inodo, se queda.
-    MatadoEnSuRename("sin fecha de creacion ni generacion, guardado matado en su rename y otro guardado",
+    MatadoEnSuRename("sin fecha de creación ni generación, guardado matado en su rename y otro guardado",
                      Requisito::SinFechaNiGeneracion, false),
-    MatadoEnSuRename("sin fecha de creacion ni generacion, guardado matado en su rename, su temporal reemplazado por "
+    MatadoEnSuRename("sin fecha de creación ni generación, guardado matado en su rename, su temporal reemplazado por "
                      "la persona con el mismo inodo y otro guardado",
                      Requisito::SinFechaNiGeneracion, true),
     // El temporal de un guardado vivo, que espera en su rename, sigue bloqueado: otro guardado en la carpeta no lo
@@ -2026,7 +2033,7 @@ const CasoGuardado kCasosGuardado[] = {
      .clon = Clon::Falla},
     // Sin copia al escribir y con una instantánea, con cuota para lo nuevo pero no para cortar después: rechazado
     // antes.
-    {.nombre = "chattr +C con dos nombres, instantanea y cuota de 897.024 bytes",
+    {.nombre = "chattr +C con dos nombres, instantánea y cuota de 897.024 bytes",
      .preparar = DosNombresSinCopiaDeNadie,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
@@ -2035,7 +2042,7 @@ const CasoGuardado kCasosGuardado[] = {
      .largo = 876602,
      .comoNadie = true,
      .cuota = 897024},
-    {.nombre = "chattr +C con dos nombres, instantanea y cuota de 901.120 bytes",
+    {.nombre = "chattr +C con dos nombres, instantánea y cuota de 901.120 bytes",
      .preparar = DosNombresSinCopiaDeNadie,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
@@ -2044,7 +2051,7 @@ const CasoGuardado kCasosGuardado[] = {
      .largo = 876602,
      .comoNadie = true,
      .cuota = 901120},
-    {.nombre = "chattr +C con dos nombres, instantanea y cuota de 905.216 bytes",
+    {.nombre = "chattr +C con dos nombres, instantánea y cuota de 905.216 bytes",
      .preparar = DosNombresSinCopiaDeNadie,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
@@ -2053,7 +2060,7 @@ const CasoGuardado kCasosGuardado[] = {
      .largo = 876602,
      .comoNadie = true,
      .cuota = 905216},
-    {.nombre = "chattr +C con dos nombres, instantanea y cuota de 909.312 bytes",
+    {.nombre = "chattr +C con dos nombres, instantánea y cuota de 909.312 bytes",
      .preparar = DosNombresSinCopiaDeNadie,
      .limite = 0,
      .error = "Error writing file \"%1\". Disk quota exceeded",
@@ -2073,7 +2080,7 @@ const CasoGuardado kCasosGuardado[] = {
      .comoNadie = true},
     // Con el sitio libre en trozos, reservar pide también bloques del árbol de extensiones: en la línea, rechazado
     // antes; con el margen, guardado.
-    {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un ext4 troceado en la linea",
+    {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un ext4 troceado en la línea",
      .preparar = DosNombresAjenosDelGrupo,
      .limite = 0,
      .error = "Error writing file \"%1\". No space left on device",
@@ -2090,7 +2097,7 @@ const CasoGuardado kCasosGuardado[] = {
      .largo = 876602,
      .comoNadie = true},
     // XFS no da los últimos cientos de KB que statfs cuenta libres.
-    {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un XFS en la linea",
+    {.nombre = "archivo ajeno 0664 con dos nombres guardado por su grupo en un XFS en la línea",
      .preparar = DosNombresAjenosDelGrupo,
      .limite = 0,
      .error = "Error writing file \"%1\". No space left on device",
@@ -2113,7 +2120,7 @@ const CasoGuardado kCasosGuardado[] = {
          EXPECT_EQ(NombresEnBytes(c), (QList<QByteArray>{"l.bmp", "\xff.bmp"}));
          ::unlink((QFile::encodeName(c) + "/\xff.bmp").constData());  // QTemporaryDir no sabe nombrarlo
      }},
-    {"nombre nuevo con U+FFFD, como da el dialogo un nombre que no es UTF-8",
+    {"nombre nuevo con U+FFFD, como da el diálogo un nombre que no es UTF-8",
      [](const QString& c) {
          EscribirBytes(QFile::encodeName(c) + "/\xff.bmp", "VIEJO");
          return c + QLatin1Char('/') + QChar(QChar::ReplacementCharacter) + QStringLiteral(".bmp");
@@ -2236,7 +2243,7 @@ struct CasaAjena {
 };
 
 const CasaAjena kCasasAjenas[] = {
-    {"casa vacia", {}},
+    {"casa vacía", {}},
     {"casa con ~/.local/state de la persona", {QStringLiteral(".local"), QStringLiteral(".local/state")}},
 };
 
@@ -2401,14 +2408,14 @@ struct CasoPermiso {
 };
 
 const CasoPermiso kCasosPermiso[] = {
-    {"archivo propio de solo lectura", true, 0, 0755, true, 0, 0444, "Cannot create file \"%1\". Permission denied"},
+    {"archivo propio de sólo lectura", true, 0, 0755, true, 0, 0444, "Cannot create file \"%1\". Permission denied"},
     {"archivo ajeno que no se puede escribir", false, 0, 01777, false, 0, 0644,
      "Cannot create file \"%1\". Permission denied"},
     {"archivo propio en una carpeta sin derecho a crear", false, 0, 0755, true, 0, 0644, ""},
     {"archivo ajeno 0666 en una carpeta pegajosa", false, 0, 01777, false, 0, 0666, ""},
-    {"archivo propio de un grupo comun", true, 0, 0755, true, kGrupoComun, 0660, ""},
-    {"archivo ajeno de un grupo comun en su carpeta", false, kGrupoComun, 0775, false, kGrupoComun, 0664, ""},
-    {"archivo propio de un grupo comun con ACL y atributo", true, 0, 0755, true, kGrupoComun, 0660, "", true},
+    {"archivo propio de un grupo común", true, 0, 0755, true, kGrupoComun, 0660, ""},
+    {"archivo ajeno de un grupo común en su carpeta", false, kGrupoComun, 0775, false, kGrupoComun, 0664, ""},
+    {"archivo propio de un grupo común con ACL y atributo", true, 0, 0755, true, kGrupoComun, 0660, "", true},
     // Lo que da la ACL por defecto a cualquier archivo creado con 0666: la máscara y los demás de ella, sin la
     // máscara de creación del proceso.
     {"nombre nuevo en una carpeta con ACL por defecto", true, 0, 0755, true, 0, 0660, "", false, true, true},
