@@ -12,6 +12,7 @@
 #include "Entorno.h"
 #include "Formularios.h"
 #include "Guardado.h"
+#include "qt/AjustesDialogo.h"
 #include "shell/UnidadPersonalizar.h"
 #include "shell/UnidadPresentacion.h"
 
@@ -2390,6 +2391,8 @@ TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaPorElDialogoSinDejarNadaSuyoEn
         QFile::remove(recordado);
         QFile::remove(carpeta + QStringLiteral("f.html"));
     }
+    // Los diálogos que se abran después, otra vez en las carpetas de las pruebas.
+    FijarCarpetaDeAjustesDelDialogo();
     if (!saltadas.filas.isEmpty()) GTEST_SKIP() << "filas saltadas: " << saltadas.Texto();
 }
 
