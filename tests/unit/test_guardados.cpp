@@ -2298,46 +2298,60 @@ TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaSinDejarNadaSuyoEnElla) {
 
 // Lo mismo por el diálogo de guardar de Qt, que al cerrarse guarda lo que recuerda (la última carpeta, las recientes)
 // en QtProject.conf: en la casa de una persona no deja nada de root, ni la crea ni crea su ~/.config; lo recordado va
-// a la carpeta temporal privada del programa. En su propia casa, quien guarda lo deja en su ~/.config, como siempre
-// (junto al registro de sus temporales).
+// a la carpeta temporal privada del programa, y si ésta no es de root (la persona la plantó), a ningún sitio. En su
+// propia casa, quien guarda lo deja en su ~/.config, como siempre (junto al registro de sus temporales).
 // "{P}" es la persona (nobody) y "{Y}" quien pasa la prueba.
+enum class Recordado { EnLaCasa, EnLaPrivada, EnNingunSitio };
+
 struct CasaDelDialogo {
     const char* nombre;
     bool dePersona;        // la casa es de nobody (sólo root la prueba); si no, de quien pasa la prueba
     QStringList carpetas;  // las que ya tiene la casa
     bool xdgEnLaCasa;      // $XDG_CONFIG_HOME nombra <casa>/.config; si no, no está
+    bool privadaPlantada;  // la carpeta temporal privada del programa ya está, y es de la persona
     QStringList despues;   // lo que hay en la casa tras guardar, "ruta:dueño"
-    bool enLaPrivada;      // lo recordado, en la carpeta temporal privada del programa
+    Recordado recordado;
 };
 
+const QStringList kConfigDeLaPersona = {QStringLiteral(".config")};
 const CasaDelDialogo kCasasDelDialogo[] = {
-    {"root, casa vacía de una persona", true, {}, false, {}, true},
+    {"root, casa vacía de una persona", true, {}, false, false, {}, Recordado::EnLaPrivada},
     {"root, casa de una persona con su ~/.config",
      true,
-     {QStringLiteral(".config")},
+     kConfigDeLaPersona,
+     false,
      false,
      {QStringLiteral(".config:{P}")},
-     true},
+     Recordado::EnLaPrivada},
     {"root, $XDG_CONFIG_HOME en la casa de una persona",
      true,
-     {QStringLiteral(".config")},
+     kConfigDeLaPersona,
      true,
+     false,
      {QStringLiteral(".config:{P}")},
-     true},
+     Recordado::EnLaPrivada},
+    {"root, casa de una persona que plantó la carpeta temporal privada",
+     true,
+     {},
+     false,
+     true,
+     {},
+     Recordado::EnNingunSitio},
     {"su propia casa",
      false,
      {},
      false,
+     false,
      {QStringLiteral(".config:{Y}"), QStringLiteral(".config/QtProject.conf:{Y}"), QStringLiteral(".local:{Y}"),
       QStringLiteral(".local/state:{Y}"), QStringLiteral(".local/state/tolvan:{Y}"),
       QStringLiteral(".local/state/tolvan/temporales:{Y}")},
-     false},
+     Recordado::EnLaCasa},
 };
 
 TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaPorElDialogoSinDejarNadaSuyoEnElla) {
     const Ids ids = IdsDeNadie();
     Saltadas saltadas;
-    const char* const variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"};
+    const char* const variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"};
     QList<QByteArray> antes;
     for (const char* v : variables) antes << qgetenv(v);
     const QString recordado = CarpetaTemporalPrivada() + QStringLiteral("QtProject.conf");
@@ -2356,6 +2370,17 @@ TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaPorElDialogoSinDejarNadaSuyoEn
             Propietario(casa.path() + QLatin1Char('/') + c, dueno, grupo, 0700);
         }
         Propietario(casa.path(), dueno, grupo, 0700);
+        // La carpeta temporal privada plantada: la de ejecución es la de la persona (su casa, aquí), como con sudo -E,
+        // y en la temporal común ya está "tolvan-<uid>", suya.
+        const QTemporaryDir comun(QStringLiteral("/tmp/tolvan-comun-XXXXXX"));
+        ASSERT_TRUE(comun.isValid());
+        const QString plantada = comun.path() + QStringLiteral("/tolvan-%1").arg(::getuid());
+        if (caso.privadaPlantada) {
+            ASSERT_TRUE(QDir().mkdir(plantada));
+            Propietario(plantada, ids.nadie, ids.grupoNadie, 0700);
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(casa.path()));
+            qputenv("TMPDIR", QFile::encodeName(comun.path()));
+        }
         qputenv("HOME", QFile::encodeName(casa.path()));
         caso.xdgEnLaCasa ? qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.path() + QStringLiteral("/.config")))
                          : qunsetenv("XDG_CONFIG_HOME");
@@ -2385,9 +2410,14 @@ TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaPorElDialogoSinDejarNadaSuyoEn
         esperado.replaceInStrings(QStringLiteral("{Y}"), QString::number(::geteuid()));
         esperado.sort();
         EXPECT_EQ(ConDueno(casa.path()), esperado);
-        // Dueño de lo recordado en la carpeta privada; -1 si no está.
+        // Dueño de lo recordado en la carpeta privada; -1 si no está. En la temporal común, sólo lo plantado.
         const QFileInfo conf(recordado);
-        EXPECT_EQ(conf.isFile() ? qint64(conf.ownerId()) : -1, caso.enLaPrivada ? qint64(::geteuid()) : -1);
+        EXPECT_EQ(conf.isFile() ? qint64(conf.ownerId()) : -1,
+                  caso.recordado == Recordado::EnLaPrivada ? qint64(::geteuid()) : -1);
+        EXPECT_EQ(ConDueno(comun.path()),
+                  caso.privadaPlantada ? QStringList{QStringLiteral("tolvan-%1:%2")
+                                                         .arg(QString::number(::getuid()), QString::number(ids.nadie))}
+                                       : QStringList());
         QFile::remove(recordado);
         QFile::remove(carpeta + QStringLiteral("f.html"));
     }
