@@ -1,4 +1,6 @@
-// Arranque común de los bancos: Qt sin pantalla, la costura que anota y la coma como separador decimal.
+// Arranque común de los bancos: carpetas propias, Qt sin pantalla, la costura que anota y la coma como separador
+// decimal.
+#include "CarpetasPropias.h"
 #include "Forms.h"
 #include "Numeros.h"
 #include "SistemaRegistro.h"
@@ -6,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
+    const CarpetasPropias carpetas;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstalarRegistro();

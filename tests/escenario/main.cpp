@@ -1,6 +1,7 @@
 // escenario [--separador C] [ARCHIVO ...]: ejecuta guiones de casos (sin archivo, la entrada estándar); con
 // --separador (',' o '.'), guiones escritos para los dos separadores decimales con ése (ver Conductor.h).
 #include "Arranque.h"
+#include "CarpetasPropias.h"
 #include "Conductor.h"
 #include "SistemaRegistro.h"
 #include <QFile>
@@ -8,7 +9,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // El arranque del programa, con dos cambios: sin pantalla y con el doble de la costura desde el principio.
+    // El arranque del programa, con tres cambios: carpetas propias, sin pantalla y con el doble de la costura desde el
+    // principio.
+    const CarpetasPropias carpetas;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     InstalarRegistro();
     ArranqueQt qt(argc, argv);

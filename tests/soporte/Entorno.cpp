@@ -1,10 +1,9 @@
-// Arranque común de las pruebas unitarias: aplicación Qt sin pantalla y costura de registro.
+// Arranque común de las pruebas unitarias: carpetas propias, aplicación Qt sin pantalla y costura de registro.
 #include "Entorno.h"
+#include "CarpetasPropias.h"
 #include "SalidaPruebas.h"
 #include "qt/BarraDeTareas.h"
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -50,11 +49,9 @@ void EntornoPruebas::Reiniciar() {
 }
 
 int main(int argc, char** argv) {
+    const CarpetasPropias carpetas;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Los guardados anotan sus temporales en la carpeta de estado: la de las pruebas, no la de quien las corre.
-    const QTemporaryDir estado;
-    qputenv("XDG_STATE_HOME", QFile::encodeName(estado.path()));
     InstalarSustitucionesDeFuentes();
     InstalarVentanasSinEntradaEnLaBarra();
     EntornoPruebas::Reiniciar();

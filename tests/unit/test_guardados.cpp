@@ -7,19 +7,24 @@
 // lo que su carpeta da a cualquier archivo. De los temporales que deja un guardado matado, el siguiente borra sólo el
 // que puede probar que creó, y la carpeta de estado donde los anota no deja nada de root en la casa de otra persona.
 #include "ArchivosPrueba.h"
+#include "CarpetaPrivada.h"
+#include "DialogosQt.h"
 #include "Entorno.h"
 #include "Formularios.h"
 #include "Guardado.h"
+#include "qt/AjustesDialogo.h"
 #include "shell/UnidadPersonalizar.h"
 #include "shell/UnidadPresentacion.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <clocale>
 #include <csignal>
@@ -2296,6 +2301,136 @@ TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaSinDejarNadaSuyoEnElla) {
         EXPECT_EQ(ConDueno(casa.path()), esperado);
         QFile::remove(ruta);
     }
+}
+
+// Lo mismo por el diálogo de guardar de Qt, que al cerrarse guarda lo que recuerda (la última carpeta, las recientes)
+// en QtProject.conf: en la casa de una persona no deja nada de root, ni la crea ni crea su ~/.config; lo recordado va
+// a la carpeta temporal privada del programa, y si ésta no es de root (la persona la plantó), a ningún sitio. En su
+// propia casa, quien guarda lo deja en su ~/.config, como siempre (junto al registro de sus temporales).
+// "{P}" es la persona (nobody) y "{Y}" quien pasa la prueba.
+enum class Recordado { EnLaCasa, EnLaPrivada, EnNingunSitio };
+
+struct CasaDelDialogo {
+    const char* nombre;
+    bool dePersona;        // la casa es de nobody (sólo root la prueba); si no, de quien pasa la prueba
+    QStringList carpetas;  // las que ya tiene la casa
+    bool xdgEnLaCasa;      // $XDG_CONFIG_HOME nombra <casa>/.config; si no, no está
+    bool privadaPlantada;  // la carpeta temporal privada del programa ya está, y es de la persona
+    QStringList despues;   // lo que hay en la casa tras guardar, "ruta:dueño"
+    Recordado recordado;
+};
+
+const QStringList kConfigDeLaPersona = {QStringLiteral(".config")};
+const CasaDelDialogo kCasasDelDialogo[] = {
+    {"root, casa vacía de una persona", true, {}, false, false, {}, Recordado::EnLaPrivada},
+    {"root, casa de una persona con su ~/.config",
+     true,
+     kConfigDeLaPersona,
+     false,
+     false,
+     {QStringLiteral(".config:{P}")},
+     Recordado::EnLaPrivada},
+    {"root, $XDG_CONFIG_HOME en la casa de una persona",
+     true,
+     kConfigDeLaPersona,
+     true,
+     false,
+     {QStringLiteral(".config:{P}")},
+     Recordado::EnLaPrivada},
+    {"root, casa de una persona que plantó la carpeta temporal privada",
+     true,
+     {},
+     false,
+     true,
+     {},
+     Recordado::EnNingunSitio},
+    {"su propia casa",
+     false,
+     {},
+     false,
+     false,
+     {QStringLiteral(".config:{Y}"), QStringLiteral(".config/QtProject.conf:{Y}"), QStringLiteral(".local:{Y}"),
+      QStringLiteral(".local/state:{Y}"), QStringLiteral(".local/state/tolvan:{Y}"),
+      QStringLiteral(".local/state/tolvan/temporales:{Y}")},
+     Recordado::EnLaCasa},
+};
+
+TEST_F(Guardados, RootConLaCasaDeOtraPersonaGuardaPorElDialogoSinDejarNadaSuyoEnElla) {
+    const Ids ids = IdsDeNadie();
+    Saltadas saltadas;
+    const char* const variables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"};
+    QList<QByteArray> antes;
+    for (const char* v : variables) antes << qgetenv(v);
+    const QString recordado = CarpetaTemporalPrivada() + QStringLiteral("QtProject.conf");
+    for (const CasaDelDialogo& caso : kCasasDelDialogo) {
+        SCOPED_TRACE(caso.nombre);
+        if (caso.dePersona && ::geteuid() != 0) {
+            saltadas.Anotar(caso.nombre, QStringLiteral("guardar como root con la casa de otra persona pide ser root"));
+            continue;
+        }
+        const uid_t dueno = caso.dePersona ? ids.nadie : ::geteuid();
+        const gid_t grupo = caso.dePersona ? ids.grupoNadie : ::getegid();
+        const QTemporaryDir casa(QStringLiteral("/tmp/tolvan-casa-XXXXXX"));
+        ASSERT_TRUE(casa.isValid());
+        for (const QString& c : caso.carpetas) {
+            ASSERT_TRUE(QDir().mkdir(casa.path() + QLatin1Char('/') + c));
+            Propietario(casa.path() + QLatin1Char('/') + c, dueno, grupo, 0700);
+        }
+        Propietario(casa.path(), dueno, grupo, 0700);
+        // La carpeta temporal privada plantada: la de ejecución es la de la persona (su casa, aquí), como con sudo -E,
+        // y en la temporal común ya está "tolvan-<uid>", suya.
+        const QTemporaryDir comun(QStringLiteral("/tmp/tolvan-comun-XXXXXX"));
+        ASSERT_TRUE(comun.isValid());
+        const QString plantada = comun.path() + QStringLiteral("/tolvan-%1").arg(::getuid());
+        if (caso.privadaPlantada) {
+            ASSERT_TRUE(QDir().mkdir(plantada));
+            Propietario(plantada, ids.nadie, ids.grupoNadie, 0700);
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(casa.path()));
+            qputenv("TMPDIR", QFile::encodeName(comun.path()));
+        }
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        caso.xdgEnLaCasa ? qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.path() + QStringLiteral("/.config")))
+                         : qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_STATE_HOME");
+        // La persona teclea el nombre en el diálogo, abierto en la carpeta de la prueba, y lo guarda.
+        QTimer::singleShot(0, qApp, [] {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                TeclearEnDialogoGuardar(dialogo, QStringLiteral("f"));
+        });
+        const QString ruta = CrearArchivosQt()->DialogoGuardar(
+            nullptr, QStringLiteral("Guardar como"), QStringLiteral("Página web (*.html;*.htm)|*.html;*.htm"),
+            carpeta + QStringLiteral("pagina.html"), QStringLiteral("html"));
+        QString error;
+        try {
+            if (!ruta.isEmpty()) EscribirArchivo(ruta, kNuevo);
+        } catch (const EStreamError& e) {
+            error = e.Message;
+        }
+        for (qsizetype i = 0; i < antes.size(); ++i)
+            antes[i].isNull() ? qunsetenv(variables[i]) : qputenv(variables[i], antes[i]);
+        EXPECT_EQ(ruta, carpeta + QStringLiteral("f.html"));
+        EXPECT_EQ(error, QString());
+        EXPECT_EQ(r->Tomar(), QStringList{QStringLiteral("archivo | ") + carpeta + QStringLiteral("f.html")});
+        EXPECT_EQ(LeerEntero(carpeta + QStringLiteral("f.html")), kNuevo);
+        QStringList esperado = caso.despues;
+        esperado.replaceInStrings(QStringLiteral("{P}"), QString::number(ids.nadie));
+        esperado.replaceInStrings(QStringLiteral("{Y}"), QString::number(::geteuid()));
+        esperado.sort();
+        EXPECT_EQ(ConDueno(casa.path()), esperado);
+        // Dueño de lo recordado en la carpeta privada; -1 si no está. En la temporal común, sólo lo plantado.
+        const QFileInfo conf(recordado);
+        EXPECT_EQ(conf.isFile() ? qint64(conf.ownerId()) : -1,
+                  caso.recordado == Recordado::EnLaPrivada ? qint64(::geteuid()) : -1);
+        EXPECT_EQ(ConDueno(comun.path()),
+                  caso.privadaPlantada ? QStringList{QStringLiteral("tolvan-%1:%2")
+                                                         .arg(QString::number(::getuid()), QString::number(ids.nadie))}
+                                       : QStringList());
+        QFile::remove(recordado);
+        QFile::remove(carpeta + QStringLiteral("f.html"));
+    }
+    // Los diálogos que se abran después, otra vez en las carpetas de las pruebas.
+    FijarCarpetaDeAjustesDelDialogo();
+    if (!saltadas.filas.isEmpty()) GTEST_SKIP() << "filas saltadas: " << saltadas.Texto();
 }
 
 // En el hijo: su primer fallocate que reserva el largo (modo 0) se hace y, enseguida, otro hilo manda SIGTERM al

@@ -3,6 +3,7 @@
 #include "../Forms.h"
 #include "../Menus.h"
 #include "../Navegador.h"
+#include "AjustesDialogo.h"
 #include "Puente.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -328,6 +329,8 @@ public:
             const QString descripcion = parentesis < 0 ? par.descripcion : par.descripcion.left(parentesis).trimmed();
             filtros << descripcion + QStringLiteral(" (%1)").arg(par.patrones.join(QLatin1Char(' ')));
         }
+        // Lo que recuerda, en una carpeta de quien ejecuta el programa.
+        FijarCarpetaDeAjustesDelDialogo();
         // El diálogo de Qt (el propio, no el del escritorio) pregunta antes de sobrescribir, con la extensión ya
         // puesta. Un nombre en una carpeta que no existe Qt lo acepta; DialogoGuardarQt no.
         DialogoGuardarQt dialogo(VentanaQt(dueno), titulo, nombreInicial, filtros.join(QStringLiteral(";;")));
