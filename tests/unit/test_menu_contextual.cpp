@@ -384,6 +384,11 @@ const CampoFiltrado kPulgDenominador{
     "pulgadas: denominador, a mm", "TForm1", -1, "Edit1=1|Edit2=1", "Edit3", 0, 0, nullptr, "BitBtn1"};
 const CampoFiltrado kLetras{"números en letras", "TFormLetras", -1, nullptr, "Edit1", 0, 0, "123", nullptr};
 const CampoFiltrado kGraf{"unidades gráficas: milímetro", "TFormGraf", -1, nullptr, "Edit4", 0, 0, "10", nullptr};
+// Sin filtro de teclas, pero con su lectura de enteros y su largo máximo: el arábigo de los romanos (18) y la base
+// de numeración (2), con 255 en el edit de la derecha.
+const CampoFiltrado kRomanos{"romanos: arábigo", "TFormRomanos", -1, nullptr, "Edit1", 0, 0, "12", nullptr};
+const CampoFiltrado kBase{
+    "base de numeración: base", "TFormBase", -1, "Edit2=255", "ComboBox1", 0, 0, nullptr, nullptr};
 const CampoFiltrado kAndaluciaMetro{
     "Andalucía, longitud: metro", "TFormAndalucia", 1, nullptr, "Edit6", 0, 0, "2", nullptr};
 const CampoFiltrado kAndaluciaCelda{"Andalucía, longitud: celda de la vara de Almería",
@@ -498,6 +503,24 @@ const Pegado kPegados[] = {
     {&kGraf, "0x10", kNo0x10, "Edit1=566,9291339|Edit2=28,346|Edit3=4,724|Edit4=0x10|Edit5=1|Edit6=0,394|Edit7=37,795"},
     {&kGraf, "", kSinCambio, "Edit1=566,9291339|Edit2=28,346|Edit3=4,724|Edit4=|Edit5=1|Edit6=0,394|Edit7=37,795"},
 
+    {&kRomanos, "-3", "caja | Números romanos | Lo siento, sólo sé contar hasta 3999999999 | informacion",
+     "Edit1=-3|Edit2="},
+    {&kRomanos, "+3", kSinCambio, "Edit1=+3|Edit2=III"},
+    {&kRomanos, " 7", kSinCambio, "Edit1= 7|Edit2=VII"},
+    {&kRomanos, k20, kSinCambio, "Edit1=12|Edit2=XII"},
+    {&kRomanos, "1e5", kSinCambio, "Edit1=1e5|Edit2="},
+    {&kRomanos, "0x10", kSinCambio, "Edit1=0x10|Edit2="},
+    {&kRomanos, "", kSinCambio, "Edit1=|Edit2="},
+
+    // Una base fuera de 2 a 36 deja el número vacío; lo que no cabe en dos caracteres no entra.
+    {&kBase, "-3", kSinCambio, "ComboBox1=-3|Edit1=|Edit2=255"},
+    {&kBase, "+3", kSinCambio, "ComboBox1=+3|Edit1=100110|Edit2=255"},
+    {&kBase, " 7", kSinCambio, "ComboBox1= 7|Edit1=513|Edit2=255"},
+    {&kBase, k20, kSinCambio, "ComboBox1=10|Edit1=255|Edit2=255"},
+    {&kBase, "1e5", kSinCambio, "ComboBox1=10|Edit1=255|Edit2=255"},
+    {&kBase, "0x10", kSinCambio, "ComboBox1=10|Edit1=255|Edit2=255"},
+    {&kBase, "", kSinCambio, "ComboBox1=|Edit1=255|Edit2=255"},
+
     // Metro: las otras dos unidades, la vara de Almería y el punto de Sevilla.
     {&kAndaluciaMetro, "-3", kSinCambio,
      "Edit6=-3|Edit7=-300|Edit8=-3000|StringGrid6:2:1=-3,601441|StringGrid6:6:8=-18604,98502"},
@@ -544,12 +567,12 @@ protected:
         if (p.size() == 3) return static_cast<TStringGrid*>(Control(p[0]))->Cells[p[1].toInt()][p[2].toInt()];
         return Control(nombre)->Text();
     }
-    // Enfoca el campo y devuelve su línea.
-    TCustomEdit* Enfocar(const CampoFiltrado& c) {
+    // Enfoca el campo y devuelve el control de su línea (un edit, una lista desplegable o el editor de la celda).
+    TWinControl* Enfocar(const CampoFiltrado& c) {
         TControl* x = Control(QString::fromUtf8(c.control));
         if (c.col == 0) {
             static_cast<TWinControl*>(x)->SetFocus();
-            return static_cast<TCustomEdit*>(x);
+            return static_cast<TWinControl*>(x);
         }
         auto* g = static_cast<TStringGrid*>(x);
         g->SetFocus();
@@ -570,9 +593,9 @@ TEST_F(PegadoFiltrado, CadaCampoLeeLoPegadoComoSuVentana) {
             for (const QString& a : QString::fromUtf8(c.antes).split(QLatin1Char('|')))
                 Escribir(static_cast<TWinControl*>(Control(a.section(QLatin1Char('='), 0, 0))),
                          a.section(QLatin1Char('='), 1));
-        TCustomEdit* linea = Enfocar(c);
+        TWinControl* linea = Enfocar(c);
         if (c.inicio) {
-            linea->SelectAll();
+            dynamic_cast<LineaEditable*>(linea)->SelectAll();
             Teclear(QString::fromUtf8(c.inicio));
         }
         Registro();
