@@ -115,10 +115,10 @@ void TFormPie::BitBtn1Click(TObject*) {
     Pulgadas = StrToFloat(Edit3->Text());
 
     if (Edit4->Text().isEmpty()) Edit4->SetText(QStringLiteral("0"));
-    Numerador = unsigned(StrToIntDef(Edit4->Text(), 0));
+    Numerador = StrToUIntDef(Edit4->Text(), 0);
 
     if (Edit5->Text().isEmpty()) Edit5->SetText(QStringLiteral("1"));
-    Denominador = unsigned(StrToIntDef(Edit5->Text(), 1));
+    Denominador = StrToUIntDef(Edit5->Text(), 1);
     if (Denominador == 0) {
         Denominador = 1;
         Edit5->SetText(QStringLiteral("1"));
@@ -237,10 +237,10 @@ void TFormPie::Paso(int sentido) {
     Pulgadas = double(pulgadas);
     if (pulgadas == 0) Edit3->SetText(QStringLiteral("0"));
 
-    Numerador = unsigned(StrToIntDef(Edit4->Text(), 0));
+    Numerador = StrToUIntDef(Edit4->Text(), 0);
     if (Numerador == 0) Edit4->SetText(QStringLiteral("0"));
 
-    Denominador = unsigned(StrToIntDef(Edit5->Text(), 1));
+    Denominador = StrToUIntDef(Edit5->Text(), 1);
     if (Denominador == 1) Edit5->SetText(QStringLiteral("1"));
     if (Denominador == 0) {
         Edit5->SetText(QStringLiteral("1"));

@@ -107,8 +107,7 @@ void TForm1::BitBtn1Click(TObject*) {
         return;
     }
 
-    Numerador = StrToIntDef(Edit2->Text(), 0);
-    if (Numerador <= 0) Edit2->SetText(QStringLiteral("0"));
+    LeerNumerador();
     Denominador = StrToIntDef(Edit3->Text(), 1);
     if (Denominador <= 0) {
         Edit3->SetText(QStringLiteral("1"));
@@ -119,6 +118,13 @@ void TForm1::BitBtn1Click(TObject*) {
     Milimetros = Redondear(
         (static_cast<long double>(PulgadasEnteras) + double(Numerador) / double(Denominador)) * MmPorPulgada, 10000.0L);
     Edit4->SetText(FloatToStr(Milimetros));
+}
+
+void TForm1::LeerNumerador() {
+    Numerador = StrToIntDef(Edit2->Text(), 0);
+    if (Numerador > 0) return;
+    Numerador = 0;
+    Edit2->SetText(QStringLiteral("0"));
 }
 
 // ---- Milímetros a pulgadas ----
@@ -186,8 +192,7 @@ void TForm1::BitBtn2Click(TObject*) {
 void TForm1::Paso(int sentido) {
     PulgadasEnteras = StrToInt64Def(Edit1->Text(), 0);
     if (PulgadasEnteras == 0) Edit1->SetText(QStringLiteral("0"));
-    Numerador = StrToIntDef(Edit2->Text(), 0);
-    if (Numerador == 0) Edit2->SetText(QStringLiteral("0"));
+    LeerNumerador();
     Denominador = StrToIntDef(Edit3->Text(), 1);
     if (Denominador <= 0) {
         Edit3->SetText(QStringLiteral("1"));

@@ -47,4 +47,6 @@ private:
     void Paso(int sentido);
     // Modo de fracción: campos de fracción y botones de paso habilitados.
     void ModoFraccion();
+    // El numerador que se lee es el que queda escrito: uno negativo cuenta como 0 y su texto pasa a "0".
+    void LeerNumerador();
 };

@@ -58,11 +58,11 @@ void LineaEditable::ReemplazarSeleccion(const UnicodeString& s, bool limitar) {
     const int len = SelLength();
     if (limitar && MaxLength > 0) {
         const int cabe = MaxLength - (int(texto.size()) - len);
+        // Un pegado que no cabe entero no se pega: cortado sería otro número.
+        if (ins.size() > 1 && ins.size() > cabe) return;
         if (cabe <= 0) {
             ins.clear();
             if (len == 0) return;
-        } else if (ins.size() > cabe) {
-            ins.truncate(cabe);
         }
     }
     UnicodeString nuevo = texto;

@@ -6,7 +6,8 @@
 
 class LineaEditable {
 public:
-    // Caracteres que se admiten al teclear o pegar (0: sin límite); no limita lo que escribe el código.
+    // Caracteres que se admiten al teclear o pegar (0: sin límite); un pegado más largo que lo que cabe no entra.
+    // No limita lo que escribe el código.
     int MaxLength = 0;
 
     int SelStart() const { return qMin(ancla_, cursor_); }

@@ -481,8 +481,9 @@ Lectura leerReal(const UnicodeString& s, double& resultado) {
 
 // ---- Texto a entero ----
 
-// Lectura de enteros como la biblioteca: espacios delante, signo, decimal o hexadecimal ($, 0x, x).
-bool leerEntero(const UnicodeString& s, int bits, long long& resultado) {
+// Un número entero escrito en decimal: espacios delante, un signo y al menos una cifra, nada detrás. Fuera de
+// [minimo, maximo] no es un entero del tipo: quien lee da su valor por omisión, nunca uno dado la vuelta.
+bool leerEntero(const UnicodeString& s, long long minimo, unsigned long long maximo, long long& resultado) {
     const qsizetype n = s.size();
     qsizetype i = 0;
     while (i < n && s[i] == QLatin1Char(' ')) ++i;
@@ -491,48 +492,20 @@ bool leerEntero(const UnicodeString& s, int bits, long long& resultado) {
         negativo = s[i] == QLatin1Char('-');
         ++i;
     }
-    bool hexa = false;
-    if (i < n && (s[i] == QLatin1Char('$') || s[i] == QLatin1Char('x') || s[i] == QLatin1Char('X'))) {
-        hexa = true;
-        ++i;
-    } else if (i + 1 < n && s[i] == QLatin1Char('0') &&
-               (s[i + 1] == QLatin1Char('x') || s[i + 1] == QLatin1Char('X'))) {
-        hexa = true;
-        i += 2;
-    }
     if (i >= n) return false;
-    const unsigned long long maxSinSigno = bits == 32 ? 0xFFFFFFFFULL : ~0ULL;
-    const unsigned long long maxPositivo = bits == 32 ? 0x7FFFFFFFULL : 0x7FFFFFFFFFFFFFFFULL;
+    // El tope de la magnitud: el máximo, o el mínimo sin su signo.
+    const unsigned long long tope =
+        negativo ? (minimo < 0 ? 0ULL - static_cast<unsigned long long>(minimo) : 0ULL) : maximo;
     unsigned long long valor = 0;
     for (; i < n; ++i) {
         const char16_t c = s[i].unicode();
-        unsigned d;
-        if (c >= u'0' && c <= u'9')
-            d = c - u'0';
-        else if (hexa && c >= u'a' && c <= u'f')
-            d = c - u'a' + 10;
-        else if (hexa && c >= u'A' && c <= u'F')
-            d = c - u'A' + 10;
-        else
-            return false;
-        const unsigned base = hexa ? 16 : 10;
-        if (valor > (maxSinSigno - d) / base) return false;
-        valor = valor * base + d;
+        if (c < u'0' || c > u'9') return false;
+        const unsigned d = c - u'0';
+        if (valor > (~0ULL - d) / 10) return false;
+        valor = valor * 10 + d;
     }
-    if (hexa) {
-        // El hexadecimal ocupa todo el tipo sin signo y se reinterpreta con signo.
-        const unsigned long long conSigno = negativo ? 0ULL - valor : valor;
-        resultado = bits == 32 ? static_cast<long long>(static_cast<int>(static_cast<unsigned>(conSigno)))
-                               : static_cast<long long>(conSigno);
-        return true;
-    }
-    if (negativo) {
-        if (valor > maxPositivo + 1) return false;
-        resultado = static_cast<long long>(0ULL - valor);
-    } else {
-        if (valor > maxPositivo) return false;
-        resultado = static_cast<long long>(valor);
-    }
+    if (valor > tope) return false;
+    resultado = negativo ? static_cast<long long>(0ULL - valor) : static_cast<long long>(valor);
     return true;
 }
 
@@ -624,24 +597,29 @@ UnicodeString IntToStr(long long v) { return QString::number(v); }
 
 int StrToInt(const UnicodeString& s) {
     long long v = 0;
-    if (!leerEntero(s, 32, v)) errorEntero(s);
+    if (!leerEntero(s, INT_MIN, INT_MAX, v)) errorEntero(s);
     return static_cast<int>(v);
 }
 
 int StrToIntDef(const UnicodeString& s, int def) {
     long long v = 0;
-    return leerEntero(s, 32, v) ? static_cast<int>(v) : def;
+    return leerEntero(s, INT_MIN, INT_MAX, v) ? static_cast<int>(v) : def;
+}
+
+unsigned StrToUIntDef(const UnicodeString& s, unsigned def) {
+    long long v = 0;
+    return leerEntero(s, 0, UINT_MAX, v) ? static_cast<unsigned>(v) : def;
 }
 
 long long StrToInt64(const UnicodeString& s) {
     long long v = 0;
-    if (!leerEntero(s, 64, v)) errorEntero(s);
+    if (!leerEntero(s, LLONG_MIN, LLONG_MAX, v)) errorEntero(s);
     return v;
 }
 
 long long StrToInt64Def(const UnicodeString& s, long long def) {
     long long v = 0;
-    return leerEntero(s, 64, v) ? v : def;
+    return leerEntero(s, LLONG_MIN, LLONG_MAX, v) ? v : def;
 }
 
 UnicodeString Sprintf(const char* fmt, ...) {

@@ -28,8 +28,11 @@ UnicodeString FormatFloat(const UnicodeString& picture, double v);
 
 UnicodeString IntToStr(int v);
 UnicodeString IntToStr(long long v);
+// Texto -> entero: espacios delante, un signo y cifras decimales, nada más. Un texto que no es un entero del rango
+// del tipo lanza EConvertError, o da 'def' en las variantes ...Def.
 int StrToInt(const UnicodeString& s);
 int StrToIntDef(const UnicodeString& s, int def);
+unsigned StrToUIntDef(const UnicodeString& s, unsigned def);
 long long StrToInt64(const UnicodeString& s);
 long long StrToInt64Def(const UnicodeString& s, long long def);
 

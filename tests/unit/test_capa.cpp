@@ -395,12 +395,21 @@ TEST_F(Capa, MaxLengthSoloLimitaLoTecleadoYPegado) {
              Teclear(f, QStringLiteral("6"));
          },
          QStringLiteral("12345")},
-        {"pegado", QString(),
+        // Un pegado entra entero o no entra: cortado sería otro texto.
+        {"pegado que no cabe", QStringLiteral("1"),
          [&] {
-             EntornoPruebas::registro->portapapeles = QStringLiteral("abcdef");
+             EntornoPruebas::registro->portapapeles = QStringLiteral("abc");
+             e1->SetSelStart(1);
              Pulsar(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
          },
-         QStringLiteral("abc")},
+         QStringLiteral("1")},
+        {"pegado que cabe", QStringLiteral("1"),
+         [&] {
+             EntornoPruebas::registro->portapapeles = QStringLiteral("ab");
+             e1->SetSelStart(1);
+             Pulsar(f, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+         },
+         QStringLiteral("1ab")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

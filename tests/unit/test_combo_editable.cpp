@@ -113,7 +113,11 @@ TEST_F(ComboEditable, MaxLengthLimitaTecleadoYPegadoNoElCodigo) {
     Teclear(QStringLiteral("123"));
     EXPECT_EQ(c->Text(), QStringLiteral("12"));
     c->SelectAll();
+    // Un pegado entra entero o no entra.
     EntornoPruebas::registro->portapapeles = QStringLiteral("3456");
+    Pulsar(Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    EXPECT_EQ(c->Text(), QStringLiteral("12"));
+    EntornoPruebas::registro->portapapeles = QStringLiteral("34");
     Pulsar(Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     EXPECT_EQ(c->Text(), QStringLiteral("34"));
     c->SetText(QStringLiteral("12345"));
@@ -165,6 +169,9 @@ TEST_F(ComboEditable, ElMenuContextualVaPorElCaminoDeLasTeclas) {
     };
     menu->portapapeles = QStringLiteral("345");
     abrir("&Pegar");
+    EXPECT_EQ(c->Text(), QStringLiteral("10"));
+    menu->portapapeles = QStringLiteral("34");
+    abrir("&Pegar");
     EXPECT_EQ(c->Text(), QStringLiteral("34"));
     abrir("&Seleccionar todo");
     EXPECT_EQ(c->SelLength(), 2);
@@ -173,9 +180,9 @@ TEST_F(ComboEditable, ElMenuContextualVaPorElCaminoDeLasTeclas) {
     EXPECT_EQ(menu->portapapeles, QStringLiteral("34"));
     abrir("&Deshacer");
     EXPECT_EQ(c->Text(), QStringLiteral("34"));
-    EXPECT_EQ(vistas, (QList<int>{22, 24, 26}));
+    EXPECT_EQ(vistas, (QList<int>{22, 22, 24, 26}));
     EXPECT_EQ(cambios, (QStringList{QStringLiteral("34"), QString(), QStringLiteral("34")}));
-    EXPECT_EQ(menu->menusAbiertos, 4);
+    EXPECT_EQ(menu->menusAbiertos, 5);
 }
 
 }  // namespace

@@ -309,18 +309,20 @@ TEST_F(MenuCampos, CadaOrdenHaceLoQueDiceYUnCambioSeVeComoTecleado) {
     }
 }
 
-// Un pegado se corta en MaxLength como lo tecleado: 18 cifras en los números en letras.
-TEST_F(MenuCampos, UnPegadoSeCortaEnElLargoMaximo) {
+// Un pegado más largo que MaxLength (18 cifras en los números en letras) no entra: cortado sería otro número.
+// Tecleado, se corta en la cifra 18 como siempre.
+TEST_F(MenuCampos, UnPegadoQueNoCabeEnteroNoEntra) {
     const char* largo = "1234567890123456789012";
     AbrirCampo(kCampos[0]);
+    const QStringList abierta = Foto();
     Portapapeles() = QString::fromUtf8(largo);
     Menu("&Seleccionar todo");
     Menu("&Pegar");
-    EXPECT_EQ(S(Linea()->Text()), "123456789012345678");
-    const QStringList pegado = Foto();
+    EXPECT_EQ(S(Linea()->Text()), "123");
+    EXPECT_EQ(Foto(), abierta);
     AbrirCampo(kCampos[0]);
     TodoYTeclear(largo);
-    EXPECT_EQ(Foto(), pegado);
+    EXPECT_EQ(S(Linea()->Text()), "123456789012345678");
 }
 
 // En una ventana corriente el Pegar del menú sigue siendo la tecla Ctrl+V: la ve el manejador y pega una vez.
@@ -345,6 +347,272 @@ TEST_F(MenuCampos, EnUnaVentanaCorrienteElPegarDelMenuEsCtrlV) {
         Pegar(QString::fromUtf8(texto));
         EXPECT_EQ(Foto(), porMenu);
         EXPECT_EQ(Registro(), registro);
+    }
+}
+
+}  // namespace
+
+// ---- Lo que el menú pega en un campo cuyo filtro de teclas lo rechazaría se lee como lo lee su ventana ----
+
+namespace {
+
+struct CampoFiltrado {
+    const char* que;
+    const char* clase;
+    int pagina;           // página de PageControl1 (-1: ninguna)
+    const char* antes;    // "EditN=texto|..." tecleado antes en otros edits (o nullptr)
+    const char* control;  // el edit, o la rejilla de la celda
+    int col, fila;        // la celda (col 0: es un edit)
+    const char* inicio;   // texto tecleado en el campo antes de pegar (o nullptr)
+    const char* boton;    // botón que se pulsa tras pegar (nullptr: la ventana convierte al cambiar el texto)
+};
+
+const CampoFiltrado kPieNumerador{
+    "pies: numerador, ' a cm", "TFormPie", -1, "Edit5=4", "Edit4", 0, 0, nullptr, "BitBtn1"};
+const CampoFiltrado kPieNumeradorAnt{"pies: numerador, Ant", "TFormPie", -1, "Edit5=4", "Edit4", 0, 0, nullptr,
+                                     "SpeedButton1"};
+const CampoFiltrado kPieDenominador{
+    "pies: denominador, ' a cm", "TFormPie", -1, "Edit4=1", "Edit5", 0, 0, nullptr, "BitBtn1"};
+const CampoFiltrado kPiePulgadas{"pies: pulgadas, ' a cm", "TFormPie", -1, nullptr, "Edit3", 0, 0, nullptr, "BitBtn1"};
+const CampoFiltrado kPiePulgadasSig{"pies: pulgadas, Sig", "TFormPie", -1, nullptr, "Edit3", 0, 0, nullptr,
+                                    "SpeedButton2"};
+const CampoFiltrado kPulgNumerador{
+    "pulgadas: numerador, a mm", "TForm1", -1, "Edit1=1|Edit3=4", "Edit2", 0, 0, nullptr, "BitBtn1"};
+const CampoFiltrado kPulgNumeradorSig{
+    "pulgadas: numerador, Sig", "TForm1", -1, "Edit1=1|Edit3=4", "Edit2", 0, 0, nullptr, "SpeedButton2"};
+const CampoFiltrado kPulgDenominador{
+    "pulgadas: denominador, a mm", "TForm1", -1, "Edit1=1|Edit2=1", "Edit3", 0, 0, nullptr, "BitBtn1"};
+const CampoFiltrado kLetras{"números en letras", "TFormLetras", -1, nullptr, "Edit1", 0, 0, "123", nullptr};
+const CampoFiltrado kGraf{"unidades gráficas: milímetro", "TFormGraf", -1, nullptr, "Edit4", 0, 0, "10", nullptr};
+// Sin filtro de teclas, pero con su lectura de enteros y su largo máximo: el arábigo de los romanos (18) y la base
+// de numeración (2), con 255 en el edit de la derecha.
+const CampoFiltrado kRomanos{"romanos: arábigo", "TFormRomanos", -1, nullptr, "Edit1", 0, 0, "12", nullptr};
+const CampoFiltrado kBase{
+    "base de numeración: base", "TFormBase", -1, "Edit2=255", "ComboBox1", 0, 0, nullptr, nullptr};
+const CampoFiltrado kAndaluciaMetro{
+    "Andalucía, longitud: metro", "TFormAndalucia", 1, nullptr, "Edit6", 0, 0, "2", nullptr};
+const CampoFiltrado kAndaluciaCelda{"Andalucía, longitud: celda de la vara de Almería",
+                                    "TFormAndalucia",
+                                    1,
+                                    nullptr,
+                                    "StringGrid6",
+                                    2,
+                                    1,
+                                    "2",
+                                    nullptr};
+
+struct Pegado {
+    const CampoFiltrado* campo;
+    const char* texto;     // lo pegado ("": el campo vaciado con Eliminar sobre todo su texto)
+    const char* reaccion;  // lo que anota la costura, unido por "\n"
+    const char* queda;     // "Control=texto|..." (una celda: "Rejilla:col:fila=texto")
+};
+
+const char* const k20 = "99999999999999999999";
+const char* const kSinCambio = "";
+const char* const kNo0x10 = "excepcion | '0x10' is not a valid floating point value.";
+
+// Pies: fracción 0/1 al abrir. Numerador y denominador son enteros sin signo de 32 bits: lo que no es uno cuenta
+// como 0 y 1; las pulgadas enteras, un número real al convertir y un entero de 64 bits en un paso.
+// Pulgadas: un numerador que no es mayor que 0 cuenta como el "0" que se escribe.
+const Pegado kPegados[] = {
+    {&kPieNumerador, "-3", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=-3|Edit5=4"},
+    {&kPieNumerador, "+3", kSinCambio, "Edit1=1,905|Edit2=0|Edit3=0|Edit4=+3|Edit5=4"},
+    {&kPieNumerador, " 7", kSinCambio, "Edit1=4,445|Edit2=0|Edit3=0|Edit4= 7|Edit5=4"},
+    {&kPieNumerador, k20, kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=99999999999999999999|Edit5=4"},
+    {&kPieNumerador, "1e5", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=1e5|Edit5=4"},
+    {&kPieNumerador, "0x10", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=0x10|Edit5=4"},
+    {&kPieNumerador, "", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=0|Edit5=4"},
+
+    {&kPieNumeradorAnt, "-3", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=0|Edit5=1"},
+    {&kPieNumeradorAnt, "+3", kSinCambio, "Edit1=1,8653|Edit2=0|Edit3=0|Edit4=47|Edit5=64"},
+    {&kPieNumeradorAnt, " 7", kSinCambio, "Edit1=4,4053|Edit2=0|Edit3=1|Edit4=47|Edit5=64"},
+    {&kPieNumeradorAnt, k20, kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=0|Edit5=1"},
+    {&kPieNumeradorAnt, "1e5", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=0|Edit5=1"},
+    {&kPieNumeradorAnt, "0x10", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=0|Edit5=1"},
+    {&kPieNumeradorAnt, "", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=0|Edit5=1"},
+
+    {&kPieDenominador, "-3", kSinCambio, "Edit1=2,54|Edit2=0|Edit3=0|Edit4=1|Edit5=-3"},
+    {&kPieDenominador, "-4", kSinCambio, "Edit1=2,54|Edit2=0|Edit3=0|Edit4=1|Edit5=-4"},
+    {&kPieDenominador, "+3", kSinCambio, "Edit1=0,8467|Edit2=0|Edit3=0|Edit4=1|Edit5=+3"},
+    {&kPieDenominador, " 7", kSinCambio, "Edit1=0,3629|Edit2=0|Edit3=0|Edit4=1|Edit5= 7"},
+    {&kPieDenominador, k20, kSinCambio, "Edit1=2,54|Edit2=0|Edit3=0|Edit4=1|Edit5=99999999999999999999"},
+    {&kPieDenominador, "1e5", kSinCambio, "Edit1=2,54|Edit2=0|Edit3=0|Edit4=1|Edit5=1e5"},
+    {&kPieDenominador, "0x10", kSinCambio, "Edit1=2,54|Edit2=0|Edit3=0|Edit4=1|Edit5=0x10"},
+    {&kPieDenominador, "", kSinCambio, "Edit1=2,54|Edit2=0|Edit3=0|Edit4=1|Edit5=1"},
+
+    {&kPiePulgadas, "-3", kSinCambio, "Edit1=-7,62|Edit2=0|Edit3=-3|Edit4=0|Edit5=1"},
+    {&kPiePulgadas, "+3", kSinCambio, "Edit1=7,62|Edit2=0|Edit3=+3|Edit4=0|Edit5=1"},
+    {&kPiePulgadas, " 7", kSinCambio, "Edit1=17,78|Edit2=0|Edit3= 7|Edit4=0|Edit5=1"},
+    {&kPiePulgadas, k20, kSinCambio, "Edit1=2,54E20|Edit2=0|Edit3=99999999999999999999|Edit4=0|Edit5=1"},
+    {&kPiePulgadas, "1e5", kSinCambio, "Edit1=254000|Edit2=0|Edit3=1e5|Edit4=0|Edit5=1"},
+    {&kPiePulgadas, "0x10", kNo0x10, "Edit1=0|Edit2=0|Edit3=0x10|Edit4=0|Edit5=1"},
+    {&kPiePulgadas, "", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=0|Edit5=1"},
+
+    {&kPiePulgadasSig, "-3", kSinCambio, "Edit1=0|Edit2=0|Edit3=0|Edit4=0|Edit5=1"},
+    {&kPiePulgadasSig, "+3", kSinCambio, "Edit1=7,6597|Edit2=0|Edit3=3|Edit4=1|Edit5=64"},
+    {&kPiePulgadasSig, " 7", kSinCambio, "Edit1=17,8197|Edit2=0|Edit3=7|Edit4=1|Edit5=64"},
+    {&kPiePulgadasSig, k20, kSinCambio, "Edit1=0,0397|Edit2=0|Edit3=0|Edit4=1|Edit5=64"},
+    {&kPiePulgadasSig, "1e5", kSinCambio, "Edit1=0,0397|Edit2=0|Edit3=0|Edit4=1|Edit5=64"},
+    {&kPiePulgadasSig, "0x10", kSinCambio, "Edit1=0,0397|Edit2=0|Edit3=0|Edit4=1|Edit5=64"},
+    {&kPiePulgadasSig, "", kSinCambio, "Edit1=0,0397|Edit2=0|Edit3=0|Edit4=1|Edit5=64"},
+
+    {&kPulgNumerador, "-3", kSinCambio, "Edit1=1|Edit2=0|Edit3=4|Edit4=25,4"},
+    {&kPulgNumerador, "+3", kSinCambio, "Edit1=1|Edit2=+3|Edit3=4|Edit4=44,45"},
+    {&kPulgNumerador, " 7", kSinCambio, "Edit1=1|Edit2= 7|Edit3=4|Edit4=69,85"},
+    {&kPulgNumerador, k20, kSinCambio, "Edit1=1|Edit2=0|Edit3=4|Edit4=25,4"},
+    {&kPulgNumerador, "1e5", kSinCambio, "Edit1=1|Edit2=0|Edit3=4|Edit4=25,4"},
+    {&kPulgNumerador, "0x10", kSinCambio, "Edit1=1|Edit2=0|Edit3=4|Edit4=25,4"},
+    {&kPulgNumerador, "", kSinCambio, "Edit1=1|Edit2=0|Edit3=4|Edit4=25,4"},
+
+    {&kPulgNumeradorSig, "-3", kSinCambio, "Edit1=1|Edit2=1|Edit3=64|Edit4=25,7969"},
+    {&kPulgNumeradorSig, "+3", kSinCambio, "Edit1=1|Edit2=49|Edit3=64|Edit4=44,8469"},
+    {&kPulgNumeradorSig, " 7", kSinCambio, "Edit1=2|Edit2=49|Edit3=64|Edit4=70,2469"},
+    {&kPulgNumeradorSig, k20, kSinCambio, "Edit1=1|Edit2=1|Edit3=64|Edit4=25,7969"},
+    {&kPulgNumeradorSig, "1e5", kSinCambio, "Edit1=1|Edit2=1|Edit3=64|Edit4=25,7969"},
+    {&kPulgNumeradorSig, "0x10", kSinCambio, "Edit1=1|Edit2=1|Edit3=64|Edit4=25,7969"},
+    {&kPulgNumeradorSig, "", kSinCambio, "Edit1=1|Edit2=1|Edit3=64|Edit4=25,7969"},
+
+    {&kPulgDenominador, "-3", kSinCambio, "Edit1=1|Edit2=1|Edit3=1|Edit4=0"},
+    {&kPulgDenominador, "+3", kSinCambio, "Edit1=1|Edit2=1|Edit3=+3|Edit4=33,8667"},
+    {&kPulgDenominador, " 7", kSinCambio, "Edit1=1|Edit2=1|Edit3= 7|Edit4=29,0286"},
+    {&kPulgDenominador, k20, kSinCambio, "Edit1=1|Edit2=1|Edit3=1|Edit4=50,8"},
+    {&kPulgDenominador, "1e5", kSinCambio, "Edit1=1|Edit2=1|Edit3=1|Edit4=50,8"},
+    {&kPulgDenominador, "0x10", kSinCambio, "Edit1=1|Edit2=1|Edit3=1|Edit4=50,8"},
+    {&kPulgDenominador, "", kSinCambio, "Edit1=1|Edit2=1|Edit3=1|Edit4=50,8"},
+
+    // Un número con signo dice "menos"; 20 cifras no caben en las 18 del campo y el pegado no entra.
+    {&kLetras, "-3", kSinCambio, "Edit1=-3|Memo1=menos tres"},
+    {&kLetras, "+3", kSinCambio, "Edit1=+3|Memo1=tres"},
+    {&kLetras, " 7", kSinCambio, "Edit1= 7|Memo1=siete"},
+    {&kLetras, k20, kSinCambio, "Edit1=123|Memo1=ciento veintitrés"},
+    {&kLetras, "1e5", kSinCambio, "Edit1=1e5|Memo1=cero"},
+    {&kLetras, "0x10", kSinCambio, "Edit1=0x10|Memo1=cero"},
+    {&kLetras, "", kSinCambio, "Edit1=|Memo1="},
+
+    {&kGraf, "-3", kSinCambio,
+     "Edit1=-170,0787402|Edit2=-8,504|Edit3=-1,417|Edit4=-3|Edit5=-0,3|Edit6=-0,118|Edit7=-11,339"},
+    {&kGraf, "+3", kSinCambio, "Edit1=170,0787402|Edit2=8,504|Edit3=1,417|Edit4=+3|Edit5=0,3|Edit6=0,118|Edit7=11,339"},
+    {&kGraf, " 7", kSinCambio,
+     "Edit1=396,8503937|Edit2=19,843|Edit3=3,307|Edit4= 7|Edit5=0,7|Edit6=0,276|Edit7=26,457"},
+    {&kGraf, k20, kSinCambio,
+     "Edit1=5,66929133858268E21|Edit2=2,83464566929134E20|Edit3=4,7244094488189E19|Edit4=99999999999999999999|"
+     "Edit5=1E19|Edit6=3,93700787401575E18|Edit7=3,77952755905512E20"},
+    {&kGraf, "1e5", kSinCambio,
+     "Edit1=5669291,3385827|Edit2=283464,567|Edit3=47244,094|Edit4=1e5|Edit5=10000|Edit6=3937,008|Edit7=377952,756"},
+    {&kGraf, "0x10", kNo0x10, "Edit1=566,9291339|Edit2=28,346|Edit3=4,724|Edit4=0x10|Edit5=1|Edit6=0,394|Edit7=37,795"},
+    {&kGraf, "", kSinCambio, "Edit1=566,9291339|Edit2=28,346|Edit3=4,724|Edit4=|Edit5=1|Edit6=0,394|Edit7=37,795"},
+
+    {&kRomanos, "-3", "caja | Números romanos | Lo siento, sólo sé contar hasta 3999999999 | informacion",
+     "Edit1=-3|Edit2="},
+    {&kRomanos, "+3", kSinCambio, "Edit1=+3|Edit2=III"},
+    {&kRomanos, " 7", kSinCambio, "Edit1= 7|Edit2=VII"},
+    {&kRomanos, k20, kSinCambio, "Edit1=12|Edit2=XII"},
+    {&kRomanos, "1e5", kSinCambio, "Edit1=1e5|Edit2="},
+    {&kRomanos, "0x10", kSinCambio, "Edit1=0x10|Edit2="},
+    {&kRomanos, "", kSinCambio, "Edit1=|Edit2="},
+
+    // Una base fuera de 2 a 36 deja el número vacío; lo que no cabe en dos caracteres no entra.
+    {&kBase, "-3", kSinCambio, "ComboBox1=-3|Edit1=|Edit2=255"},
+    {&kBase, "+3", kSinCambio, "ComboBox1=+3|Edit1=100110|Edit2=255"},
+    {&kBase, " 7", kSinCambio, "ComboBox1= 7|Edit1=513|Edit2=255"},
+    {&kBase, k20, kSinCambio, "ComboBox1=10|Edit1=255|Edit2=255"},
+    {&kBase, "1e5", kSinCambio, "ComboBox1=10|Edit1=255|Edit2=255"},
+    {&kBase, "0x10", kSinCambio, "ComboBox1=10|Edit1=255|Edit2=255"},
+    {&kBase, "", kSinCambio, "ComboBox1=|Edit1=255|Edit2=255"},
+
+    // Metro: las otras dos unidades, la vara de Almería y el punto de Sevilla.
+    {&kAndaluciaMetro, "-3", kSinCambio,
+     "Edit6=-3|Edit7=-300|Edit8=-3000|StringGrid6:2:1=-3,601441|StringGrid6:6:8=-18604,98502"},
+    {&kAndaluciaMetro, "+3", kSinCambio,
+     "Edit6=+3|Edit7=300|Edit8=3000|StringGrid6:2:1=3,601441|StringGrid6:6:8=18604,98502"},
+    {&kAndaluciaMetro, " 7", kSinCambio,
+     "Edit6= 7|Edit7=700|Edit8=7000|StringGrid6:2:1=8,403361|StringGrid6:6:8=43411,6317"},
+    {&kAndaluciaMetro, k20, kSinCambio,
+     "Edit6=99999999999999999999|Edit7=1,0000E+22|Edit8=1,0000E+23|StringGrid6:2:1=1,2005E+20|"
+     "StringGrid6:6:8=6,2017E+23"},
+    {&kAndaluciaMetro, "1e5", kSinCambio,
+     "Edit6=1e5|Edit7=1,0000E+07|Edit8=1,0000E+08|StringGrid6:2:1=120048,019208|StringGrid6:6:8=6,2017E+08"},
+    {&kAndaluciaMetro, "0x10", kNo0x10,
+     "Edit6=0x10|Edit7=200|Edit8=2000|StringGrid6:2:1=2,40096|StringGrid6:6:8=12403,32334"},
+    {&kAndaluciaMetro, "", kSinCambio,
+     "Edit6=|Edit7=200|Edit8=2000|StringGrid6:2:1=2,40096|StringGrid6:6:8=12403,32334"},
+
+    // Vara de Almería: el metro, las otras dos unidades, la toesa de Almería y el punto de Sevilla.
+    {&kAndaluciaCelda, "-3", kSinCambio,
+     "StringGrid6:2:1=-3|Edit6=-2,499000E+00|Edit7=-249,9|Edit8=-2499|StringGrid6:1:1=-1,5|"
+     "StringGrid6:6:8=-15497,95252"},
+    {&kAndaluciaCelda, "+3", kSinCambio,
+     "StringGrid6:2:1=+3|Edit6=2,499|Edit7=249,9|Edit8=2499|StringGrid6:1:1=1,5|StringGrid6:6:8=15497,95252"},
+    {&kAndaluciaCelda, " 7", kSinCambio,
+     "StringGrid6:2:1= 7|Edit6=5,831|Edit7=583,1|Edit8=5831|StringGrid6:1:1=3,5|StringGrid6:6:8=36161,88921"},
+    {&kAndaluciaCelda, k20, kSinCambio,
+     "StringGrid6:2:1=99999999999999999999|Edit6=8,330000E+19|Edit7=8,3300E+21|Edit8=8,3300E+22|"
+     "StringGrid6:1:1=5,0000E+19|StringGrid6:6:8=5,1660E+23"},
+    {&kAndaluciaCelda, "1e5", kSinCambio,
+     "StringGrid6:2:1=1e5|Edit6=83300|Edit7=8,3300E+06|Edit8=8,3300E+07|StringGrid6:1:1=50000|"
+     "StringGrid6:6:8=5,1660E+08"},
+    {&kAndaluciaCelda, "0x10", kNo0x10,
+     "StringGrid6:2:1=0x10|Edit6=1,666|Edit7=166,6|Edit8=1666|StringGrid6:1:1=1|StringGrid6:6:8=10331,96835"},
+    {&kAndaluciaCelda, "", kSinCambio,
+     "StringGrid6:2:1=|Edit6=1,666|Edit7=166,6|Edit8=1666|StringGrid6:1:1=1|StringGrid6:6:8=10331,96835"},
+};
+
+class PegadoFiltrado : public PruebaVentana {
+protected:
+    TControl* Control(const QString& nombre) const { return dynamic_cast<TControl*>(f->FindComponent(nombre)); }
+    // El texto de un control, o de una celda ("Rejilla:col:fila").
+    QString Texto(const QString& nombre) const {
+        const QStringList p = nombre.split(QLatin1Char(':'));
+        if (p.size() == 3) return static_cast<TStringGrid*>(Control(p[0]))->Cells[p[1].toInt()][p[2].toInt()];
+        return Control(nombre)->Text();
+    }
+    // Enfoca el campo y devuelve el control de su línea (un edit, una lista desplegable o el editor de la celda).
+    TWinControl* Enfocar(const CampoFiltrado& c) {
+        TControl* x = Control(QString::fromUtf8(c.control));
+        if (c.col == 0) {
+            static_cast<TWinControl*>(x)->SetFocus();
+            return static_cast<TWinControl*>(x);
+        }
+        auto* g = static_cast<TStringGrid*>(x);
+        g->SetFocus();
+        g->SetCol(c.col);
+        g->SetRow(c.fila);
+        return g->InplaceEditor();
+    }
+};
+
+TEST_F(PegadoFiltrado, CadaCampoLeeLoPegadoComoSuVentana) {
+    for (const Pegado& p : kPegados) {
+        const CampoFiltrado& c = *p.campo;
+        SCOPED_TRACE(std::string(c.que) + " <- \"" + p.texto + "\"");
+        Abrir<TForm>(c.clase);
+        if (c.pagina >= 0)
+            static_cast<TPageControl*>(f->FindComponent(QStringLiteral("PageControl1")))->Elegir(c.pagina);
+        if (c.antes)
+            for (const QString& a : QString::fromUtf8(c.antes).split(QLatin1Char('|')))
+                Escribir(static_cast<TWinControl*>(Control(a.section(QLatin1Char('='), 0, 0))),
+                         a.section(QLatin1Char('='), 1));
+        TWinControl* linea = Enfocar(c);
+        if (c.inicio) {
+            dynamic_cast<LineaEditable*>(linea)->SelectAll();
+            Teclear(QString::fromUtf8(c.inicio));
+        }
+        Registro();
+
+        // Como una persona: botón derecho en el campo, Seleccionar todo y Pegar (o Eliminar, para el texto vacío).
+        Portapapeles() = QString::fromUtf8(p.texto);
+        OrdenDelMenu(linea, "&Seleccionar todo");
+        OrdenDelMenu(linea, *p.texto ? "&Pegar" : "&Eliminar");
+        if (c.boton) Pulsar(Control(QString::fromUtf8(c.boton)));
+
+        EXPECT_EQ(S(Registro().join(QLatin1Char('\n'))), p.reaccion);
+        QStringList visto;
+        for (const QString& q : QString::fromUtf8(p.queda).split(QLatin1Char('|'))) {
+            const QString nombre = q.section(QLatin1Char('='), 0, 0);
+            visto << nombre + QLatin1Char('=') + Texto(nombre);
+        }
+        EXPECT_EQ(S(visto.join(QLatin1Char('|'))), p.queda);
     }
 }
 

@@ -590,11 +590,13 @@ TEST_F(Numeros, StrToIntYStrToInt64) {
         {"-9223372036854775808", false, 0, true, LLONG_MIN},
         {"9223372036854775808", false, 0, false, 0},
         {"99999999999999999999", false, 0, false, 0},
-        {"$FF", true, 255, true, 255},  // hexadecimal como la biblioteca
-        {"0x1f", true, 31, true, 31},
-        {"-$10", true, -16, true, -16},
-        {"$FFFFFFFF", true, -1, true, 0xFFFFFFFFLL},
-        {"$FFFFFFFFFFFFFFFF", false, 0, true, -1},
+        // Sólo cifras decimales: un hexadecimal no es un entero de estos campos (ni se da la vuelta en el tipo).
+        {"$FF", false, 0, false, 0},
+        {"0x1f", false, 0, false, 0},
+        {"0x10", false, 0, false, 0},
+        {"-$10", false, 0, false, 0},
+        {"$FFFFFFFF", false, 0, false, 0},
+        {"$FFFFFFFFFFFFFFFF", false, 0, false, 0},
         {"", false, 0, false, 0},
         {" ", false, 0, false, 0},
         {"-", false, 0, false, 0},
@@ -628,6 +630,33 @@ TEST_F(Numeros, StrToIntYStrToInt64) {
             EXPECT_THROW(StrToInt64(texto), EConvertError);
             EXPECT_EQ(StrToInt64Def(texto, -5), -5);
         }
+    }
+}
+
+// El entero sin signo de 32 bits: un texto fuera de 0..4294967295 da el valor por omisión, nunca uno dado la vuelta.
+TEST_F(Numeros, StrToUIntDef) {
+    const struct {
+        const char* texto;
+        unsigned valor;
+    } casos[] = {
+        {"0", 0},
+        {"-0", 0},
+        {"+3", 3},
+        {" 7", 7},
+        {"4294967295", 4294967295U},
+        {"-3", 99},
+        {"-4", 99},
+        {"4294967296", 99},
+        {"99999999999999999999", 99},
+        {"1e5", 99},
+        {"0x10", 99},
+        {"", 99},
+        {"7 ", 99},
+        {"-2147483648", 99},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(StrToUIntDef(QString::fromUtf8(c.texto), 99), c.valor);
     }
 }
 
