@@ -82,7 +82,9 @@ void LineaEditable::CutToClipboard() {
 
 void LineaEditable::PasteFromClipboard() {
     if (LineaSoloLectura()) return;
-    ReemplazarSeleccion(TextoPegado(SO().Portapapeles().Portapapeles()), true);
+    const UnicodeString texto = SO().Portapapeles().Portapapeles();
+    if (texto.isEmpty()) return;
+    ReemplazarSeleccion(TextoPegado(texto), true);
 }
 
 UnicodeString LineaEditable::TextoPegado(const UnicodeString& portapapeles) const {
@@ -102,7 +104,7 @@ void LineaEditable::MoverCursor(int destino, bool extender) {
 }
 
 void LineaEditable::Undo() {
-    if (LineaSoloLectura() || !hayDeshacer_) return;
+    if (LineaSoloLectura() || !HayQueDeshacer()) return;
     const UnicodeString previo = deshacer_;
     CambiarTextoEditado(previo, int(previo.size()));
 }

@@ -20,8 +20,12 @@ public:
     void ClearSelection();
     void CopyToClipboard();
     void CutToClipboard();
+    // Sin texto en el portapapeles (vacío o con sólo una imagen) no cambia nada.
     void PasteFromClipboard();
+    // Un solo nivel: deshacer otra vez rehace.
     void Undo();
+    // Deshacer cambiaría el texto.
+    bool HayQueDeshacer() const { return hayDeshacer_ && deshacer_ != TextoLinea(); }
     // Sincroniza el cursor y la selección que la persona movió con el ratón.
     void SelectionDesdeWidget(int ancla, int cursor);
     // Cuántas órdenes de edición (Ctrl+A/C/V/X/Z y Supr) han llegado a la línea por su tecla: el menú contextual

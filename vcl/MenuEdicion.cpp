@@ -1,10 +1,12 @@
 #include "MenuEdicion.h"
 #include "Forms.h"
 #include "Menus.h"
+#include "Sistema.h"
 
 namespace {
 
-enum class Activa { Siempre, Escritura, Seleccion, EscrituraYSeleccion };
+// Cuándo se ofrece cada orden; en gris si no haría nada (Texto: el portapapeles tiene texto).
+enum class Activa { Siempre, Seleccion, EscrituraYSeleccion, EscrituraYDeshacer, EscrituraYTexto };
 
 struct OrdenEdicion {
     const char* texto;  // nullptr: separador
@@ -17,11 +19,11 @@ struct OrdenEdicion {
 };
 
 const OrdenEdicion kOrdenes[] = {
-    {"&Deshacer", WORD('Z'), true, 26, &LineaEditable::Undo, Activa::Escritura, true},
+    {"&Deshacer", WORD('Z'), true, 26, &LineaEditable::Undo, Activa::EscrituraYDeshacer, true},
     {nullptr, 0, false, 0, nullptr, Activa::Siempre, false},
     {"Cor&tar", WORD('X'), true, 24, &LineaEditable::CutToClipboard, Activa::EscrituraYSeleccion, true},
     {"&Copiar", WORD('C'), true, 3, &LineaEditable::CopyToClipboard, Activa::Seleccion, false},
-    {"&Pegar", WORD('V'), true, 22, &LineaEditable::PasteFromClipboard, Activa::Escritura, true},
+    {"&Pegar", WORD('V'), true, 22, &LineaEditable::PasteFromClipboard, Activa::EscrituraYTexto, true},
     {"&Eliminar", VK_DELETE, false, 0, &LineaEditable::ClearSelection, Activa::EscrituraYSeleccion, true},
     {nullptr, 0, false, 0, nullptr, Activa::Siempre, false},
     {"&Seleccionar todo", WORD('A'), true, 1, &LineaEditable::SelectAll, Activa::Siempre, false},
@@ -65,7 +67,11 @@ void MenuEdicion(TWinControl* control, LineaEditable& linea, bool soloLectura, i
         item->SetCaption(o.texto ? QString::fromUtf8(o.texto) : QStringLiteral("-"));
         switch (o.activa) {
         case Activa::Siempre: break;
-        case Activa::Escritura: item->SetEnabled(!soloLectura); break;
+        case Activa::EscrituraYDeshacer: item->SetEnabled(!soloLectura && linea.HayQueDeshacer()); break;
+        // Un portapapeles vacío o con sólo una imagen no tiene texto.
+        case Activa::EscrituraYTexto:
+            item->SetEnabled(!soloLectura && !SO().Portapapeles().Portapapeles().isEmpty());
+            break;
         case Activa::Seleccion: item->SetEnabled(sel); break;
         case Activa::EscrituraYSeleccion: item->SetEnabled(!soloLectura && sel); break;
         }

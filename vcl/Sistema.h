@@ -99,6 +99,7 @@ public:
 class SistemaPortapapeles {
 public:
     virtual ~SistemaPortapapeles() = default;
+    // Su texto; vacío si no tiene ninguno (nada, o sólo una imagen).
     virtual QString Portapapeles() = 0;
     virtual void PonerPortapapeles(const QString& texto) = 0;
 };

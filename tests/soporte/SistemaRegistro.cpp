@@ -68,6 +68,11 @@ void RegistroCajas::Pitido(unsigned) { registro << QStringLiteral("pitido"); }
 
 void RegistroCajas::MenuEmergente(TPopupMenu* menu, int, int) {
     ++menusAbiertos;
+    ultimoMenu.clear();
+    if (menu)
+        for (int i = 0; i < menu->Items()->Count(); ++i)
+            ultimoMenu << qMakePair(menu->Items()->Items(i)->Caption(), menu->Items()->Items(i)->Enabled());
+    if (conElMenuAbierto) conElMenuAbierto();
     if (!menu || ordenMenu.isEmpty()) return;
     for (int i = 0; i < menu->Items()->Count(); ++i) {
         TMenuItem* item = menu->Items()->Items(i);

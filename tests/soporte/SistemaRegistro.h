@@ -2,6 +2,7 @@
 #pragma once
 #include "Sistema.h"
 #include <deque>
+#include <functional>
 
 // Diario que comparten los dobles: las líneas de todos los asuntos en su orden y las respuestas pendientes.
 class DiarioRegistro {
@@ -21,6 +22,8 @@ class RegistroCajas : public SistemaCajas, public virtual DiarioRegistro {
 public:
     int menusAbiertos = 0;
     QString ordenMenu;  // en cada menú emergente se elige la orden de este texto, como la persona (vacío: ninguna)
+    QList<QPair<QString, bool>> ultimoMenu;  // las órdenes del último menú emergente, con si estaban activas
+    std::function<void()> conElMenuAbierto;  // lo que pasa mientras la persona mira el menú, antes de elegir
     int CajaMensaje(TForm* dueno, const QString& texto, const QString& titulo, IconoCaja icono,
                     unsigned botones) override;
     void MostrarMensaje(const QString& titulo, const QString& texto) override;
@@ -62,11 +65,16 @@ public:
     QString BuscarPrograma(const QString& nombre) override;
 };
 
+// Guarda nada, sólo una imagen o un texto; como el de Qt, se lee su texto (vacío si no lo tiene).
 class RegistroPortapapeles : public SistemaPortapapeles, public virtual DiarioRegistro {
 public:
-    QString portapapeles;
+    QString portapapeles;  // el texto
+    bool imagen = false;   // además del texto (o sin él) guarda una imagen
     QString Portapapeles() override { return portapapeles; }
-    void PonerPortapapeles(const QString& texto) override { portapapeles = texto; }
+    void PonerPortapapeles(const QString& texto) override {
+        portapapeles = texto;
+        imagen = false;
+    }
 };
 
 class RegistroRegional : public SistemaRegional, public virtual DiarioRegistro {

@@ -5,7 +5,12 @@
 #include "Grids.h"
 #include "Paginas.h"
 #include "PruebaVentana.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -133,6 +138,148 @@ TEST(MenuEdicion, ConLaTeclaTragadaCadaOrdenHaceLoSuyoYAvisaDelCambio) {
     }
 }
 
+// ---- Pegar y Deshacer se ofrecen sólo cuando harían algo ----
+
+// Si la orden estaba activa en el último menú abierto (lo leído de sus TMenuItem).
+bool Activa(const char* orden) {
+    for (const auto& [texto, activa] : EntornoPruebas::registro->ultimoMenu)
+        if (texto == QString::fromUtf8(orden)) return activa;
+    ADD_FAILURE() << "el menú no tiene " << orden;
+    return false;
+}
+
+// Lo que puede guardar el portapapeles, en el doble y en el de Qt.
+struct Contenido {
+    const char* que;
+    void (*enDoble)(SistemaRegistro&);
+    void (*enQt)();
+    bool hayTexto;
+};
+
+const Contenido kNada = {"nada", [](SistemaRegistro& r) { r.PonerPortapapeles(QString()); },
+                         [] { QApplication::clipboard()->clear(); }, false};
+const Contenido kImagen = {"sólo una imagen",
+                           [](SistemaRegistro& r) {
+                               r.PonerPortapapeles(QString());
+                               r.imagen = true;
+                           },
+                           [] {
+                               // Como la copia una página: la imagen y su html, sin texto plano.
+                               QImage imagen(4, 4, QImage::Format_RGB32);
+                               imagen.fill(Qt::red);
+                               auto* datos = new QMimeData;
+                               datos->setImageData(imagen);
+                               datos->setHtml(QStringLiteral("<img src=\"a.png\">"));
+                               QApplication::clipboard()->setMimeData(datos);
+                           },
+                           false};
+const Contenido kTexto = {"un texto", [](SistemaRegistro& r) { r.PonerPortapapeles(QStringLiteral("7")); },
+                          [] { QApplication::clipboard()->setText(QStringLiteral("7")); }, true};
+const Contenido* const kContenidos[] = {&kNada, &kImagen, &kTexto};
+
+struct EstadoMenu {
+    const char* que;
+    // Lo que hace la persona con el menú desde "12" (con un portapapeles "345") antes de abrirlo otra vez.
+    std::vector<const char*> ordenes;
+    bool soloLectura;  // después, el control pasa a sólo lectura (sólo edit y memo)
+    const Contenido* contenido;
+    bool pegar, deshacer;
+};
+
+const EstadoMenu kEstadosMenu[] = {
+    {"recién abierto, sin nada en el portapapeles", {}, false, &kNada, false, false},
+    {"recién abierto, con sólo una imagen", {}, false, &kImagen, false, false},
+    {"recién abierto, con un texto", {}, false, &kTexto, true, false},
+    {"tras pegar", {"&Seleccionar todo", "&Pegar"}, false, &kTexto, true, true},
+    // Un solo nivel: deshacer otra vez rehace.
+    {"tras pegar y deshacer", {"&Seleccionar todo", "&Pegar", "&Deshacer"}, false, &kTexto, true, true},
+    {"tras pegar y vaciarse el portapapeles", {"&Seleccionar todo", "&Pegar"}, false, &kNada, false, true},
+    {"tras cortar, con sólo una imagen", {"&Seleccionar todo", "Cor&tar"}, false, &kImagen, false, true},
+    {"tras seleccionar todo y pegar lo mismo", {"&Seleccionar todo", "&Copiar", "&Pegar"}, false, &kTexto, true, false},
+    {"tras pegar, en sólo lectura", {"&Seleccionar todo", "&Pegar"}, true, &kTexto, false, false},
+};
+
+TEST(MenuEdicion, PegarYDeshacerActivosSoloSiHayTextoQuePegarYAlgoQueDeshacer) {
+    for (const Editable& control : kEditables)
+        for (const EstadoMenu& caso : kEstadosMenu) {
+            SCOPED_TRACE(std::string(control.que) + ": " + caso.que);
+            EntornoPruebas::Reiniciar();
+            QList<int> teclas;
+            QStringList cambios;
+            auto f = std::make_unique<TForm>(nullptr);
+            f->SetClientWidth(300);
+            f->SetClientHeight(200);
+            const auto [c, linea] = control.crear(f.get(), teclas, cambios);
+            f->Show();
+            AtenderEventos();
+            if (caso.soloLectura && !dynamic_cast<TEdit*>(c) && !dynamic_cast<TMemo*>(c)) continue;
+            Portapapeles() = QStringLiteral("345");
+            for (const char* orden : caso.ordenes) OrdenDelMenu(c, orden);
+            if (auto* e = dynamic_cast<TEdit*>(c); e && caso.soloLectura) e->SetReadOnly(true);
+            if (auto* m = dynamic_cast<TMemo*>(c); m && caso.soloLectura) m->SetReadOnly(true);
+            caso.contenido->enDoble(*EntornoPruebas::registro);
+            OrdenDelMenu(c, "");
+            EXPECT_EQ(Activa("&Pegar"), caso.pegar);
+            EXPECT_EQ(Activa("&Deshacer"), caso.deshacer);
+            EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+        }
+}
+
+// Sin texto en el portapapeles, Pegar no cambia nada por ningún camino: ni su tecla, que aquí se traga el manejador,
+// ni la orden hecha sobre la línea cuando el portapapeles se vacía con el menú ya abierto (el programa que copió
+// termina).
+TEST(MenuEdicion, SinTextoEnElPortapapelesPegarNoCambiaNada) {
+    for (const Editable& control : kEditables)
+        for (const Contenido* contenido : {&kNada, &kImagen}) {
+            SCOPED_TRACE(std::string(control.que) + ": " + contenido->que);
+            EntornoPruebas::Reiniciar();
+            QList<int> teclas;
+            QStringList cambios;
+            auto f = std::make_unique<TForm>(nullptr);
+            f->SetClientWidth(300);
+            f->SetClientHeight(200);
+            const auto [c, linea] = control.crear(f.get(), teclas, cambios);
+            f->Show();
+            AtenderEventos();
+            OrdenDelMenu(c, "&Seleccionar todo");
+            Portapapeles() = QStringLiteral("345");
+            EntornoPruebas::registro->conElMenuAbierto = [contenido] { contenido->enDoble(*EntornoPruebas::registro); };
+            OrdenDelMenu(c, "&Pegar");
+            EntornoPruebas::registro->conElMenuAbierto = nullptr;
+            EXPECT_TRUE(Activa("&Pegar"));
+            EXPECT_EQ(teclas, QList<int>{22});
+            EXPECT_EQ(c->Text(), QStringLiteral("12"));
+            EXPECT_EQ(linea->SelLength(), 2);
+            EXPECT_EQ(cambios, QStringList());
+            EXPECT_TRUE(EntornoPruebas::registro->Tomar().isEmpty());
+        }
+}
+
+// El portapapeles real de Qt (en el proceso, sin pantalla): nada o una imagen sin texto plano se leen vacíos, así que
+// Pegar sale en gris y Ctrl+V no cambia nada; un texto se pega.
+TEST(MenuEdicion, ConElPortapapelesDeQtSoloUnTextoSePega) {
+    for (const Contenido* contenido : kContenidos) {
+        SCOPED_TRACE(contenido->que);
+        EntornoPruebas::Reiniciar();
+        SO().Instalar(CrearPortapapelesQt());
+        auto f = std::make_unique<TForm>(nullptr);
+        auto* e = new TEdit(f.get());
+        e->SetParent(f.get());
+        e->SetText(QStringLiteral("12"));
+        f->Show();
+        AtenderEventos();
+        e->SetFocus();
+        contenido->enQt();
+        OrdenDelMenu(e, "&Seleccionar todo");
+        EXPECT_EQ(Activa("&Pegar"), contenido->hayTexto);
+        QKeyEvent v(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QCoreApplication::sendEvent(WidgetQt(e), &v);
+        EXPECT_EQ(e->Text(), contenido->hayTexto ? QStringLiteral("7") : QStringLiteral("12"));
+        QApplication::clipboard()->clear();
+    }
+    EntornoPruebas::Reiniciar();
+}
+
 // ---- Las ventanas: campos cuyo filtro rechaza las teclas del portapapeles, y una ventana corriente ----
 
 struct Campo {
@@ -240,6 +387,53 @@ protected:
         return r;
     }
 };
+
+// Con "12" tecleado y seleccionado, sin texto en el portapapeles: Pegar sale en gris, y ni Ctrl+V ni la orden (con el
+// portapapeles vaciado mientras el menú está abierto) cambian nada en la ventana. Al abrirla, Deshacer sale en gris.
+TEST_F(MenuCampos, SinTextoEnElPortapapelesPegarNoCambiaLaVentana) {
+    const Campo kVentanas[] = {
+        {"masa: kilogramo", "TFormMasa", -1, nullptr, "Edit2", 0, 0, nullptr, "12", nullptr, "Edit3=12000", nullptr,
+         nullptr, nullptr},
+        {"números en letras", "TFormLetras", -1, nullptr, "Edit1", 0, 0, nullptr, "12", nullptr, "Memo1=doce", nullptr,
+         nullptr, nullptr},
+    };
+    for (const Campo& campo : kVentanas) {
+        // Recién abierta la ventana, tampoco hay nada que deshacer.
+        c = &campo;
+        Abrir<TForm>(campo.clase);
+        EnfocarCampo();
+        Menu("");
+        EXPECT_FALSE(Activa("&Deshacer"));
+        for (const Contenido* contenido : {&kNada, &kImagen})
+            for (const char* camino : {"Ctrl+V", "menú", "menú vaciado al abrirlo"}) {
+                SCOPED_TRACE(std::string(campo.que) + ": " + contenido->que + ", " + camino);
+                AbrirCampo(campo);
+                Linea()->SelectAll();
+                const QStringList antes = Foto();
+                EXPECT_EQ(Texto(campo.visto), campo.visto);
+                if (std::string(camino) == "Ctrl+V") {
+                    contenido->enDoble(*EntornoPruebas::registro);
+                    Tecla(Qt::Key_V, Qt::ControlModifier);
+                } else if (std::string(camino) == "menú") {
+                    contenido->enDoble(*EntornoPruebas::registro);
+                    Menu("&Pegar");
+                    EXPECT_FALSE(Activa("&Pegar"));
+                } else {
+                    Portapapeles() = QStringLiteral("345");
+                    EntornoPruebas::registro->conElMenuAbierto = [contenido] {
+                        contenido->enDoble(*EntornoPruebas::registro);
+                    };
+                    Menu("&Pegar");
+                    EntornoPruebas::registro->conElMenuAbierto = nullptr;
+                    EXPECT_TRUE(Activa("&Pegar"));
+                }
+                EXPECT_EQ(S(Linea()->Text()), "12");
+                EXPECT_EQ(Linea()->SelLength(), 2);
+                EXPECT_EQ(Foto(), antes);
+                EXPECT_TRUE(Registro().isEmpty());
+            }
+    }
+}
 
 // Copiar y Seleccionar todo; Pegar, Deshacer, Cortar y Eliminar frente a teclear lo mismo tras el mismo comienzo:
 // la ventana entera igual; un texto pegado que no es número tiene la reacción del campo.

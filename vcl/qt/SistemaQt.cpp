@@ -416,6 +416,7 @@ public:
 
 class PortapapelesQt : public SistemaPortapapeles {
 public:
+    // Sólo el texto plano: vacío si no hay nada o sólo una imagen (aunque traiga su html).
     QString Portapapeles() override { return QApplication::clipboard()->text(); }
     void PonerPortapapeles(const QString& texto) override { QApplication::clipboard()->setText(texto); }
 };
