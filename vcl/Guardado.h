@@ -18,18 +18,18 @@
 // creación, generación; sin ninguna de las dos, la huella de su contenido) en el registro de la carpeta de estado de
 // la persona ($XDG_STATE_HOME/tolvan, si no ~/.local/state/tolvan) hasta que tiene su nombre final o se borra. Un
 // guardado borra de su carpeta, sin listarla, sólo los anotados que aún son ese archivo, nadie tiene bloqueado (los de
-// uno matado) y se prueba que son el temporal (la fecha de creación, la generación o el contenido entero coinciden):
-// nada que no pueda probar que creó; uno sin prueba se queda y se olvida. La carpeta de estado, y las de encima que
-// falten, sólo se crean dentro de una carpeta de quien guarda; sin ella (no se puede crear, o es un enlace o de otro)
-// guarda igual, sin anotar. Mientras el archivo no está como estaba ni entero, toda señal que acabaría el programa
-// (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, las de tiempo real...: las que no ignora ni maneja; no los
-// fallos de un error suyo) espera al final del guardado, y entonces lo acaba una vez; las que ignora o maneja siguen
-// como siempre.
-// Un nombre nuevo tiene los permisos y la ACL que el núcleo da a un archivo creado con 0666 en su carpeta (la máscara
-// o la ACL por defecto). Un fallo antes de escribir (también el límite de tamaño, la falta de sitio o la cuota) deja
-// el archivo anterior, con su fecha de modificación si es su dueño quien guarda (a quien no lo es, sin sitio para lo
-// nuevo y sus metadatos, se le rechaza antes de tocarlo). Avisa a la costura del archivo escrito.
-// Errores: EFCreateError o EWriteError con el nombre del archivo.
+// uno matado) y se prueba que son el temporal (la fecha de creación, la generación o el contenido entero coinciden,
+// y el nombre, mirado otra vez tras probarlo, aún es suyo): nada que no pueda probar que creó; uno sin prueba se queda
+// y se olvida. La carpeta de estado, y las de encima que falten, sólo se crean dentro de una carpeta de quien guarda;
+// sin ella (no se puede crear, o es un enlace o de otro) guarda igual, sin anotar. Mientras el archivo no está como
+// estaba ni entero, o hay un temporal con nombre, toda señal que acabaría el programa (SIGTERM, SIGINT, SIGHUP,
+// SIGQUIT, SIGPIPE, SIGUSR1, las de tiempo real...: las que no ignora ni maneja; no los fallos de un error suyo) espera
+// al final del guardado, y entonces lo acaba una vez; las que ignora o maneja siguen como siempre. Un nombre nuevo
+// tiene los permisos y la ACL que el núcleo da a un archivo creado con 0666 en su carpeta (la máscara o la ACL por
+// defecto). Un fallo antes de escribir (también el límite de tamaño, la falta de sitio o la cuota) deja el archivo
+// anterior, con su fecha de modificación si es su dueño quien guarda (a quien no lo es, sin sitio para lo nuevo y sus
+// metadatos, se le rechaza antes de tocarlo). Avisa a la costura del archivo escrito. Errores: EFCreateError o
+// EWriteError con el nombre del archivo.
 void EscribirArchivo(const QString& ruta, const QByteArray& datos);
 
 // Clona en 'destino', desde 'hacia', 'largo' bytes de 'origen' desde 'desde' (FICLONERANGE). 0, o -1 con errno.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <linux/fs.h>
-#include <optional>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -18,9 +17,9 @@ bool SinClon(int codigo) { return codigo == EOPNOTSUPP || codigo == ENOTTY || co
 // con ceros hasta acabar en bloque, se escribe desde el largo mayor (el viejo o el nuevo) redondeado a bloques, donde
 // el clon lo admite sin solaparse, y se lleva al disco. Antes se reserva (ReservarLaCola), así que una cuota, también
 // la de un grupo padre que no se puede leer, la rechaza sin tocar el archivo; la falta de sitio sólo corta ahí lo
-// añadido, que se quita. Después se clona al principio y se corta al largo nuevo. Las señales de cerrar el programa
-// esperan desde el primer byte escrito tras el final hasta que el archivo está cortado. Lo que devuelve, como
-// PonerPorClon.
+// añadido, que se quita, y se devuelve la fecha. Después se clona al principio y se corta al largo nuevo. Las señales
+// de cerrar el programa esperan desde antes de la reserva hasta que el archivo está cortado o vuelve a estar como
+// estaba. Lo que devuelve, como PonerPorClon.
 int PonerPorLaCola(const QByteArray& archivo, int fd, const struct stat& st, const struct statfs& sf,
                    const QByteArray& datos, bool& tocado) {
     const off_t bloque = std::max<off_t>(sf.f_bsize, 1);
@@ -42,27 +41,29 @@ int PonerPorLaCola(const QByteArray& archivo, int fd, const struct stat& st, con
         ::close(lector);
         return kSinClon;
     }
+    // La reserva ya cambia la fecha y ocupa bloques tras el final: desde antes de ella, una señal que acabaría el
+    // programa espera a que el archivo vuelva a estar como estaba o tenga lo nuevo.
+    const SenalesEnEspera espera;
     if (const int codigo = ReservarLaCola(fd, st, sf, desde, cola.size())) {
         ::close(lector);
+        DevolverFecha(fd, st);
         return codigo;
     }
     int codigo = 0;
-    {
-        const SenalesEnEspera espera;
-        if (!EscribirTodoEn(fd, cola, desde) || ::fsync(fd) != 0) {
-            codigo = errno;
-        } else if (ClonarTramo(fd, lector, desde, cola.size(), 0) != 0) {
-            codigo = SinClon(errno) ? kSinClon : errno;
-        } else {
-            tocado = true;
-            codigo = Cortar(fd, n);
-            if (codigo == 0 && ::fsync(fd) != 0) codigo = errno;
-        }
-        if (!tocado) {
-            // Lo añadido se quita: el archivo vuelve a su largo, con sus bytes. Primero hasta el bloque, que sólo
-            // suelta bloques; después dentro de él.
-            if (Cortar(fd, redondeado(st.st_size)) == 0 && Cortar(fd, st.st_size) == 0) ::fsync(fd);
-        }
+    if (!EscribirTodoEn(fd, cola, desde) || ::fsync(fd) != 0) {
+        codigo = errno;
+    } else if (ClonarTramo(fd, lector, desde, cola.size(), 0) != 0) {
+        codigo = SinClon(errno) ? kSinClon : errno;
+    } else {
+        tocado = true;
+        codigo = Cortar(fd, n);
+        if (codigo == 0 && ::fsync(fd) != 0) codigo = errno;
+    }
+    if (!tocado) {
+        // Lo añadido se quita: el archivo vuelve a su largo, con sus bytes y su fecha. Primero hasta el bloque, que
+        // sólo suelta bloques; después dentro de él.
+        if (Cortar(fd, redondeado(st.st_size)) == 0 && Cortar(fd, st.st_size) == 0) ::fsync(fd);
+        DevolverFecha(fd, st);
     }
     ::close(lector);
     return codigo;
@@ -76,7 +77,8 @@ int PonerPorClon(const QByteArray& carpeta, const QByteArray& archivo, int fd, c
     const off_t largo = std::max(n, st.st_size);
     if (n == 0 || !CabeEnElLimite(largo)) return kSinClon;
     QByteArray nombre;
-    const int t = CrearTemporalSinNombre(carpeta, 0600, nombre, {datos, largo}, O_RDWR);  // el clon lee del temporal
+    Espera espera;
+    const int t = CrearTemporalSinNombre(carpeta, 0600, nombre, {datos, largo}, espera, O_RDWR);  // el clon lo lee
     if (t < 0) return SoloEnSuSitio(errno) ? PonerPorLaCola(archivo, fd, st, sf, datos, tocado) : errno;
     // Un archivo sin copia al escribir (`chattr +C`) sólo admite el clon de otro igual: el temporal, aún vacío, lo es.
     int atributos = 0, delTemporal = 0;
@@ -86,11 +88,10 @@ int PonerPorClon(const QByteArray& carpeta, const QByteArray& archivo, int fd, c
         ::ioctl(t, FS_IOC_SETFLAGS, &delTemporal);
     }
     int codigo = 0;
-    std::optional<SenalesEnEspera> espera;
     if (!EscribirTodoEn(t, datos, 0) || (largo > n && ::ftruncate(t, largo) != 0) || ::fsync(t) != 0) {
         codigo = errno;
     } else {
-        espera.emplace();
+        Esperar(espera);
         if (ClonarTramo(fd, t, 0, largo, 0) != 0) {
             codigo = SinClon(errno) ? kSinClon : errno;
         } else {

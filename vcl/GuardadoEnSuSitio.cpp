@@ -10,13 +10,6 @@
 namespace guardado {
 namespace {
 
-// Un guardado rechazado deja la fecha de modificación que tenía el archivo: fallocate y ftruncate la cambian aunque
-// no cambien un byte. El núcleo sólo deja ponerla a su dueño (y a root); a los demás les queda la nueva.
-void DevolverFecha(int fd, const struct stat& st) {
-    const timespec fechas[2] = {{0, UTIME_OMIT}, st.st_mtim};
-    [[maybe_unused]] const int r = ::futimens(fd, fechas);
-}
-
 // Si quien guarda puede devolver la fecha al archivo: su dueño o quien tiene CAP_FOWNER.
 bool PuedeDevolverFecha(const struct stat& st) {
     if (::geteuid() == st.st_uid) return true;
@@ -67,6 +60,15 @@ int Reservar(int fd, const struct stat& st, const struct statfs& sf, off_t n) {
     }
     return 0;
 }
+
+}  // namespace
+
+void DevolverFecha(int fd, const struct stat& st) {
+    const timespec fechas[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    [[maybe_unused]] const int r = ::futimens(fd, fechas);
+}
+
+namespace {
 
 // Un archivo más largo que lo nuevo que ya lo tiene escrito pero no se pudo cortar: tras lo nuevo quedan bytes de
 // antes (o ceros), y el mensaje lo dice.

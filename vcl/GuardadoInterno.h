@@ -8,6 +8,7 @@
 #include <QString>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <vector>
@@ -59,6 +60,19 @@ public:
     SenalesEnEspera& operator=(const SenalesEnEspera&) = delete;
 };
 
+// La espera de un guardado, que empieza donde la pide la primera de sus piezas (crear un temporal con nombre,
+// reservar, clonar) y acaba con el guardado.
+using Espera = std::optional<SenalesEnEspera>;
+
+inline void Esperar(Espera& espera) {
+    if (!espera) espera.emplace();
+}
+
+// Un guardado rechazado deja la fecha de modificación que tenía el archivo abierto en 'fd' (de 'st'): fallocate y
+// ftruncate la cambian aunque no cambien un byte. El núcleo sólo deja ponerla a su dueño (y a root); a los demás les
+// queda la nueva.
+void DevolverFecha(int fd, const struct stat& st);
+
 // GuardadoRenombrando
 
 // Un atributo extendido: nombre y valor.
@@ -106,15 +120,17 @@ struct ContenidoDelTemporal {
 bool EsNombreDeTemporal(const QByteArray& nombre);
 
 // Un temporal sin nombre en 'carpeta' (O_TMPFILE), que desaparece con el proceso pase lo que pase; con 'modo', la
-// máscara o la ACL por defecto como cualquier archivo creado allí. Si el sistema de archivos no los tiene, uno con
-// nombre (y 'nombre' no queda vacío), nuevo (O_EXCL, sin seguir enlaces), bloqueado y anotado en el registro con
-// 'contenido'.
+// máscara o la ACL por defecto como cualquier archivo creado allí. Si el sistema de archivos no los tiene (NFS,
+// FUSE), uno con nombre (y 'nombre' no queda vacío), nuevo (O_EXCL, sin seguir enlaces), bloqueado y anotado en el
+// registro con 'contenido'; 'espera' empieza antes de crearlo, y mientras el guardado la tenga, una señal que acabaría
+// el programa no lo deja a medias.
 int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& nombre,
-                           const ContenidoDelTemporal& contenido, int acceso = O_WRONLY);
+                           const ContenidoDelTemporal& contenido, Espera& espera, int acceso = O_WRONLY);
 
 // Da a un temporal sin nombre, ya con 'contenido', uno de temporal en su carpeta, anotado en el registro, justo antes
-// de renombrarlo. 0 o el error.
-int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre, const ContenidoDelTemporal& contenido);
+// de renombrarlo; 'espera' empieza antes. 0 o el error.
+int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre, const ContenidoDelTemporal& contenido,
+                    Espera& espera);
 
 // Borra el temporal 'nombre' si lo tiene (vacío: sin nombre), lo quita del registro y sólo entonces cierra 'fd', que
 // lo tiene bloqueado.

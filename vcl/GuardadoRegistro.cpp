@@ -54,13 +54,14 @@ struct Anotado {
     bool operator==(const Anotado&) const = default;
 };
 
-// La identidad del archivo normal abierto en 'fd' o, con 'fd' -1, del que nombra 'ruta' sin seguir enlaces (sin
-// generación, que sólo da un archivo abierto). false si no se puede consultar o no es un archivo normal.
-bool IdentidadDe(int fd, const QByteArray& ruta, Identidad& id) {
+// La identidad del archivo normal abierto en 'fd' o, con 'fd' -1, del que nombra 'nombre' en la carpeta abierta en
+// 'carpeta' sin seguir enlaces (sin generación, que sólo da un archivo abierto). false si no se puede consultar o no
+// es un archivo normal.
+bool IdentidadDe(int fd, int carpeta, const QByteArray& nombre, Identidad& id) {
     struct statx sx {};
-    const int r =
-        fd >= 0 ? ::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO | STATX_BTIME, &sx)
-                : ::statx(AT_FDCWD, ruta.constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &sx);
+    constexpr unsigned kPide = STATX_TYPE | STATX_INO | STATX_BTIME;
+    const int r = fd >= 0 ? ::statx(fd, "", AT_EMPTY_PATH, kPide, &sx)
+                          : ::statx(carpeta, nombre.constData(), AT_SYMLINK_NOFOLLOW, kPide, &sx);
     if (r != 0) return false;
     if (!S_ISREG(sx.stx_mode)) {
         errno = EINVAL;
@@ -77,6 +78,8 @@ bool IdentidadDe(int fd, const QByteArray& ruta, Identidad& id) {
     if (fd >= 0 && ::ioctl(fd, FS_IOC_GETVERSION, &generacion) == 0) id.generacion = static_cast<unsigned>(generacion);
     return true;
 }
+
+bool IdentidadDe(int fd, Identidad& id) { return IdentidadDe(fd, AT_FDCWD, {}, id); }
 
 // Si el archivo de 'ahora' puede ser el anotado: nada de lo que se sabe de los dos difiere (la generación, sólo si
 // se tiene). Con sólo dispositivo e inodo no prueba nada.
@@ -277,28 +280,47 @@ enum class Anotacion { Queda, Olvidada };
 // que es el temporal (EsElTemporal). Si el nombre ya no existe, es de otro archivo (la persona lo reemplazó) o no se
 // puede probar que sea el temporal, se olvida sin tocar nada.
 Anotacion Barrer(const Anotado& a) {
-    if (!EsNombreDeTemporal(a.ruta.mid(a.ruta.lastIndexOf('/') + 1))) return Anotacion::Olvidada;
-    Identidad nombrado;
-    if (!IdentidadDe(-1, a.ruta, nombrado))
-        return errno == ENOENT || errno == ENOTDIR || errno == EINVAL ? Anotacion::Olvidada : Anotacion::Queda;
-    if (!EsElAnotado(a.id, nombrado)) return Anotacion::Olvidada;
+    const QByteArray nombre = a.ruta.mid(a.ruta.lastIndexOf('/') + 1);
+    if (!EsNombreDeTemporal(nombre)) return Anotacion::Olvidada;
+    // Todo por la carpeta abierta: el nombre que se prueba y el que se borra son de la misma carpeta.
+    const int carpeta = ::open(CarpetaDe(a.ruta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (carpeta < 0) return errno == ENOENT || errno == ENOTDIR ? Anotacion::Olvidada : Anotacion::Queda;
+    // Lo que nombra ahora el nombre. Mientras el anotado está abierto su inodo no se libera: el mismo dispositivo e
+    // inodo (y la misma fecha de creación) son entonces el mismo archivo.
+    enum class Nombre { DelAnotado, DeOtro, SinMirar };
+    const auto mirar = [&] {
+        Identidad nombrado;
+        if (IdentidadDe(-1, carpeta, nombre, nombrado))
+            return EsElAnotado(a.id, nombrado) ? Nombre::DelAnotado : Nombre::DeOtro;
+        return errno == ENOENT || errno == EINVAL ? Nombre::DeOtro : Nombre::SinMirar;
+    };
+    if (const Nombre n = mirar(); n != Nombre::DelAnotado) {
+        ::close(carpeta);
+        return n == Nombre::DeOtro ? Anotacion::Olvidada : Anotacion::Queda;
+    }
     constexpr int kAbrir = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(a.ruta.constData(), O_RDONLY | kAbrir);
-    if (fd < 0 && errno == EACCES) fd = ::open(a.ruta.constData(), O_WRONLY | kAbrir);
-    if (fd < 0) return Anotacion::Queda;
+    int fd = ::openat(carpeta, nombre.constData(), O_RDONLY | kAbrir);
+    if (fd < 0 && errno == EACCES) fd = ::openat(carpeta, nombre.constData(), O_WRONLY | kAbrir);
+    if (fd < 0) {
+        ::close(carpeta);
+        return Anotacion::Queda;
+    }
     Identidad abierto;
     Anotacion r = Anotacion::Queda;
-    if (!IdentidadDe(fd, a.ruta, abierto)) {
+    if (!IdentidadDe(fd, abierto)) {
         r = errno == EINVAL ? Anotacion::Olvidada : Anotacion::Queda;
     } else if (!EsElAnotado(a.id, abierto)) {
         r = Anotacion::Olvidada;
     } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        // Con el bloqueo, el mismo nombre aún del mismo archivo, que es el temporal: se borra.
-        if (!IdentidadDe(-1, a.ruta, nombrado) || !EsElAnotado(a.id, nombrado) || !EsElTemporal(a, abierto, fd) ||
-            ::unlink(a.ruta.constData()) == 0 || errno == ENOENT)
+        // Con el bloqueo, el archivo abierto es el temporal, y el nombre, mirado otra vez después de probarlo (leer
+        // su contenido puede tardar), aún es suyo: se borra. Entre esa última mirada y el borrado no queda más que
+        // pasar de una llamada al núcleo a la siguiente.
+        if (!EsElTemporal(a, abierto, fd) || mirar() != Nombre::DelAnotado ||
+            ::unlinkat(carpeta, nombre.constData(), 0) == 0 || errno == ENOENT)
             r = Anotacion::Olvidada;
     }
     ::close(fd);
+    ::close(carpeta);
     return r;
 }
 }  // namespace
@@ -306,7 +328,7 @@ Anotacion Barrer(const Anotado& a) {
 void RegistrarTemporal(int fd, const QByteArray& ruta, const ContenidoDelTemporal& contenido) {
     Anotado anotado;
     anotado.ruta = ruta;
-    if (!IdentidadDe(fd, ruta, anotado.id)) return;
+    if (!IdentidadDe(fd, anotado.id)) return;
     if (anotado.id.nacidoS < 0 && anotado.id.generacion < 0)
         anotado.huella = {std::max<long long>(contenido.datos.size(), contenido.largo), Resumen(contenido)};
     Cambiar([&](std::vector<Anotado>& anotados) {

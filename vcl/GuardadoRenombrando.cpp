@@ -51,7 +51,9 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
     ComprobarLimite(datos.size(), ruta);
     QByteArray plantilla;
     const ContenidoDelTemporal contenido{datos, datos.size()};
-    const int fd = CrearTemporalSinNombre(carpeta, exacto ? 0600 : modo, plantilla, contenido);
+    // Desde que el temporal tiene nombre, una señal que acabaría el programa lo dejaría detrás: espera al final.
+    Espera espera;
+    const int fd = CrearTemporalSinNombre(carpeta, exacto ? 0600 : modo, plantilla, contenido, espera);
     if (fd < 0) {
         if (anterior && SoloEnSuSitio(errno)) return false;
         ErrorCrear(ruta, errno);
@@ -82,7 +84,7 @@ bool EscribirRenombrando(const QByteArray& carpeta, const QString& ruta, const Q
     if (!EscribirTodoEn(fd, datos, 0) || ::fsync(fd) != 0) fallo(errno, false);
     // Un temporal sin nombre lo toma sólo ahora, entero, para renombrarlo.
     if (plantilla.isEmpty()) {
-        if (const int codigo = NombrarTemporal(fd, carpeta, plantilla, contenido)) {
+        if (const int codigo = NombrarTemporal(fd, carpeta, plantilla, contenido, espera)) {
             ::close(fd);
             if (anterior && SoloEnSuSitio(codigo)) return false;
             ErrorCrear(ruta, codigo);

@@ -66,7 +66,7 @@ void DescartarTemporal(int fd, const QByteArray& nombre) {
 }
 
 int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& nombre,
-                           const ContenidoDelTemporal& contenido, int acceso) {
+                           const ContenidoDelTemporal& contenido, Espera& espera, int acceso) {
     nombre.clear();
     const int fd = ::open(carpeta.constData(), acceso | O_TMPFILE | O_CLOEXEC, modo);
     if (fd >= 0) {
@@ -75,10 +75,13 @@ int CrearTemporalSinNombre(const QByteArray& carpeta, mode_t modo, QByteArray& n
     }
     // EISDIR: un núcleo sin O_TMPFILE.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -1;
+    Esperar(espera);
     return CrearTemporal(carpeta, modo, nombre, contenido, acceso);
 }
 
-int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre, const ContenidoDelTemporal& contenido) {
+int NombrarTemporal(int fd, const QByteArray& carpeta, QByteArray& nombre, const ContenidoDelTemporal& contenido,
+                    Espera& espera) {
+    Esperar(espera);
     const QByteArray enProc = "/proc/self/fd/" + QByteArray::number(fd);
     for (int intento = 0; intento < 100; ++intento) {
         nombre = NombreDeTemporal(carpeta);

@@ -420,6 +420,9 @@ int FiltrarRenombrar() {
 #endif
 }
 
+// La llamada que atiende ahora el hilo de AtenderLlamadas (sus argumentos), para 'antes' y 'despues'.
+seccomp_notif llamadaAtendida{};
+
 // En el hijo: instala el filtro que devuelve 'filtrar'; un hilo suyo atiende cada llamada retenida: llama a
 // 'antes' (con si es la primera), la deja hacerse y llama a 'despues'. false si no se puede.
 bool AtenderLlamadas(const std::function<int()>& filtrar, std::function<void(bool primera)> antes,
@@ -433,6 +436,7 @@ bool AtenderLlamadas(const std::function<int()>& filtrar, std::function<void(boo
                 if (errno == EINTR) continue;
                 return;
             }
+            llamadaAtendida = pedido;
             antes(primera);
             seccomp_notif_resp respuesta{};
             respuesta.id = pedido.id;
@@ -483,6 +487,10 @@ struct ComoGuardaNadie {
     // se mata el hijo con SIGKILL; si no, el rename sigue.
     std::function<void()> alRenombrar;
     bool matarAlRenombrar = true;
+    // Con 'alRenombrar', dónde se retiene el hijo en lugar de su primer rename (como RetenerAlRenombrar).
+    bool (*retener)(int parado, int sigue) = nullptr;
+    // En el hijo, ya nobody, antes de guardar (un filtro de llamadas); si da false, el mensaje empieza por kSinVista.
+    std::function<bool()> enElHijo;
 };
 
 // Lee 'fd' hasta el final.
@@ -518,10 +526,13 @@ QString GuardarComoNadie(const QString& ruta, const QByteArray& datos, int* sena
         } else if (::setgroups(1, &kGrupoComun) != 0 || ::setgid(ids.grupoNadie) != 0 || ::setuid(ids.nadie) != 0 ||
                    ::geteuid() == 0) {
             respuesta = "<sigue siendo root>";
+        } else if (como.enElHijo && !como.enElHijo()) {
+            respuesta = kSinVista.toUtf8() +
+                        "no se puede retener una llamada en el hijo (seccomp): " + ErrorDelSistema(errno).toUtf8();
         } else {
             const auto guardar = [&] {
                 try {
-                    if (alRenombrar && !RetenerAlRenombrar(parado[1], sigue[0]))
+                    if (alRenombrar && !(como.retener ? como.retener : RetenerAlRenombrar)(parado[1], sigue[0]))
                         throw Exception(QStringLiteral("<sin filtro de rename>"));
                     EscribirArchivo(ruta, datos);
                 } catch (const Exception& e) {
@@ -1498,6 +1509,9 @@ struct CasoGuardado {
     // con ella, y si no, su rename sigue.
     std::function<void(const QString& carpeta)> alRenombrar = nullptr;
     std::function<void(const QString& carpeta)> trasMatar = nullptr;  // justo después de matarlo, antes de otraVez
+    std::function<bool()> enElHijo = nullptr;  // en el hijo que guarda, antes de guardar (ComoGuardaNadie)
+    // Con ella, el guardado de 'otraVez' se retiene al leer el temporal matado para probarlo, y se la llama.
+    std::function<void(const QString& carpeta)> alProbar = nullptr;
 };
 
 // Una señal que acabaría el programa (ni la ignora ni la maneja), mandada justo después del clon, sobre tres millones
@@ -1544,10 +1558,39 @@ QString ParecidosDeNadie(const QString& c) {
     return ConParecidos(c, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0755, {});
 }
 
+// Lo que la persona hace con el temporal de un guardado matado antes del guardado siguiente.
+enum class Reemplazo {
+    Ninguno,
+    OtroArchivo,  // lo borra y pone con su nombre un archivo suyo; donde el requisito lo hace, con el mismo inodo
+    MismoLargo,   // lo mismo, con tantos bytes como el temporal, otros
+    AlProbarlo,   // pone un archivo suyo con su nombre mientras el guardado siguiente lee el temporal para probarlo
+};
+
+// Lo que pone la persona con el nombre del temporal matado: tantos bytes como kNuevo, otros.
+const QByteArray kDelMismoLargo = "<html><body>otro!</body></html>\r\n";
+const QByteArray kPuestoAlProbar = "de la persona: puesto mientras se prueba el temporal";
+
+// En el hijo: su primera lectura (pread) del temporal matado espera sin hacerse, como RetenerAlRenombrar; las demás
+// lecturas, sin esperar.
+bool RetenerAlLeerElTemporal(int parado, int sigue) {
+    return AtenderLlamadas(
+        [] { return FiltrarLlamadas({SYS_pread64}); },
+        [parado, sigue, retenido = false](bool) mutable {
+            const QByteArray fd = "/proc/self/fd/" + QByteArray::number(llamadaAtendida.data.args[0]);
+            char enlace[4096];
+            const ssize_t largo = ::readlink(fd.constData(), enlace, sizeof enlace);
+            if (retenido || largo <= 0 || !QByteArray(enlace, largo).endsWith('/' + temporalMatado.toUtf8())) return;
+            retenido = true;
+            char c = 'p';
+            [[maybe_unused]] ssize_t n = ::write(parado, &c, 1);
+            while ((n = ::read(sigue, &c, 1)) < 0 && errno == EINTR) {}
+        },
+        [](bool) {});
+}
+
 // Un guardado de nobody matado en su rename en "n" y otro guardado después, que borra el temporal que quedó y sólo
-// él. 'reemplazado': antes, la persona borra el temporal y pone con su nombre un archivo suyo, que se queda; donde
-// el requisito lo hace, con el mismo inodo.
-CasoGuardado MatadoEnSuRename(const char* nombre, Requisito requisito, bool reemplazado) {
+// él. Con 'reemplazo', lo que la persona pone con su nombre se queda.
+CasoGuardado MatadoEnSuRename(const char* nombre, Requisito requisito, Reemplazo reemplazo) {
     CasoGuardado caso{.nombre = nombre,
                       .preparar = ParecidosDeNadie,
                       .limite = 0,
@@ -1564,14 +1607,17 @@ CasoGuardado MatadoEnSuRename(const char* nombre, Requisito requisito, bool reem
                       .otraVez = true,
                       .alRenombrar = TemporalBloqueadoAlRenombrar,
                       .trasMatar = TemporalTrasMatar};
-    if (reemplazado) {
+    if (reemplazo == Reemplazo::OtroArchivo || reemplazo == Reemplazo::MismoLargo) {
         caso.comprobar = ParecidosIntactos;
-        caso.trasMatar = [mismoInodo = requisito == Requisito::SinFechaNiGeneracion](const QString& c) {
+        caso.trasMatar = [mismoInodo = requisito == Requisito::SinFechaNiGeneracion,
+                          contenido = reemplazo == Reemplazo::MismoLargo
+                                          ? kDelMismoLargo
+                                          : QByteArray("de la persona: otro archivo")](const QString& c) {
             TemporalTrasMatar(c);
             const QString ruta = c + QStringLiteral("/n/") + temporalMatado;
             const ino_t inodo = Inodo(ruta);
             ASSERT_TRUE(QFile::remove(ruta));
-            parecidos.push_back({temporalMatado, "de la persona: otro archivo"});
+            parecidos.push_back({temporalMatado, contenido});
             EscribirEntero(ruta, parecidos.back().contenido);
             Propietario(ruta, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0644);
             if (mismoInodo) {
@@ -1579,7 +1625,62 @@ CasoGuardado MatadoEnSuRename(const char* nombre, Requisito requisito, bool reem
             }
         };
     }
+    if (reemplazo == Reemplazo::AlProbarlo) {
+        // Mientras el guardado siguiente lee el temporal (que tiene abierto), la persona pone su archivo con ese
+        // nombre: el temporal sale del nombre, y lo de la persona se queda.
+        caso.alProbar = [](const QString& c) {
+            const QString suyo = c + QStringLiteral("/suyo"), ruta = c + QStringLiteral("/n/") + temporalMatado;
+            EscribirEntero(suyo, kPuestoAlProbar);
+            Propietario(suyo, IdsDeNadie().nadie, IdsDeNadie().grupoNadie, 0644);
+            ASSERT_EQ(::rename(QFile::encodeName(suyo).constData(), QFile::encodeName(ruta).constData()), 0)
+                << std::strerror(errno);
+            parecidos.push_back({temporalMatado, kPuestoAlProbar});
+        };
+        caso.comprobar = [](const QString& c) {
+            EXPECT_EQ(LeerEntero(c + QStringLiteral("/n/") + temporalMatado), kPuestoAlProbar)
+                << "el guardado siguiente no se retuvo al leer el temporal";
+            ParecidosIntactos(c);
+        };
+    }
     return caso;
+}
+
+// Sin temporal posible, nobody guarda 876.602 bytes sobre los dos nombres al azar y recibe SIGTERM justo después de
+// reservar la cola (su primer fallocate que no cambia el largo): la señal espera al final del guardado, que acaba
+// el proceso después. Con 'cuota' (y el requisito de cuota), lo reservado se rechaza: los dos nombres quedan como
+// estaban, con su largo, sin bloques tras él y con su fecha; si no, tienen lo nuevo, con su largo y sin bloques tras
+// él.
+CasoGuardado SenalTrasReservarLaCola(const char* nombre, Requisito requisito, long long cuota = -1) {
+    const bool rechazado = cuota >= 0;
+    return {.nombre = nombre,
+            .preparar = DosNombresDeNadieSinTemporal,
+            .limite = 0,
+            .error = "",
+            .comprobar =
+                [rechazado](const QString& c) {
+                    const QString r = c + QStringLiteral("/r");
+                    const QByteArray esperado = rechazado ? Azar() : QByteArray(876602, 'D');
+                    LosDosNombresCon(r, esperado);
+                    struct stat st {};
+                    ASSERT_EQ(::stat(QFile::encodeName(r + QStringLiteral("/uno.html")).constData(), &st), 0);
+                    EXPECT_LE(st.st_blocks * 512, (esperado.size() + 4095) / 4096 * 4096) << "bloques tras el final";
+                    if (rechazado) {
+                        EXPECT_EQ(Fecha(r + QStringLiteral("/uno.html")), (std::pair<time_t, long>{1000000000, 0}));
+                    }
+                },
+            .requisito = requisito,
+            .largo = 876602,
+            .comoNadie = true,
+            .senal = SIGTERM,
+            .cuota = cuota,
+            .enElHijo =
+                [] {
+                    return AtenderLlamadas([] { return FiltrarLlamadas({SYS_fallocate}, FALLOC_FL_KEEP_SIZE); },
+                                           [](bool) {},
+                                           [](bool primera) {
+                                               if (primera) ::kill(::getpid(), SIGTERM);
+                                           });
+                }};
 }
 
 const CasoGuardado kCasosGuardado[] = {
@@ -1842,6 +1943,11 @@ const CasoGuardado kCasosGuardado[] = {
      .senal = SIGINT},
     // Igual toda otra señal que acabaría el programa.
     SenalTrasElClon("SIGQUIT justo después del clon", SIGQUIT, false),
+    // La reserva de la cola ya mueve la fecha y ocupa bloques tras el final: una señal justo después espera.
+    SenalTrasReservarLaCola("sin temporal posible, SIGTERM justo después de reservar la cola", Requisito::BtrfsDeNadie),
+    SenalTrasReservarLaCola("sin temporal posible, límite del grupo padre a 880.640 bytes, SIGTERM justo después de "
+                            "reservar la cola",
+                            Requisito::BtrfsCuotaDelPadre, 880640),
     SenalTrasElClon("sin temporal posible, SIGQUIT justo después del clon de la cola", SIGQUIT, true),
     SenalTrasElClon("SIGUSR1 justo después del clon", SIGUSR1, false),
     SenalTrasElClon("sin temporal posible, SIGUSR1 justo después del clon de la cola", SIGUSR1, true),
@@ -1952,16 +2058,26 @@ const CasoGuardado kCasosGuardado[] = {
      .requisito = Requisito::Ninguno,
      .largo = 0,
      .comoNadie = true},
-    MatadoEnSuRename("guardado matado en su rename y otro guardado en la carpeta", Requisito::Ninguno, false),
+    MatadoEnSuRename("guardado matado en su rename y otro guardado en la carpeta", Requisito::Ninguno,
+                     Reemplazo::Ninguno),
     MatadoEnSuRename("guardado matado en su rename, su temporal reemplazado por la persona y otro guardado",
-                     Requisito::Ninguno, true),
+                     Requisito::Ninguno, Reemplazo::OtroArchivo),
     // Sin fecha de creación ni generación, lo que prueba que es el temporal es su contenido: el de la persona, con el
     // mismo inodo, se queda.
     MatadoEnSuRename("sin fecha de creación ni generación, guardado matado en su rename y otro guardado",
-                     Requisito::SinFechaNiGeneracion, false),
+                     Requisito::SinFechaNiGeneracion, Reemplazo::Ninguno),
     MatadoEnSuRename("sin fecha de creación ni generación, guardado matado en su rename, su temporal reemplazado por "
                      "la persona con el mismo inodo y otro guardado",
-                     Requisito::SinFechaNiGeneracion, true),
+                     Requisito::SinFechaNiGeneracion, Reemplazo::OtroArchivo),
+    // El mismo largo y el mismo inodo no prueban nada: sólo el contenido entero.
+    MatadoEnSuRename("sin fecha de creación ni generación, guardado matado en su rename, su temporal reemplazado por "
+                     "la persona con el mismo inodo y el mismo largo, otros bytes, y otro guardado",
+                     Requisito::SinFechaNiGeneracion, Reemplazo::MismoLargo),
+    // Lo que la persona pone con el nombre mientras el guardado siguiente prueba el temporal se queda: el nombre se
+    // mira otra vez justo antes de borrarlo.
+    MatadoEnSuRename("sin fecha de creación ni generación, guardado matado en su rename, y un archivo de la persona "
+                     "puesto con su nombre mientras otro guardado lo prueba",
+                     Requisito::SinFechaNiGeneracion, Reemplazo::AlProbarlo),
     // El temporal de un guardado vivo, que espera en su rename, sigue bloqueado: otro guardado en la carpeta no lo
     // toca, y los dos guardan lo suyo.
     {.nombre = "otro guardado en la carpeta mientras uno espera en su rename",
@@ -2206,6 +2322,7 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
                 como.hiloQueBloquea = caso.hiloQueBloquea;
                 if (caso.alRenombrar) como.alRenombrar = [&] { caso.alRenombrar(fila.carpeta); };
                 como.matarAlRenombrar = caso.senal == SIGKILL;
+                como.enElHijo = caso.enElHijo;
                 error = GuardarComoNadie(ruta, datos, &senal, como);
             }
             if (error.startsWith(kSinVista)) {
@@ -2216,7 +2333,13 @@ TEST_F(Guardados, LaFuncionDeGuardarEscribeElArchivoQueNombraLaRutaYLoConserva) 
             EXPECT_EQ(senal, caso.manejada ? 0 : caso.senal);
             if (caso.trasMatar) caso.trasMatar(fila.carpeta);
             if (caso.otraVez) {
-                EXPECT_EQ(GuardarComoNadie(ruta, datos), QString());
+                ComoGuardaNadie otra;
+                if (caso.alProbar) {
+                    otra.retener = RetenerAlLeerElTemporal;
+                    otra.alRenombrar = [&] { caso.alProbar(fila.carpeta); };
+                    otra.matarAlRenombrar = false;
+                }
+                EXPECT_EQ(GuardarComoNadie(ruta, datos, nullptr, otra), QString());
             }
         } else {
             std::unique_ptr<DiscoLleno> lleno;
@@ -2469,6 +2592,82 @@ TEST_F(Guardados, UnaSenalJustoTrasReservarElLargoEsperaAlFinalDelGuardado) {
     EXPECT_EQ(LeerEntero(ruta), nuevo);
     EXPECT_EQ(LeerEntero(otro), nuevo);
     EXPECT_EQ(Contenido(carpeta), (QStringList{QStringLiteral("a.html"), QStringLiteral("b.html")}));
+}
+
+// En el hijo: un sistema de archivos sin temporales sin nombre (NFS, FUSE): abrir con O_TMPFILE da EOPNOTSUPP, como
+// allí. false si no se puede.
+bool SinTemporalesSinNombre() {
+    std::vector<sock_filter> filtro = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArquitectura, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    // Por cada llamada que abre: si es ella y sus opciones llevan O_TMPFILE, el error; si no, la siguiente.
+    const auto abrir = [&](__u32 numero, int opciones) {
+        filtro.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+        filtro.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, numero, 0, 3));
+        filtro.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, __u32(offsetof(seccomp_data, args) + 8 * opciones)));
+        filtro.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, __u32(O_TMPFILE & ~O_DIRECTORY), 0, 1));
+        filtro.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP));
+    };
+    abrir(SYS_openat, 2);
+#ifdef SYS_open
+    abrir(SYS_open, 1);
+#endif
+    filtro.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    sock_fprog programa{static_cast<unsigned short>(filtro.size()), filtro.data()};
+    return kArquitectura != 0 && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &programa) == 0;
+}
+
+struct SenalConTemporalConNombre {
+    const char* nombre;
+    int senal;
+    bool habia;  // reemplaza un archivo ("anterior"); si no, un nombre nuevo
+};
+
+const SenalConTemporalConNombre kSenalesConTemporalConNombre[] = {
+    {"Ctrl+C al crear un archivo", SIGINT, false},
+    {"kill al reemplazar un archivo", SIGTERM, true},
+    {"fin de la sesion al reemplazar un archivo", SIGHUP, true},
+};
+
+// Sin temporales sin nombre, el guardado que renombra escribe un temporal con nombre: una señal que acabaría el
+// programa, llegada con él ya escrito (justo después de llevarlo al disco), espera al final del guardado, que deja
+// lo nuevo y nada más en la carpeta, y después acaba el proceso.
+TEST_F(Guardados, SinTemporalesSinNombreUnaSenalEsperaAQueElTemporalTengaSuNombreFinal) {
+    const QByteArray nuevo(200000, 'N');
+    for (const SenalConTemporalConNombre& caso : kSenalesConTemporalConNombre) {
+        SCOPED_TRACE(caso.nombre);
+        const QString c = carpeta + QString::fromUtf8(caso.nombre);
+        ASSERT_TRUE(QDir().mkdir(c));
+        const QString ruta = c + QStringLiteral("/f.html");
+        if (caso.habia) EscribirEntero(ruta, "anterior");
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            const int senal = caso.senal;
+            if (!SinTemporalesSinNombre() || !AtenderLlamadas([] { return FiltrarLlamadas({SYS_fsync}); }, [](bool) {},
+                                                              [senal](bool primera) {
+                                                                  if (primera) ::kill(::getpid(), senal);
+                                                              }))
+                ::_exit(3);
+            try {
+                EscribirArchivo(ruta, nuevo);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+        if (WIFEXITED(estado) && WEXITSTATUS(estado) == 3)
+            GTEST_SKIP() << "no se puede filtrar open ni fsync (seccomp)";
+        ASSERT_TRUE(WIFSIGNALED(estado)) << "salió con " << WEXITSTATUS(estado);
+        EXPECT_EQ(WTERMSIG(estado), caso.senal);
+        EXPECT_EQ(LeerEntero(ruta), nuevo);
+        EXPECT_EQ(Contenido(c), QStringList{QStringLiteral("f.html")});
+    }
 }
 
 // Guarda por un camino en 'ruta', que la costura anota sin error, y devuelve lo escrito en 'escrita' (el archivo
