@@ -2565,6 +2565,27 @@ bool SenalTrasReservar() {
                            });
 }
 
+// Guarda 'nuevo' en 'ruta' desde un hijo que antes se prepara con 'preparar' (retiene una llamada y manda una señal
+// tras ella), y devuelve cómo acabó el hijo: con salida 3 si no pudo prepararse, 2 si el guardado lanzó.
+int GuardarEnUnHijo(const std::function<bool()>& preparar, const QString& ruta, const QByteArray& nuevo) {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        if (!preparar()) ::_exit(3);
+        try {
+            EscribirArchivo(ruta, nuevo);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int estado = -1;
+    if (hijo < 0 || ::waitpid(hijo, &estado, 0) != hijo)
+        ADD_FAILURE() << "el hijo que guarda: " << std::strerror(errno);
+    return estado;
+}
+
+bool NoPudoPrepararse(int estado) { return WIFEXITED(estado) && WEXITSTATUS(estado) == 3; }
+
 // Un archivo con dos nombres se escribe en su sitio, y la reserva del largo nuevo ya lo cambia: una señal que llega
 // justo tras ella espera al final del guardado, que deja lo nuevo entero en los dos nombres (no lo viejo con ceros
 // detrás), y después acaba el proceso.
@@ -2573,20 +2594,8 @@ TEST_F(Guardados, UnaSenalJustoTrasReservarElLargoEsperaAlFinalDelGuardado) {
     EscribirEntero(ruta, QByteArray(100000, 'V'));
     ASSERT_EQ(::link(QFile::encodeName(ruta).constData(), QFile::encodeName(otro).constData()), 0);
     const QByteArray nuevo(300000, 'N');
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-        if (!SenalTrasReservar()) ::_exit(3);
-        try {
-            EscribirArchivo(ruta, nuevo);
-        } catch (...) {
-            ::_exit(2);
-        }
-        ::_exit(0);
-    }
-    int estado = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-    if (WIFEXITED(estado) && WEXITSTATUS(estado) == 3) GTEST_SKIP() << "no se puede filtrar fallocate (seccomp)";
+    const int estado = GuardarEnUnHijo(SenalTrasReservar, ruta, nuevo);
+    if (NoPudoPrepararse(estado)) GTEST_SKIP() << "no se puede filtrar fallocate (seccomp)";
     ASSERT_TRUE(WIFSIGNALED(estado)) << "salió con " << WEXITSTATUS(estado);
     EXPECT_EQ(WTERMSIG(estado), SIGTERM);
     EXPECT_EQ(LeerEntero(ruta), nuevo);
@@ -2629,7 +2638,7 @@ struct SenalConTemporalConNombre {
 const SenalConTemporalConNombre kSenalesConTemporalConNombre[] = {
     {"Ctrl+C al crear un archivo", SIGINT, false},
     {"kill al reemplazar un archivo", SIGTERM, true},
-    {"fin de la sesion al reemplazar un archivo", SIGHUP, true},
+    {"fin de la sesión al reemplazar un archivo", SIGHUP, true},
 };
 
 // Sin temporales sin nombre, el guardado que renombra escribe un temporal con nombre: una señal que acabaría el
@@ -2643,26 +2652,17 @@ TEST_F(Guardados, SinTemporalesSinNombreUnaSenalEsperaAQueElTemporalTengaSuNombr
         ASSERT_TRUE(QDir().mkdir(c));
         const QString ruta = c + QStringLiteral("/f.html");
         if (caso.habia) EscribirEntero(ruta, "anterior");
-        const pid_t hijo = ::fork();
-        ASSERT_GE(hijo, 0);
-        if (hijo == 0) {
-            const int senal = caso.senal;
-            if (!SinTemporalesSinNombre() || !AtenderLlamadas([] { return FiltrarLlamadas({SYS_fsync}); }, [](bool) {},
-                                                              [senal](bool primera) {
-                                                                  if (primera) ::kill(::getpid(), senal);
-                                                              }))
-                ::_exit(3);
-            try {
-                EscribirArchivo(ruta, nuevo);
-            } catch (...) {
-                ::_exit(2);
-            }
-            ::_exit(0);
-        }
-        int estado = 0;
-        ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-        if (WIFEXITED(estado) && WEXITSTATUS(estado) == 3)
-            GTEST_SKIP() << "no se puede filtrar open ni fsync (seccomp)";
+        const int senal = caso.senal;
+        const int estado = GuardarEnUnHijo(
+            [senal] {
+                return SinTemporalesSinNombre() &&
+                       AtenderLlamadas([] { return FiltrarLlamadas({SYS_fsync}); }, [](bool) {},
+                                       [senal](bool primera) {
+                                           if (primera) ::kill(::getpid(), senal);
+                                       });
+            },
+            ruta, nuevo);
+        if (NoPudoPrepararse(estado)) GTEST_SKIP() << "no se puede filtrar open ni fsync (seccomp)";
         ASSERT_TRUE(WIFSIGNALED(estado)) << "salió con " << WEXITSTATUS(estado);
         EXPECT_EQ(WTERMSIG(estado), caso.senal);
         EXPECT_EQ(LeerEntero(ruta), nuevo);
