@@ -65,16 +65,12 @@ public:
     QString BuscarPrograma(const QString& nombre) override;
 };
 
-// Guarda nada, sólo una imagen o un texto; como el de Qt, se lee su texto (vacío si no lo tiene).
+// Su texto; como en el de Qt, uno vacío es un portapapeles sin texto (nada, o sólo una imagen).
 class RegistroPortapapeles : public SistemaPortapapeles, public virtual DiarioRegistro {
 public:
-    QString portapapeles;  // el texto
-    bool imagen = false;   // además del texto (o sin él) guarda una imagen
+    QString portapapeles;
     QString Portapapeles() override { return portapapeles; }
-    void PonerPortapapeles(const QString& texto) override {
-        portapapeles = texto;
-        imagen = false;
-    }
+    void PonerPortapapeles(const QString& texto) override { portapapeles = texto; }
 };
 
 class RegistroRegional : public SistemaRegional, public virtual DiarioRegistro {

@@ -158,11 +158,8 @@ struct Contenido {
 
 const Contenido kNada = {"nada", [](SistemaRegistro& r) { r.PonerPortapapeles(QString()); },
                          [] { QApplication::clipboard()->clear(); }, false};
-const Contenido kImagen = {"sólo una imagen",
-                           [](SistemaRegistro& r) {
-                               r.PonerPortapapeles(QString());
-                               r.imagen = true;
-                           },
+// En el doble, sólo una imagen es un portapapeles sin texto, como lo lee el de Qt.
+const Contenido kImagen = {"sólo una imagen", [](SistemaRegistro& r) { r.PonerPortapapeles(QString()); },
                            [] {
                                // Como la copia una página: la imagen y su html, sin texto plano.
                                QImage imagen(4, 4, QImage::Format_RGB32);
