@@ -13,7 +13,11 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "[ SALTADA  ] instalar como root y como otra persona pide root"
   exit "$SALIDA_SALTADA"
 fi
-T=$(mktemp -d)
+# La persona tiene que poder llegar a su casa: si no puede pasar por la carpeta temporal de quien corre la prueba
+# (la de root puede ser sólo suya), la carpeta de la prueba va en /tmp.
+base=${TMPDIR:-/tmp}
+setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups test -x "$base" 2> /dev/null || base=/tmp
+T=$(mktemp -d -p "$base")
 trap 'rm -rf "$T"' EXIT
 chmod 755 "$T"
 fallos=0
